@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The README's test command: set-up, then the plain build and its tests, then
+# the sanitizer build and its tests. Fails when any test fails or none ran.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh
+
+jobs=$(nproc)
+for preset in default asan; do
+  echo "== $preset: configure and build"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  echo "== $preset: tests"
+  ctest --preset "$preset" -j "$jobs"
+done
