@@ -1,0 +1,54 @@
+#include "Script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(HostScript, ParsesStepsSkippingCommentsAndBlankLines) {
+    std::vector<host::Step> steps;
+    host::ScriptError error;
+    ASSERT_TRUE(host::parseScript("# a first day\n\nconsume \"Milk Bottle\"  # feed\nadvance 1h30m\nstatus\n",
+                                  &steps, &error));
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].line, 3);
+    EXPECT_EQ(steps[0].verb, "consume");
+    EXPECT_EQ(steps[0].args, std::vector<std::string>{"Milk Bottle"});
+    EXPECT_EQ(steps[1].args, std::vector<std::string>{"1h30m"});
+    EXPECT_EQ(steps[2].line, 5);
+}
+
+TEST(HostScript, BadLinesAreNamed) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* message;
+    } cases[] = {
+        {"status\nfly away\n", 2, "unknown step 'fly'"},
+        {"consume\n", 1, "expected: consume <tool>"},
+        {"click twice\n", 1, "expected: click"},
+        {"\n\nadvance 3x\n", 3, "bad duration '3x'"},
+        {"buy \"Soap\n", 1, "unterminated quote"},
+    };
+    for (const Case& c : cases) {
+        std::vector<host::Step> steps;
+        host::ScriptError error;
+        EXPECT_FALSE(host::parseScript(c.script, &steps, &error)) << c.script;
+        EXPECT_EQ(error.line, c.line) << c.script;
+        EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
+    }
+}
+
+TEST(HostScript, Durations) {
+    struct Case {
+        const char* text;
+        double seconds;
+    } valid[] = {{"90s", 90}, {"15m", 900}, {"3h", 10800}, {"2d", 172800}, {"1h30m", 5400}, {"0.5s", 0.5}};
+    for (const Case& c : valid) {
+        EXPECT_EQ(host::parseDuration(c.text), c.seconds) << c.text;
+    }
+    for (const char* bad : {"", "3", "h", "3hh", "-1h", "1.2.3s"}) {
+        EXPECT_FALSE(host::parseDuration(bad).has_value()) << bad;
+    }
+}
+
+} // namespace
