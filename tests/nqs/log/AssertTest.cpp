@@ -1,0 +1,117 @@
+#include "nqs/log/Demangle.h"
+#include "nqs/log/Random.h"
+#include "nqs/log/qvAssert.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct GlobalAssertRaised {
+    std::string report;
+};
+
+} // namespace
+
+TEST(Assert, NqsAssertWritesReportAndThrowsIt) {
+    testing::internal::CaptureStderr();
+    try {
+        NQS::qv_assert("Scores.cpp", 42, "itr != m_scores.end()");
+        FAIL() << "did not throw";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Assertion failed at Scores.cpp:42 (itr != m_scores.end())\n");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Assertion failed at Scores.cpp:42 (itr != m_scores.end())\n");
+}
+
+TEST(Assert, GlobalAssertGoesThroughReplaceableHandler) {
+    NQS::setAssertHandler([](const std::string& report) { throw GlobalAssertRaised{report}; });
+    try {
+        QV_ASSERT(1 + 1 == 3);
+        FAIL() << "handler not called";
+    } catch (const GlobalAssertRaised& raised) {
+        EXPECT_EQ(raised.report.rfind("Assertion failed at ", 0), 0u);
+        EXPECT_NE(raised.report.find("AssertTest.cpp:"), std::string::npos);
+        EXPECT_EQ(raised.report.substr(raised.report.size() - 15), " (1 + 1 == 3)\n");
+    }
+    NQS::setAssertHandler(nullptr);
+}
+
+TEST(AssertDeathTest, GlobalAssertDefaultEndsWithStatusOne) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(qv_assert("Needs.cpp", 7, "itr != m_needs.end()"), testing::ExitedWithCode(1),
+                "Assertion failed at Needs\\.cpp:7 \\(itr != m_needs\\.end\\(\\)\\)");
+}
+
+TEST(Alert, NqsAlertWritesConsoleLineAndIsObservable) {
+    std::vector<std::pair<std::string, std::string>> seen;
+    NQS::setConsoleAlertObserver([&](const std::string& t, const std::string& m) { seen.emplace_back(t, m); });
+    testing::internal::CaptureStderr();
+    NQS::qv_alert_user("Scoring Configuration Error", "Missing attributes for score");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Scoring Configuration Error: Missing attributes for score");
+    NQS::setConsoleAlertObserver(nullptr);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, "Scoring Configuration Error");
+    EXPECT_EQ(seen[0].second, "Missing attributes for score");
+    EXPECT_FALSE(NQS::qv_is_debug_mode());
+}
+
+TEST(Alert, GlobalAlertGoesToReplaceableSink) {
+    std::vector<std::pair<std::string, std::string>> seen;
+    NQS::setAlertSink([&](const std::string& t, const std::string& m) { seen.emplace_back(t, m); });
+    qv_alert_user("Game Model Configuration Error", "Missing attributes for needs");
+    NQS::setAlertSink(nullptr);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, "Game Model Configuration Error");
+    EXPECT_EQ(seen[0].second, "Missing attributes for needs");
+}
+
+TEST(UniqueNumbers, DistinctNumbersOfTheRange) {
+    srand48(11);
+    std::vector<int> all = NQS::GetUniqueNumbersInRange(5, 9, 5);
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, (std::vector<int>{5, 6, 7, 8, 9}));
+    EXPECT_EQ(NQS::GetUniqueNumbersInRange(3, 3, 1), std::vector<int>{3});
+
+    // The order is the order of drawing: the same seed gives the same list.
+    srand48(5);
+    const std::vector<int> first = NQS::GetUniqueNumbersInRange(-20, 20, 6);
+    srand48(5);
+    EXPECT_EQ(NQS::GetUniqueNumbersInRange(-20, 20, 6), first);
+    for (int n : first) {
+        EXPECT_GE(n, -20);
+        EXPECT_LE(n, 20);
+    }
+}
+
+TEST(UniqueNumbers, BrokenPreconditionsAssert) {
+    struct Case {
+        int start, end, count;
+        const char* expression;
+    };
+    const Case cases[] = {
+        {0, 9, 0, "(resultsCount > 0)"},
+        {4, 3, 1, "(rangeStart <= rangeEnd)"},
+        {0, 9, 11, "(resultsCount <= (rangeEnd - rangeStart + 1))"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        try {
+            NQS::GetUniqueNumbersInRange(c.start, c.end, c.count);
+            ADD_FAILURE() << c.expression << " not asserted";
+        } catch (const std::logic_error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.expression), std::string::npos) << error.what();
+        }
+        testing::internal::GetCapturedStderr();
+    }
+}
+
+TEST(Demangle, ReadableNameOrUnchanged) {
+    EXPECT_EQ(demangle(typeid(std::vector<int>).name()), "std::vector<int, std::allocator<int> >");
+    EXPECT_EQ(demangle("not a mangled name"), "not a mangled name");
+}
