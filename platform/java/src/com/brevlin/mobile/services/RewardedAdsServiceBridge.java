@@ -1,0 +1,23 @@
+package com.brevlin.mobile.services;
+
+import org.standin.Recorder;
+import org.standin.State;
+
+/** Rewarded video ads. State: "RewardedAdsServiceBridge.adReady", ".adPlaying" ("true" or not). */
+public class RewardedAdsServiceBridge {
+    private static final String PREFIX = "RewardedAdsServiceBridge.";
+
+    public boolean isAdReady() {
+        Recorder.record("RewardedAdsServiceBridge", "isAdReady");
+        return "true".equals(State.get(PREFIX + "adReady"));
+    }
+
+    public boolean isAdPlaying() {
+        Recorder.record("RewardedAdsServiceBridge", "isAdPlaying");
+        return "true".equals(State.get(PREFIX + "adPlaying"));
+    }
+
+    public void showAd() {
+        Recorder.record("RewardedAdsServiceBridge", "showAd");
+    }
+}
