@@ -1,0 +1,79 @@
+#include "engine/Dictionary.h"
+
+#include "engine/Log.h"
+#include "engine/PropertyList.h"
+#include "engine/String.h"
+
+namespace engine {
+
+Dictionary::~Dictionary() { removeAllObjects(); }
+
+Dictionary* Dictionary::create() {
+    auto* d = new Dictionary;
+    d->autorelease();
+    return d;
+}
+
+Dictionary* Dictionary::createWithDictionary(const Dictionary* other) {
+    Dictionary* d = create();
+    if (other)
+        for (const auto& [key, object] : other->m_entries) d->setObject(object, key);
+    return d;
+}
+
+Dictionary* Dictionary::createWithContentsOfFile(const std::string& nameOrPath) {
+    return PropertyList::dictionaryFromFile(nameOrPath);
+}
+
+void Dictionary::setObject(Object* object, const std::string& key) {
+    if (!object) {
+        Log::format("Dictionary::setObject: null object for key '%s' refused", key.c_str());
+        return;
+    }
+    object->retain();
+    auto it = m_index.find(key);
+    if (it != m_index.end()) {
+        Object*& slot = m_entries[it->second].second;
+        slot->release();
+        slot = object;
+        return;
+    }
+    m_index.emplace(key, m_entries.size());
+    m_entries.emplace_back(key, object);
+}
+
+Object* Dictionary::objectForKey(const std::string& key) const {
+    auto it = m_index.find(key);
+    return it == m_index.end() ? nullptr : m_entries[it->second].second;
+}
+
+String* Dictionary::valueForKey(const std::string& key) const { return dynamic_cast<String*>(objectForKey(key)); }
+
+void Dictionary::removeObjectForKey(const std::string& key) {
+    auto it = m_index.find(key);
+    if (it == m_index.end()) return;
+    std::size_t at = it->second;
+    Object* object = m_entries[at].second;
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(at));
+    m_index.erase(it);
+    for (std::size_t i = at; i < m_entries.size(); ++i) m_index[m_entries[i].first] = i;
+    object->release(); // last, in case its destructor looks at this dictionary
+}
+
+void Dictionary::removeAllObjects() {
+    std::vector<Entry> old;
+    old.swap(m_entries);
+    m_index.clear();
+    for (auto& entry : old) entry.second->release();
+}
+
+std::vector<std::string> Dictionary::allKeys() const {
+    std::vector<std::string> keys;
+    keys.reserve(m_entries.size());
+    for (const auto& entry : m_entries) keys.push_back(entry.first);
+    return keys;
+}
+
+Dictionary* Dictionary::copy() const { return createWithDictionary(this); }
+
+} // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/FileUtils.h"
+
+#include "engine/Log.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+
+namespace engine {
+namespace {
+
+std::string defaultRoot() {
+    const char* env = std::getenv("PET_CONTENT_DIR");
+    return env && *env ? env : "content";
+}
+
+std::string join(const std::string& a, const std::string& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    if (a.back() == '/') return a + b;
+    return a + "/" + b;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+FileUtils* g_instance = nullptr;
+
+} // namespace
+
+FileUtils::FileUtils() : m_root(defaultRoot()), m_searchPaths{""}, m_writable("/tmp") {}
+
+FileUtils& FileUtils::instance() {
+    if (!g_instance) g_instance = new FileUtils;
+    return *g_instance;
+}
+
+void FileUtils::resetForTests() {
+    FileUtils& f = instance();
+    f = FileUtils();
+}
+
+void FileUtils::setContentRoot(const std::string& folder) { m_root = folder; }
+
+void FileUtils::setSearchPaths(std::vector<std::string> paths) {
+    m_searchPaths = std::move(paths);
+    if (m_searchPaths.empty()) m_searchPaths.emplace_back();
+}
+
+void FileUtils::addSearchPath(const std::string& path) { m_searchPaths.push_back(path); }
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty() || isAbsolutePath(name)) return name;
+    for (const std::string& sp : m_searchPaths) {
+        std::string candidate = join(isAbsolutePath(sp) ? sp : join(m_root, sp), name);
+        if (isRegularFile(candidate)) return candidate;
+    }
+    return name;
+}
+
+bool FileUtils::isFileExist(const std::string& name) const {
+    return !name.empty() && isRegularFile(fullPathForFilename(name));
+}
+
+bool FileUtils::readFile(const std::string& name, std::vector<unsigned char>& out) const {
+    out.clear();
+    std::string path = fullPathForFilename(name);
+    std::ifstream in(path, std::ios::binary);
+    if (path.empty() || !in || !isRegularFile(path)) {
+        Log::format("FileUtils: cannot open '%s'", name.c_str());
+        return false;
+    }
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        Log::format("FileUtils: error reading '%s'", path.c_str());
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::readText(const std::string& name, std::string& out) const {
+    std::vector<unsigned char> bytes;
+    if (!readFile(name, bytes)) {
+        out.clear();
+        return false;
+    }
+    out.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+} // namespace engine

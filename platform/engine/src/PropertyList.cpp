@@ -1,0 +1,220 @@
+#include "engine/PropertyList.h"
+
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <tinyxml2.h>
+
+namespace engine {
+namespace {
+
+using tinyxml2::XMLElement;
+
+std::string trimmed(const char* text) {
+    std::string s = text ? text : "";
+    std::size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return s.substr(b, e - b);
+}
+
+bool decodeBase64(const std::string& in, std::string& out) {
+    auto value = [](char ch) -> int {
+        if (ch >= 'A' && ch <= 'Z') return ch - 'A';
+        if (ch >= 'a' && ch <= 'z') return ch - 'a' + 26;
+        if (ch >= '0' && ch <= '9') return ch - '0' + 52;
+        if (ch == '+') return 62;
+        if (ch == '/') return 63;
+        return -1;
+    };
+    out.clear();
+    unsigned buffer = 0;
+    int bits = 0;
+    bool padding = false;
+    for (char ch : in) {
+        if (std::isspace(static_cast<unsigned char>(ch))) continue;
+        if (ch == '=') {
+            padding = true;
+            continue;
+        }
+        int v = value(ch);
+        if (v < 0 || padding) return false;
+        buffer = (buffer << 6) | static_cast<unsigned>(v);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out.push_back(static_cast<char>((buffer >> bits) & 0xFF));
+        }
+    }
+    return true;
+}
+
+// Converts one value element; returns an owned (not autoreleased) object or
+// null after logging what was wrong.
+Object* convert(const XMLElement* e);
+
+Object* convertDict(const XMLElement* e) {
+    auto* dict = new Dictionary;
+    for (const XMLElement* k = e->FirstChildElement(); k; k = k->NextSiblingElement()) {
+        if (std::strcmp(k->Name(), "key") != 0) {
+            Log::format("PropertyList: <%s> where a <key> was expected (line %d)", k->Name(), k->GetLineNum());
+            dict->release();
+            return nullptr;
+        }
+        const XMLElement* v = k->NextSiblingElement();
+        if (!v) {
+            Log::format("PropertyList: key '%s' has no value (line %d)", k->GetText() ? k->GetText() : "",
+                        k->GetLineNum());
+            dict->release();
+            return nullptr;
+        }
+        Object* value = convert(v);
+        if (!value) {
+            dict->release();
+            return nullptr;
+        }
+        dict->setObject(value, k->GetText() ? k->GetText() : "");
+        value->release();
+        k = v;
+    }
+    return dict;
+}
+
+Object* convertArray(const XMLElement* e) {
+    auto* array = new Array;
+    for (const XMLElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) {
+        Object* value = convert(c);
+        if (!value) {
+            array->release();
+            return nullptr;
+        }
+        array->addObject(value);
+        value->release();
+    }
+    return array;
+}
+
+Object* convert(const XMLElement* e) {
+    const char* name = e->Name();
+    if (!std::strcmp(name, "dict")) return convertDict(e);
+    if (!std::strcmp(name, "array")) return convertArray(e);
+    if (!std::strcmp(name, "string") || !std::strcmp(name, "date"))
+        return new String(e->GetText() ? e->GetText() : "");
+    if (!std::strcmp(name, "integer") || !std::strcmp(name, "real")) return new String(trimmed(e->GetText()));
+    if (!std::strcmp(name, "true")) return new String("1");
+    if (!std::strcmp(name, "false")) return new String("0");
+    if (!std::strcmp(name, "data")) {
+        std::string bytes;
+        if (!decodeBase64(e->GetText() ? e->GetText() : "", bytes)) {
+            Log::format("PropertyList: bad base64 in <data> (line %d)", e->GetLineNum());
+            return nullptr;
+        }
+        return new String(bytes);
+    }
+    Log::format("PropertyList: unknown element <%s> (line %d)", name, e->GetLineNum());
+    return nullptr;
+}
+
+Object* parseOwned(const std::string& xml, const std::string& what) {
+    tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
+    if (doc.Parse(xml.c_str(), xml.size()) != tinyxml2::XML_SUCCESS) {
+        Log::format("PropertyList: %s is not well-formed XML: %s", what.c_str(), doc.ErrorStr());
+        return nullptr;
+    }
+    const XMLElement* root = doc.RootElement();
+    if (root && !std::strcmp(root->Name(), "plist")) root = root->FirstChildElement();
+    if (!root) {
+        Log::format("PropertyList: %s has no value", what.c_str());
+        return nullptr;
+    }
+    return convert(root);
+}
+
+template <class T>
+T* fromFile(const std::string& nameOrPath, const char* kind) {
+    std::string text;
+    if (!FileUtils::instance().readText(nameOrPath, text)) {
+        Log::format("PropertyList: cannot read '%s'", nameOrPath.c_str());
+        return nullptr;
+    }
+    Object* root = parseOwned(text, "'" + nameOrPath + "'");
+    if (!root) return nullptr;
+    auto* typed = dynamic_cast<T*>(root);
+    if (!typed) {
+        Log::format("PropertyList: the root of '%s' is not %s", nameOrPath.c_str(), kind);
+        root->release();
+        return nullptr;
+    }
+    typed->autorelease();
+    return typed;
+}
+
+void writeValue(tinyxml2::XMLDocument& doc, tinyxml2::XMLNode* parent, const Object* value) {
+    if (auto* d = dynamic_cast<const Dictionary*>(value)) {
+        XMLElement* e = doc.NewElement("dict");
+        parent->InsertEndChild(e);
+        for (const auto& [key, object] : d->entries()) {
+            XMLElement* k = doc.NewElement("key");
+            k->SetText(key.c_str());
+            e->InsertEndChild(k);
+            writeValue(doc, e, object);
+        }
+    } else if (auto* a = dynamic_cast<const Array*>(value)) {
+        XMLElement* e = doc.NewElement("array");
+        parent->InsertEndChild(e);
+        for (const Object* o : *a) writeValue(doc, e, o);
+    } else {
+        XMLElement* e = doc.NewElement("string");
+        parent->InsertEndChild(e);
+        if (auto* s = dynamic_cast<const String*>(value))
+            e->SetText(s->getCString());
+        else
+            Log::write("PropertyList: a value that is not a dictionary, array or string was written as empty text");
+    }
+}
+
+} // namespace
+
+Dictionary* PropertyList::dictionaryFromFile(const std::string& nameOrPath) {
+    return fromFile<Dictionary>(nameOrPath, "a dictionary");
+}
+
+Array* PropertyList::arrayFromFile(const std::string& nameOrPath) { return fromFile<Array>(nameOrPath, "an array"); }
+
+Object* PropertyList::parse(const std::string& xml) {
+    Object* root = parseOwned(xml, "the text");
+    if (root) root->autorelease();
+    return root;
+}
+
+std::string PropertyList::toXml(const Object* root) {
+    tinyxml2::XMLDocument doc;
+    doc.InsertEndChild(doc.NewDeclaration());
+    XMLElement* plist = doc.NewElement("plist");
+    plist->SetAttribute("version", "1.0");
+    doc.InsertEndChild(plist);
+    writeValue(doc, plist, root);
+    tinyxml2::XMLPrinter printer;
+    doc.Print(&printer);
+    return printer.CStr();
+}
+
+bool PropertyList::write(const Object* root, const std::string& path) {
+    std::string xml = toXml(root);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << xml;
+    out.close();
+    if (!out) {
+        Log::format("PropertyList: cannot write '%s'", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine
