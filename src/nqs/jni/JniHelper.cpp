@@ -1,0 +1,222 @@
+#include "nqs/jni/JniHelper.h"
+
+#include "nqs/jni/VMService.h"
+#include "nqs/log/qvLog.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+// The string ring. Process-wide; the mutex only keeps two threads from
+// corrupting a slot, it does not extend the life of a returned pointer.
+char* gArray[100] = {};
+int gArrayIndex = 0;
+
+namespace {
+
+std::mutex g_ringMutex;
+
+std::mutex g_redirectMutex;
+std::atomic<bool> g_hasRedirects{false};
+std::map<std::string, std::string>& redirects() {
+    static auto* table = new std::map<std::string, std::string>();
+    return *table;
+}
+
+} // namespace
+
+namespace NQS {
+namespace jni {
+
+jclass findClass(JNIEnv* env, const char* classPath) {
+    if (env == nullptr || classPath == nullptr) {
+        return nullptr;
+    }
+    std::string path = classPath;
+    if (g_hasRedirects.load()) {
+        std::lock_guard<std::mutex> lock(g_redirectMutex);
+        auto it = redirects().find(path);
+        if (it != redirects().end()) {
+            path = it->second;
+        }
+    }
+    jclass found = env->FindClass(path.c_str());
+    if (found == nullptr) {
+        env->ExceptionClear();
+    }
+    return found;
+}
+
+bool clearException(JNIEnv* env) {
+    if (env == nullptr || !env->ExceptionCheck()) {
+        return false;
+    }
+    env->ExceptionDescribe();
+    env->ExceptionClear();
+    return true;
+}
+
+jstring newString(JNIEnv* env, const char* text) {
+    if (env == nullptr || text == nullptr) {
+        return nullptr;
+    }
+    jstring result = env->NewStringUTF(text);
+    clearException(env);
+    return result;
+}
+
+void redirectClassForTests(const std::string& from, const std::string& to) {
+    std::lock_guard<std::mutex> lock(g_redirectMutex);
+    redirects()[from] = to;
+    g_hasRedirects = true;
+}
+
+void clearClassRedirectsForTests() {
+    std::lock_guard<std::mutex> lock(g_redirectMutex);
+    redirects().clear();
+    g_hasRedirects = false;
+}
+
+} // namespace jni
+} // namespace NQS
+
+std::string getStdStringFromJStringAndFreeMemory(jstring text) {
+    if (text == nullptr) {
+        return {};
+    }
+    JNIEnv* env = getEnv();
+    if (env == nullptr) {
+        return {};
+    }
+    std::string result;
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    if (chars != nullptr) {
+        result = chars;
+        env->ReleaseStringUTFChars(text, chars);
+    } else {
+        NQS::jni::clearException(env);
+    }
+    env->DeleteLocalRef(text);
+    return result;
+}
+
+const char* getStringFromJStringAndFreeMemory(jstring text) {
+    std::string converted = getStdStringFromJStringAndFreeMemory(text);
+    char* copy = nullptr;
+    if (!converted.empty()) {
+        copy = static_cast<char*>(std::malloc(converted.size() + 1));
+        std::memcpy(copy, converted.c_str(), converted.size() + 1);
+    }
+    std::lock_guard<std::mutex> lock(g_ringMutex);
+    int slot = gArrayIndex % 100;
+    std::free(gArray[slot]);
+    gArray[slot] = copy;
+    gArrayIndex = slot + 1;
+    return copy;
+}
+
+jobject getInjector() {
+    JNIEnv* env = getEnv();
+    if (env == nullptr) {
+        return nullptr;
+    }
+    jclass diClass = NQS::jni::findClass(env, "com/brevlin/mobile/services/di/DI");
+    if (diClass == nullptr) {
+        qvLog(3, "QV", "ERROR diClass is null\n");
+        return nullptr;
+    }
+    NQS::jni::LocalRef<jclass> di(env, diClass);
+    jmethodID getRootInjectorMethod =
+        env->GetStaticMethodID(diClass, "getRootInjector", "()Lcom/google/inject/Injector;");
+    if (getRootInjectorMethod == nullptr) {
+        NQS::jni::clearException(env);
+        qvLog(3, "QV", "ERROR getRootInjectorMethod is null\n");
+        return nullptr;
+    }
+    jobject injector = env->CallStaticObjectMethod(diClass, getRootInjectorMethod);
+    if (NQS::jni::clearException(env) || injector == nullptr) {
+        qvLog(3, "QV", "ERROR injector is null\n");
+        return nullptr;
+    }
+    return injector;
+}
+
+jobject getSingleton(jclass serviceClass) {
+    if (serviceClass == nullptr) {
+        qvLog(3, "QV", "ERROR instanceClass is null\n");
+        return nullptr;
+    }
+    JNIEnv* env = getEnv();
+    if (env == nullptr) {
+        return nullptr;
+    }
+    NQS::jni::LocalRef<jobject> injector(env, getInjector());
+    if (!injector) {
+        return nullptr;
+    }
+    NQS::jni::LocalRef<jclass> injectorClass(env, NQS::jni::findClass(env, "com/google/inject/Injector"));
+    if (!injectorClass) {
+        qvLog(3, "QV", "ERROR injectorClass is null\n");
+        return nullptr;
+    }
+    jmethodID getInstanceMethod =
+        env->GetMethodID(injectorClass.get(), "getInstance", "(Ljava/lang/Class;)Ljava/lang/Object;");
+    if (getInstanceMethod == nullptr) {
+        NQS::jni::clearException(env);
+        qvLog(3, "QV", "ERROR getInstanceMethod is null\n");
+        return nullptr;
+    }
+    jobject instance = env->CallObjectMethod(injector.get(), getInstanceMethod, serviceClass);
+    if (NQS::jni::clearException(env) || instance == nullptr) {
+        qvLog(3, "QV", "ERROR instance is null\n");
+        return nullptr;
+    }
+    return instance;
+}
+
+bool getMethodInfo(QvJniMethodInfo_& info, const char* className, const char* methodName, const char* signature) {
+    info = QvJniMethodInfo_{};
+    JNIEnv* env = getEnv();
+    if (env == nullptr) {
+        return false;
+    }
+    jclass classID = NQS::jni::findClass(env, className);
+    if (classID == nullptr) {
+        qvLog(3, "QV", "ERROR getting classID '%s'", className ? className : "");
+        return false;
+    }
+    jobject instance = getSingleton(classID);
+    if (instance == nullptr) {
+        qvLog(3, "QV", "ERROR getting classInstance '%s'", className);
+        env->DeleteLocalRef(classID);
+        return false;
+    }
+    jmethodID methodID = methodName && signature ? env->GetMethodID(classID, methodName, signature) : nullptr;
+    if (methodID == nullptr) {
+        NQS::jni::clearException(env);
+        qvLog(3, "QV", "ERROR getting methodID '%s' from class '%s' with params: '%s'", methodName ? methodName : "",
+              className, signature ? signature : "");
+        env->DeleteLocalRef(instance);
+        env->DeleteLocalRef(classID);
+        return false;
+    }
+    info.classID = classID;
+    info.instance = instance;
+    info.methodID = methodID;
+    return true;
+}
+
+void deleteMethodInfo(QvJniMethodInfo_& info) {
+    JNIEnv* env = getEnv();
+    if (env != nullptr) {
+        if (info.instance != nullptr) {
+            env->DeleteLocalRef(info.instance);
+        }
+        if (info.classID != nullptr) {
+            env->DeleteLocalRef(info.classID);
+        }
+    }
+    info = QvJniMethodInfo_{};
+}

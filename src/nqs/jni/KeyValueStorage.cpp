@@ -1,0 +1,148 @@
+#include "nqs/jni/KeyValueStorage.h"
+
+#include "nqs/jni/JniHelper.h"
+#include "nqs/jni/VMService.h"
+#include "nqs/log/qvLog.h"
+
+namespace NQS {
+
+namespace {
+
+constexpr const char* kClassPath = "com/brevlin/mobile/services/KeyValueStorage";
+
+jstring fullKey(JNIEnv* env, const std::string& key) {
+    return jni::newString(env, (KeyValueStorage::m_keyPrefix + key).c_str());
+}
+
+} // namespace
+
+std::string KeyValueStorage::m_keyPrefix;
+
+bool getInstanceAndMethod(jobject* instance, jmethodID* method, const char* methodName, const char* signature) {
+    JNIEnv* env = ::getEnv();
+    jclass storageClass = jni::findClass(env, kClassPath);
+    if (storageClass == nullptr) {
+        qvLog(3, "QV", "KeyValueStorage::getInstanceAndMethod %s class is null\n", kClassPath);
+        return false;
+    }
+    jni::LocalRef<jclass> classRef(env, storageClass);
+    if (instance != nullptr) {
+        *instance = getSingleton(storageClass);
+        if (*instance == nullptr) {
+            qvLog(3, "QV", "KeyValueStorage::getInstanceAndMethod instance of %s is null\n", kClassPath);
+            return false;
+        }
+    }
+    *method = env->GetMethodID(storageClass, methodName, signature);
+    if (*method == nullptr) {
+        jni::clearException(env);
+        qvLog(3, "QV", "KeyValueStorage::getInstanceAndMethod method %s:%s with params '%s' is null\n", kClassPath,
+              methodName, signature);
+        if (instance != nullptr) {
+            env->DeleteLocalRef(*instance);
+            *instance = nullptr;
+        }
+        return false;
+    }
+    return true;
+}
+
+KeyValueStorage::KeyValueStorage() { ensureKeyPrefix(); }
+
+KeyValueStorage::~KeyValueStorage() = default;
+
+bool KeyValueStorage::ensureKeyPrefix() {
+    if (!m_keyPrefix.empty()) {
+        return true;
+    }
+    std::string name = getApplicationName();
+    if (name.empty()) {
+        // Fixing ".1.DefaultUser." now would file every score under the wrong
+        // key for the rest of the process; ask again next time instead.
+        qvLog(3, "QV", "KeyValueStorage: the application name is not known yet\n");
+        return false;
+    }
+    m_keyPrefix = name + ".1." + "DefaultUser" + ".";
+    return true;
+}
+
+std::string KeyValueStorage::getApplicationName() {
+    jobject instance = nullptr;
+    jmethodID method = nullptr;
+    if (!getInstanceAndMethod(&instance, &method, "getApplicationName", "()Ljava/lang/String;")) {
+        return {};
+    }
+    JNIEnv* env = ::getEnv();
+    jni::LocalRef<jobject> service(env, instance);
+    auto answer = static_cast<jstring>(env->CallObjectMethod(instance, method));
+    if (jni::clearException(env)) {
+        return {};
+    }
+    return getStdStringFromJStringAndFreeMemory(answer);
+}
+
+bool KeyValueStorage::readKeyValue(const std::string& key, std::string& value) {
+    value.clear();
+    jobject instance = nullptr;
+    jmethodID hasKey = nullptr;
+    if (!getInstanceAndMethod(&instance, &hasKey, "hasKey", "(Ljava/lang/String;)Z")) {
+        return false;
+    }
+    JNIEnv* env = ::getEnv();
+    jni::LocalRef<jobject> service(env, instance);
+    jmethodID read = nullptr;
+    if (!getInstanceAndMethod(nullptr, &read, "readKeyValue", "(Ljava/lang/String;)Ljava/lang/String;")) {
+        return false;
+    }
+    if (!ensureKeyPrefix()) {
+        return false;
+    }
+    jni::LocalRef<jstring> javaKey(env, fullKey(env, key));
+    bool exists = env->CallBooleanMethod(instance, hasKey, javaKey.get()) == JNI_TRUE;
+    if (jni::clearException(env)) {
+        return false;
+    }
+    if (exists) {
+        auto answer = static_cast<jstring>(env->CallObjectMethod(instance, read, javaKey.get()));
+        if (jni::clearException(env)) {
+            return false;
+        }
+        value = getStdStringFromJStringAndFreeMemory(answer);
+    }
+    return exists;
+}
+
+bool KeyValueStorage::writeKeyValue(const std::string& key, const std::string& value) {
+    jobject instance = nullptr;
+    jmethodID write = nullptr;
+    if (!getInstanceAndMethod(&instance, &write, "writeKeyValue", "(Ljava/lang/String;Ljava/lang/String;)Z")) {
+        return false;
+    }
+    JNIEnv* env = ::getEnv();
+    jni::LocalRef<jobject> service(env, instance);
+    if (!ensureKeyPrefix()) {
+        return false;
+    }
+    jni::LocalRef<jstring> javaKey(env, fullKey(env, key));
+    jni::LocalRef<jstring> javaValue(env, jni::newString(env, value.c_str()));
+    bool written = env->CallBooleanMethod(instance, write, javaKey.get(), javaValue.get()) == JNI_TRUE;
+    return !jni::clearException(env) && written;
+}
+
+bool KeyValueStorage::deleteKeyValue(const std::string& key) {
+    jobject instance = nullptr;
+    jmethodID remove = nullptr;
+    if (!getInstanceAndMethod(&instance, &remove, "deleteKeyValue", "(Ljava/lang/String;)Z")) {
+        return false;
+    }
+    JNIEnv* env = ::getEnv();
+    jni::LocalRef<jobject> service(env, instance);
+    if (!ensureKeyPrefix()) {
+        return false;
+    }
+    jni::LocalRef<jstring> javaKey(env, fullKey(env, key));
+    bool deleted = env->CallBooleanMethod(instance, remove, javaKey.get()) == JNI_TRUE;
+    return !jni::clearException(env) && deleted;
+}
+
+} // namespace NQS

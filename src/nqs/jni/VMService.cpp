@@ -1,0 +1,64 @@
+#include "nqs/jni/VMService.h"
+
+#include "nqs/log/qvLog.h"
+
+#include <exception>
+
+namespace NQS {
+
+VMService* VMService::instance() {
+    static VMService* service = new VMService();
+    return service;
+}
+
+void VMService::init(JavaVM* vm) { m_vm = vm; }
+
+JavaVM* VMService::getVM() const { return m_vm; }
+
+JNIEnv* VMService::getEnv() const {
+    if (m_vm == nullptr) {
+        return nullptr;
+    }
+    JNIEnv* env = nullptr;
+    m_vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
+    // A no-op on an attached thread (every Java thread is); other threads
+    // stay attached for the rest of the process.
+    if (m_vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) < 0) {
+        qvLog(3, "QV", "ERROR !!!!!!!\n");
+        return nullptr;
+    }
+    return env;
+}
+
+} // namespace NQS
+
+JNIEnv* getEnv() {
+    if (NQS::VMService::instance()->getVM() == nullptr) {
+        qvLog(3, "QV", "ERROR vm is null\n");
+        return nullptr;
+    }
+    JNIEnv* env = NQS::VMService::instance()->getEnv();
+    if (env == nullptr) {
+        qvLog(3, "QV", "ERROR env is null\n");
+    }
+    return env;
+}
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved) {
+    try {
+        qvLog(3, "QV", "NIEXPORT jint JNICALL JNI_OnLoad --->");
+        NQS::VMService::instance()->init(vm);
+        JNIEnv* env = nullptr;
+        if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) {
+            qvLog(3, "QV", "WRONG JNI VERSION!!!\n");
+            return -1;
+        }
+        qvLog(3, "QV", "NIEXPORT jint JNICALL JNI_OnLoad <---");
+        return JNI_VERSION_1_6;
+    } catch (const std::exception& e) {
+        qvPrint(6, "QV", "JNI_OnLoad failed: %s", e.what());
+    } catch (...) {
+        qvPrint(6, "QV", "JNI_OnLoad failed");
+    }
+    return -1;
+}
