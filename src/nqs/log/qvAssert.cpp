@@ -1,5 +1,7 @@
 #include "nqs/log/qvAssert.h"
 
+#include "engine/MessageBox.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -53,11 +55,6 @@ void writeToStandardError(const std::string& text)
     std::fflush(stderr);
 }
 
-void showMessageBox(const std::string& title, const std::string& message)
-{
-    // Until the engine's message box is wired in, the alert goes to the console.
-    writeToStandardError(title + ": " + message + "\n");
-}
 
 } // namespace
 
@@ -78,7 +75,7 @@ void qv_alert_user(const std::string& title, const std::string& message)
     if (sink)
         sink(title, message);
     else
-        showMessageBox(title, message);
+        engine::MessageBox::show(title, message);
 }
 
 namespace NQS {

@@ -2,6 +2,7 @@
 #include "nqs/log/Random.h"
 #include "nqs/log/qvAssert.h"
 
+#include <engine/MessageBox.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +38,8 @@ TEST(Assert, GlobalAssertGoesThroughReplaceableHandler) {
     } catch (const GlobalAssertRaised& raised) {
         EXPECT_EQ(raised.report.rfind("Assertion failed at ", 0), 0u);
         EXPECT_NE(raised.report.find("AssertTest.cpp:"), std::string::npos);
-        EXPECT_EQ(raised.report.substr(raised.report.size() - 15), " (1 + 1 == 3)\n");
+        const std::string tail = " (1 + 1 == 3)\n";
+        EXPECT_EQ(raised.report.substr(raised.report.size() - tail.size()), tail);
     }
     NQS::setAssertHandler(nullptr);
 }
@@ -69,6 +71,15 @@ TEST(Alert, GlobalAlertGoesToReplaceableSink) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].first, "Game Model Configuration Error");
     EXPECT_EQ(seen[0].second, "Missing attributes for needs");
+}
+
+TEST(Alert, GlobalAlertDefaultsToEngineMessageBox) {
+    engine::MessageBox::clear();
+    qv_alert_user("Needs Configuration Error", "Missing attributes for hunger");
+    ASSERT_EQ(engine::MessageBox::shown().size(), 1u);
+    EXPECT_EQ(engine::MessageBox::shown()[0].title, "Needs Configuration Error");
+    EXPECT_EQ(engine::MessageBox::shown()[0].text, "Missing attributes for hunger");
+    engine::MessageBox::clear();
 }
 
 TEST(UniqueNumbers, DistinctNumbersOfTheRange) {

@@ -1,0 +1,70 @@
+// Builds a QVDictionary / QVArray tree from property-list events.
+//
+// Within a dict each entry is a "key" element followed by one value element:
+// "string", "integer" and "real" keep their text as delivered (entities
+// resolved, nothing trimmed or checked), "true"/"false" become "1"/"0",
+// "dict" and "array" nest, "date" and "data" leave no entry. Attributes are
+// ignored. A maker serves one read only.
+#pragma once
+
+#include "core/qvzorb/QVSAXParser.h"
+
+#include <string>
+#include <vector>
+
+namespace qvzorb {
+
+class QVArray;
+class QVDictionary;
+class QVObject;
+
+enum QVSAXState {
+    SAX_NONE = 0,
+    SAX_KEY,
+    SAX_DICT,
+    SAX_INT,
+    SAX_REAL,
+    SAX_STRING,
+    SAX_ARRAY,
+};
+
+enum QVSAXResult {
+    SAX_RESULT_NONE = 0,
+    SAX_RESULT_DICT,
+    SAX_RESULT_ARRAY,
+};
+
+class QVDictMaker : public QVSAXDelegator {
+public:
+    QVDictMaker();
+    ~QVDictMaker() override;
+
+    // The root container, owned by the caller (count 1); null when the
+    // document held none of the asked kind.
+    QVDictionary* dictionaryWithContentsOfFile(const char* fileName);
+    QVDictionary* dictionaryWithContentsOfFile(const char* data, unsigned int size);
+    QVArray* arrayWithContentsOfFile(const char* fileName);
+
+    void startElement(void* context, const char* name, const char** attributes) override;
+    void endElement(void* context, const char* name) override;
+    void textHandler(void* context, const char* text, int length) override;
+
+private:
+    QVDictionary* takeRootDictionary();
+    void storeString(const char* text);
+    void link(QVObject* object, QVSAXState parentState);
+
+    QVSAXResult m_eResultType = SAX_RESULT_NONE;
+    QVArray* m_pRootArray = nullptr; // retained
+    QVDictionary* m_pRootDict = nullptr; // retained
+    QVDictionary* m_pCurDict = nullptr;
+    std::vector<QVDictionary*> m_tDictStack; // each retained while on the stack
+    std::string m_sCurKey;
+    std::string m_sCurValue;
+    QVSAXState m_tState = SAX_NONE;
+    QVArray* m_pArray = nullptr;
+    std::vector<QVArray*> m_tArrayStack; // each retained while on the stack
+    std::vector<QVSAXState> m_tStateStack;
+};
+
+} // namespace qvzorb

@@ -1,0 +1,93 @@
+#include "core/qvzorb/QVSAXParser.h"
+
+#include "core/qvzorb/QVFileUtils.h"
+
+#include <cstring>
+#include <vector>
+
+namespace qvzorb {
+
+QVSAXParser::QVSAXParser() = default;
+
+QVSAXParser::~QVSAXParser() = default;
+
+bool QVSAXParser::init(const char*)
+{
+    return true;
+}
+
+void QVSAXParser::setDelegator(QVSAXDelegator* delegator)
+{
+    m_pDelegator = delegator;
+}
+
+bool QVSAXParser::parse(const char* xmlData, unsigned int dataLength)
+{
+    if (!xmlData || dataLength == 0)
+        return false;
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    document.Parse(xmlData, dataLength);
+    XmlSaxHander handler;
+    handler.setSAXParser(this);
+    document.Accept(&handler);
+    return true;
+}
+
+bool QVSAXParser::parse(const char* path)
+{
+    unsigned long size = 0;
+    unsigned char* buffer = QVFileUtils::sharedFileUtils()->getFileData(path, "rt", &size);
+    if (!buffer)
+        return false;
+    bool parsed = false;
+    if (size > 0)
+        parsed = parse(reinterpret_cast<const char*>(buffer), static_cast<unsigned int>(size));
+    delete[] buffer;
+    return parsed;
+}
+
+void QVSAXParser::startElement(void* context, const unsigned char* name, const unsigned char** attributes)
+{
+    static_cast<QVSAXParser*>(context)->m_pDelegator->startElement(
+        context, reinterpret_cast<const char*>(name), reinterpret_cast<const char**>(attributes));
+}
+
+void QVSAXParser::endElement(void* context, const unsigned char* name)
+{
+    static_cast<QVSAXParser*>(context)->m_pDelegator->endElement(context, reinterpret_cast<const char*>(name));
+}
+
+void QVSAXParser::textHandler(void* context, const unsigned char* text, int length)
+{
+    static_cast<QVSAXParser*>(context)->m_pDelegator->textHandler(context, reinterpret_cast<const char*>(text),
+                                                                  length);
+}
+
+bool XmlSaxHander::VisitEnter(const tinyxml2::XMLElement& element, const tinyxml2::XMLAttribute* firstAttribute)
+{
+    std::vector<const char*> attributes;
+    for (const tinyxml2::XMLAttribute* attribute = firstAttribute; attribute; attribute = attribute->Next()) {
+        attributes.push_back(attribute->Name());
+        attributes.push_back(attribute->Value());
+    }
+    attributes.push_back(nullptr);
+    QVSAXParser::startElement(m_pParser, reinterpret_cast<const unsigned char*>(element.Value()),
+                              reinterpret_cast<const unsigned char**>(attributes.data()));
+    return true;
+}
+
+bool XmlSaxHander::VisitExit(const tinyxml2::XMLElement& element)
+{
+    QVSAXParser::endElement(m_pParser, reinterpret_cast<const unsigned char*>(element.Value()));
+    return true;
+}
+
+bool XmlSaxHander::Visit(const tinyxml2::XMLText& text)
+{
+    const char* value = text.Value();
+    QVSAXParser::textHandler(m_pParser, reinterpret_cast<const unsigned char*>(value),
+                             static_cast<int>(std::strlen(value)));
+    return true;
+}
+
+} // namespace qvzorb
