@@ -1,0 +1,39 @@
+#include "nqs/wallet/Wallet.h"
+
+#include "nqs/log/qvLog.h"
+
+namespace NQS {
+
+Wallet::Wallet(const std::string& type, int initialValue, IWalletStorage& storage)
+    : m_quantity(initialValue), m_type(type), m_storage(storage) {
+    // The store's presence answer, not a sentinel: a stored -1 is a real
+    // quantity (wallets may go negative) and must not be reset.
+    if (!m_storage.tryReadKey(m_type, m_quantity)) {
+        m_quantity = initialValue;
+        m_storage.saveKey(m_type, initialValue);
+    }
+    qvLog(3, "QV", "Wallet::Wallet wallet:%s read quantity: %d", m_type.c_str(), m_quantity);
+}
+
+int Wallet::increment(int amount) {
+    qvLog(3, "QV", "Wallet::increment wallet:%s quantity before: %d", m_type.c_str(), m_quantity);
+    m_quantity += amount;
+    m_storage.saveKey(m_type, m_quantity);
+    qvLog(3, "QV", "Wallet::increment wallet:%s quantity after: %d", m_type.c_str(), m_quantity);
+    return m_quantity;
+}
+
+int Wallet::decrement(int amount) {
+    qvLog(3, "QV", "Wallet::decrement wallet:%s quantity before: %d", m_type.c_str(), m_quantity);
+    m_quantity -= amount;
+    m_storage.saveKey(m_type, m_quantity);
+    qvLog(3, "QV", "Wallet::decrement wallet:%s quantity after: %d", m_type.c_str(), m_quantity);
+    return m_quantity;
+}
+
+int Wallet::getQuantity() const {
+    qvLog(3, "QV", "Wallet::getValue from wallet:%s return: %d", m_type.c_str(), m_quantity);
+    return m_quantity;
+}
+
+} // namespace NQS

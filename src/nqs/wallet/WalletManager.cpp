@@ -1,0 +1,176 @@
+#include "nqs/wallet/WalletManager.h"
+
+#include "nqs/log/qvLog.h"
+#include "nqs/wallet/WalletStorage.h"
+
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+
+namespace NQS {
+
+namespace {
+
+constexpr int kDebug = 3;
+constexpr int kError = 6;
+
+const engine::Dictionary* dictionaryAt(const engine::Dictionary* dict, const std::string& key) {
+    return dict != nullptr ? dynamic_cast<const engine::Dictionary*>(dict->objectForKey(key)) : nullptr;
+}
+
+const engine::String* textAt(const engine::Dictionary* dict, const std::string& key) {
+    return dict != nullptr ? dict->valueForKey(key) : nullptr;
+}
+
+// {"type": text, "quantity": int}; false when either is missing or not a scalar.
+bool readTypeAndQuantity(const engine::Dictionary* dict, std::string& type, int& quantity) {
+    const engine::String* typeText = textAt(dict, "type");
+    const engine::String* quantityText = textAt(dict, "quantity");
+    if (typeText == nullptr || quantityText == nullptr) {
+        return false;
+    }
+    type = typeText->text();
+    quantity = quantityText->intValue();
+    return true;
+}
+
+} // namespace
+
+std::string WalletManager::m_walletConfigFile = "Wallet.plist";
+
+void WalletManager::setWalletConfigFile(const std::string& path) { m_walletConfigFile = path; }
+
+WalletManager* WalletManager::instance() {
+    static WalletManager* manager = new WalletManager(std::make_unique<WalletStorage>(), m_walletConfigFile);
+    return manager;
+}
+
+WalletManager::WalletManager(IWalletStorage& storage, const std::string& path) : m_storage(storage) {
+    readConfiguration(path);
+}
+
+WalletManager::WalletManager(std::unique_ptr<IWalletStorage> ownStorage, const std::string& path)
+    : m_ownStorage(std::move(ownStorage)), m_storage(*m_ownStorage) {
+    readConfiguration(path);
+}
+
+void WalletManager::readConfiguration(const std::string& path) {
+    const engine::Dictionary* root = engine::Dictionary::createWithContentsOfFile(path);
+    if (root == nullptr) {
+        qvLog(kError, "QV", "WalletManager::WalletManager cannot read the wallet configuration file %s",
+              path.c_str());
+        return;
+    }
+    const engine::Dictionary* products = dictionaryAt(root, "products");
+    if (products == nullptr) {
+        qvLog(kError, "QV", "WalletManager::WalletManager no products dictionary in %s", path.c_str());
+        return;
+    }
+    for (const auto& entry : products->entries()) {
+        std::string type;
+        int quantity = 0;
+        if (!readTypeAndQuantity(dynamic_cast<const engine::Dictionary*>(entry.second), type, quantity)) {
+            qvLog(kError, "QV", "WalletManager::WalletManager product %s skipped: it needs a type and a quantity",
+                  entry.first.c_str());
+            continue;
+        }
+        m_products[entry.first] = {type, quantity};
+        qvLog(kDebug, "QV", "WalletManager::WalletManager add product %s, type: %s, quantity: %d",
+              entry.first.c_str(), type.c_str(), quantity);
+    }
+
+    if (const auto* conversions = dynamic_cast<const engine::Array*>(root->objectForKey("conversions"))) {
+        for (const engine::Object* element : *conversions) {
+            const auto* conversion = dynamic_cast<const engine::Dictionary*>(element);
+            TConversionRate rate;
+            if (!readTypeAndQuantity(dictionaryAt(conversion, "source"), rate.sourceType, rate.sourceQuantity) ||
+                !readTypeAndQuantity(dictionaryAt(conversion, "target"), rate.targetType, rate.targetQuantity)) {
+                qvLog(kError, "QV",
+                      "WalletManager::WalletManager conversion skipped: it needs a source and a target, each "
+                      "with a type and a quantity");
+                continue;
+            }
+            m_conversionRates.push_back(rate);
+            qvLog(kDebug, "QV",
+                  "WalletManager::WalletManager add conversion rate from type: %s, quantity: %d, to type: %s, "
+                  "quantity: %d",
+                  rate.sourceType.c_str(), rate.sourceQuantity, rate.targetType.c_str(), rate.targetQuantity);
+        }
+    }
+
+    if (const engine::Dictionary* values = dictionaryAt(root, "values")) {
+        for (const auto& entry : values->entries()) {
+            const auto* value = dynamic_cast<const engine::String*>(entry.second);
+            if (value == nullptr) {
+                qvLog(kError, "QV", "WalletManager::WalletManager init value of %s skipped: not a number",
+                      entry.first.c_str());
+                continue;
+            }
+            m_initialValues[entry.first] = value->intValue();
+            qvLog(kDebug, "QV", "WalletManager::WalletManager product %s, init value: %d", entry.first.c_str(),
+                  value->intValue());
+        }
+    }
+}
+
+Wallet& WalletManager::getWallet(const std::string& type) {
+    qvLog(kDebug, "QV", "WalletManager::getWallet: %s", type.c_str());
+    auto itr = m_wallets.find(type);
+    if (itr != m_wallets.end()) {
+        qvLog(kDebug, "QV", "WalletManager::getWallet existing wallet: %s", type.c_str());
+        return itr->second;
+    }
+    auto initial = m_initialValues.find(type);
+    int initialValue = initial != m_initialValues.end() ? initial->second : 0;
+    Wallet& wallet = m_wallets.emplace(type, Wallet(type, initialValue, m_storage)).first->second;
+    qvLog(kDebug, "QV", "WalletManager::getWallet new wallet: %s", type.c_str());
+    return wallet;
+}
+
+int WalletManager::getWalletQuantity(const std::string& type) { return getWallet(type).getQuantity(); }
+
+int WalletManager::incrementWallet(const std::string& type, int amount) { return getWallet(type).increment(amount); }
+
+int WalletManager::decrementWallet(const std::string& type, int amount) { return getWallet(type).decrement(amount); }
+
+bool WalletManager::convert(const std::string& sourceType, int amount, const std::string& targetType) {
+    const TConversionRate* rate = nullptr;
+    for (const TConversionRate& candidate : m_conversionRates) {
+        if (candidate.sourceType == sourceType && candidate.sourceQuantity == amount &&
+            candidate.targetType == targetType) {
+            rate = &candidate;
+            break;
+        }
+    }
+    if (rate == nullptr) {
+        qvLog(kDebug, "QV", "WalletManager::convert failed, converting: %d  %s to %s, is not configured", amount,
+              sourceType.c_str(), targetType.c_str());
+        return false;
+    }
+    Wallet& source = getWallet(sourceType);
+    int available = source.getQuantity();
+    if (available < amount) {
+        qvLog(kDebug, "QV", "WalletManager::convert failed, request to convert %d, but only %d of %s available",
+              amount, available, sourceType.c_str());
+        return false;
+    }
+    source.decrement(amount);
+    getWallet(targetType).increment(rate->targetQuantity);
+    qvLog(kDebug, "QV", "WalletManager::convert %d of %s to %d of %s", amount, sourceType.c_str(),
+          rate->targetQuantity, targetType.c_str());
+    return true;
+}
+
+void WalletManager::newPurchase(const char* productId) {
+    std::string id = productId != nullptr ? productId : "";
+    qvLog(kDebug, "QV", "WalletManager::newPurchase product: %s", id.c_str());
+    auto itr = m_products.find(id);
+    if (itr == m_products.end()) {
+        return;
+    }
+    qvLog(kDebug, "QV", "WalletManager::newPurchase increment %d to wallet: %s", itr->second.second,
+          itr->second.first.c_str());
+    incrementWallet(itr->second.first, itr->second.second);
+}
+
+} // namespace NQS
