@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 class JavaServiceTest : public testing::Test {
 protected:

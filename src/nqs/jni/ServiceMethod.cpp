@@ -1,0 +1,81 @@
+#include "nqs/jni/ServiceMethod.h"
+
+#include "nqs/jni/VMService.h"
+#include "nqs/log/qvLog.h"
+
+namespace NQS {
+namespace jni {
+
+namespace {
+
+void logLine(int priority, const char* line) {
+    if (line != nullptr) {
+        qvLog(priority, "QV", "%s", line);
+    }
+}
+
+} // namespace
+
+ServiceMethod::ServiceMethod(const char* classPath, const char* methodName, const char* signature,
+                             const MissingLines& lines, Kind kind)
+    : m_env(::getEnv()), m_kind(kind) {
+    m_class = findClass(m_env, classPath);
+    if (m_class == nullptr) {
+        logLine(lines.priority, lines.classMissing);
+        return;
+    }
+    if (kind == Instance) {
+        m_object = getSingleton(m_class);
+        if (m_object == nullptr) {
+            logLine(lines.priority, lines.objectMissing);
+            return;
+        }
+        m_method = m_env->GetMethodID(m_class, methodName, signature);
+    } else {
+        m_method = m_env->GetStaticMethodID(m_class, methodName, signature);
+    }
+    if (m_method == nullptr) {
+        clearException(m_env);
+        logLine(lines.priority, lines.methodMissing);
+        return;
+    }
+    m_ok = true;
+}
+
+ServiceMethod::~ServiceMethod() {
+    if (m_env == nullptr) {
+        return;
+    }
+    for (jobject ref : m_refs) {
+        m_env->DeleteLocalRef(ref);
+    }
+    if (m_object != nullptr) {
+        m_env->DeleteLocalRef(m_object);
+    }
+    if (m_class != nullptr) {
+        m_env->DeleteLocalRef(m_class);
+    }
+}
+
+jstring ServiceMethod::string(const char* text) {
+    jstring s = newString(m_env, text);
+    keep(s);
+    return s;
+}
+
+bool ServiceMethod::threw() {
+    if (!clearException(m_env)) {
+        return false;
+    }
+    qvLog(6, "QV", "ERROR a Java service method threw; its answer is ignored\n");
+    return true;
+}
+
+void ServiceMethod::keep(jobject ref) {
+    if (ref != nullptr) {
+        m_refs.push_back(ref);
+    }
+}
+
+} // namespace jni
+} // namespace NQS

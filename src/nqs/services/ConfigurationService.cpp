@@ -1,0 +1,119 @@
+#include "nqs/services/ConfigurationService.h"
+
+#include "nqs/jni/ServiceMethod.h"
+#include "nqs/log/qvLog.h"
+
+#include <cstdlib>
+#include <strings.h>
+
+namespace NQS {
+
+namespace {
+
+constexpr const char* kClassPath = "com/brevlin/mobile/services/ConfigurationService";
+
+jni::MissingLines lines(const char* methodMissing) {
+    return {"ERROR configurationServiceClass is null", "ERROR configurationService is null", methodMissing};
+}
+
+} // namespace
+
+ConfigurationService* ConfigurationService::instance() {
+    static ConfigurationService* service = new ConfigurationService();
+    return service;
+}
+
+std::string ConfigurationService::get(const char* key) {
+    const char* k = key ? key : "";
+    qvLog(3, "QV", "ConfigurationService::get(%s) --->", k);
+    jni::ServiceMethod call(kClassPath, "get", "(Ljava/lang/String;)Ljava/lang/String;",
+                            lines("ERROR getMethod is null"));
+    if (!call.ok()) {
+        return {};
+    }
+    std::string value = call.callString(call.string(k));
+    qvLog(3, "QV", "ConfigurationService::get(%s) <---", k);
+    return value;
+}
+
+int ConfigurationService::getInt(const char* key, int defaultValue) {
+    std::string value = static_cast<IConfigurationService*>(this)->get(key);
+    return value.empty() ? defaultValue : std::atoi(value.c_str());
+}
+
+float ConfigurationService::getFloat(const char* key, float defaultValue) {
+    std::string value = static_cast<IConfigurationService*>(this)->get(key);
+    return value.empty() ? defaultValue : static_cast<float>(std::atof(value.c_str()));
+}
+
+bool ConfigurationService::getBool(const char* key, bool defaultValue) {
+    std::string value = static_cast<IConfigurationService*>(this)->get(key);
+    if (value.empty()) {
+        return defaultValue;
+    }
+    return strcasecmp(value.c_str(), "yes") == 0 || std::atoi(value.c_str()) != 0;
+}
+
+std::string ConfigurationService::getApplicationLink() {
+    qvLog(3, "QV", "ConfigurationService::getApplicationLink --->");
+    jni::ServiceMethod call(kClassPath, "getApplicationLink", "()Ljava/lang/String;",
+                            lines("ERROR getMethod is null"));
+    if (!call.ok()) {
+        return {};
+    }
+    std::string link = call.callString();
+    qvLog(3, "QV", "ConfigurationService::getApplicationLink final link is %s <---", link.c_str());
+    return link;
+}
+
+std::string ConfigurationService::getS3ConfigPath() {
+    qvLog(3, "QV", "ConfigurationService::getgetS3ConfigPath() <---");
+    jni::ServiceMethod call(kClassPath, "getS3ConfigPath", "()Ljava/lang/String;",
+                            lines("ERROR getS3ConfigPathMethod is null"));
+    if (!call.ok()) {
+        return {};
+    }
+    std::string path = call.callString();
+    qvLog(3, "QV", "ConfigurationService::getS3ConfigPath() <---");
+    return path;
+}
+
+bool ConfigurationService::gotAllConfigurationFiles() {
+    qvLog(3, "QV", "ConfigurationService::gotAllConfigurationFiles() --->");
+    jni::ServiceMethod call(kClassPath, "gotAllConfigurationFiles", "()Z",
+                            lines("ERROR gotAllConfigurationFiles is null"));
+    if (!call.ok()) {
+        return false;
+    }
+    bool all = call.callBool();
+    qvLog(3, "QV", "ConfigurationService::gotAllConfigurationFiles() <---");
+    return all;
+}
+
+void ConfigurationService::loadExteranlConfigFiles() {
+    qvLog(3, "QV", "ConfigurationService::loadExteranlConfigFiles() --->");
+    jni::ServiceMethod call(kClassPath, "loadExteranlConfigFiles", "()V",
+                            lines("ERROR loadExteranlConfigFiles is null"));
+    if (!call.ok()) {
+        return;
+    }
+    call.callVoid();
+    qvLog(3, "QV", "ConfigurationService::loadExteranlConfigFiles() <---");
+}
+
+std::string ConfigurationService::getSendMailEnabled() { return "no"; }
+
+std::string ConfigurationService::getConfigValuesAsString() { return {}; }
+
+std::vector<std::string> ConfigurationService::getArray(const char* key) {
+    qvLog(3, "QV", "ConfigurationService::getArray(%s): no arrays in this configuration", key ? key : "");
+    return {};
+}
+
+void ConfigurationService::setBookConfigFilePath(const char* path) {
+    qvLog(3, "QV", "ConfigurationService::setBookConfigFilePath(%s)", path ? path : "");
+}
+
+void ConfigurationService::loadLocalConfigFile() { qvLog(3, "QV", "ConfigurationService::loadLocalConfigFile"); }
+
+} // namespace NQS
