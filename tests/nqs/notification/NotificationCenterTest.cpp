@@ -19,7 +19,7 @@ namespace {
 
 // Owners at known ascending addresses: A < B < C.
 class NotificationCenterTest : public testing::Test {
-protected:
+public:
     void* owner(int i) { return &m_owners[i]; }
     void* A() { return owner(0); }
     void* B() { return owner(1); }
