@@ -1,0 +1,59 @@
+// The one way work crosses from a Java thread to the GL thread (the thread
+// that runs the engine's frame loop). A Java-thread entry converts its
+// arguments into owned values, posts one task and returns; the frame loop
+// drains the queue once per frame and runs the tasks in posting order.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+namespace NQS {
+
+class GlThreadQueue {
+public:
+    // A task owns copies of everything it uses (no pointers into Java memory
+    // or the string ring).
+    using Task = std::function<void()>;
+    // Arms a one-shot timer of delay seconds that runs the task on the GL thread.
+    using DelayedStarter = std::function<void(Task task, float delaySeconds)>;
+
+    // Exists from the library's load on; never destroyed.
+    static GlThreadQueue& instance();
+
+    // Any thread. Appends under the mutex and returns; never waits for the GL
+    // thread. delaySeconds: 0 runs at the next drain, more arms a one-shot timer
+    // of that length at the next drain. An empty task is ignored.
+    void post(Task task, float delaySeconds = 0.0f);
+
+    // GL thread, once per frame. Takes the whole list out under the mutex,
+    // then, in posting order, runs each undelayed task and arms a timer for
+    // each delayed one. A task posted while draining waits for the next drain.
+    // A task that throws is logged and the rest still run.
+    void drain();
+
+    // Tasks posted and not yet drained.
+    std::size_t pendingCount() const;
+
+    // Replaces how delayed tasks are armed (the default uses the engine's
+    // scheduler); an empty starter restores the default. For tests and the host.
+    static void setDelayedStarter(DelayedStarter starter);
+    // Drops every pending task. For tests.
+    void clearForTests();
+
+    GlThreadQueue() = default;
+    GlThreadQueue(const GlThreadQueue&) = delete;
+    GlThreadQueue& operator=(const GlThreadQueue&) = delete;
+
+private:
+    struct Pending {
+        Task task;
+        float delaySeconds;
+    };
+
+    mutable std::mutex m_mutex;
+    std::deque<Pending> m_pending;
+};
+
+} // namespace NQS
