@@ -2,6 +2,7 @@
 
 #include "nqs/log/qvAssert.h"
 #include "nqs/log/qvLog.h"
+#include "nqs/notification/NotificationCenter.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -30,6 +31,19 @@ void debugLog(const char* format, ...) {
     va_end(args);
     qvLog(3, "QV", "%s", buffer);
 }
+
+void post(const char* name, void* object) {
+    NotificationCenter::m_sharedInstance.postNotification(name, NotificationData(nullptr, object));
+}
+
+// PENDING: the game-services face is not in the tree yet.
+void submitScore(const std::string& leaderboardId, unsigned value) {
+    debugLog("submitScore %s %u", leaderboardId.c_str(), value);
+}
+void submitAchievement(const std::string& achievementId, int progress, int target) {
+    debugLog("submitAchievement %s %d %d", achievementId.c_str(), progress, target);
+}
+void unlockAchievement(const std::string& achievementId) { debugLog("unlockAchievement %s", achievementId.c_str()); }
 
 } // namespace gamedata
 } // namespace NQS

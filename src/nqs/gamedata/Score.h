@@ -83,6 +83,8 @@ public:
 
     // Used only at creation, to pull a stored value into the bounds in memory.
     void clampValueInMemory();
+    // Sends the current value to the leaderboard named by the id.
+    void submitCurrentValue() const { submitToLeaderboard(getValue()); }
 
     Score& face() { return m_face; }
 
