@@ -35,8 +35,16 @@ tinyxml2::XMLElement* elementFor(tinyxml2::XMLDocument& document, QVObject* obje
 {
     if (auto* string = dynamic_cast<QVString*>(object)) {
         tinyxml2::XMLElement* element = document.NewElement("string");
-        // An empty SetText would leave <string/>, which reads back the same.
-        element->SetText(string->getCString());
+        const std::string& text = string->getString();
+        if (!text.empty() && text.find_first_not_of(" \t\r\n") == std::string::npos) {
+            // The XML library drops a text of white space alone between tags;
+            // as a CDATA section it survives the round trip.
+            tinyxml2::XMLText* node = document.NewText(text.c_str());
+            node->SetCData(true);
+            element->InsertEndChild(node);
+        } else {
+            element->SetText(text.c_str());
+        }
         return element;
     }
     if (auto* array = dynamic_cast<QVArray*>(object)) {

@@ -1,0 +1,205 @@
+// Property lists read from memory and files, written back, and fed garbage.
+#include "core/qvzorb/QVArray.h"
+#include "core/qvzorb/QVAutoreleasePool.h"
+#include "core/qvzorb/QVDictionary.h"
+#include "core/qvzorb/QVFileUtils.h"
+#include "core/qvzorb/QVString.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace qvzorb;
+
+namespace {
+
+const char* const kDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+<dict>
+  <key>zeta</key><string>first &amp; last</string>
+  <key>flags</key>
+  <dict>
+    <key>on</key><true/>
+    <key>off</key><false/>
+  </dict>
+  <key>count</key><integer>007</integer>
+  <key>rate</key><real>-0.0025</real>
+  <key>empty</key><string></string>
+  <key>born</key><date>2020-01-01T00:00:00Z</date>
+  <key>split</key><string>hel<!-- a comment -->lo</string>
+  <key>rooms</key>
+  <array>
+    <dict><key>name</key><string>kitchen</string><key>tools</key><array><string>spoon</string><string>pot</string></array></dict>
+    <dict><key>name</key><string>garden</string></dict>
+  </array>
+  <key>alpha</key><string>old</string>
+  <key>alpha</key><string>new</string>
+  <key>kept</key><string>before</string>
+  <key></key><string>after</string>
+</dict>
+</plist>
+)";
+
+std::vector<std::string> keysOf(QVDictionary* dictionary) {
+    std::vector<std::string> keys;
+    QVArray* all = dictionary->allKeys();
+    for (unsigned int i = 0; all && i < all->count(); ++i)
+        keys.push_back(static_cast<QVString*>(all->objectAtIndex(i))->getString());
+    return keys;
+}
+
+// A canonical text of a tree, to compare two trees in one assertion.
+std::string describe(QVObject* object) {
+    if (auto* string = dynamic_cast<QVString*>(object))
+        return '"' + string->getString() + '"';
+    std::string text;
+    if (auto* array = dynamic_cast<QVArray*>(object)) {
+        text = "[";
+        for (unsigned int i = 0; i < array->count(); ++i)
+            text += describe(array->objectAtIndex(i)) + ",";
+        return text + "]";
+    }
+    if (auto* dictionary = dynamic_cast<QVDictionary*>(object)) {
+        text = "{";
+        for (const QVDictElement& element : dictionary->elements())
+            text += element.getStrKey() + ":" + describe(element.getObject()) + ",";
+        return text + "}";
+    }
+    return "?";
+}
+
+class PropertyListTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QVPoolManager::sharedPoolManager()->push();
+        char pattern[] = "/tmp/plist-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_folder = pattern;
+    }
+    void TearDown() override {
+        QVPoolManager::sharedPoolManager()->pop();
+        std::system(("rm -rf '" + m_folder + "'").c_str());
+    }
+    std::string path(const std::string& name) const { return m_folder + "/" + name; }
+    void writeFile(const std::string& name, const std::string& text) const { std::ofstream(path(name)) << text; }
+
+    std::string m_folder;
+};
+
+} // namespace
+
+TEST_F(PropertyListTest, ReadsEveryKindInDocumentOrder) {
+    QVDictionary* root = QVDictionary::createWithContentsOfFile(kDocument, std::strlen(kDocument));
+    ASSERT_NE(root, nullptr);
+    // The date leaves no entry; the duplicate moves to the end; the empty key
+    // keeps the previous one, so "after" replaces "before" under "kept".
+    EXPECT_EQ(keysOf(root),
+              (std::vector<std::string>{"zeta", "flags", "count", "rate", "empty", "split", "rooms", "alpha", "kept"}));
+    EXPECT_EQ(root->stringForKey("zeta"), "first & last");
+    QVDictionary* flags = root->objectForKey<QVDictionary*>("flags");
+    ASSERT_NE(flags, nullptr);
+    EXPECT_EQ(flags->stringForKey("on"), "1");
+    EXPECT_EQ(flags->stringForKey("off"), "0");
+    EXPECT_EQ(root->stringForKey("count"), "007");
+    EXPECT_EQ(root->intForKey("count"), 7);
+    EXPECT_EQ(root->stringForKey("rate"), "-0.0025");
+    EXPECT_TRUE(root->doesKeyExist("empty"));
+    EXPECT_EQ(root->stringForKey("empty", "default"), "");
+    EXPECT_FALSE(root->doesKeyExist("born"));
+    EXPECT_EQ(root->stringForKey("split"), "hello");
+    EXPECT_EQ(root->stringForKey("alpha"), "new");
+    EXPECT_EQ(root->stringForKey("kept"), "after");
+    EXPECT_EQ(describe(root->objectForKey("rooms")),
+              R"([{name:"kitchen",tools:["spoon","pot",],},{name:"garden",},])");
+    EXPECT_EQ(root->retainCount(), 1u);
+}
+
+TEST_F(PropertyListTest, WrittenAndReadBackIsIdentical) {
+    QVDictionary* root = QVDictionary::createWithContentsOfFile(kDocument, std::strlen(kDocument));
+    ASSERT_NE(root, nullptr);
+    root->setObject(QVString::create("  padded <&> \"quoted\"  "), "tricky");
+    root->setObject(QVString::create(" \n "), "blank");
+    ASSERT_TRUE(root->writeToFile(path("out.plist").c_str()));
+
+    std::ifstream file(path("out.plist"));
+    std::stringstream written;
+    written << file.rdbuf();
+    EXPECT_EQ(written.str().rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC", 0), 0u);
+    EXPECT_NE(written.str().find("PropertyList-1.0.dtd\"/>\n\n<plist version=\"1.0\">"), std::string::npos);
+
+    QVDictionary* again = QVDictionary::createWithContentsOfFile(path("out.plist").c_str());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(describe(again), describe(root));
+    EXPECT_EQ(again->stringForKey("tricky"), "  padded <&> \"quoted\"  ");
+    EXPECT_EQ(again->stringForKey("blank"), " \n ");
+
+    EXPECT_FALSE(root->writeToFile(path("no/such/folder/out.plist").c_str()));
+}
+
+TEST_F(PropertyListTest, FileForms) {
+    writeFile("list.plist", "<plist><array><string>a</string><dict><key>k</key><string>v</string></dict></array></plist>");
+    writeFile("malformed-doctype.plist",
+              "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//ENhttp://www.apple.com/DTDs/PropertyList-1.0.dtd\">"
+              "<plist><dict><key>k</key><string>v</string></dict></plist>");
+    writeFile("empty.plist", "");
+
+    QVArray* array = QVArray::createWithContentsOfFile(path("list.plist"));
+    ASSERT_NE(array, nullptr);
+    EXPECT_EQ(describe(array), R"(["a",{k:"v",},])");
+    QVArray* owned = QVArray::createWithContentsOfFileThreadSafe(path("list.plist"));
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(owned->m_uAutoReleaseCount, 0u);
+    owned->release();
+
+    QVDictionary* skipped = QVDictionary::createWithContentsOfFile(path("malformed-doctype.plist").c_str());
+    ASSERT_NE(skipped, nullptr);
+    EXPECT_EQ(skipped->stringForKey("k"), "v");
+
+    EXPECT_EQ(QVDictionary::createWithContentsOfFile(path("empty.plist").c_str()), nullptr);
+    EXPECT_EQ(QVDictionary::createWithContentsOfFile(path("missing.plist").c_str()), nullptr);
+    EXPECT_EQ(QVDictionary::createWithContentsOfFile(m_folder.c_str()), nullptr); // a folder
+    EXPECT_EQ(QVArray::createWithContentsOfFile(path("malformed-doctype.plist")), nullptr); // no array
+    EXPECT_EQ(QVDictionary::createWithContentsOfFile("<plist><array/></plist>", 23), nullptr);
+    EXPECT_EQ(QVDictionary::createWithContentsOfFile(kDocument, 0), nullptr);
+
+    // Only absolute paths are read; relative names come back unchanged.
+    QVFileUtils* files = QVFileUtils::sharedFileUtils();
+    EXPECT_EQ(files->fullPathForFilename(path("list.plist").c_str()), path("list.plist"));
+    EXPECT_EQ(files->fullPathForFilename("list.plist"), "list.plist");
+    unsigned long size = 0;
+    EXPECT_EQ(files->getFileData("list.plist", "rb", &size), nullptr);
+    unsigned char* data = files->getFileData(path("empty.plist").c_str(), "rb", &size);
+    EXPECT_NE(data, nullptr);
+    EXPECT_EQ(size, 0u);
+    delete[] data;
+    EXPECT_EQ(QVString::createWithContentsOfFile(path("list.plist").c_str())->getString().substr(0, 14),
+              "<plist><array>");
+}
+
+TEST_F(PropertyListTest, MalformedTextNeverCrashes) {
+    // Random cuts and byte flips of a valid document; whatever comes back must
+    // be a well-formed tree (walked fully here).
+    const std::string valid = kDocument;
+    std::mt19937 random(1234);
+    const char noise[] = "<>/&;\"'!?-[]\0x";
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = valid.substr(0, random() % (valid.size() + 1));
+        const int flips = static_cast<int>(random() % 6);
+        for (int i = 0; i < flips && !text.empty(); ++i)
+            text[random() % text.size()] = noise[random() % (sizeof noise - 1)];
+        QVDictionary* root = QVDictionary::createWithContentsOfFile(text.data(), static_cast<unsigned int>(text.size()));
+        if (root)
+            describe(root);
+        if (round % 100 == 0) // keep the pool small
+            QVPoolManager::sharedPoolManager()->getCurReleasePool()->clear();
+    }
+}
