@@ -1,0 +1,73 @@
+#include "nqs/services/RewardedAdsService.h"
+
+#include "nqs/jni/ServiceMethod.h"
+#include "nqs/log/qvAssert.h"
+#include "nqs/log/qvLog.h"
+#include "nqs/services/ConfigurationService.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kClassPath = "com/brevlin/mobile/services/RewardedAdsServiceBridge";
+
+// The error lines of an operation, such as
+// "RewardedAdsService::isAdReady ERROR isAdReadyMethod is null\n".
+struct Lines {
+    explicit Lines(const std::string& operation)
+        : classMissing("RewardedAdsService::" + operation + " ERROR rewardedAdsServiceImplClass is null\n"),
+          objectMissing("RewardedAdsService::" + operation + " ERROR rewardedAdsServiceImpl is null\n"),
+          methodMissing("RewardedAdsService::" + operation + " ERROR " + operation + "Method is null\n") {}
+    NQS::jni::MissingLines get() const {
+        return {classMissing.c_str(), objectMissing.c_str(), methodMissing.c_str()};
+    }
+    std::string classMissing, objectMissing, methodMissing;
+};
+
+bool askBool(const char* operation) {
+    qvLog(3, "QV", "RewardedAdsService::%s -->", operation);
+    Lines lines(operation);
+    NQS::jni::ServiceMethod call(kClassPath, operation, "()Z", lines.get());
+    if (!call.ok()) {
+        return false;
+    }
+    bool answer = call.callBool();
+    qvLog(3, "QV", "RewardedAdsService::%s <--", operation);
+    return answer;
+}
+
+} // namespace
+
+RewardedAdsService* RewardedAdsService::m_pThis = nullptr;
+
+RewardedAdsService* RewardedAdsService::instance() {
+    if (m_pThis == nullptr) {
+        m_pThis = new RewardedAdsService();
+    }
+    return m_pThis;
+}
+
+bool RewardedAdsService::isAdReady() { return askBool("isAdReady"); }
+
+bool RewardedAdsService::isAdPlaying() { return askBool("isAdPlaying"); }
+
+void RewardedAdsService::showAd() {
+    qvLog(3, "QV", "RewardedAdsService::showAd -->");
+    Lines lines("showAd");
+    NQS::jni::ServiceMethod call(kClassPath, "showAd", "()V", lines.get());
+    if (!call.ok()) {
+        return;
+    }
+    call.callVoid();
+    qvLog(3, "QV", "RewardedAdsService::showAd <--");
+}
+
+bool RewardedAdsService::changeAdsAvailability() {
+    qvLog(6, "QV", "This method is for debug only");
+    NQS::ConfigurationService* config = NQS::ConfigurationService::instance();
+    bool debugPlayer = config->get("debugPlayer") == "yes" && config->get("debugRewardedAds") == "yes";
+    if (!debugPlayer) {
+        qv_alert_user("Method not supported", "This method is for debug only");
+    }
+    return true;
+}
