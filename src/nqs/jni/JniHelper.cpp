@@ -58,6 +58,21 @@ bool clearException(JNIEnv* env) {
     return true;
 }
 
+std::string copyString(JNIEnv* env, jstring text) {
+    std::string result;
+    if (env == nullptr || text == nullptr) {
+        return result;
+    }
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    if (chars != nullptr) {
+        result = chars;
+        env->ReleaseStringUTFChars(text, chars);
+    } else {
+        clearException(env);
+    }
+    return result;
+}
+
 jstring newString(JNIEnv* env, const char* text) {
     if (env == nullptr || text == nullptr) {
         return nullptr;

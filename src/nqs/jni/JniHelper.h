@@ -54,6 +54,10 @@ jclass findClass(JNIEnv* env, const char* classPath);
 // Clears (and describes on stderr) a pending Java exception; true if there was one.
 bool clearException(JNIEnv* env);
 
+// The text of a Java string argument (empty for null); the reference is
+// left alone (an export's arguments belong to the caller).
+std::string copyString(JNIEnv* env, jstring text);
+
 // A new Java string, or null for a null text.
 jstring newString(JNIEnv* env, const char* text);
 

@@ -77,19 +77,18 @@ public:
     // A string result as owned text: empty for null.
     template <typename... Args>
     std::string callString(Args... args) {
-        return getStdStringFromJStringAndFreeMemory(static_cast<jstring>(callObjectRaw(args...)));
+        return getStdStringFromJStringAndFreeMemory(static_cast<jstring>(callObjectOwned(args...)));
     }
     // An object result, released with this call.
     template <typename... Args>
     jobject callObject(Args... args) {
-        jobject r = callObjectRaw(args...);
+        jobject r = callObjectOwned(args...);
         keep(r);
         return r;
     }
-
-private:
+    // An object result that the caller deletes.
     template <typename... Args>
-    jobject callObjectRaw(Args... args) {
+    jobject callObjectOwned(Args... args) {
         if (!m_ok) return nullptr;
         jobject r = m_kind == Static ? m_env->CallStaticObjectMethod(m_class, m_method, args...)
                                      : m_env->CallObjectMethod(m_object, m_method, args...);
@@ -99,6 +98,8 @@ private:
         }
         return r;
     }
+
+private:
     bool threw();
     void keep(jobject ref);
 
