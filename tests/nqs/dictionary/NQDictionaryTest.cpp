@@ -1,0 +1,141 @@
+#include "nqs/dictionary/NQDictionary.h"
+
+#include "nqs/log/qvAssert.h"
+#include "nqs/log/qvLog.h"
+
+#include <android/log_sink.h>
+#include <engine/Array.h>
+#include <engine/AutoreleasePool.h>
+#include <engine/String.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct GlobalAssert {
+    std::string report;
+};
+
+class NQDictionaryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::AutoreleasePool::push();
+        auto* source = engine::Dictionary::create();
+        source->setObject(engine::String::create("7"), "count");
+        source->setObject(engine::String::create(""), "empty");
+        source->setObject(engine::String::create("yes"), "flag");
+        source->setObject(engine::String::create("2.5"), "speed");
+        source->setObject(engine::Array::create(), "list");
+        auto* inner = engine::Dictionary::create();
+        inner->setObject(engine::String::create("v"), "k");
+        source->setObject(inner, "inner");
+        dictionary = NQDictionary::createWithDictionary(source);
+        testing::internal::CaptureStderr(); // assertion reports
+    }
+    void TearDown() override {
+        testing::internal::GetCapturedStderr();
+        engine::AutoreleasePool::pop();
+    }
+    NQDictionary* dictionary = nullptr;
+};
+
+engine::Color3B colorOf(const char* text) {
+    engine::String string(text);
+    return NQDictionary::colorFromString(&string);
+}
+
+} // namespace
+
+TEST_F(NQDictionaryTest, TypedGettersAndDefaults) {
+    ASSERT_NE(dictionary, nullptr);
+    EXPECT_EQ(dictionary->allKeys(), (std::vector<std::string>{"count", "empty", "flag", "speed", "list", "inner"}));
+    EXPECT_EQ(dictionary->intForKey("count"), 7);
+    EXPECT_EQ(dictionary->stringForKey("count"), "7");
+    EXPECT_TRUE(dictionary->boolForKey("flag"));
+    EXPECT_FLOAT_EQ(dictionary->floatForKey("speed"), 2.5f);
+
+    EXPECT_EQ(dictionary->intForKey("missing", 3), 3);
+    EXPECT_EQ(dictionary->intForKey("empty", 3), 0); // present: converted, no default
+    EXPECT_TRUE(dictionary->boolForKey("missing", true));
+    EXPECT_FALSE(dictionary->boolForKey("empty", true));
+    EXPECT_EQ(dictionary->stringForKey("missing", "d"), "d");
+    EXPECT_FLOAT_EQ(dictionary->floatForKey("missing", 1.5f), 1.5f);
+    EXPECT_FALSE(dictionary->doesKeyExist("missing"));
+
+    EXPECT_EQ(dictionary->objectForKey<engine::String*>("missing"), nullptr);
+    EXPECT_EQ(dictionary->objectForKey<engine::Array*>("list"), dictionary->objectForKey("list"));
+    NQDictionary* inner = dictionary->dictionaryForKey("inner");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->stringForKey("k"), "v");
+    EXPECT_EQ(NQDictionary::createWithDictionary(nullptr), nullptr);
+    engine::String fallback("f");
+    EXPECT_EQ(dictionary->objectForKey("missing", &fallback), &fallback);
+}
+
+TEST_F(NQDictionaryTest, MissingKeysAndWrongTypesAssert) {
+    try {
+        dictionary->objectForKey("missing");
+        FAIL() << "no assertion";
+    } catch (const std::logic_error& error) {
+        EXPECT_NE(std::string(error.what()).find("(Key not found in dictionary: 'missing')"), std::string::npos);
+    }
+    EXPECT_THROW(dictionary->intForKey("missing"), std::logic_error);
+    EXPECT_THROW(dictionary->dictionaryForKey("missing"), std::logic_error);
+    try {
+        dictionary->objectForKey<engine::String*>("list");
+        FAIL() << "no assertion";
+    } catch (const std::logic_error& error) {
+        EXPECT_NE(std::string(error.what()).find("(object cannot be converted to target type!)"), std::string::npos);
+    }
+    // Arrays report through the process-ending assertion.
+    NQS::setAssertHandler([](const std::string& report) { throw GlobalAssert{report}; });
+    EXPECT_THROW(dictionary->objectForKey<engine::Array*>("count"), GlobalAssert);
+    NQS::setAssertHandler(nullptr);
+}
+
+TEST_F(NQDictionaryTest, Colours) {
+    struct Case {
+        const char* text;
+        engine::Color3B colour;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"255,128,0", {255, 128, 0}, false},
+        {"10,20,30,40", {10, 20, 30}, true},
+        {",5,6", {0, 5, 6}, false},
+        {"256,-1,7", {0, 255, 7}, false},
+        {"1,2", {1, 2, 0}, true},
+    };
+    qvLogEnable(true);
+    for (const Case& c : cases) {
+        androidlog::clear();
+        EXPECT_EQ(colorOf(c.text), c.colour) << c.text;
+        EXPECT_EQ(androidlog::contains("QV", std::string("Could not parse color value from dictionary: ") + c.text),
+                  c.logged)
+            << c.text;
+    }
+    qvLogEnable(false);
+    dictionary->setObject(engine::String::create("1,2,3"), "tint");
+    EXPECT_EQ(dictionary->colorForKey("tint"), engine::Color3B(1, 2, 3));
+    EXPECT_EQ(dictionary->colorForKey("none", engine::Color3B(9, 9, 9)), engine::Color3B(9, 9, 9));
+}
+
+TEST_F(NQDictionaryTest, LoadsPropertyListFileInOrder) {
+    char folder[] = "/tmp/nqdict-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/tutorial.plist";
+    std::ofstream(path) << "<plist><dict><key>z</key><string>1</string><key>a</key><string>2</string></dict></plist>";
+    NQDictionary* loaded = NQDictionary::createWithContentsOfFile(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->allKeys(), (std::vector<std::string>{"z", "a"}));
+    NQDictionary* missing = NQDictionary::createWithContentsOfFile((std::string(folder) + "/none.plist").c_str());
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->count(), 0u);
+    std::remove(path.c_str());
+    rmdir(folder);
+}
