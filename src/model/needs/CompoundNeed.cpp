@@ -1,0 +1,134 @@
+#include "model/needs/CompoundNeed.h"
+
+#include "core/qvzorb/QVDictionaryUtils.h"
+#include "model/GameCharacterCallbacks.h"
+
+#include <algorithm>
+
+CompoundNeed::CompoundNeed(const std::string& id, GameCharacterCallbacks& callbacks, const SubNeeds& subNeeds)
+    : m_id(id), m_subNeeds(subNeeds), m_callbacks(callbacks)
+{
+}
+
+void CompoundNeed::init() { m_criticalRatio = 30; }
+
+bool CompoundNeed::build(qvzorb::QVDictionary* need)
+{
+    return QVDictUtils::readIntFromDictionary(need, m_id, "CriticalRatio", true, m_criticalRatio);
+}
+
+int CompoundNeed::getValue() const
+{
+    int sum = 0;
+    for (const auto& entry : m_subNeeds)
+        sum += entry.second->getValue();
+    return sum;
+}
+
+bool CompoundNeed::getSavedTime(boost::posix_time::ptime& time) const
+{
+    return !m_subNeeds.empty() && m_subNeeds.begin()->second->getSavedTime(time);
+}
+
+void CompoundNeed::updateCapacity()
+{
+    for (auto& entry : m_subNeeds)
+        entry.second->updateCapacity();
+}
+
+int CompoundNeed::getCapacity() const
+{
+    int sum = 0;
+    for (const auto& entry : m_subNeeds)
+        sum += entry.second->getCapacity();
+    return sum;
+}
+
+bool CompoundNeed::refillNeed()
+{
+    bool any = false;
+    for (auto& entry : m_subNeeds)
+        any = entry.second->refillNeed() || any;
+    return any;
+}
+
+bool CompoundNeed::applyInfluence(int value)
+{
+    const long long total = getCapacity();
+    if (total <= 0)
+        return false;
+    bool all = true;
+    for (auto& entry : m_subNeeds) {
+        const long long share = entry.second->getCapacity() * static_cast<long long>(value) / total;
+        all = entry.second->applyInfluence(static_cast<int>(share)) && all;
+    }
+    return all;
+}
+
+bool CompoundNeed::applyInfluence(const std::string& needId, int value)
+{
+    for (auto& entry : m_subNeeds) {
+        if (entry.second->applyInfluence(needId, value))
+            return true;
+    }
+    return false;
+}
+
+void CompoundNeed::createToolInfluence(const std::string& toolId, int count)
+{
+    InfluenceList influences;
+    for (const auto& entry : m_subNeeds)
+        influences.emplace_back(entry.first, m_callbacks.getToolInfluenceOnNeed(toolId, entry.first, count));
+    m_callbacks.createInfluence(influences);
+}
+
+void CompoundNeed::applyToolInfluence(const std::string& toolId, int count)
+{
+    for (auto& entry : m_subNeeds)
+        entry.second->applyToolInfluence(toolId, count);
+}
+
+void CompoundNeed::applyToyInfluence(const std::string& toyId, const std::string& text, int count)
+{
+    for (auto& entry : m_subNeeds)
+        entry.second->applyToyInfluence(toyId, text, count);
+}
+
+void CompoundNeed::setDroppedValue(const boost::posix_time::ptime& time, float factor)
+{
+    for (auto& entry : m_subNeeds)
+        entry.second->setDroppedValue(time, factor);
+}
+
+float CompoundNeed::getOffGameValueChangePerSec(float factor) const
+{
+    float sum = 0.0f;
+    for (const auto& entry : m_subNeeds)
+        sum += entry.second->getOffGameValueChangePerSec(factor);
+    return sum;
+}
+
+int CompoundNeed::getRequiredLevel() const
+{
+    int level = 0;
+    for (const auto& entry : m_subNeeds)
+        level = std::max(level, entry.second->getRequiredLevel());
+    return level;
+}
+
+void CompoundNeed::commitValue()
+{
+    for (auto& entry : m_subNeeds)
+        entry.second->commitValue();
+}
+
+std::shared_ptr<NeedInterface> CompoundNeed::findNeed(const std::string& needId)
+{
+    for (auto& entry : m_subNeeds) {
+        if (entry.first == needId)
+            return entry.second;
+        if (auto found = entry.second->findNeed(needId))
+            return found;
+    }
+    return nullptr;
+}
