@@ -49,8 +49,8 @@ bool readBoolFromDictionary(const engine::Dictionary* dict, const std::string& o
     return true;
 }
 
-bool readStringFromDictionary(const engine::Dictionary* dict, const std::string& owner, const std::string& key,
-                              bool optional, std::string& value) {
+bool readStringFromDictionary(const engine::Dictionary* dict, const std::string& owner,
+                              const std::string& key, bool optional, std::string& value) {
     engine::String* text = nullptr;
     if (!readValueFromDictionary(dict, owner, key, optional, text)) {
         return false;
@@ -73,8 +73,9 @@ bool readFloatFromDictionary(const engine::Dictionary* dict, const std::string& 
     return true;
 }
 
-bool readStrToIntDictFromDictionary(const engine::Dictionary* dict, const std::string& owner, const std::string& key,
-                                    bool optional, std::map<std::string, int>& values) {
+bool readStrToIntDictFromDictionary(const engine::Dictionary* dict, const std::string& owner,
+                                    const std::string& key, bool optional,
+                                    std::map<std::string, int>& values) {
     engine::Object* object = dict != nullptr ? dict->objectForKey(key) : nullptr;
     if (object == nullptr) {
         if (!optional) {

@@ -28,7 +28,8 @@ bool readCount(const engine::Dictionary* dict, const std::string& key, unsigned&
         return false;
     }
     if (value < 0) {
-        gamedata::debugLog("GameDataConfigurationReader: %s is negative (%d), taken as 0", key.c_str(), value);
+        gamedata::debugLog("GameDataConfigurationReader: %s is negative (%d), taken as 0", key.c_str(),
+                           value);
         value = 0;
     }
     count = static_cast<unsigned>(value);
@@ -45,8 +46,9 @@ bool GameDataConfigurationReader::configureGlobalParamsFromPlist(GameDataGlobalP
     }
     const engine::Dictionary* dict = asDictionary(node);
     if (dict == nullptr) {
-        gamedata::alertLine("GlobalParameters node on the top level of the scoring configuration file must be a "
-                            "dictionary.");
+        gamedata::alertLine(
+            "GlobalParameters node on the top level of the scoring configuration file must be a "
+            "dictionary.");
         return false;
     }
     bool ok = readCount(dict, "ActiveDailyMissions", params.activeDailyMissions);
@@ -59,12 +61,14 @@ bool GameDataConfigurationReader::configureScoresFromPlist(ScoreConfigurationInt
                                                            const engine::Dictionary* root) {
     const engine::Object* node = lookUp(root, "Scores");
     if (node == nullptr) {
-        gamedata::alertLine("Scores node must be present on the top level of the scoring configuration file.");
+        gamedata::alertLine(
+            "Scores node must be present on the top level of the scoring configuration file.");
         return false;
     }
     const engine::Dictionary* dict = asDictionary(node);
     if (dict == nullptr) {
-        gamedata::alertLine("Scores node on the top level of the scoring configuration file must be a dictionary.");
+        gamedata::alertLine(
+            "Scores node on the top level of the scoring configuration file must be a dictionary.");
         return false;
     }
     return readScores(scores, dict);
@@ -132,7 +136,9 @@ bool GameDataConfigurationReader::readMilestones(MilestoneConfigurationInterface
         bool ok = readStringFromDictionary(milestoneDict, id, "Name", false, params.name);
         ok = readStringFromDictionary(milestoneDict, id, "Description", true, params.description) && ok;
         ok = readBoolFromDictionary(milestoneDict, id, "IsHidden", true, params.isHidden) && ok;
-        ok = readBoolFromDictionary(milestoneDict, id, "RevealOnCompletion", true, params.revealOnCompletion) && ok;
+        ok = readBoolFromDictionary(milestoneDict, id, "RevealOnCompletion", true,
+                                    params.revealOnCompletion) &&
+             ok;
         ok = readBoolFromDictionary(milestoneDict, id, "IsRepeatable", true, params.isRepeatable) && ok;
         ok = readFloatFromDictionary(milestoneDict, id, "Expiration", true, params.expiration) && ok;
         ok = readMilestoneRewards(milestoneDict, id, params.rewards) && ok;
@@ -198,7 +204,8 @@ bool GameDataConfigurationReader::readMilestoneRewards(const engine::Dictionary*
             return false;
         }
         if (!rewards.insert(reward).second) {
-            gamedata::alertLine("A reward to " + scoreId + " is configured twice in milestone " + milestoneId);
+            gamedata::alertLine("A reward to " + scoreId + " is configured twice in milestone " +
+                                milestoneId);
             return false;
         }
     }

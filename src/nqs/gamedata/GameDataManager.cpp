@@ -59,8 +59,9 @@ bool GameDataManager::loadConfiguration(const engine::Dictionary* root) {
                  m_monthlyMissions.loadConfiguration(root, "MonthlyMissions");
     }
     if (!loaded) {
-        gamedata::debugLog("GameDataManager::loadConfiguration: the game data is incomplete; the game goes on "
-                           "with what was read");
+        gamedata::debugLog(
+            "GameDataManager::loadConfiguration: the game data is incomplete; the game goes on "
+            "with what was read");
     }
     return loaded;
 }

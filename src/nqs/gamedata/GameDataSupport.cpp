@@ -3,6 +3,7 @@
 #include "nqs/log/qvAssert.h"
 #include "nqs/log/qvLog.h"
 #include "nqs/notification/NotificationCenter.h"
+#include "nqs/services/GameCenter.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -12,7 +13,9 @@ namespace gamedata {
 
 const char* const kAlertTitle = "Scoring Configuration Error";
 
-void alertLine(const std::string& text) { NQS::qv_alert_user(kAlertTitle, text + "\n"); }
+void alertLine(const std::string& text) {
+    NQS::qv_alert_user(kAlertTitle, text + "\n");
+}
 
 void check(bool condition, const char* file, int line, const char* expression) {
     if (!condition) {
@@ -36,14 +39,17 @@ void post(const char* name, void* object) {
     NotificationCenter::m_sharedInstance.postNotification(name, NotificationData(nullptr, object));
 }
 
-// PENDING: the game-services face is not in the tree yet.
 void submitScore(const std::string& leaderboardId, unsigned value) {
-    debugLog("submitScore %s %u", leaderboardId.c_str(), value);
+    GameCenter::submitScore(leaderboardId, value);
 }
+
 void submitAchievement(const std::string& achievementId, int progress, int target) {
-    debugLog("submitAchievement %s %d %d", achievementId.c_str(), progress, target);
+    GameCenter::submitAchievement(achievementId, progress, target);
 }
-void unlockAchievement(const std::string& achievementId) { debugLog("unlockAchievement %s", achievementId.c_str()); }
+
+void unlockAchievement(const std::string& achievementId) {
+    GameCenter::unlockAchievement(achievementId);
+}
 
 } // namespace gamedata
 } // namespace NQS

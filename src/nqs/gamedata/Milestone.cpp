@@ -8,14 +8,30 @@ namespace NQS {
 
 // Face
 
-std::string Milestone::getID() const { return m_internal.getID(); }
-std::string Milestone::getName() const { return m_internal.getName(); }
-std::string Milestone::getDescription() const { return m_internal.getDescription(); }
-bool Milestone::isPermanentlyAchieved() const { return m_internal.isAchieved(); }
-bool Milestone::wasRewarded() const { return m_internal.wasRewarded(); }
-bool Milestone::isHidden() const { return m_internal.isHidden(); }
-int Milestone::getRewardValue(const std::string& scoreId) const { return m_internal.getRewardValue(scoreId); }
-void Milestone::applyRewards() { m_internal.applyNonAutomaticRewards(); }
+std::string Milestone::getID() const {
+    return m_internal.getID();
+}
+std::string Milestone::getName() const {
+    return m_internal.getName();
+}
+std::string Milestone::getDescription() const {
+    return m_internal.getDescription();
+}
+bool Milestone::isPermanentlyAchieved() const {
+    return m_internal.isAchieved();
+}
+bool Milestone::wasRewarded() const {
+    return m_internal.wasRewarded();
+}
+bool Milestone::isHidden() const {
+    return m_internal.isHidden();
+}
+int Milestone::getRewardValue(const std::string& scoreId) const {
+    return m_internal.getRewardValue(scoreId);
+}
+void Milestone::applyRewards() {
+    m_internal.applyNonAutomaticRewards();
+}
 
 void Milestone::getProgress(int& current, int& target, float& percent) const {
     m_internal.getProgress(current, target, percent);
@@ -36,9 +52,9 @@ std::vector<Milestone*> Milestone::getChildMilestones() const {
 
 // Common behaviour
 
-MilestoneInternal::MilestoneInternal(const MilestoneCommonConfigParams& params, std::vector<MilestoneReward> rewards,
-                                     bool achieved, bool rewarded, GameDataPersistencyInterface& persistency,
-                                     MilestonesInternal& table)
+MilestoneInternal::MilestoneInternal(const MilestoneCommonConfigParams& params,
+                                     std::vector<MilestoneReward> rewards, bool achieved, bool rewarded,
+                                     GameDataPersistencyInterface& persistency, MilestonesInternal& table)
     : m_persistency(persistency), m_id(params.id), m_name(params.name), m_description(params.description),
       m_isHidden(params.isHidden), m_revealOnCompletion(params.revealOnCompletion),
       m_isRepeatable(params.isRepeatable), m_useAchievements(params.useAchievements),
@@ -135,7 +151,8 @@ void MilestoneInternal::notifyProgressObservers(bool achieved) {
 }
 
 void MilestoneInternal::updateAchievement() {
-    gamedata::debugLog("MilestoneInternal::updateAchievement useAchievements:%d -->", m_useAchievements ? 1 : 0);
+    gamedata::debugLog("MilestoneInternal::updateAchievement useAchievements:%d -->",
+                       m_useAchievements ? 1 : 0);
     if (m_useAchievements) {
         int current = 0;
         int target = 0;
@@ -145,22 +162,24 @@ void MilestoneInternal::updateAchievement() {
             gamedata::debugLog("unlockAchievement");
             gamedata::unlockAchievement(m_id);
         } else {
-            gamedata::debugLog("submitAchievement id:%s currentScore:%d targetScore:%d -->", m_id.c_str(), current,
-                               target);
+            gamedata::debugLog("submitAchievement id:%s currentScore:%d targetScore:%d -->", m_id.c_str(),
+                               current, target);
             gamedata::submitAchievement(m_id, current, target);
         }
     }
     gamedata::debugLog("MilestoneInternal::updateAchievement <--");
 }
 
-void MilestoneInternal::addDependentMilestone(CompoundMilestone& dependent) { m_dependents.insert(&dependent); }
+void MilestoneInternal::addDependentMilestone(CompoundMilestone& dependent) {
+    m_dependents.insert(&dependent);
+}
 
 // Simple milestones
 
-SimpleMilestone::SimpleMilestone(const MilestoneCommonConfigParams& params, std::vector<MilestoneReward> rewards,
-                                 bool achieved, bool rewarded, GameDataPersistencyInterface& persistency,
-                                 MilestonesInternal& table, ScoreInternal& boundScore, int targetScore,
-                                 bool willResetScore)
+SimpleMilestone::SimpleMilestone(const MilestoneCommonConfigParams& params,
+                                 std::vector<MilestoneReward> rewards, bool achieved, bool rewarded,
+                                 GameDataPersistencyInterface& persistency, MilestonesInternal& table,
+                                 ScoreInternal& boundScore, int targetScore, bool willResetScore)
     : MilestoneInternal(params, std::move(rewards), achieved, rewarded, persistency, table),
       m_boundScore(boundScore), m_targetScore(targetScore), m_willResetScore(willResetScore) {
     if (!achieved) {
@@ -224,9 +243,10 @@ void SimpleMilestone::evaluate() {
 
 // Compound milestones
 
-CompoundMilestone::CompoundMilestone(const MilestoneCommonConfigParams& params, std::vector<MilestoneReward> rewards,
-                                     bool achieved, bool rewarded, GameDataPersistencyInterface& persistency,
-                                     MilestonesInternal& table, std::vector<MilestoneInternal*> children)
+CompoundMilestone::CompoundMilestone(const MilestoneCommonConfigParams& params,
+                                     std::vector<MilestoneReward> rewards, bool achieved, bool rewarded,
+                                     GameDataPersistencyInterface& persistency, MilestonesInternal& table,
+                                     std::vector<MilestoneInternal*> children)
     : MilestoneInternal(params, std::move(rewards), achieved, rewarded, persistency, table),
       m_milestones(std::move(children)) {
     for (MilestoneInternal* child : m_milestones) {
@@ -284,12 +304,24 @@ void CompoundMilestone::handleChildMilestoneProgress(MilestoneInternal& child) {
 
 // Public face of the table
 
-Milestone& Milestones::getMilestone(const std::string& id) { return m_internal.getMilestone(id).face(); }
-bool Milestones::exists(const std::string& id) const { return m_internal.exists(id); }
-unsigned Milestones::size() const { return m_internal.size(); }
-void Milestones::reset() { m_internal.reset(); }
-Milestone* Milestones::getFirstMilestone() { return m_internal.getFirstMilestone(); }
-Milestone* Milestones::getNextMilestone(const Milestone* previous) { return m_internal.getNextMilestone(previous); }
+Milestone& Milestones::getMilestone(const std::string& id) {
+    return m_internal.getMilestone(id).face();
+}
+bool Milestones::exists(const std::string& id) const {
+    return m_internal.exists(id);
+}
+unsigned Milestones::size() const {
+    return m_internal.size();
+}
+void Milestones::reset() {
+    m_internal.reset();
+}
+Milestone* Milestones::getFirstMilestone() {
+    return m_internal.getFirstMilestone();
+}
+Milestone* Milestones::getNextMilestone(const Milestone* previous) {
+    return m_internal.getNextMilestone(previous);
+}
 
 void Milestones::addMilestonesProgressObserver(const void* owner, std::function<void(Milestone&)> callback) {
     m_internal.addMilestonesProgressObserver(owner, std::move(callback));
@@ -305,8 +337,9 @@ MilestonesInternal::MilestonesInternal(ScoresInternal& scores, GameDataPersisten
                                        bool activateAll)
     : m_activateAll(activateAll), m_scores(scores), m_persistency(persistency) {}
 
-bool MilestonesInternal::prepare(const MilestoneCommonConfigParams& params, std::vector<MilestoneReward>& rewards,
-                                 bool& achieved, bool& rewarded, boost::posix_time::ptime& activationTime) const {
+bool MilestonesInternal::prepare(const MilestoneCommonConfigParams& params,
+                                 std::vector<MilestoneReward>& rewards, bool& achieved, bool& rewarded,
+                                 boost::posix_time::ptime& activationTime) const {
     achieved = false;
     rewarded = false;
     activationTime = boost::posix_time::ptime();
@@ -316,11 +349,12 @@ bool MilestonesInternal::prepare(const MilestoneCommonConfigParams& params, std:
 
     for (const RewardConfig& config : params.rewards) {
         if (!m_scores.exists(config.scoreId)) {
-            gamedata::alertLine("A reward in milestone " + params.id + " specifes unknown score " + config.scoreId +
-                                ".");
+            gamedata::alertLine("A reward in milestone " + params.id + " specifes unknown score " +
+                                config.scoreId + ".");
             break;
         }
-        rewards.push_back({&m_scores.getScore(config.scoreId), config.rewardValue, config.isAutomaticlyRewarded});
+        rewards.push_back(
+            {&m_scores.getScore(config.scoreId), config.rewardValue, config.isAutomaticlyRewarded});
     }
 
     if (m_milestones.count(params.id) != 0) {
@@ -341,8 +375,9 @@ void MilestonesInternal::insert(std::shared_ptr<MilestoneInternal> milestone,
     }
 }
 
-void MilestonesInternal::createSimpleMilestone(const MilestoneCommonConfigParams& params, const std::string& scoreId,
-                                               int targetScore, bool willResetScore) {
+void MilestonesInternal::createSimpleMilestone(const MilestoneCommonConfigParams& params,
+                                               const std::string& scoreId, int targetScore,
+                                               bool willResetScore) {
     if (!m_scores.exists(scoreId)) {
         gamedata::alertLine("Trying to create milestone " + params.id + " bound to score " + scoreId +
                             ", but the score doesn't exist.");
@@ -355,8 +390,8 @@ void MilestonesInternal::createSimpleMilestone(const MilestoneCommonConfigParams
     if (!prepare(params, rewards, achieved, rewarded, activationTime)) {
         return;
     }
-    insert(std::make_shared<SimpleMilestone>(params, std::move(rewards), achieved, rewarded, m_persistency, *this,
-                                             m_scores.getScore(scoreId), targetScore, willResetScore),
+    insert(std::make_shared<SimpleMilestone>(params, std::move(rewards), achieved, rewarded, m_persistency,
+                                             *this, m_scores.getScore(scoreId), targetScore, willResetScore),
            activationTime);
 }
 
@@ -370,8 +405,8 @@ void MilestonesInternal::createCompoundMilestone(const MilestoneCommonConfigPara
     for (const std::string& childId : childIds) {
         auto itr = m_milestones.find(childId);
         if (itr == m_milestones.end()) {
-            gamedata::alertLine("Coumpound milestone " + params.id + " defines a sub-milestone " + childId + ", but " +
-                                childId + " doesn't exist yet.");
+            gamedata::alertLine("Coumpound milestone " + params.id + " defines a sub-milestone " + childId +
+                                ", but " + childId + " doesn't exist yet.");
             return;
         }
         children.push_back(itr->second.get());
@@ -383,8 +418,8 @@ void MilestonesInternal::createCompoundMilestone(const MilestoneCommonConfigPara
     if (!prepare(params, rewards, achieved, rewarded, activationTime)) {
         return;
     }
-    insert(std::make_shared<CompoundMilestone>(params, std::move(rewards), achieved, rewarded, m_persistency, *this,
-                                               std::move(children)),
+    insert(std::make_shared<CompoundMilestone>(params, std::move(rewards), achieved, rewarded, m_persistency,
+                                               *this, std::move(children)),
            activationTime);
 }
 
@@ -401,7 +436,9 @@ MilestoneInternal& MilestonesInternal::getMilestone(unsigned index) const {
     return *itr->second;
 }
 
-bool MilestonesInternal::exists(const std::string& id) const { return m_milestones.count(id) != 0; }
+bool MilestonesInternal::exists(const std::string& id) const {
+    return m_milestones.count(id) != 0;
+}
 
 void MilestonesInternal::reset() {
     for (auto& entry : m_milestones) {
@@ -430,7 +467,8 @@ Milestone* MilestonesInternal::getNextMilestone(const Milestone* previous) const
     return nullptr;
 }
 
-void MilestonesInternal::addMilestonesProgressObserver(const void* owner, std::function<void(Milestone&)> callback) {
+void MilestonesInternal::addMilestonesProgressObserver(const void* owner,
+                                                       std::function<void(Milestone&)> callback) {
     m_progressObservers.addObserver(owner, std::move(callback));
 }
 

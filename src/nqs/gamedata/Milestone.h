@@ -142,9 +142,10 @@ private:
 class SimpleMilestone final : public MilestoneInternal {
 public:
     // Registers with the score unless already achieved.
-    SimpleMilestone(const MilestoneCommonConfigParams& params, std::vector<MilestoneReward> rewards, bool achieved,
-                    bool rewarded, GameDataPersistencyInterface& persistency, MilestonesInternal& table,
-                    ScoreInternal& boundScore, int targetScore, bool willResetScore);
+    SimpleMilestone(const MilestoneCommonConfigParams& params, std::vector<MilestoneReward> rewards,
+                    bool achieved, bool rewarded, GameDataPersistencyInterface& persistency,
+                    MilestonesInternal& table, ScoreInternal& boundScore, int targetScore,
+                    bool willResetScore);
 
     void getProgress(int& current, int& target, float& percent) const override;
     ScoreInternal* getBoundScore() const override { return &m_boundScore; }

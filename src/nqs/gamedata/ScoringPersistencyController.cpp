@@ -123,7 +123,8 @@ void ScoringPersistencyController::resetScore(const std::string& id) {
     m_storage.deleteKeyValue(buildScoreKey(id) + ".Value");
 }
 
-void ScoringPersistencyController::saveScoreSaveTime(const std::string& id, const boost::posix_time::ptime& time) {
+void ScoringPersistencyController::saveScoreSaveTime(const std::string& id,
+                                                     const boost::posix_time::ptime& time) {
     saveTime(buildScoreKey(id) + ".SaveTime", time);
 }
 
@@ -131,7 +132,8 @@ bool ScoringPersistencyController::loadScoreSaveTime(const std::string& id, boos
     return loadTime(buildScoreKey(id) + ".SaveTime", time);
 }
 
-void ScoringPersistencyController::saveRestockTime(const std::string& id, const boost::posix_time::ptime& time) {
+void ScoringPersistencyController::saveRestockTime(const std::string& id,
+                                                   const boost::posix_time::ptime& time) {
     saveTime(buildScoreKey(id) + ".RestockTime", time);
 }
 

@@ -2,8 +2,8 @@
 
 #include "nqs/gamedata/GameDataConfigurationReader.h"
 #include "nqs/gamedata/GameDataSupport.h"
-#include "nqs/services/Clock.h"
 #include "nqs/log/Random.h"
+#include "nqs/services/Clock.h"
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
@@ -20,10 +20,18 @@ constexpr long kMonthlySeconds = 2678400;
 
 // Face
 
-unsigned TimedMissions::getPoolSize() const { return m_internal.getPoolSize(); }
-unsigned TimedMissions::getActiveMissionsCount() const { return m_internal.getActiveMissionsCount(); }
-void TimedMissions::updateMissions() { m_internal.updateMissions(); }
-Milestone* TimedMissions::getFirstActiveMilestone() { return m_internal.getFirstActiveMilestone(); }
+unsigned TimedMissions::getPoolSize() const {
+    return m_internal.getPoolSize();
+}
+unsigned TimedMissions::getActiveMissionsCount() const {
+    return m_internal.getActiveMissionsCount();
+}
+void TimedMissions::updateMissions() {
+    m_internal.updateMissions();
+}
+Milestone* TimedMissions::getFirstActiveMilestone() {
+    return m_internal.getFirstActiveMilestone();
+}
 
 Milestone* TimedMissions::getNextActiveMilestone(const Milestone* previous) {
     return m_internal.getNextActiveMilestone(previous);
@@ -32,8 +40,8 @@ Milestone* TimedMissions::getNextActiveMilestone(const Milestone* previous) {
 // The set
 
 TimedMissionsInternal::TimedMissionsInternal(const boost::posix_time::time_duration& missionDuration,
-                                             ScoresInternal& scores, GameDataPersistencyInterface& persistency,
-                                             Clock& clock)
+                                             ScoresInternal& scores,
+                                             GameDataPersistencyInterface& persistency, Clock& clock)
     : m_missionDuration(missionDuration), m_pool(scores, persistency, false), m_clock(clock) {
     gamedata::check(!missionDuration.is_special(), __FILE__, __LINE__, "!missionDuration.is_special()");
 }
@@ -113,14 +121,15 @@ void TimedMissionsInternal::drawNewMissions() {
     gamedata::check(m_activeMissions.empty(), __FILE__, __LINE__, "m_activeMissions.empty()");
     unsigned count = missionsPerPeriod();
     if (count < m_activeMissionsCount) {
-        gamedata::debugLog("TimedMissions: %u missions asked for, but the pool has only %u; drawing all of them",
-                           m_activeMissionsCount, m_pool.size());
+        gamedata::debugLog(
+            "TimedMissions: %u missions asked for, but the pool has only %u; drawing all of them",
+            m_activeMissionsCount, m_pool.size());
     }
     if (count == 0) {
         return;
     }
-    std::vector<int> indices = NQS::GetUniqueNumbersInRange(0, static_cast<int>(m_pool.size()) - 1,
-                                                              static_cast<int>(count));
+    std::vector<int> indices =
+        NQS::GetUniqueNumbersInRange(0, static_cast<int>(m_pool.size()) - 1, static_cast<int>(count));
     boost::posix_time::ptime now = m_clock.getUniversalTime();
     for (int index : indices) {
         MilestoneInternal& mission = m_pool.getMilestone(static_cast<unsigned>(index));

@@ -38,7 +38,9 @@ bool readTypeAndQuantity(const engine::Dictionary* dict, std::string& type, int&
 
 std::string WalletManager::m_walletConfigFile = "Wallet.plist";
 
-void WalletManager::setWalletConfigFile(const std::string& path) { m_walletConfigFile = path; }
+void WalletManager::setWalletConfigFile(const std::string& path) {
+    m_walletConfigFile = path;
+}
 
 WalletManager* WalletManager::instance() {
     static WalletManager* manager = new WalletManager(std::make_unique<WalletStorage>(), m_walletConfigFile);
@@ -70,7 +72,8 @@ void WalletManager::readConfiguration(const std::string& path) {
         std::string type;
         int quantity = 0;
         if (!readTypeAndQuantity(dynamic_cast<const engine::Dictionary*>(entry.second), type, quantity)) {
-            qvLog(kError, "QV", "WalletManager::WalletManager product %s skipped: it needs a type and a quantity",
+            qvLog(kError, "QV",
+                  "WalletManager::WalletManager product %s skipped: it needs a type and a quantity",
                   entry.first.c_str());
             continue;
         }
@@ -83,18 +86,21 @@ void WalletManager::readConfiguration(const std::string& path) {
         for (const engine::Object* element : *conversions) {
             const auto* conversion = dynamic_cast<const engine::Dictionary*>(element);
             TConversionRate rate;
-            if (!readTypeAndQuantity(dictionaryAt(conversion, "source"), rate.sourceType, rate.sourceQuantity) ||
-                !readTypeAndQuantity(dictionaryAt(conversion, "target"), rate.targetType, rate.targetQuantity)) {
+            if (!readTypeAndQuantity(dictionaryAt(conversion, "source"), rate.sourceType,
+                                     rate.sourceQuantity) ||
+                !readTypeAndQuantity(dictionaryAt(conversion, "target"), rate.targetType,
+                                     rate.targetQuantity)) {
                 qvLog(kError, "QV",
                       "WalletManager::WalletManager conversion skipped: it needs a source and a target, each "
                       "with a type and a quantity");
                 continue;
             }
             m_conversionRates.push_back(rate);
-            qvLog(kDebug, "QV",
-                  "WalletManager::WalletManager add conversion rate from type: %s, quantity: %d, to type: %s, "
-                  "quantity: %d",
-                  rate.sourceType.c_str(), rate.sourceQuantity, rate.targetType.c_str(), rate.targetQuantity);
+            qvLog(
+                kDebug, "QV",
+                "WalletManager::WalletManager add conversion rate from type: %s, quantity: %d, to type: %s, "
+                "quantity: %d",
+                rate.sourceType.c_str(), rate.sourceQuantity, rate.targetType.c_str(), rate.targetQuantity);
         }
     }
 
@@ -107,8 +113,8 @@ void WalletManager::readConfiguration(const std::string& path) {
                 continue;
             }
             m_initialValues[entry.first] = value->intValue();
-            qvLog(kDebug, "QV", "WalletManager::WalletManager product %s, init value: %d", entry.first.c_str(),
-                  value->intValue());
+            qvLog(kDebug, "QV", "WalletManager::WalletManager product %s, init value: %d",
+                  entry.first.c_str(), value->intValue());
         }
     }
 }
@@ -127,11 +133,17 @@ Wallet& WalletManager::getWallet(const std::string& type) {
     return wallet;
 }
 
-int WalletManager::getWalletQuantity(const std::string& type) { return getWallet(type).getQuantity(); }
+int WalletManager::getWalletQuantity(const std::string& type) {
+    return getWallet(type).getQuantity();
+}
 
-int WalletManager::incrementWallet(const std::string& type, int amount) { return getWallet(type).increment(amount); }
+int WalletManager::incrementWallet(const std::string& type, int amount) {
+    return getWallet(type).increment(amount);
+}
 
-int WalletManager::decrementWallet(const std::string& type, int amount) { return getWallet(type).decrement(amount); }
+int WalletManager::decrementWallet(const std::string& type, int amount) {
+    return getWallet(type).decrement(amount);
+}
 
 bool WalletManager::convert(const std::string& sourceType, int amount, const std::string& targetType) {
     const TConversionRate* rate = nullptr;
@@ -143,15 +155,16 @@ bool WalletManager::convert(const std::string& sourceType, int amount, const std
         }
     }
     if (rate == nullptr) {
-        qvLog(kDebug, "QV", "WalletManager::convert failed, converting: %d  %s to %s, is not configured", amount,
-              sourceType.c_str(), targetType.c_str());
+        qvLog(kDebug, "QV", "WalletManager::convert failed, converting: %d  %s to %s, is not configured",
+              amount, sourceType.c_str(), targetType.c_str());
         return false;
     }
     Wallet& source = getWallet(sourceType);
     int available = source.getQuantity();
     if (available < amount) {
-        qvLog(kDebug, "QV", "WalletManager::convert failed, request to convert %d, but only %d of %s available",
-              amount, available, sourceType.c_str());
+        qvLog(kDebug, "QV",
+              "WalletManager::convert failed, request to convert %d, but only %d of %s available", amount,
+              available, sourceType.c_str());
         return false;
     }
     source.decrement(amount);

@@ -120,10 +120,10 @@ TEST_F(Scores, AChangeReachesATargetWhenItArrivesAtOrCrossesIt) {
         bool reached;
     };
     const Case cases[] = {
-        {false, 10, 8, 10, true},  {false, 10, 10, 12, true}, {false, 10, 11, 12, false},
-        {false, 10, 8, 9, false},  {false, 10, 12, 10, false}, {false, 10, 5, 20, true},
-        {true, 0, 2, 0, true},     {true, 0, 0, -1, true},    {true, 0, -1, -2, false},
-        {true, 0, 3, 1, false},    {true, 0, -3, 0, false},
+        {false, 10, 8, 10, true}, {false, 10, 10, 12, true},  {false, 10, 11, 12, false},
+        {false, 10, 8, 9, false}, {false, 10, 12, 10, false}, {false, 10, 5, 20, true},
+        {true, 0, 2, 0, true},    {true, 0, 0, -1, true},     {true, 0, -1, -2, false},
+        {true, 0, 3, 1, false},   {true, 0, -3, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.diminishing ? "diminishing " : "ascending ") + std::to_string(c.previous) +
