@@ -1,0 +1,120 @@
+#include "nqs/services/RepositoryService.h"
+
+#include "nqs/jni/JniHelper.h"
+#include "nqs/jni/VMService.h"
+#include "nqs/log/qvLog.h"
+
+namespace NQS {
+
+RepositoryService::RepositoryService() : m_env(::getEnv()) {
+    m_class = jni::findClass(m_env, "com/brevlin/mobile/services/RepositoryService");
+    if (m_class == nullptr) {
+        qvLog(6, "QV", "RepositoryService: ERROR repositoryServiceClass is null");
+        return;
+    }
+    m_object = getSingleton(m_class);
+    if (m_object == nullptr) {
+        qvLog(6, "QV", "RepositoryService: ERROR repositoryService is null");
+    }
+}
+
+RepositoryService::~RepositoryService() {
+    if (m_env == nullptr) {
+        return;
+    }
+    if (m_object != nullptr) {
+        m_env->DeleteLocalRef(m_object);
+    }
+    if (m_class != nullptr) {
+        m_env->DeleteLocalRef(m_class);
+    }
+}
+
+jmethodID RepositoryService::method(const char* name, const char* signature) {
+    if (m_object == nullptr) {
+        return nullptr;
+    }
+    jmethodID id = m_env->GetMethodID(m_class, name, signature);
+    if (id == nullptr) {
+        jni::clearException(m_env);
+        qvLog(6, "QV", "JNI: Couldnt find %s method", name);
+    }
+    return id;
+}
+
+std::string RepositoryService::callString(const char* name, const char* signature, const std::string& arg) {
+    jmethodID id = method(name, signature);
+    if (id == nullptr) {
+        return {};
+    }
+    jni::LocalRef<jstring> javaArg(m_env, jni::newString(m_env, arg.c_str()));
+    auto answer = static_cast<jstring>(m_env->CallObjectMethod(m_object, id, javaArg.get()));
+    if (jni::clearException(m_env)) {
+        return {};
+    }
+    return getStdStringFromJStringAndFreeMemory(answer);
+}
+
+std::string RepositoryService::resolveFilename(const std::string& name) {
+    return callString("resolveFilename", "(Ljava/lang/String;)Ljava/lang/String;", name);
+}
+
+std::string RepositoryService::lookForLangSpecificFileName(const std::string& name) {
+    return callString("lookForLangSpecificFileName", "(Ljava/lang/String;)Ljava/lang/String;", name);
+}
+
+bool RepositoryService::checkFileExistenceInAssets(const std::string& name) {
+    jmethodID id = method("checkFileExistenceInAssets", "(Ljava/lang/String;)Z");
+    if (id == nullptr) {
+        return false;
+    }
+    jni::LocalRef<jstring> javaName(m_env, jni::newString(m_env, name.c_str()));
+    bool exists = m_env->CallBooleanMethod(m_object, id, javaName.get()) == JNI_TRUE;
+    return !jni::clearException(m_env) && exists;
+}
+
+std::string RepositoryService::resolveFilenameInExternalFilesDir(const std::string& name) {
+    return callString("resolveFilenameInExternalFilesDir", "(Ljava/lang/String;)Ljava/lang/String;", name);
+}
+
+std::string RepositoryService::getResourcePath() {
+    jmethodID id = method("getResourcePath", "()Ljava/lang/String;");
+    if (id == nullptr) {
+        return {};
+    }
+    auto answer = static_cast<jstring>(m_env->CallObjectMethod(m_object, id));
+    if (jni::clearException(m_env)) {
+        return {};
+    }
+    return getStdStringFromJStringAndFreeMemory(answer);
+}
+
+std::string RepositoryService::getFileContent(const std::string& path) {
+    return callString("getFileContent", "(Ljava/lang/String;)Ljava/lang/String;", path);
+}
+
+std::string RepositoryService::getDirContents(const std::string& folder, const std::string& filter) {
+    jmethodID id = method("getDirContents", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
+    if (id == nullptr) {
+        return {};
+    }
+    jni::LocalRef<jstring> javaFolder(m_env, jni::newString(m_env, folder.c_str()));
+    jni::LocalRef<jstring> javaFilter(m_env, jni::newString(m_env, filter.c_str()));
+    auto answer = static_cast<jstring>(m_env->CallObjectMethod(m_object, id, javaFolder.get(), javaFilter.get()));
+    if (jni::clearException(m_env)) {
+        return {};
+    }
+    return getStdStringFromJStringAndFreeMemory(answer);
+}
+
+void RepositoryService::deleteDirectory(const std::string& path) {
+    jmethodID id = method("deleteDirectory", "(Ljava/lang/String;)V");
+    if (id == nullptr) {
+        return;
+    }
+    jni::LocalRef<jstring> javaPath(m_env, jni::newString(m_env, path.c_str()));
+    m_env->CallVoidMethod(m_object, id, javaPath.get());
+    jni::clearException(m_env);
+}
+
+} // namespace NQS

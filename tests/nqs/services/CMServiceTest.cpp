@@ -1,0 +1,180 @@
+#include "../jni/JavaServiceTest.h"
+
+#include "nqs/services/CMService.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using NQS::CMService;
+
+// An assets folder and an external files folder of the test's own.
+class ContentManager : public JavaServiceTest {
+protected:
+    void SetUp() override {
+        JavaServiceTest::SetUp();
+        root = fs::path(testing::TempDir()) / ("content_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        assets = root / "assets";
+        external = root / "external";
+        touch(assets / "pic.png");
+        touch(assets / "fr" / "pic.png");
+        touch(assets / "data.csv" / "x.png");
+        touch(external / "downloaded.png");
+        touch(external / "pic.png");
+        javatest::setState("RepositoryService.assetsDir", assets.string());
+        javatest::setState("ApplicationService.externalFilesDir", external.string());
+    }
+    void TearDown() override {
+        fs::remove_all(root);
+        JavaServiceTest::TearDown();
+    }
+    static void touch(const fs::path& file) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "x";
+    }
+    fs::path root, assets, external;
+};
+
+TEST_F(ContentManager, ResolutionOrder) {
+    EXPECT_EQ(CMService::lookForFile("pic.png"), "pic.png"); // assets win over the external folder
+    EXPECT_EQ(CMService::lookForFile("downloaded.png"), (external / "downloaded.png").string());
+    EXPECT_EQ(CMService::lookForFile("nowhere.png"), "");
+    javatest::setState("RepositoryService.language", "fr");
+    EXPECT_EQ(CMService::lookForFile("pic.png"), (assets / "fr" / "pic.png").string());
+}
+
+TEST_F(ContentManager, AnEmptyPathAsksNobody) {
+    EXPECT_EQ(CMService::lookForFile(""), "");
+    EXPECT_TRUE(javatest::calls().empty());
+}
+
+TEST_F(ContentManager, DataFilesAreResolvedWholeByJava) {
+    touch(external / "gameData" / "GameData.xml");
+    EXPECT_EQ(CMService::lookForFile("gameData/GameData.xml"), (external / "gameData" / "GameData.xml").string());
+    // The rule is a substring test: a folder named data.csv makes a data file.
+    EXPECT_EQ(CMService::lookForFile("data.csv/x.png"), (assets / "data.csv" / "x.png").string());
+    EXPECT_EQ(CMService::instance()->resolveFilename("pic.png", true), (external / "pic.png").string());
+    EXPECT_TRUE(javatest::callsTo("RepositoryService", "checkFileExistenceInAssets").empty());
+    EXPECT_EQ(CMService::lookForFile("missing.xml"), "");
+    EXPECT_TRUE(logged("!!INFO resolveFilename(missing.xml) -> NULL <---"));
+}
+
+TEST_F(ContentManager, WithoutTheRepositoryNothingResolves) {
+    javatest::setInstanceNull("com/brevlin/mobile/services/RepositoryService");
+    EXPECT_EQ(CMService::lookForFile("pic.png"), "");
+    EXPECT_TRUE(logged("RepositoryService: ERROR repositoryService is null"));
+}
+
+TEST_F(ContentManager, FolderListingIsASet) {
+    javatest::setState("RepositoryService.dirContents.sheets", "a.png,b.png,a.png");
+    EXPECT_EQ(CMService::getDirContents("sheets", ".png"), (std::set<std::string>{"a.png", "b.png"}));
+    javatest::setState("RepositoryService.dirContents.sheets", "");
+    EXPECT_TRUE(CMService::getDirContents("sheets", ".png").empty());
+    touch(assets / "sheets2" / "b.png");
+    touch(assets / "sheets2" / "a.plist");
+    EXPECT_EQ(CMService::getDirContents("sheets2", ".png"), std::set<std::string>{"b.png"});
+}
+
+TEST_F(ContentManager, FoldersAndFiles) {
+    EXPECT_EQ(CMService::getDocumentsDir(), external.string());
+    EXPECT_EQ(CMService::getDocumentsSoundFile("rec"), external.string() + "/rec.3gp");
+    EXPECT_EQ(CMService::getDocumentsFile("a.txt"), external.string() + "/a.txt");
+    EXPECT_EQ(CMService::getResourcePath(), assets.string());
+    EXPECT_TRUE(fs::is_directory(CMService::getCacheDirPath()));
+    EXPECT_TRUE(CMService::checkFileExistence("pic.png"));
+    EXPECT_FALSE(CMService::checkFileExistence("downloaded.png"));
+    EXPECT_EQ(CMService::getFileContent("pic.png"), "x");
+
+    const std::string dir = (root / "made").string();
+    EXPECT_TRUE(CMService::createDir(dir, false));
+    EXPECT_TRUE(fs::is_directory(dir));
+    EXPECT_TRUE(CMService::copyFile("pic.png", dir + "/copy.png", false));
+    EXPECT_FALSE(CMService::copyFile("pic.png", dir + "/copy.png", false));
+    EXPECT_TRUE(CMService::copyFile("pic.png", dir + "/copy.png", true));
+    CMService::renameFile(dir + "/copy.png", dir + "/renamed.png");
+    EXPECT_TRUE(CMService::deleteFile(dir + "/renamed.png"));
+    EXPECT_FALSE(CMService::deleteFile(dir + "/renamed.png"));
+    EXPECT_TRUE(CMService::deleteFolder(dir));
+    EXPECT_FALSE(fs::exists(dir));
+}
+
+TEST_F(ContentManager, BitmapPixelsBecomeRgbaBytes) {
+    javatest::setState("RepositoryService.bitmap.two.png", "2 1 FFFF0000 FF0000FF");
+    int width = 0;
+    int height = 0;
+    unsigned char* pixels = CMService::getBitMapRawData("two.png", width, height);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(width, 2);
+    EXPECT_EQ(height, 1);
+    EXPECT_EQ(std::vector<unsigned char>(pixels, pixels + 8),
+              (std::vector<unsigned char>{0xFF, 0x00, 0x00, 0xFF, 0x00, 0x00, 0xFF, 0xFF}));
+    std::free(pixels);
+    EXPECT_EQ(javatest::callsTo("RepositoryService", "close").size(), 1u);
+}
+
+TEST_F(ContentManager, BitmapFromARealPngFile) {
+    const std::string file = (fs::path(__FILE__).parent_path() / "fixtures" / "red_blue.png").string();
+    int width = 0;
+    int height = 0;
+    unsigned char* pixels = CMService::getBitMapRawData(file, width, height);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(width, 2);
+    EXPECT_EQ(height, 1);
+    EXPECT_EQ(std::vector<unsigned char>(pixels, pixels + 8),
+              (std::vector<unsigned char>{0xFF, 0x00, 0x00, 0xFF, 0x00, 0x00, 0xFF, 0x80}));
+    std::free(pixels);
+}
+
+TEST_F(ContentManager, UnreadableBitmapsGiveNull) {
+    int width = 0;
+    int height = 0;
+    EXPECT_EQ(CMService::getBitMapRawData("nowhere.png", width, height), nullptr);
+    javatest::setState("RepositoryService.bitmap.empty.png", "0 0");
+    EXPECT_EQ(CMService::getBitMapRawData("empty.png", width, height), nullptr);
+    // A class without the repository's methods.
+    NQS::jni::redirectClassForTests("com/brevlin/mobile/services/RepositoryService", "java/lang/Object");
+    EXPECT_EQ(CMService::getBitMapRawData("pic.png", width, height), nullptr);
+    EXPECT_TRUE(logged("CMService::getBitMapRawData: ERROR open is null"));
+}
+
+TEST_F(ContentManager, PlatformSwitches) {
+    CMService::setMultipleTouchEnabled(true);
+    EXPECT_TRUE(CMService::isMultipleTouchEnabled());
+    CMService::setState(1);
+    EXPECT_EQ(javatest::state("EngineActivity.state"), "1");
+    CMService::exitAppAfterCallback();
+    CMService::exitApp();
+    CMService::sendToNotificationCenter("removeView");
+    EXPECT_EQ(javatest::callsTo("EngineActivity", "exitAppAfterCallback").size(), 1u);
+    EXPECT_EQ(javatest::callsTo("EngineActivity", "exitApplication").size(), 1u);
+    EXPECT_EQ(javatest::callsTo("NotificationService", "postNotification")[0].args, std::vector<std::string>{"removeView"});
+    EXPECT_TRUE(CMService::canSave());
+    javatest::setState("EmailComposerService.canSave", "false");
+    EXPECT_FALSE(CMService::canSave());
+
+    NQS::jni::redirectClassForTests("org/engine2d/lib/EngineActivity", "java/lang/Object");
+    CMService::setState(0);
+    EXPECT_TRUE(logged("CMService::setState: ERROR setState is null"));
+    CMService::exitApp();
+    EXPECT_TRUE(logged("CMService::exitApp: ERROR exitApp is null"));
+}
+
+// A content manager that resolves names its own way.
+class FixedCMService : public CMService {
+public:
+    std::string resolveFilename(const std::string& path, bool) override { return "/fixed/" + path; }
+};
+
+TEST_F(ContentManager, TheInstanceCanBeReplaced) {
+    FixedCMService fixed;
+    CMService::setInstance(&fixed);
+    EXPECT_EQ(CMService::lookForFile("a.png"), "/fixed/a.png");
+    CMService::setInstance(nullptr);
+    EXPECT_EQ(CMService::lookForFile("pic.png"), "pic.png");
+}
+
+} // namespace
