@@ -1,11 +1,11 @@
 #include "nqs/services/GameCenterSupport.h"
 
-#include "nqs/log/qvLog.h"
+#include "nqs/gamedata/GameDataManager.h"
 
 namespace NQS {
 namespace gamecenter {
 
-void submitOfflineProgress() { qvLog(3, "QV", "GameCenter: submitting offline progress"); }
+void submitOfflineProgress() { GameDataManager::sharedGameDataManager().scores().updateLeaderBoards(); }
 
 } // namespace gamecenter
 } // namespace NQS

@@ -1,6 +1,7 @@
 #include "../jni/JavaServiceTest.h"
 #include "NotificationRecorder.h"
 
+#include "nqs/gamedata/GameDataManager.h"
 #include "nqs/log/qvAssert.h"
 #include "nqs/services/ConfigurationService.h"
 #include "nqs/services/GameCenter.h"
@@ -76,7 +77,9 @@ TEST_F(GameServices, EventsArePostedOnTheGlThreadAfterTheDrainInArrivalOrder) {
     EXPECT_TRUE(logged("Java_com_brevlin_mobile_services_GoogleServiceDelegateWrapperJni_leaderboardWillShow -->"));
 }
 
-TEST_F(GameServices, ConnectionMarksTheUserAuthenticatedWhenDelivered) {
+TEST_F(GameServices, ConnectionSubmitsOfflineScoresAndMarksTheUserAuthenticated) {
+    NQS::GameDataManager::resetSharedGameDataManagerForTests();
+    NQS::GameDataManager::sharedGameDataManager().scoresInternal().createScore("xp", 42, false, 1000, 0, true);
     NotificationRecorder recorder({"SocialGameServiceConnected"});
     bool authenticatedWhenPosted = false;
     NQS::NotificationCenter::m_sharedInstance.addObserver(
@@ -92,6 +95,10 @@ TEST_F(GameServices, ConnectionMarksTheUserAuthenticatedWhenDelivered) {
     EXPECT_TRUE(NQS::GameCenter::isUserAuthenticated());
     EXPECT_TRUE(authenticatedWhenPosted);
     EXPECT_EQ(recorder.names(), std::vector<std::string>{"SocialGameServiceConnected"});
+    auto submitted = javatest::callsTo("GoogleServiceBridge", "submitScore");
+    ASSERT_EQ(submitted.size(), 1u);
+    EXPECT_EQ(submitted[0].args, (std::vector<std::string>{"xp", "42"}));
+    NQS::GameDataManager::resetSharedGameDataManagerForTests();
 }
 
 TEST_F(GameServices, ConnectionFailureCarriesTheErrorCode) {
