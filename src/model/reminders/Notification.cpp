@@ -120,9 +120,9 @@ void ManualNotification::init() {
 
 bool ManualNotification::build(qvzorb::QVDictionary* entry) {
     bool ok = Notification::build(entry);
-    if (!QVDictUtils::readIntFromDictionary(entry, m_identifier, "MinDelayInMinutes", true, m_minDelayInMinutes)) {
+    ok = QVDictUtils::readIntFromDictionary(entry, m_identifier, "MinDelayInMinutes", true, m_minDelayInMinutes) && ok;
+    if (!ok) {
         alertMissingAttributes();
-        ok = false;
     }
     return ok;
 }
@@ -141,9 +141,9 @@ void DelayedNotification::init() {
 
 bool DelayedNotification::build(qvzorb::QVDictionary* entry) {
     bool ok = Notification::build(entry);
-    if (!QVDictUtils::readIntFromDictionary(entry, m_identifier, "DelayInDays", false, m_delayInDays)) {
+    ok = QVDictUtils::readIntFromDictionary(entry, m_identifier, "DelayInDays", false, m_delayInDays) && ok;
+    if (!ok) {
         alertMissingAttributes();
-        ok = false;
     }
     return ok;
 }
@@ -168,10 +168,11 @@ bool DayAndHourNotification::build(qvzorb::QVDictionary* entry) {
     own = QVDictUtils::readIntFromDictionary(entry, m_identifier, "HasntPlayedDays", true, m_hasntPlayedDays) && own;
     // Hour 24 would fall on the next day's midnight, outside the window.
     own = own && validHour(m_hourOfDay) && m_dayOfWeek >= 1 && m_dayOfWeek <= 7;
-    if (!own) {
+    ok = ok && own;
+    if (!ok) {
         alertMissingAttributes();
     }
-    return ok && own;
+    return ok;
 }
 
 bool DayAndHourNotification::schedule(const SubstitutionMap& substitutions) const {
@@ -207,10 +208,11 @@ bool DelayAndHourNotification::build(qvzorb::QVDictionary* entry) {
     bool own = QVDictUtils::readIntFromDictionary(entry, m_identifier, "DelayInDays", false, m_delayInDays);
     own = QVDictUtils::readIntFromDictionary(entry, m_identifier, "HourOfDay", false, m_hourOfDay) && own;
     own = own && validHour(m_hourOfDay);
-    if (!own) {
+    ok = ok && own;
+    if (!ok) {
         alertMissingAttributes();
     }
-    return ok && own;
+    return ok;
 }
 
 bool DelayAndHourNotification::schedule(const SubstitutionMap& substitutions) const {

@@ -114,7 +114,8 @@ TEST_F(LocalNotifications, MissingServicePiecesAreLoggedAndNothingIsCalled) {
     manager.scheduleNotification("A", 1700100000, "a", "", {});
     EXPECT_TRUE(androidlog::contains(
         "QV", "LocalNotificationService::scheduleNotification: ERROR LocalNotificationService is null"));
-    EXPECT_TRUE(javatest::calls().empty());
+    EXPECT_TRUE(scheduled().empty());
+    EXPECT_TRUE(removed().empty());
 }
 
 TEST_F(LocalNotifications, SharedManagerIsOneObject) {
