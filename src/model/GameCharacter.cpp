@@ -9,6 +9,7 @@
 #include "nqs/log/qvAssert.h"
 #include "nqs/log/qvLog.h"
 #include "nqs/notification/NotificationCenter.h"
+#include "nqs/services/GameLevelData.h"
 #include "nqs/services/UserDataService.h"
 
 #include <algorithm>
@@ -51,6 +52,15 @@ GameCharacter::GameCharacter(NQS::ScoresInterface& scores, NQS::Milestones& mile
 }
 
 GameCharacter::~GameCharacter() = default;
+
+bool GameCharacter::build()
+{
+    logDebug("GameCharacter::build() -->");
+    init();
+    m_built = build(GameLevelData::getData("GameModelConfiguration"));
+    logDebug("GameCharacter::build() <--");
+    return m_built;
+}
 
 void GameCharacter::init()
 {

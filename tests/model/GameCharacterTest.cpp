@@ -1,5 +1,7 @@
 #include "ModelTest.h"
 
+#include "nqs/services/GameLevelData.h"
+
 namespace modeltest {
 namespace {
 
@@ -65,6 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
                        "Game Model Configuration Error: GameCharacter::build(): can't find configuration file "
                        "GameModelConfiguration\n"}),
     [](const testing::TestParamInfo<BuildErrorCase>& param) { return "Case" + std::to_string(param.index); });
+
+TEST_F(GameCharacterTest, BuildsFromTheLevelDataTheJavaSideServes)
+{
+    GameLevelData::setVM(javaside::vm());
+    javatest::setState("GameLevelData.dir", fixturePath(""));
+    character = std::make_unique<GameCharacter>(gameData->scores(), gameData->milestones());
+    EXPECT_TRUE(character->build());
+    EXPECT_EQ(2, character->getToolIncreaseUnits("Cookie"));
+
+    javatest::removeState("GameLevelData.dir");
+    javatest::setState("GameLevelData.text.GameModelConfiguration", "<plist><dict/></plist>");
+    EXPECT_FALSE(character->build());
+    EXPECT_EQ(std::vector<std::string>{"Game Model Configuration Error: GameCharacter::build(): can't find "
+                                       "configuration file GameModelConfiguration\n"},
+              alerts);
+}
 
 TEST_F(GameCharacterTest, NullConfigurationGivesTheMissingFileAlert)
 {
