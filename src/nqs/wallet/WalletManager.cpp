@@ -42,9 +42,21 @@ void WalletManager::setWalletConfigFile(const std::string& path) {
     m_walletConfigFile = path;
 }
 
+namespace {
+// Never destroyed at exit: Java threads may still reach it while the process ends.
+WalletManager* g_instance = nullptr;
+} // namespace
+
 WalletManager* WalletManager::instance() {
-    static WalletManager* manager = new WalletManager(std::make_unique<WalletStorage>(), m_walletConfigFile);
-    return manager;
+    if (g_instance == nullptr) {
+        g_instance = new WalletManager(std::make_unique<WalletStorage>(), m_walletConfigFile);
+    }
+    return g_instance;
+}
+
+void WalletManager::resetInstanceForTests() {
+    delete g_instance;
+    g_instance = nullptr;
 }
 
 WalletManager::WalletManager(IWalletStorage& storage, const std::string& path) : m_storage(storage) {

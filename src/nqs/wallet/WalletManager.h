@@ -35,6 +35,10 @@ public:
     static void setWalletConfigFile(const std::string& path);
     // Created on the first call over the key/value store; never destroyed.
     static WalletManager* instance();
+    // Destroys the process-wide manager so the next instance() reads the
+    // configuration and the store again (tests only: pointers taken before
+    // dangle).
+    static void resetInstanceForTests();
 
     // A manager over another storage (which must outlive it).
     WalletManager(IWalletStorage& storage, const std::string& path);

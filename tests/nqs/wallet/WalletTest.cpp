@@ -158,4 +158,15 @@ TEST_F(Wallets, AMissingOrProductlessFileLeavesAWorkingManager) {
     }
 }
 
+TEST_F(Wallets, TheProcessWideManagerReadsTheConfiguredFileOverTheStore) {
+    NQS::WalletManager::setWalletConfigFile(m_path);
+    NQS::WalletManager::resetInstanceForTests();
+    store("coins", "7");
+    NQS::WalletManager::instance()->newPurchase("coinspack");
+    EXPECT_EQ(stored("coins"), "207");
+    EXPECT_EQ(NQS::WalletManager::instance(), NQS::WalletManager::instance());
+    NQS::WalletManager::resetInstanceForTests();
+    NQS::WalletManager::setWalletConfigFile("Wallet.plist");
+}
+
 } // namespace
