@@ -107,8 +107,10 @@ public:
 
 class PartTest : public testing::Test {
 protected:
+    // The clock is set first, so scores created by members stamp this time.
+    PartTest() { qvzorb::TimeSource::set(utc(2026, 6, 1, 12, 0, 0)); }
+
     void SetUp() override {
-        qvzorb::TimeSource::set(utc(2026, 6, 1, 12, 0, 0));
         NQS::setAlertSink(
             [this](const std::string& title, const std::string& message) { alerts.push_back(title + ": " + message); });
         NQS::setConsoleAlertObserver([this](const std::string& title, const std::string& message) {
@@ -139,6 +141,13 @@ protected:
                                      int minValue = -2147483647) {
         scores.createScore(id, initialValue, false, maxValue, minValue, false);
         return scores.face().getScore(id);
+    }
+
+    // A score whose value was stored earlier without a save time.
+    NQS::ScoreInterface& storedScore(const std::string& id, int storedValue, int maxValue = 2147483647,
+                                     int minValue = -2147483647) {
+        persistency.values["Score." + id + ".Value"] = std::to_string(storedValue);
+        return createScore(id, 0, maxValue, minValue);
     }
 
     static void setNow(std::time_t secondsSinceEpoch) { qvzorb::TimeSource::set(secondsSinceEpoch); }

@@ -1,0 +1,42 @@
+#include "model/holiday/Holiday.h"
+
+#include "core/qvzorb/QVDictionary.h"
+#include "nqs/log/qvAssert.h"
+
+Holiday::Holiday(NQS::Clock& clock) : m_start(clock), m_end(clock) {}
+
+void Holiday::init() {
+    m_start.init();
+    m_end.init();
+    m_built = false;
+}
+
+bool Holiday::build(qvzorb::QVDictionary* holidayDict) {
+    QV_ASSERT(holidayDict);
+    auto* startDict = holidayDict->objectForKey<qvzorb::QVDictionary*>("StartDate");
+    auto* endDict = holidayDict->objectForKey<qvzorb::QVDictionary*>("EndDate");
+    if (startDict == nullptr || endDict == nullptr) {
+        return false;
+    }
+    const bool startBuilt = m_start.build(startDict);
+    const bool endBuilt = m_end.build(endDict);
+    m_built = startBuilt && endBuilt;
+    return m_built;
+}
+
+int Holiday::getDaysTillHoliday() const {
+    if (!m_built) {
+        return 0;
+    }
+    const int tillStart = m_start.getDaysTillHoliday();
+    const int tillEnd = m_end.getDaysTillHoliday();
+    if (tillStart == 0 || tillEnd == 0) {
+        return 0;
+    }
+    // The start comes before the next end: the holiday lies ahead. Equal
+    // counts mean a one-day holiday that is not today.
+    if (tillStart <= tillEnd) {
+        return tillStart;
+    }
+    return 0;
+}
