@@ -36,18 +36,19 @@ std::string ConfigurationService::get(const char* key) {
     return value;
 }
 
+// The typed getters ask through the virtual get(), so a subclass's answers count.
 int ConfigurationService::getInt(const char* key, int defaultValue) {
-    std::string value = static_cast<IConfigurationService*>(this)->get(key);
+    std::string value = get(key);
     return value.empty() ? defaultValue : std::atoi(value.c_str());
 }
 
 float ConfigurationService::getFloat(const char* key, float defaultValue) {
-    std::string value = static_cast<IConfigurationService*>(this)->get(key);
+    std::string value = get(key);
     return value.empty() ? defaultValue : static_cast<float>(std::atof(value.c_str()));
 }
 
 bool ConfigurationService::getBool(const char* key, bool defaultValue) {
-    std::string value = static_cast<IConfigurationService*>(this)->get(key);
+    std::string value = get(key);
     if (value.empty()) {
         return defaultValue;
     }
