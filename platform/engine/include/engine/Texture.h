@@ -1,0 +1,80 @@
+// A texture: an image's pixels held in memory for drawing, in a pixel format.
+//
+// The pixels are always kept as RGBA8888, first row at the top; a narrower
+// format (RGB565, RGBA4444, ...) is applied when the texture is made, by
+// quantising each pixel to that format's bits, so what is drawn is what the
+// format can hold. Sizes: pixels, and content size in points = pixels /
+// the director's content scale factor.
+#pragma once
+
+#include "engine/Object.h"
+#include "engine/Size.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Image;
+
+enum class PixelFormat { RGBA8888, RGB888, RGB565, RGBA4444, RGB5A1, A8 };
+
+enum class TextureFilter { Smooth, Nearest };
+
+class Texture : public Object {
+public:
+    // The format new textures get; settable and restorable (read, set, set
+    // back). RGBA8888 at start.
+    static void setDefaultPixelFormat(PixelFormat format);
+    static PixelFormat getDefaultPixelFormat();
+    static unsigned bitsPerPixel(PixelFormat format);
+
+    // False with a log line when the image is empty.
+    bool initWithImage(const Image* image);
+    bool initWithImage(const Image* image, PixelFormat format);
+    // width × height RGBA8888 pixels, first row at the top.
+    bool initWithRGBA(const std::uint8_t* rgba, int pixelsWide, int pixelsHigh, PixelFormat format);
+
+    int getPixelsWide() const { return m_wide; }
+    int getPixelsHigh() const { return m_high; }
+    Size getContentSizeInPixels() const { return {float(m_wide), float(m_high)}; }
+    // Points.
+    Size getContentSize() const;
+    PixelFormat getPixelFormat() const { return m_format; }
+    unsigned getBitsPerPixel() const { return bitsPerPixel(m_format); }
+    bool hasAlpha() const { return m_hasAlpha; }
+    // RGBA8888 after quantising, first row at the top; transient (invalidated
+    // by replacePixels and reload).
+    const std::vector<std::uint8_t>& getPixels() const { return m_pixels; }
+    // Replaces the content with same-sized RGBA8888 pixels (render targets
+    // and mutable textures); false when the size does not match.
+    bool replacePixels(const std::vector<std::uint8_t>& rgba);
+
+    TextureFilter getFilter() const { return m_filter; }
+    void setFilter(TextureFilter filter) { m_filter = filter; }
+    void setAntiAliasTexParameters() { m_filter = TextureFilter::Smooth; }
+    void setAliasTexParameters() { m_filter = TextureFilter::Nearest; }
+
+    // The file it was made from (empty for textures from memory).
+    const std::string& getSourcePath() const { return m_source; }
+    void setSourcePath(const std::string& path) { m_source = path; }
+    // Reads the source file again (the GL context was lost); textures from
+    // memory keep their pixels. False when the file can no longer be read.
+    bool reload();
+    unsigned reloadCount() const { return m_reloads; }
+
+private:
+    void quantise();
+
+    int m_wide = 0;
+    int m_high = 0;
+    PixelFormat m_format = PixelFormat::RGBA8888;
+    bool m_hasAlpha = true;
+    TextureFilter m_filter = TextureFilter::Smooth;
+    std::vector<std::uint8_t> m_pixels;
+    std::string m_source;
+    unsigned m_reloads = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/EngineReset.h"
+
+#include "engine/Accelerometer.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/MessageBox.h"
+#include "engine/NotificationCenter.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#include "engine/UserDefaults.h"
+
+namespace engine {
+
+void resetEngineForTests() {
+    AutoreleasePool::current().drain();
+    Director::resetForTests();
+    SpriteFrameCache::resetForTests();
+    TextureCache::resetForTests();
+    NotificationCenter::resetForTests();
+    UserDefaults::resetForTests();
+    FileUtils::resetForTests();
+    Accelerometer::resetForTests();
+    MessageBox::clear();
+    MessageBox::setHandler(nullptr);
+    AutoreleasePool::current().drain();
+    Log::clear();
+}
+
+} // namespace engine
