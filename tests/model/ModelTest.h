@@ -106,7 +106,8 @@ protected:
         NQS::setAssertHandler(nullptr);
         NQS::setConsoleAlertObserver(nullptr);
         NQS::setAlertSink(nullptr);
-        configuration->release();
+        if (configuration)
+            configuration->release();
         qvzorb::TimeSource::useSystemClock();
     }
 
