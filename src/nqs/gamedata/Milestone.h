@@ -89,6 +89,9 @@ public:
     bool isHidden() const { return m_isHidden; }
     bool isRepeatable() const { return m_isRepeatable; }
     bool usesAchievements() const { return m_useAchievements; }
+    // Kept from the configuration; nothing acts on them.
+    bool revealsOnCompletion() const { return m_revealOnCompletion; }
+    float getExpiration() const { return m_expiration; }
 
     // State
     bool isAchieved() const { return m_achieved; }
