@@ -1,0 +1,85 @@
+#include "model/spots/SpotMap.h"
+
+#include "core/qvzorb/QVDictionary.h"
+#include "nqs/log/qvAssert.h"
+
+SpotMap::SpotMap(GameCharacterCallbacks& callbacks) : m_callbacks(callbacks) {}
+
+void SpotMap::init() { m_spotss.clear(); }
+
+bool SpotMap::build(qvzorb::QVDictionary* spotssDict, NQS::ScoresInterface& scores) {
+    QV_ASSERT(spotssDict);
+    if (spotssDict->count() == 0) {
+        return false;
+    }
+    for (const qvzorb::QVDictElement& element : spotssDict->elements()) {
+        const std::string& key = element.getStrKey();
+        auto* spotsDict = dynamic_cast<qvzorb::QVDictionary*>(element.getObject());
+        if (spotsDict == nullptr) {
+            qv_alert_user("Spots Configuration Error", "All spot nodes must be dictionaries, but " + key + " isn't\n");
+            return false;
+        }
+        auto group = std::make_shared<Spots>(key, m_callbacks);
+        if (!group->build(spotsDict, scores)) {
+            return false;
+        }
+        m_spotss[key] = group;
+    }
+    return true;
+}
+
+void SpotMap::activateSpots(int level) {
+    for (const auto& [name, group] : m_spotss) {
+        group->activateSpots(level);
+    }
+}
+
+bool SpotMap::activateSpot(const std::string& spotId) { return findSpotsContainsSpot(spotId)->activateSpot(spotId); }
+
+void SpotMap::reloadSpots() const {
+    for (const auto& [name, group] : m_spotss) {
+        group->reloadSpots();
+    }
+}
+
+void SpotMap::increaseSpotLevel(const std::string& spotId) { findSpotsContainsSpot(spotId)->increaseSpotLevel(spotId); }
+
+void SpotMap::decreaseSpotLevel(const std::string& spotId) { findSpotsContainsSpot(spotId)->decreaseSpotLevel(spotId); }
+
+bool SpotMap::isSpotActive(const std::string& spotId) const {
+    return findSpotsContainsSpot(spotId)->isSpotActive(spotId);
+}
+
+int SpotMap::getSpotLevel(const std::string& spotId) const {
+    return findSpotsContainsSpot(spotId)->getSpotLevel(spotId);
+}
+
+int SpotMap::getSpotSensitivity(const std::string& spotId) const {
+    return findSpotsContainsSpot(spotId)->getSpotSensitivity(spotId);
+}
+
+bool SpotMap::spotExists(const std::string& spotId) const {
+    for (const auto& [name, group] : m_spotss) {
+        if (group->containsSpot(spotId)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SpotMap::isSpotGroupActive(const std::string& group) const { return findSpots(group)->isActive(); }
+
+std::shared_ptr<Spots> SpotMap::findSpotsContainsSpot(const std::string& spotId) const {
+    auto itr = m_spotss.begin();
+    while (itr != m_spotss.end() && !itr->second->containsSpot(spotId)) {
+        ++itr;
+    }
+    QV_ASSERT(itr != m_spotss.end());
+    return itr->second;
+}
+
+std::shared_ptr<Spots> SpotMap::findSpots(const std::string& group) const {
+    auto itr = m_spotss.find(group);
+    QV_ASSERT(itr != m_spotss.end());
+    return itr->second;
+}
