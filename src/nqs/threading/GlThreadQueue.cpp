@@ -2,7 +2,11 @@
 
 #include "nqs/log/qvLog.h"
 
+#include <engine/Director.h>
+#include <engine/Scheduler.h>
+
 #include <exception>
+#include <string>
 #include <utility>
 
 namespace NQS {
@@ -12,8 +16,8 @@ namespace {
 // A static object, so the queue exists before any export can be called.
 GlThreadQueue g_queue;
 
-std::mutex g_starterMutex;
-GlThreadQueue::DelayedStarter g_starter;
+// Names the one-shot timers of delayed tasks; GL thread only.
+unsigned long long g_delayedCount = 0;
 
 void runGuarded(const GlThreadQueue::Task& task) {
     try {
@@ -24,8 +28,6 @@ void runGuarded(const GlThreadQueue::Task& task) {
         qvPrint(6, "QV", "GlThreadQueue: a task failed");
     }
 }
-
-void startWithEngine(GlThreadQueue::Task task, float delaySeconds);
 
 } // namespace
 
@@ -50,17 +52,9 @@ void GlThreadQueue::drain() {
             runGuarded(item.task);
             continue;
         }
-        DelayedStarter starter;
-        {
-            std::lock_guard<std::mutex> lock(g_starterMutex);
-            starter = g_starter;
-        }
-        Task guarded = [task = std::move(item.task)] { runGuarded(task); };
-        if (starter) {
-            starter(std::move(guarded), item.delaySeconds);
-        } else {
-            startWithEngine(std::move(guarded), item.delaySeconds);
-        }
+        const std::string key = "GlThreadQueue.delayed." + std::to_string(++g_delayedCount);
+        engine::Director::instance().getScheduler()->scheduleOnce(
+            this, key, [task = std::move(item.task)](float) { runGuarded(task); }, item.delaySeconds);
     }
 }
 
@@ -69,24 +63,12 @@ std::size_t GlThreadQueue::pendingCount() const {
     return m_pending.size();
 }
 
-void GlThreadQueue::setDelayedStarter(DelayedStarter starter) {
-    std::lock_guard<std::mutex> lock(g_starterMutex);
-    g_starter = std::move(starter);
-}
-
 void GlThreadQueue::clearForTests() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_pending.clear();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pending.clear();
+    }
+    engine::Director::instance().getScheduler()->unscheduleAllForTarget(this);
 }
-
-namespace {
-
-void startWithEngine(GlThreadQueue::Task task, float delaySeconds) {
-    // Until the engine's scheduler is wired in, run at once rather than lose it.
-    qvPrint(6, "QV", "GlThreadQueue: no scheduler for a task delayed by %f s; running it now", delaySeconds);
-    task();
-}
-
-} // namespace
 
 } // namespace NQS

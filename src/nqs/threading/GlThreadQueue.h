@@ -16,8 +16,6 @@ public:
     // A task owns copies of everything it uses (no pointers into Java memory
     // or the string ring).
     using Task = std::function<void()>;
-    // Arms a one-shot timer of delay seconds that runs the task on the GL thread.
-    using DelayedStarter = std::function<void(Task task, float delaySeconds)>;
 
     // Exists from the library's load on; never destroyed.
     static GlThreadQueue& instance();
@@ -28,18 +26,16 @@ public:
     void post(Task task, float delaySeconds = 0.0f);
 
     // GL thread, once per frame. Takes the whole list out under the mutex,
-    // then, in posting order, runs each undelayed task and arms a timer for
-    // each delayed one. A task posted while draining waits for the next drain.
-    // A task that throws is logged and the rest still run.
+    // then, in posting order, runs each undelayed task and arms a one-shot
+    // timer of the engine's scheduler for each delayed one (so it waits while
+    // the director is paused). A task posted while draining waits for the
+    // next drain. A task that throws is logged and the rest still run.
     void drain();
 
     // Tasks posted and not yet drained.
     std::size_t pendingCount() const;
 
-    // Replaces how delayed tasks are armed (the default uses the engine's
-    // scheduler); an empty starter restores the default. For tests and the host.
-    static void setDelayedStarter(DelayedStarter starter);
-    // Drops every pending task. For tests.
+    // Drops every pending task and every armed delayed one. For tests (GL thread).
     void clearForTests();
 
     GlThreadQueue() = default;

@@ -1,5 +1,6 @@
 #include "nqs/threading/GlThreadQueue.h"
 
+#include <engine/Director.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -11,11 +12,11 @@ namespace {
 
 class GlThreadQueueTest : public testing::Test {
 protected:
-    void SetUp() override { queue.clearForTests(); }
-    void TearDown() override {
-        NQS::GlThreadQueue::setDelayedStarter({});
+    void SetUp() override {
+        engine::Director::resetForTests();
         queue.clearForTests();
     }
+    void TearDown() override { queue.clearForTests(); }
     NQS::GlThreadQueue& queue = NQS::GlThreadQueue::instance();
 };
 
@@ -67,19 +68,35 @@ TEST_F(GlThreadQueueTest, ATaskPostedWhileDrainingWaitsForTheNextDrain) {
     EXPECT_EQ(runs, 2);
 }
 
-TEST_F(GlThreadQueueTest, DelayedTasksAreHandedOverAsOneShotTimersInOrder) {
-    std::vector<std::pair<NQS::GlThreadQueue::Task, float>> armed;
-    NQS::GlThreadQueue::setDelayedStarter(
-        [&](NQS::GlThreadQueue::Task task, float delay) { armed.emplace_back(std::move(task), delay); });
+TEST_F(GlThreadQueueTest, ADelayedTaskBecomesAOneShotTimer) {
     std::vector<std::string> ran;
     queue.post([&] { ran.push_back("later"); }, 0.5f);
     queue.post([&] { ran.push_back("now"); });
     queue.drain();
     EXPECT_EQ(ran, std::vector<std::string>{"now"});
-    ASSERT_EQ(armed.size(), 1u);
-    EXPECT_FLOAT_EQ(armed[0].second, 0.5f);
-    armed[0].first();
+
+    engine::Director& director = engine::Director::instance();
+    director.mainLoop(0.3f);
+    EXPECT_EQ(ran.size(), 1u);
+    // A paused director holds it back.
+    director.pause();
+    director.mainLoop(1.0f);
+    EXPECT_EQ(ran.size(), 1u);
+    director.resume();
+    director.mainLoop(0.3f);
     EXPECT_EQ(ran, (std::vector<std::string>{"now", "later"}));
+    director.mainLoop(1.0f);
+    EXPECT_EQ(ran.size(), 2u);
+}
+
+TEST_F(GlThreadQueueTest, DelayedTasksKeepTheirOrder) {
+    std::vector<int> ran;
+    for (int i = 0; i < 3; ++i) {
+        queue.post([&ran, i] { ran.push_back(i); }, 0.1f);
+    }
+    queue.drain();
+    engine::Director::instance().mainLoop(0.2f);
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
 }
 
 TEST_F(GlThreadQueueTest, AFailingTaskDoesNotStopTheOthers) {
