@@ -50,6 +50,19 @@ TEST_F(GameDataExports, QueriesAnswerAtOnceOnTheJavaThread) {
     EXPECT_EQ(call("getScore", {"coins"}), "-1");
 }
 
+TEST_F(GameDataExports, AQueryDuringAScoreChangeOnTheGlThreadDoesNotWaitForIt) {
+    // The GL thread is inside setValue (delivering "ScoreChanged") while a
+    // Java thread asks for the score; the Java thread is joined here.
+    std::string seen;
+    int owner = 0;
+    NQS::NotificationCenter::m_sharedInstance.addObserver(
+        "ScoreChanged", &owner,
+        [&](const std::string&, const NQS::NotificationData&) { seen = call("getScore", {"coins"}); });
+    scores().getScore("coins").setValue(9);
+    NQS::NotificationCenter::m_sharedInstance.removeObserver(&owner);
+    EXPECT_EQ(seen, "9");
+}
+
 TEST_F(GameDataExports, SetScoreTakesEffectOnTheGlThreadAfterTheDrain) {
     posts.clear();
     EXPECT_EQ(call("setScore", {"coins", "42"}), "");
