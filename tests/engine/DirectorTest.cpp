@@ -219,3 +219,35 @@ TEST_F(DirectorLoop, ContextLossReloadsTexturesAndAnnouncesTheForeground) {
     EXPECT_EQ(director().drawingStateResets(), 1u);
     EXPECT_FALSE(director().isDepthTest());
 }
+
+#include "engine/Application.h"
+
+namespace {
+struct TestApp : Application {
+    std::vector<std::string>& calls;
+    bool launches;
+    TestApp(std::vector<std::string>& c, bool l) : calls(c), launches(l) {}
+    bool initInstance() override { calls.push_back("init"); return true; }
+    bool applicationDidFinishLaunching() override {
+        calls.push_back("launch");
+        setAnimationInterval(1.0 / 30);
+        return launches;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+} // namespace
+
+TEST_F(DirectorLoop, TheApplicationIsSharedWhileItLivesAndRunLaunchesIt) {
+    EXPECT_EQ(Application::getInstance(), nullptr);
+    {
+        TestApp app(journal, true);
+        EXPECT_EQ(Application::getInstance(), &app);
+        EXPECT_EQ(app.run(), 0);
+        EXPECT_EQ(journal, (std::vector<std::string>{"init", "launch"}));
+        EXPECT_DOUBLE_EQ(director().getAnimationInterval(), 1.0 / 30);
+    }
+    EXPECT_EQ(Application::getInstance(), nullptr);
+    TestApp failing(journal, false);
+    EXPECT_EQ(failing.run(), 1);
+}
