@@ -3,6 +3,7 @@
 // written next to each case.
 #include "GameDataTest.h"
 
+#include "nqs/gamedata/DictionaryReaders.h"
 #include "nqs/gamedata/GameDataManager.h"
 
 #include "engine/Dictionary.h"
@@ -225,6 +226,25 @@ TEST_F(GameDataFile, ACompoundMilestoneBeforeItsChildIsRefusedAndLoadingGoesOn) 
     EXPECT_FALSE(manager.milestones().exists("parent"));
     EXPECT_TRUE(manager.milestones().exists("child"));
     EXPECT_TRUE(manager.milestones().exists("after"));
+}
+
+TEST_F(GameDataFile, ADictionaryOfIntegersIsReadWhole) {
+    const engine::Dictionary* root = file(R"(
+        <key>good</key><dict><key>a</key><integer>1</integer><key>b</key><string>-2</string></dict>
+        <key>flat</key><integer>3</integer>
+        <key>mixed</key><dict><key>a</key><integer>1</integer><key>b</key><array/></dict>)");
+    std::map<std::string, int> values;
+    EXPECT_TRUE(NQS::readStrToIntDictFromDictionary(root, "owner", "good", false, values));
+    EXPECT_EQ(values, (std::map<std::string, int>{{"a", 1}, {"b", -2}}));
+    EXPECT_TRUE(NQS::readStrToIntDictFromDictionary(root, "owner", "absent", true, values));
+    EXPECT_TRUE(alerts.empty());
+
+    EXPECT_FALSE(NQS::readStrToIntDictFromDictionary(root, "owner", "absent", false, values));
+    EXPECT_FALSE(NQS::readStrToIntDictFromDictionary(root, "owner", "flat", false, values));
+    EXPECT_FALSE(NQS::readStrToIntDictFromDictionary(root, "owner", "mixed", false, values));
+    EXPECT_EQ(alerts, (std::vector<std::string>{alert("Could not find absent inside owner"),
+                                                alert("flat key for owner is not a dictionary"),
+                                                alert("b inside mixed is of a wrong data type.")}));
 }
 
 } // namespace
