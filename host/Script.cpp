@@ -109,6 +109,7 @@ bool parseScript(const std::string& text, std::vector<Step>* steps, ScriptError*
     std::istringstream in(text);
     std::string line;
     int number = 0;
+    int terminatedAt = 0;
     while (std::getline(in, line)) {
         ++number;
         std::vector<std::string> words;
@@ -125,6 +126,11 @@ bool parseScript(const std::string& text, std::vector<Step>* steps, ScriptError*
             *error = {number, "unknown step '" + words[0] + "'"};
             return false;
         }
+        if (terminatedAt) {
+            *error = {number, "nothing can follow terminate (line " + std::to_string(terminatedAt) +
+                                  "); run the host again to relaunch the app"};
+            return false;
+        }
         Step step{number, words[0], {words.begin() + 1, words.end()}};
         const Arity& arity = verb->second;
         if (step.args.size() < arity.min || step.args.size() > arity.max) {
@@ -134,6 +140,9 @@ bool parseScript(const std::string& text, std::vector<Step>* steps, ScriptError*
         if (step.verb == "advance" && !parseDuration(step.args[0])) {
             *error = {number, "bad duration '" + step.args[0] + "' (use e.g. 90s, 15m, 3h, 2d, 1h30m)"};
             return false;
+        }
+        if (step.verb == "terminate") {
+            terminatedAt = number;
         }
         steps->push_back(std::move(step));
     }

@@ -4,7 +4,7 @@
 //   advance 3h          # let time pass: <n>s, <n>m, <n>h, <n>d, combined as 1h30m
 //   background          # the app goes to the background
 //   foreground          # ... and comes back
-//   terminate           # the system ends the app
+//   terminate           # the system ends the app (the last step; the next run relaunches)
 //   consume <tool>      # drag a tool onto the pet
 //   buy <tool>
 //   click               # tap the pet (click for coins)

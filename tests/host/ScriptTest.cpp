@@ -28,6 +28,7 @@ TEST(HostScript, BadLinesAreNamed) {
         {"click twice\n", 1, "expected: click"},
         {"\n\nadvance 3x\n", 3, "bad duration '3x'"},
         {"buy \"Soap\n", 1, "unterminated quote"},
+        {"terminate\n# relaunch?\nstatus\n", 3, "nothing can follow terminate (line 1)"},
     };
     for (const Case& c : cases) {
         std::vector<host::Step> steps;

@@ -1,0 +1,493 @@
+#include "Host.h"
+
+#include "JavaSide.h"
+#include "core/qvzorb/QVArray.h"
+#include "core/qvzorb/QVDictionary.h"
+#include "core/time/TimeSource.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Dictionary.h"
+#include "engine/FileUtils.h"
+#include "engine/MessageBox.h"
+#include "engine/String.h"
+#include "model/GameCharacter.h"
+#include "nqs/gamedata/GameDataManager.h"
+#include "nqs/notification/NotificationCenter.h"
+#include "nqs/services/CMService.h"
+#include "nqs/services/GameLevelData.h"
+#include "nqs/threading/GlThreadQueue.h"
+
+#include <android/log_sink.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace host {
+namespace {
+
+// A Monday morning: reminders may fire from 09:00 on, so a first day that
+// starts here can leave and return within the reminder window.
+constexpr std::int64_t kFirstStartMs = 1799055000LL * 1000; // 2027-01-04 09:30:00 UTC
+const char* const kClockKey = "Host.clockMilliseconds";
+const char* const kStateFile = "java-state.properties";
+
+// What the model, the game data and the services post that a player would
+// notice; the host observes these by name.
+const char* const kObservedNotifications[] = {
+    "LevelUp", "CurrencyChanged", "CreateInfluence", "ApplyInfluence", "ConsumeTool", "ActivateSpot",
+    "MilestoneAchieved", "MilestoneProgress", "applicationDidEnterBackground", "applicationWillEnterForeground",
+};
+
+std::string formatTime(std::int64_t secondsSinceEpoch) {
+    std::tm t = qvzorb::TimeSource::universalTime(static_cast<std::time_t>(secondsSinceEpoch));
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &t);
+    return text;
+}
+
+std::string describe(engine::Object* object) {
+    if (auto* text = dynamic_cast<engine::String*>(object)) {
+        return text->text();
+    }
+    return object ? "<object>" : "<null>";
+}
+
+bool readFile(const std::string& path, std::string* text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    *text = buffer.str();
+    return true;
+}
+
+class Session {
+public:
+    Session(const Options& options, Transcript& transcript) : m_options(options), m_out(transcript) {}
+
+    int run(const std::vector<Step>& steps);
+
+private:
+    bool startJavaSide();
+    void startClock();
+    void observe();
+    bool launch();
+    bool runStep(const Step& step);
+    void settle();
+    void reportJavaCalls();
+    void reportStatus();
+    bool saveState();
+    std::string statePath() const { return m_options.stateDir + "/" + kStateFile; }
+
+    // Ids the status lines show, from the configuration the model was built from.
+    void readIds();
+
+    const Options& m_options;
+    Transcript& m_out;
+    GameCharacter* m_model = nullptr;
+    std::int64_t m_startMs = 0;
+    bool m_inBackground = false;
+    std::vector<std::string> m_needIds;
+    std::vector<std::string> m_toolIds;
+};
+
+bool Session::startJavaSide() {
+    std::string error;
+    if (!javaside::start(PET_STANDIN_JAR, {}, &error) || !javaside::loadLibrary(PET_LIBRARY_PATH, &error)) {
+        m_out.event("error", "cannot start the Java side: " + error, {{"message", jsonString(error)}});
+        return false;
+    }
+    if (m_options.fresh) {
+        std::remove(statePath().c_str());
+    }
+    if (!javaside::loadState(statePath(), &error)) {
+        m_out.event("error", "cannot read the saved state " + statePath() + ": " + error,
+                    {{"message", jsonString(error)}});
+        return false;
+    }
+    // The content folder is the app's assets, for the Java services and the engine alike.
+    javaside::setState("RepositoryService.assetsDir", m_options.contentDir);
+    engine::FileUtils::instance().setContentRoot(m_options.contentDir);
+    engine::FileUtils::instance().setWritablePath(m_options.stateDir);
+    return true;
+}
+
+void Session::startClock() {
+    auto saved = javaside::state(kClockKey);
+    std::int64_t now = kFirstStartMs;
+    if (saved) {
+        now = std::strtoll(saved->c_str(), nullptr, 10);
+    }
+    qvzorb::TimeSource::setMilliseconds(now);
+    m_startMs = now;
+    m_out.event(saved ? "continue" : "start",
+                (saved ? "continuing at " : "a new game at ") + formatTime(now / 1000) + " UTC",
+                {{"clock", jsonString(formatTime(now / 1000))}});
+}
+
+void Session::observe() {
+    for (const char* name : kObservedNotifications) {
+        NQS::NotificationCenter::m_sharedInstance.addObserver(
+            name, this, [this](const std::string& posted, const NQS::NotificationData& data) {
+                std::string line = posted;
+                std::vector<std::pair<std::string, Json>> payload;
+                if (data.dictionary) {
+                    for (const auto& entry : data.dictionary->entries()) {
+                        line += " " + entry.first + "=" + describe(entry.second);
+                        payload.emplace_back(entry.first, jsonString(describe(entry.second)));
+                    }
+                }
+                m_out.event("notification", line,
+                            {{"name", jsonString(posted)}, {"payload", jsonObject(payload)}});
+            });
+    }
+    engine::MessageBox::setHandler([this](const engine::MessageBox::Message& message) {
+        m_out.event("alert", message.title + ": " + message.text,
+                    {{"title", jsonString(message.title)}, {"text", jsonString(message.text)}});
+    });
+}
+
+void Session::readIds() {
+    std::string text;
+    if (!readFile(m_options.contentDir + "/GameModelConfiguration.plist", &text)) {
+        return;
+    }
+    qvzorb::QVDictionary* configuration =
+        qvzorb::QVDictionary::createWithContentsOfFile(text.data(), static_cast<unsigned int>(text.size()));
+    if (!configuration) {
+        return;
+    }
+    auto keysOf = [configuration](const char* section, std::vector<std::string>* ids) {
+        auto* dictionary = configuration->objectForKey<qvzorb::QVDictionary*>(section);
+        if (!dictionary) {
+            return;
+        }
+        qvzorb::QVArray* keys = dictionary->allKeys();
+        for (unsigned int i = 0; keys && i < keys->count(); ++i) {
+            if (auto* key = dynamic_cast<qvzorb::QVString*>(keys->objectAtIndex(i))) {
+                ids->push_back(key->getString());
+            }
+        }
+    };
+    keysOf("Needs", &m_needIds);
+    keysOf("Tools", &m_toolIds);
+}
+
+bool Session::launch() {
+    // The start step: game data first (a missing file is reported and the
+    // start goes on without it), then the pet model.
+    std::string gameData = NQS::CMService::lookForFile("gameData/GameData.plist");
+    engine::Dictionary* root = gameData.empty() ? nullptr : engine::Dictionary::createWithContentsOfFile(gameData);
+    if (!root) {
+        m_out.event("error", "no game data: gameData/GameData.plist is missing or malformed");
+    }
+    NQS::GameDataManager& data = NQS::GameDataManager::sharedGameDataManager();
+    data.loadConfiguration(root);
+    data.updateAllTimedMissions();
+
+    // As the application delegate does at launch, before anything reads level data.
+    GameLevelData::setVM(javaside::vm());
+    m_model = GameCharacter::instance();
+    if (!m_model->build()) {
+        m_out.event("error", "the pet model did not build (see the alerts above); the game does not start");
+        return false;
+    }
+    readIds();
+    m_model->applicationDidFinishLaunching();
+    m_out.event("launch", m_model->getCharacterName() + " is here",
+                {{"name", jsonString(m_model->getCharacterName())}});
+    return true;
+}
+
+// Work that the frame loop does after every step: the Java threads' hand-off
+// and the engine's end-of-frame pool drain.
+void Session::settle() {
+    NQS::GlThreadQueue::instance().drain();
+    engine::AutoreleasePool::current().drain();
+    reportJavaCalls();
+}
+
+// "Pet.1.DefaultUser.Score.Apple.Value" -> "Apple"; empty for keys the text
+// transcript leaves to the JSON one (save times and other bookkeeping).
+std::string storedScoreName(const std::string& key) {
+    static const std::string marker = ".Score.";
+    static const std::string value = ".Value";
+    size_t at = key.find(marker);
+    if (at == std::string::npos || key.size() < value.size() ||
+        key.compare(key.size() - value.size(), value.size(), value) != 0) {
+        return "";
+    }
+    size_t begin = at + marker.size();
+    return key.substr(begin, key.size() - value.size() - begin);
+}
+
+void Session::reportJavaCalls() {
+    std::string stored;
+    std::vector<Json> storedCalls;
+    auto flushStored = [&] {
+        if (!storedCalls.empty()) {
+            m_out.event("stored", stored.empty() ? "(bookkeeping only)" : stored.substr(1),
+                        {{"calls", jsonArray(storedCalls)}});
+        }
+        stored.clear();
+        storedCalls.clear();
+    };
+    for (const javaside::JavaCall& call : javaside::calls()) {
+        if (call.service == "Injector") {
+            continue;
+        }
+        std::vector<Json> args;
+        std::string joined;
+        for (const std::string& arg : call.args) {
+            args.push_back(jsonString(arg));
+            joined += (joined.empty() ? "" : ", ") + arg;
+        }
+        std::vector<std::pair<std::string, Json>> fields{
+            {"service", jsonString(call.service)}, {"method", jsonString(call.method)}, {"args", jsonArray(args)}};
+        if (call.service == "LocalNotificationService") {
+            bool scheduled = call.method == "scheduleNotification" && call.args.size() >= 3;
+            if (scheduled) {
+                std::int64_t fire = std::strtoll(call.args[1].c_str(), nullptr, 10);
+                fields.emplace_back("fireTime", jsonString(formatTime(fire)));
+                m_out.event("reminder",
+                            "scheduled " + call.args[0] + " for " + formatTime(fire) + ": \"" + call.args[2] + "\"",
+                            fields);
+            } else if (call.method == "removeNotification" && !call.args.empty()) {
+                m_out.event("reminder", "cancelled " + call.args[0], fields);
+            } else {
+                m_out.event("java", call.service + "." + call.method + "(" + joined + ")", fields);
+            }
+            continue;
+        }
+        if (call.service == "KeyValueStorage" && call.method == "writeKeyValue" && call.args.size() == 2 &&
+            !m_options.allJavaCalls) {
+            std::string name = storedScoreName(call.args[0]);
+            if (!name.empty()) {
+                stored += " " + name + "=" + call.args[1];
+            }
+            storedCalls.push_back(jsonObject(fields));
+            continue;
+        }
+        bool read = call.method == "readKeyValue" || call.method == "get" || call.method == "getValue" ||
+                    call.method == "hasKey";
+        if (read && !m_options.allJavaCalls) {
+            continue;
+        }
+        flushStored();
+        m_out.event("java", call.service + "." + call.method + "(" + joined + ")", fields);
+    }
+    flushStored();
+    javaside::clearCalls();
+}
+
+void Session::reportStatus() {
+    std::vector<std::pair<std::string, Json>> needs;
+    std::string line;
+    for (const std::string& id : m_needIds) {
+        int value = m_model->getNeedValue(id);
+        int percent = m_model->getNeedValueInPercents(id);
+        line += id + " " + std::to_string(value) + " (" + std::to_string(percent) + "%)  ";
+        needs.emplace_back(id, jsonObject({{"value", jsonNumber(value)}, {"percent", jsonNumber(percent)}}));
+    }
+    m_out.event("status", "needs: " + line, {{"needs", jsonObject(needs)}});
+
+    std::vector<std::pair<std::string, Json>> tools;
+    std::string counts;
+    for (const std::string& id : m_toolIds) {
+        int count = m_model->getToolCount(id);
+        tools.emplace_back(id, jsonNumber(count));
+        if (count >= 0) {
+            counts += " " + id + "=" + std::to_string(count);
+        }
+    }
+    m_out.event("status",
+                "level " + std::to_string(m_model->getCurrentLevel()) + ", XP " + std::to_string(m_model->getXp()) +
+                    "/" + std::to_string(m_model->getLevelUpPoints()) + ", coins " +
+                    std::to_string(m_model->getCurrencyAmount()) + "; counted tools:" + counts,
+                {{"level", jsonNumber(m_model->getCurrentLevel())},
+                 {"xp", jsonNumber(m_model->getXp())},
+                 {"levelUpPoints", jsonNumber(m_model->getLevelUpPoints())},
+                 {"coins", jsonNumber(m_model->getCurrencyAmount())},
+                 {"tools", jsonObject(tools)}});
+}
+
+bool Session::runStep(const Step& step) {
+    m_out.setElapsed(static_cast<double>(qvzorb::TimeSource::nowMilliseconds() - m_startMs) / 1000.0);
+    std::string words = step.verb;
+    for (const std::string& arg : step.args) {
+        words += " " + arg;
+    }
+    m_out.event("step", words, {{"line", jsonNumber(step.line)}, {"step", jsonString(words)}});
+
+    auto refuse = [&](const std::string& why) {
+        m_out.event("error", "line " + std::to_string(step.line) + ": " + why,
+                    {{"line", jsonNumber(step.line)}, {"message", jsonString(why)}});
+        return false;
+    };
+    bool playing = step.verb != "advance" && step.verb != "foreground" && step.verb != "status";
+    if (m_inBackground && playing) {
+        return refuse("the app is in the background; add a foreground step first");
+    }
+
+    if (step.verb == "advance") {
+        qvzorb::TimeSource::advance(*parseDuration(step.args[0]));
+    } else if (step.verb == "background") {
+        m_inBackground = true;
+        m_model->applicationDidEnterBackground();
+    } else if (step.verb == "foreground") {
+        if (!m_inBackground) {
+            return refuse("the app is not in the background");
+        }
+        m_inBackground = false;
+        m_model->applicationWillEnterForeground();
+    } else if (step.verb == "terminate") {
+        m_model->applicationDidEnterBackground();
+    } else if (step.verb == "consume") {
+        if (!m_model->consumeTool(step.args[0], kConsumeXpDeferred, 1)) {
+            m_out.event("refused", "consume " + step.args[0] + " was refused", {{"tool", jsonString(step.args[0])}});
+        }
+    } else if (step.verb == "buy") {
+        if (!m_model->buyTool(step.args[0])) {
+            m_out.event("refused", "buy " + step.args[0] + " was refused", {{"tool", jsonString(step.args[0])}});
+        }
+    } else if (step.verb == "click") {
+        int coins = m_model->getClickForCoinValue();
+        if (coins > 0) {
+            m_model->generateCurrency("click", coins, kConsumeAllDeferred);
+        }
+    } else if (step.verb == "apply-influences") {
+        m_model->applyAllInfluences();
+    } else if (step.verb == "status") {
+        settle();
+        reportStatus();
+        return true;
+    }
+    settle();
+    return true;
+}
+
+bool Session::saveState() {
+    javaside::setState(kClockKey, std::to_string(qvzorb::TimeSource::nowMilliseconds()));
+    mkdir(m_options.stateDir.c_str(), 0755);
+    std::string error;
+    if (!javaside::saveState(statePath(), &error)) {
+        m_out.event("error", "cannot save the state to " + statePath() + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+int Session::run(const std::vector<Step>& steps) {
+    if (!startJavaSide()) {
+        return 1;
+    }
+    startClock();
+    observe();
+    bool launched = launch();
+    settle();
+    if (!launched) {
+        return 1;
+    }
+    bool ok = true;
+    for (const Step& step : steps) {
+        if (!runStep(step)) {
+            ok = false;
+            break;
+        }
+    }
+    if (!saveState()) {
+        return 1;
+    }
+    return ok ? 0 : 1;
+}
+
+bool needsValue(const std::string& flag) {
+    return flag == "--content" || flag == "--script" || flag == "--state" || flag == "--json";
+}
+
+} // namespace
+
+std::string usage() {
+    return "usage: pet_host [--script FILE] [--content DIR] [--state DIR] [--fresh] [--json FILE]\n"
+           "                [--all-java-calls] [--log]\n"
+           "  --script FILE     the steps to run (default: <content>/scripts/first-day.txt)\n"
+           "  --content DIR     the app's assets (default: the sample content)\n"
+           "  --state DIR       where the Java side's data and the clock are kept between runs (default: state)\n"
+           "  --fresh           forget the saved state and start a new game\n"
+           "  --json FILE       also write the transcript as JSON lines\n"
+           "  --all-java-calls  also list storage reads in the transcript\n"
+           "  --log             echo the Android log to standard error";
+}
+
+bool parseOptions(int argc, char** argv, Options* options, std::string* message) {
+    options->contentDir = PET_DEFAULT_CONTENT_DIR;
+    options->stateDir = "state";
+    for (int i = 1; i < argc; ++i) {
+        std::string flag = argv[i];
+        if (needsValue(flag)) {
+            if (i + 1 >= argc) {
+                *message = flag + " needs a value\n" + usage();
+                return false;
+            }
+            std::string value = argv[++i];
+            if (flag == "--content") {
+                options->contentDir = value;
+            } else if (flag == "--script") {
+                options->scriptPath = value;
+            } else if (flag == "--state") {
+                options->stateDir = value;
+            } else {
+                options->jsonPath = value;
+            }
+        } else if (flag == "--fresh") {
+            options->fresh = true;
+        } else if (flag == "--all-java-calls") {
+            options->allJavaCalls = true;
+        } else if (flag == "--log") {
+            options->echoLog = true;
+        } else if (flag == "--help" || flag == "-h") {
+            *message = usage();
+            return false;
+        } else {
+            *message = "unknown option " + flag + "\n" + usage();
+            return false;
+        }
+    }
+    if (options->scriptPath.empty()) {
+        options->scriptPath = options->contentDir + "/scripts/first-day.txt";
+    }
+    return true;
+}
+
+int run(const Options& options) {
+    // Transcripts read the same on every machine: the pet lives in UTC here.
+    setenv("TZ", "UTC", 1);
+    tzset();
+    androidlog::setEcho(options.echoLog);
+
+    std::string text;
+    if (!readFile(options.scriptPath, &text)) {
+        std::fprintf(stderr, "pet_host: cannot read the script %s\n", options.scriptPath.c_str());
+        return 2;
+    }
+    std::vector<Step> steps;
+    ScriptError error;
+    if (!parseScript(text, &steps, &error)) {
+        std::fprintf(stderr, "pet_host: %s:%d: %s\n", options.scriptPath.c_str(), error.line, error.message.c_str());
+        return 2;
+    }
+    Transcript transcript(stdout);
+    if (!options.jsonPath.empty() && !transcript.openJson(options.jsonPath)) {
+        std::fprintf(stderr, "pet_host: cannot write %s\n", options.jsonPath.c_str());
+        return 2;
+    }
+    Session session(options, transcript);
+    return session.run(steps);
+}
+
+} // namespace host
