@@ -1,0 +1,98 @@
+#include "model/toys/ToyBox.h"
+
+#include "core/qvzorb/QVDictionary.h"
+#include "model/GameCharacterCallbacks.h"
+#include "nqs/gamedata/ScoreInterface.h"
+#include "nqs/log/qvAssert.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* kAlertTitle = "Toys Configuration Error";
+
+} // namespace
+
+ToyBox::ToyBox(GameCharacterCallbacks& callbacks) : m_callbacks(callbacks) {}
+
+void ToyBox::init() { m_toys.clear(); }
+
+bool ToyBox::build(qvzorb::QVDictionary* toysDict, NQS::ScoresInterface& scores) {
+    QV_ASSERT(toysDict);
+    if (toysDict->count() == 0) {
+        return false;
+    }
+    for (const qvzorb::QVDictElement& element : toysDict->elements()) {
+        const std::string& key = element.getStrKey();
+        auto* toyDict = dynamic_cast<qvzorb::QVDictionary*>(element.getObject());
+        if (toyDict == nullptr) {
+            qv_alert_user(kAlertTitle, "All toy nodes must be dictionaries, but " + key + " isn't\n");
+            return false;
+        }
+        if (!scores.exists(key)) {
+            qv_alert_user(kAlertTitle, "The game data declares no score for the toy " + key + "\n");
+            return false;
+        }
+        auto toy = std::make_shared<Toy>(key, scores.getScore(key));
+        if (!toy->build(toyDict)) {
+            return false;
+        }
+        m_toys[key] = toy;
+    }
+    return true;
+}
+
+std::shared_ptr<Toy> ToyBox::findToy(const std::string& toyId) const {
+    auto itr = m_toys.find(toyId);
+    QV_ASSERT(itr != m_toys.end());
+    return itr->second;
+}
+
+bool ToyBox::isToyWon(const std::string& toyId) const { return findToy(toyId)->isWon(); }
+
+void ToyBox::winToy(const std::string& toyId) { findToy(toyId)->win(); }
+
+float ToyBox::getToyRotateAccordingToX(const std::string& toyId) const {
+    return findToy(toyId)->getRotateAccordingToX();
+}
+
+bool ToyBox::isToyCatchable(const std::string& toyId) const { return findToy(toyId)->isCatchable(); }
+
+std::string ToyBox::getToyPhysicsFile(const std::string& toyId) const { return findToy(toyId)->getPhysicsFile(); }
+
+std::string ToyBox::getToyParticles(const std::string& toyId) const { return findToy(toyId)->getParticles(); }
+
+std::string ToyBox::getToySound(const std::string& toyId, const std::string& soundName) const {
+    return findToy(toyId)->getSound(soundName);
+}
+
+std::string ToyBox::getToyIdWonAtThisLevel(int level) const {
+    for (const auto& [id, toy] : m_toys) {
+        if (toy->getWonAtLevel() == level) {
+            return id;
+        }
+    }
+    return "";
+}
+
+bool ToyBox::playToy(const std::string& toyId) {
+    if (toyId == m_lastPlayedToy) {
+        ++m_consecutivePlays;
+    } else {
+        m_lastPlayedToy = toyId;
+        m_consecutivePlays = 1;
+    }
+    return true;
+}
+
+int ToyBox::getToyInfluenceOnNeed(const std::string& toyId, const std::string& needId,
+                                  const std::string& interaction, int count) const {
+    std::shared_ptr<Toy> toy = findToy(toyId);
+    const int influence = toy->getInfluenceOnNeed(needId, interaction, count);
+    const float reduced = static_cast<float>(influence) * getInfluenceReductionRate(*toy);
+    return static_cast<int>(std::ceil(static_cast<double>(reduced)));
+}
+
+float ToyBox::getInfluenceReductionRate(const Toy&) const {
+    return m_callbacks.getInfluenceReductionRate(m_consecutivePlays);
+}
