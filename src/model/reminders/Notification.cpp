@@ -3,6 +3,7 @@
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVDictionaryUtils.h"
 #include "core/time/TimeSource.h"
+#include "core/utils/cUtilities.h"
 #include "nqs/log/qvAssert.h"
 #include "shell/notifications/LocalNotificationManager.h"
 
@@ -16,19 +17,6 @@ constexpr long long kHour = 3600;
 constexpr int kFirstHourShown = 9;
 constexpr int kLastHourShown = 20;
 constexpr const char* kAlertTitle = "Notifications Configuration Error";
-
-// Every occurrence of find in text replaced by replace, left to right,
-// non-overlapping.
-std::string replaced(std::string text, const std::string& find, const std::string& replace) {
-    if (find.empty()) {
-        return text;
-    }
-    for (std::string::size_type at = text.find(find); at != std::string::npos;
-         at = text.find(find, at + replace.size())) {
-        text.replace(at, find.size(), replace);
-    }
-    return text;
-}
 
 bool validHour(int hour) { return hour >= 0 && hour <= 23; }
 
@@ -81,7 +69,7 @@ bool Notification::scheduleAt(std::int32_t fireTime, const SubstitutionMap& subs
     const qvServices::LocalNotificationManager::UserInfo userInfo{{"scene", m_location}};
     std::string text = m_message;
     for (const auto& [placeholder, value] : substitutions) {
-        text = replaced(text, placeholder, value);
+        text = qvUtils::cUtilities::findReplace(text, placeholder, value);
     }
     qvServices::LocalNotificationManager& platform = *qvServices::LocalNotificationManager::sharedManager();
     platform.scheduleNotification(m_identifier, fireTime, text, "", userInfo);
