@@ -57,7 +57,7 @@ TEST_F(InfluencesTest, SeveralEffectsAreAnnouncedByTheFirstAndTheirTotal)
 {
     GameCharacter& pet = buildCharacter();
     pet.createInfluence(InfluenceList{{"HealthGeneral", 5}, {"HealthDoctor", 7}});
-    const Post& created = postsOf("CreateInfluence").at(0);
+    const Post created = postsOf("CreateInfluence").at(0);
     EXPECT_EQ("HealthGeneral", created.payload.at("influenceeId"));
     EXPECT_EQ("12", created.payload.at("influenceValue"));
     EXPECT_EQ("1", created.payload.at("influenceSize"));

@@ -47,7 +47,7 @@ TEST_F(NeedsTest, InfluenceCommitsTheChangeSoFarAndRestartsTheTimer)
     EXPECT_TRUE(pet.applyInfluence("Hunger", 500));
     EXPECT_EQ(100, pet.getNeedValue("Hunger"));
 
-    const Post& applied = postsOf("ApplyInfluence").back();
+    const Post applied = postsOf("ApplyInfluence").back();
     EXPECT_EQ("Hunger", applied.payload.at("influenceeId"));
     EXPECT_EQ("500", applied.payload.at("influenceValue"));
     EXPECT_FALSE(pet.applyInfluence("Nothing", 5));
