@@ -2,7 +2,19 @@
 
 #include "nqs/log/qvLog.h"
 
+#include <climits>
+
 namespace NQS {
+
+namespace {
+
+// quantity + delta, held at the ends of int's range instead of wrapping.
+int saturatedAdd(int quantity, long long delta) {
+    long long sum = static_cast<long long>(quantity) + delta;
+    return sum > INT_MAX ? INT_MAX : (sum < INT_MIN ? INT_MIN : static_cast<int>(sum));
+}
+
+} // namespace
 
 Wallet::Wallet(const std::string& type, int initialValue, IWalletStorage& storage)
     : m_quantity(initialValue), m_type(type), m_storage(storage) {
@@ -17,7 +29,7 @@ Wallet::Wallet(const std::string& type, int initialValue, IWalletStorage& storag
 
 int Wallet::increment(int amount) {
     qvLog(3, "QV", "Wallet::increment wallet:%s quantity before: %d", m_type.c_str(), m_quantity);
-    m_quantity += amount;
+    m_quantity = saturatedAdd(m_quantity, amount);
     m_storage.saveKey(m_type, m_quantity);
     qvLog(3, "QV", "Wallet::increment wallet:%s quantity after: %d", m_type.c_str(), m_quantity);
     return m_quantity;
@@ -25,7 +37,7 @@ int Wallet::increment(int amount) {
 
 int Wallet::decrement(int amount) {
     qvLog(3, "QV", "Wallet::decrement wallet:%s quantity before: %d", m_type.c_str(), m_quantity);
-    m_quantity -= amount;
+    m_quantity = saturatedAdd(m_quantity, -static_cast<long long>(amount));
     m_storage.saveKey(m_type, m_quantity);
     qvLog(3, "QV", "Wallet::decrement wallet:%s quantity after: %d", m_type.c_str(), m_quantity);
     return m_quantity;

@@ -100,6 +100,15 @@ TEST_F(Wallets, AStoredQuantityWinsOverTheInitialValueEvenMinusOne) {
     EXPECT_EQ(stored("gems"), "-1");
 }
 
+TEST_F(Wallets, QuantitiesHoldAtTheEndsOfTheirRangeInsteadOfWrapping) {
+    store("coins", "2147483600");
+    store("gems", "-2147483600");
+    NQS::WalletManager manager(m_storage, m_path);
+    EXPECT_EQ(manager.incrementWallet("coins", 200), 2147483647);
+    EXPECT_EQ(manager.decrementWallet("gems", 200), -2147483647 - 1);
+    EXPECT_EQ(stored("coins"), "2147483647");
+}
+
 TEST_F(Wallets, ConversionNeedsAnExactRateAndEnoughInTheSource) {
     struct Case {
         const char* name;
