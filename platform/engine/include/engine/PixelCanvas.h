@@ -1,0 +1,85 @@
+// The CPU rasteriser: a canvas that draws the visit pass into RGBA8888
+// pixels.
+//
+// Pixels: width × height × 4 bytes, R G B A, row 0 at the BOTTOM (the
+// engine's y-up spaces map straight onto rows). World points are mapped to
+// pixels by multiplying with the pixels-per-point scale of each axis.
+//
+// Coverage: a pixel is drawn when its centre lies inside the quad (left and
+// bottom edges included, right and top edges excluded, so quads that share
+// an edge never draw a pixel twice). Quads are parallelograms, as affine
+// transforms make them.
+//
+// Sampling follows the texture's filter: nearest picks the texel under the
+// sample point; smooth interpolates the four nearest texels with weights in
+// 1/256 steps (edges clamp), so a quad drawn one texel per pixel copies the
+// texture exactly with either filter.
+//
+// Colour: each texel is multiplied by the quad's tint and opacity
+// (c · t / 255, rounded), then blended: result = src · srcFactor +
+// dst · dstFactor on all four channels, each factor in 0..255, rounded and
+// clamped to 255. The colour mask chooses the channels that are written;
+// clear() obeys it too.
+//
+// Everything is integer arithmetic after the coverage test, so the same
+// scene always gives the same bytes.
+#pragma once
+
+#include "engine/Canvas.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+struct ColorMask {
+    bool r = true, g = true, b = true, a = true;
+};
+
+class PixelCanvas : public Canvas {
+public:
+    // Sizes in pixels; points are scaled by pixelsPerPoint on both axes.
+    PixelCanvas(int widthPixels, int heightPixels, float pixelsPerPoint = 1);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    void setPixelsPerPoint(float x, float y) { m_scaleX = x; m_scaleY = y; }
+    float pixelsPerPointX() const { return m_scaleX; }
+    float pixelsPerPointY() const { return m_scaleY; }
+
+    void setColorMask(const ColorMask& mask) { m_mask = mask; }
+    const ColorMask& colorMask() const { return m_mask; }
+
+    // Fills every pixel's writable channels with color.
+    void clear(const Color4B& color);
+
+    // Row 0 at the bottom.
+    const std::vector<std::uint8_t>& pixels() const { return m_pixels; }
+    std::vector<std::uint8_t>& pixels() { return m_pixels; }
+    // 0xRRGGBBAA of the pixel at (x, y), y from the bottom; 0 outside.
+    std::uint32_t pixelAt(int x, int y) const;
+    // The rectangle x, y (from the bottom), w × h, rows bottom-up; parts
+    // outside the canvas read as zero.
+    std::vector<std::uint8_t> readPixels(int x, int y, int w, int h) const;
+    // All pixels with the first row at the top (as images hold them).
+    std::vector<std::uint8_t> topFirstRows() const;
+
+    void drawTexturedQuad(const Texture& texture, const TexturedQuad& quad) override;
+    void drawSolidQuad(const Quad& corners, const Color4B colors[4], const BlendFunc& blend) override;
+    void pushGroupOpacity(float opacity) override;
+    void popGroupOpacity() override;
+
+private:
+    template <class Shade>
+    void fill(const Quad& corners, Shade&& shade);
+    void blendPixel(std::uint8_t* dst, const std::uint8_t src[4], const BlendFunc& blend) const;
+
+    int m_width;
+    int m_height;
+    float m_scaleX, m_scaleY;
+    ColorMask m_mask;
+    std::vector<std::uint8_t> m_pixels;
+    std::vector<std::pair<std::uint8_t, std::vector<std::uint8_t>>> m_groups; // opacity, pixels under the group
+};
+
+} // namespace engine

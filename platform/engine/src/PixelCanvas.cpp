@@ -1,0 +1,208 @@
+#include "engine/PixelCanvas.h"
+
+#include "engine/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Slack for the edge test, in units of the quad's side: pixel centres that
+// sit on an edge up to float noise count as on it.
+constexpr float kEdgeSlack = 1e-5f;
+
+std::uint8_t mul255(unsigned a, unsigned b) { return std::uint8_t((a * b + 127) / 255); }
+
+unsigned factor(unsigned f, const std::uint8_t* src, const std::uint8_t* dst, int channel) {
+    switch (f) {
+    case blend::kZero: return 0;
+    case blend::kOne: return 255;
+    case blend::kSrcColor: return src[channel];
+    case blend::kOneMinusSrcColor: return 255u - src[channel];
+    case blend::kSrcAlpha: return src[3];
+    case blend::kOneMinusSrcAlpha: return 255u - src[3];
+    case blend::kDstAlpha: return dst[3];
+    case blend::kOneMinusDstAlpha: return 255u - dst[3];
+    case blend::kDstColor: return dst[channel];
+    case blend::kOneMinusDstColor: return 255u - dst[channel];
+    default: return f ? 255 : 0; // unknown factors act as one
+    }
+}
+
+void sampleNearest(const Texture& t, float x, float y, std::uint8_t out[4]) {
+    const int w = t.getPixelsWide(), h = t.getPixelsHigh();
+    const int ix = std::clamp(int(std::floor(x)), 0, w - 1);
+    const int iy = std::clamp(int(std::floor(y)), 0, h - 1);
+    const std::uint8_t* p = &t.getPixels()[(std::size_t(iy) * w + ix) * 4];
+    std::copy(p, p + 4, out);
+}
+
+void sampleSmooth(const Texture& t, float x, float y, std::uint8_t out[4]) {
+    const int w = t.getPixelsWide(), h = t.getPixelsHigh();
+    const float sx = x - 0.5f, sy = y - 0.5f;
+    int x0 = int(std::floor(sx)), y0 = int(std::floor(sy));
+    int fx = int(std::lround((sx - float(x0)) * 256)), fy = int(std::lround((sy - float(y0)) * 256));
+    if (fx == 256) { ++x0; fx = 0; }
+    if (fy == 256) { ++y0; fy = 0; }
+    const int xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
+    const int ya = std::clamp(y0, 0, h - 1), yb = std::clamp(y0 + 1, 0, h - 1);
+    const std::vector<std::uint8_t>& px = t.getPixels();
+    const std::uint8_t* p00 = &px[(std::size_t(ya) * w + xa) * 4];
+    const std::uint8_t* p10 = &px[(std::size_t(ya) * w + xb) * 4];
+    const std::uint8_t* p01 = &px[(std::size_t(yb) * w + xa) * 4];
+    const std::uint8_t* p11 = &px[(std::size_t(yb) * w + xb) * 4];
+    for (int c = 0; c < 4; ++c) {
+        const unsigned top = p00[c] * unsigned(256 - fx) + p10[c] * unsigned(fx);
+        const unsigned bottom = p01[c] * unsigned(256 - fx) + p11[c] * unsigned(fx);
+        out[c] = std::uint8_t((top * unsigned(256 - fy) + bottom * unsigned(fy) + 32768) >> 16);
+    }
+}
+
+} // namespace
+
+PixelCanvas::PixelCanvas(int widthPixels, int heightPixels, float pixelsPerPoint)
+    : m_width(std::max(0, widthPixels)),
+      m_height(std::max(0, heightPixels)),
+      m_scaleX(pixelsPerPoint),
+      m_scaleY(pixelsPerPoint),
+      m_pixels(std::size_t(m_width) * m_height * 4, 0) {}
+
+void PixelCanvas::clear(const Color4B& color) {
+    const std::uint8_t c[4] = {color.r, color.g, color.b, color.a};
+    const bool write[4] = {m_mask.r, m_mask.g, m_mask.b, m_mask.a};
+    for (std::size_t i = 0; i < m_pixels.size(); i += 4)
+        for (int k = 0; k < 4; ++k)
+            if (write[k]) m_pixels[i + k] = c[k];
+}
+
+std::uint32_t PixelCanvas::pixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return 0;
+    const std::uint8_t* p = &m_pixels[(std::size_t(y) * m_width + x) * 4];
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+std::vector<std::uint8_t> PixelCanvas::readPixels(int x, int y, int w, int h) const {
+    std::vector<std::uint8_t> out(std::size_t(std::max(0, w)) * std::max(0, h) * 4, 0);
+    for (int row = 0; row < h; ++row)
+        for (int col = 0; col < w; ++col) {
+            const int px = x + col, py = y + row;
+            if (px < 0 || py < 0 || px >= m_width || py >= m_height) continue;
+            const std::uint8_t* p = &m_pixels[(std::size_t(py) * m_width + px) * 4];
+            std::copy(p, p + 4, &out[(std::size_t(row) * w + col) * 4]);
+        }
+    return out;
+}
+
+std::vector<std::uint8_t> PixelCanvas::topFirstRows() const {
+    std::vector<std::uint8_t> out(m_pixels.size());
+    const std::size_t stride = std::size_t(m_width) * 4;
+    for (int row = 0; row < m_height; ++row)
+        std::copy_n(&m_pixels[std::size_t(row) * stride], stride, &out[std::size_t(m_height - 1 - row) * stride]);
+    return out;
+}
+
+void PixelCanvas::blendPixel(std::uint8_t* dst, const std::uint8_t src[4], const BlendFunc& blend) const {
+    std::uint8_t result[4];
+    for (int c = 0; c < 4; ++c) {
+        const unsigned value =
+            (src[c] * factor(blend.src, src, dst, c) + dst[c] * factor(blend.dst, src, dst, c) + 127) / 255;
+        result[c] = std::uint8_t(std::min(255u, value));
+    }
+    const bool write[4] = {m_mask.r, m_mask.g, m_mask.b, m_mask.a};
+    for (int c = 0; c < 4; ++c)
+        if (write[c]) dst[c] = result[c];
+}
+
+// Calls shade(u, v, pixel) for every pixel whose centre the quad covers,
+// with (u, v) the centre's place in the quad: 0..1 from bl towards br and
+// from bl towards tl.
+template <class Shade>
+void PixelCanvas::fill(const Quad& corners, Shade&& shade) {
+    if (m_width == 0 || m_height == 0) return;
+    const Point bl{corners.bl.x * m_scaleX, corners.bl.y * m_scaleY};
+    const Point br{corners.br.x * m_scaleX, corners.br.y * m_scaleY};
+    const Point tl{corners.tl.x * m_scaleX, corners.tl.y * m_scaleY};
+    const Point tr{corners.tr.x * m_scaleX, corners.tr.y * m_scaleY};
+    const float ex = br.x - bl.x, ey = br.y - bl.y; // u axis
+    const float fx = tl.x - bl.x, fy = tl.y - bl.y; // v axis
+    const float det = ex * fy - ey * fx;
+    if (!(std::fabs(det) > 1e-9f)) return; // degenerate or not finite
+    const float ia = fy / det, ib = -fx / det, ic = -ey / det, id = ex / det;
+
+    const float minX = std::min({bl.x, br.x, tl.x, tr.x}), maxX = std::max({bl.x, br.x, tl.x, tr.x});
+    const float minY = std::min({bl.y, br.y, tl.y, tr.y}), maxY = std::max({bl.y, br.y, tl.y, tr.y});
+    const int x0 = std::max(0, int(std::floor(minX))), x1 = std::min(m_width - 1, int(std::ceil(maxX)));
+    const int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(m_height - 1, int(std::ceil(maxY)));
+    for (int y = y0; y <= y1; ++y) {
+        const float dy = float(y) + 0.5f - bl.y;
+        for (int x = x0; x <= x1; ++x) {
+            const float dx = float(x) + 0.5f - bl.x;
+            const float u = ia * dx + ib * dy;
+            const float v = ic * dx + id * dy;
+            if (u < -kEdgeSlack || v < -kEdgeSlack || u >= 1 - kEdgeSlack || v >= 1 - kEdgeSlack) continue;
+            shade(std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f),
+                  &m_pixels[(std::size_t(y) * m_width + x) * 4]);
+        }
+    }
+}
+
+void PixelCanvas::drawTexturedQuad(const Texture& texture, const TexturedQuad& quad) {
+    if (texture.getPixelsWide() <= 0 || texture.getPixelsHigh() <= 0) return;
+    const Quad& t = quad.texels;
+    const float ux = t.br.x - t.bl.x, uy = t.br.y - t.bl.y;
+    const float vx = t.tl.x - t.bl.x, vy = t.tl.y - t.bl.y;
+    const bool nearest = texture.getFilter() == TextureFilter::Nearest;
+    const std::uint8_t tint[4] = {quad.color.r, quad.color.g, quad.color.b, quad.color.a};
+    const bool plain = quad.color == Color4B{255, 255, 255, 255};
+    fill(quad.corners, [&](float u, float v, std::uint8_t* dst) {
+        const float sx = t.bl.x + u * ux + v * vx;
+        const float sy = t.bl.y + u * uy + v * vy;
+        std::uint8_t texel[4];
+        if (nearest)
+            sampleNearest(texture, sx, sy, texel);
+        else
+            sampleSmooth(texture, sx, sy, texel);
+        if (!plain)
+            for (int c = 0; c < 4; ++c) texel[c] = mul255(texel[c], tint[c]);
+        blendPixel(dst, texel, quad.blend);
+    });
+}
+
+void PixelCanvas::drawSolidQuad(const Quad& corners, const Color4B colors[4], const BlendFunc& blend) {
+    const bool uniform = colors[0] == colors[1] && colors[0] == colors[2] && colors[0] == colors[3];
+    auto channel = [&](int c, float u, float v) {
+        auto of = [c](const Color4B& k) {
+            return float(c == 0 ? k.r : c == 1 ? k.g : c == 2 ? k.b : k.a);
+        };
+        const float bottom = of(colors[0]) * (1 - u) + of(colors[1]) * u;
+        const float top = of(colors[2]) * (1 - u) + of(colors[3]) * u;
+        return std::uint8_t(std::clamp(std::lround(bottom * (1 - v) + top * v), 0L, 255L));
+    };
+    fill(corners, [&](float u, float v, std::uint8_t* dst) {
+        std::uint8_t src[4];
+        if (uniform) {
+            src[0] = colors[0].r; src[1] = colors[0].g; src[2] = colors[0].b; src[3] = colors[0].a;
+        } else {
+            for (int c = 0; c < 4; ++c) src[c] = channel(c, u, v);
+        }
+        blendPixel(dst, src, blend);
+    });
+}
+
+void PixelCanvas::pushGroupOpacity(float opacity) {
+    const auto o = std::uint8_t(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255));
+    m_groups.emplace_back(o, m_pixels);
+}
+
+void PixelCanvas::popGroupOpacity() {
+    if (m_groups.empty()) return;
+    const unsigned o = m_groups.back().first;
+    const std::vector<std::uint8_t>& under = m_groups.back().second;
+    // The group's result replaces what was under it in proportion o.
+    for (std::size_t i = 0; i < m_pixels.size(); ++i)
+        m_pixels[i] = std::uint8_t((under[i] * (255 - o) + m_pixels[i] * o + 127) / 255);
+    m_groups.pop_back();
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/Screenshot.h"
+
+#include "engine/Director.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/PixelCanvas.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+Image* captureScreen() {
+    Director& director = Director::instance();
+    Scene* scene = director.getRunningScene();
+    const Size pixels = director.getWinSizeInPixels();
+    const Size points = director.getWinSize();
+    if (!scene || points.width <= 0 || points.height <= 0) {
+        Log::write("captureScreen: no running scene to capture");
+        return nullptr;
+    }
+    PixelCanvas canvas(int(pixels.width), int(pixels.height));
+    canvas.setPixelsPerPoint(pixels.width / points.width, pixels.height / points.height);
+    canvas.clear(Color4B{0, 0, 0, 255});
+    scene->visit(canvas, AffineTransform::identity());
+    std::vector<std::uint8_t> rows = canvas.topFirstRows();
+    for (std::size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
+    auto* image = new Image;
+    if (!image->initWithRawData(rows.data(), canvas.width(), canvas.height(), false)) {
+        image->release();
+        return nullptr;
+    }
+    image->autorelease();
+    return image;
+}
+
+bool saveScreenshot(const std::string& path) {
+    Image* image = captureScreen();
+    return image && image->saveToFile(path);
+}
+
+} // namespace engine

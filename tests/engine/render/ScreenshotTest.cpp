@@ -1,0 +1,73 @@
+// Screenshots of the running scene against a stored reference picture.
+#include "engine/EngineTestSupport.h"
+
+#include "engine/ColorLayer.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Screenshot.h"
+#include "engine/Sprite.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class ScreenshotTest : public enginetest::EngineTest {
+protected:
+    // A 40 x 30 window: a background, a turned and scaled picture and a
+    // half-transparent additive band over both.
+    void runSmallScene() {
+        GLView* view = GLView::create(Size{40, 30});
+        view->setDesignResolutionSize(40, 30);
+        Director::instance().setOpenGLView(view);
+        Scene* scene = Scene::create();
+        scene->addChild(ColorLayer::create(Color4B{30, 60, 90, 255}));
+        Sprite* picture = Sprite::create(enginetest::fixture("rgba_6x4.png"));
+        ASSERT_NE(picture, nullptr);
+        picture->setPosition(18, 14);
+        picture->setRotation(30);
+        picture->setScale(3.5f);
+        scene->addChild(picture);
+        ColorLayer* band = ColorLayer::create(Color4B{200, 120, 0, 128}, 40, 8);
+        band->setPosition(0, 4);
+        band->setBlendFunc(kBlendAdditive);
+        scene->addChild(band, 1);
+        Director::instance().runWithScene(scene);
+        Director::instance().mainLoop(0);
+    }
+};
+
+TEST_F(ScreenshotTest, SmallSceneMatchesTheStoredReference) {
+    runSmallScene();
+    const std::string reference = enginetest::fixture("render/small_scene.png");
+    if (std::getenv("ENGINE_WRITE_REFERENCE")) {
+        ASSERT_TRUE(saveScreenshot(reference));
+    }
+
+    const std::string path = ::testing::TempDir() + "/screenshot_small_scene.png";
+    ASSERT_TRUE(saveScreenshot(path));
+    Image* shot = Image::createWithFile(path);
+    Image* expected = Image::createWithFile(reference);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(shot->getWidth(), 40);
+    EXPECT_EQ(shot->getHeight(), 30);
+    EXPECT_EQ(shot->getData(), expected->getData());
+    // Capturing again gives the same bytes and runs no frame.
+    const std::uint64_t frames = Director::instance().getTotalFrames();
+    EXPECT_EQ(captureScreen()->getData(), captureScreen()->getData());
+    EXPECT_EQ(Director::instance().getTotalFrames(), frames);
+}
+
+TEST_F(ScreenshotTest, NothingToCaptureWithoutARunningScene) {
+    EXPECT_EQ(captureScreen(), nullptr);
+    EXPECT_FALSE(saveScreenshot(::testing::TempDir() + "/no_scene.png"));
+    EXPECT_TRUE(Log::contains("no running scene"));
+}
+
+} // namespace
