@@ -131,5 +131,7 @@ float Toy::getInfluencePerInteraction(const std::string& needId, const std::stri
 
 int Toy::getInfluenceOnNeed(const std::string& needId, const std::string& interaction, int count) const {
     const float influence = getInfluencePerInteraction(needId, interaction) * static_cast<float>(count);
-    return static_cast<int>(std::min(influence, kInfluenceCap) * m_influenceMultiplier);
+    const float scaled = std::min(influence, kInfluenceCap) * m_influenceMultiplier;
+    // Only the upper side is capped; keep a large negative value within int.
+    return static_cast<int>(std::clamp(scaled, -2147483648.0f, 2147483520.0f));
 }
