@@ -29,6 +29,7 @@ void NeedManager::init() { m_needs.clear(); }
 bool NeedManager::build(qvzorb::QVDictionary* needs, NQS::ScoresInterface& scores)
 {
     QV_ASSERT(needs);
+    m_needs.clear();
     return buildInto(needs, scores, m_needs);
 }
 

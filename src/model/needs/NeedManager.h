@@ -29,8 +29,8 @@ public:
     NeedManager(GameCharacterCallbacks& callbacks, NQS::Clock& clock);
 
     void init();
-    // Stops at the first bad need (alerts under "Needs Configuration Error");
-    // the needs built before it stay.
+    // Replaces the needs; stops at the first bad need (alerts under "Needs
+    // Configuration Error"); the needs built before it stay.
     bool build(qvzorb::QVDictionary* needs, NQS::ScoresInterface& scores);
     // Ids of the simple needs (sub-needs included) a "Needs" section
     // describes, in walk order; entries that are not dictionaries are skipped

@@ -44,6 +44,7 @@ void ToolManager::init()
 bool ToolManager::build(qvzorb::QVDictionary* tools, NQS::ScoresInterface& scores)
 {
     QV_ASSERT(tools);
+    init();
     if (tools->count() == 0)
         return false;
     for (const qvzorb::QVDictElement& element : tools->elements()) {

@@ -28,8 +28,8 @@ public:
 
     // Empties the catalogue; the repeated-use state stays.
     void init();
-    // Stops at the first bad tool (the tools built before stay); false, with
-    // alerts, on any error.
+    // Replaces the catalogue; stops at the first bad tool (the tools built
+    // before stay); false, with alerts, on any error.
     bool build(qvzorb::QVDictionary* tools, NQS::ScoresInterface& scores);
 
     // One use: the tool's consume and the repeated-use bookkeeping.
