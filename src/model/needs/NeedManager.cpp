@@ -26,11 +26,11 @@ NeedManager::NeedManager(GameCharacterCallbacks& callbacks, NQS::Clock& clock) :
 
 void NeedManager::init() { m_needs.clear(); }
 
-bool NeedManager::build(qvzorb::QVDictionary* needs, NQS::ScoresInterface& scores)
+bool NeedManager::build(qvzorb::QVDictionary* needsDict, NQS::ScoresInterface& scores)
 {
-    QV_ASSERT(needs);
+    QV_ASSERT(needsDict);
     m_needs.clear();
-    return buildInto(needs, scores, m_needs);
+    return buildInto(needsDict, scores, m_needs);
 }
 
 bool NeedManager::buildInto(qvzorb::QVDictionary* needs, NQS::ScoresInterface& scores, Needs& into)

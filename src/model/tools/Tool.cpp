@@ -22,9 +22,10 @@ void Tool::init()
     m_reactions.clear();
 }
 
-bool Tool::build(qvzorb::QVDictionary* tool)
+bool Tool::build(qvzorb::QVDictionary* toolDict)
 {
-    QV_ASSERT(tool);
+    QV_ASSERT(toolDict);
+    qvzorb::QVDictionary* tool = toolDict;
     bool ok = QVDictUtils::readIntFromDictionary(tool, m_id, "RequiredLevel", true, m_requiredLevel);
     ok = QVDictUtils::readIntFromDictionary(tool, m_id, "Price", false, m_price) && ok;
     ok = QVDictUtils::readBoolFromDictionary(tool, m_id, "InfluenceReduction", true, m_influenceReduction) && ok;
@@ -134,9 +135,10 @@ void ConsumableTool::init()
     m_boostUnits = -1;
 }
 
-bool ConsumableTool::build(qvzorb::QVDictionary* tool)
+bool ConsumableTool::build(qvzorb::QVDictionary* toolDict)
 {
-    QV_ASSERT(tool);
+    QV_ASSERT(toolDict);
+    qvzorb::QVDictionary* tool = toolDict;
     bool ok = Tool::build(tool);
     ok = QVDictUtils::readIntFromDictionary(tool, m_id, "IncreaseUnits", false, m_increaseUnits) && ok;
     ok = QVDictUtils::readIntFromDictionary(tool, m_id, "BoostUnits", true, m_boostUnits) && ok;
@@ -178,9 +180,10 @@ void StockTool::init()
     m_stockId.clear();
 }
 
-bool StockTool::build(qvzorb::QVDictionary* tool)
+bool StockTool::build(qvzorb::QVDictionary* toolDict)
 {
-    QV_ASSERT(tool);
+    QV_ASSERT(toolDict);
+    qvzorb::QVDictionary* tool = toolDict;
     bool ok = Tool::build(tool);
     ok = QVDictUtils::readIntFromDictionary(tool, m_id, "RefillTime", false, m_refillTime) && ok;
     ok = QVDictUtils::readStringFromDictionary(tool, m_id, "Stock", false, m_stockId) && ok;

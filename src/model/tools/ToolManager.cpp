@@ -41,9 +41,10 @@ void ToolManager::init()
     m_toolsByLocation.clear();
 }
 
-bool ToolManager::build(qvzorb::QVDictionary* tools, NQS::ScoresInterface& scores)
+bool ToolManager::build(qvzorb::QVDictionary* toolsDict, NQS::ScoresInterface& scores)
 {
-    QV_ASSERT(tools);
+    QV_ASSERT(toolsDict);
+    qvzorb::QVDictionary* tools = toolsDict;
     init();
     if (tools->count() == 0)
         return false;
