@@ -48,6 +48,13 @@ TEST_F(Files, ContentRootComesFromTheEnvironmentAndSearchPathsAreTriedInOrder) {
     EXPECT_TRUE(f.isFileExist("sample.plist"));
     EXPECT_FALSE(f.isFileExist("nothing.plist"));
     EXPECT_EQ(f.fullPathForFilename("nothing.plist"), "nothing.plist");
+    // Folders resolve too.
+    std::string folder = enginetest::fixturesFolder();
+    folder.pop_back(); // the trailing '/'
+    f.setContentRoot(folder.substr(0, folder.find_last_of('/')));
+    EXPECT_EQ(f.fullPathForFilename("fixtures"), folder);
+    EXPECT_TRUE(f.isDirectoryExist("fixtures"));
+    EXPECT_FALSE(f.isFileExist("fixtures"));
 
     // A name found under an earlier search path wins over the root.
     f.setContentRoot("/");

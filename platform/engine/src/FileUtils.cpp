@@ -27,6 +27,16 @@ bool isRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 FileUtils* g_instance = nullptr;
 
 } // namespace
@@ -56,13 +66,17 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty() || isAbsolutePath(name)) return name;
     for (const std::string& sp : m_searchPaths) {
         std::string candidate = join(isAbsolutePath(sp) ? sp : join(m_root, sp), name);
-        if (isRegularFile(candidate)) return candidate;
+        if (exists(candidate)) return candidate;
     }
     return name;
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {
     return !name.empty() && isRegularFile(fullPathForFilename(name));
+}
+
+bool FileUtils::isDirectoryExist(const std::string& name) const {
+    return !name.empty() && isDirectory(fullPathForFilename(name));
 }
 
 bool FileUtils::readFile(const std::string& name, std::vector<unsigned char>& out) const {

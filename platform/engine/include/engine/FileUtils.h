@@ -25,11 +25,14 @@ public:
     void addSearchPath(const std::string& path);
     const std::vector<std::string>& searchPaths() const { return m_searchPaths; }
 
-    // The path of the first existing candidate for name; when none exists,
-    // name itself (so the later open fails and reports it). Empty stays empty.
+    // The path of the first existing candidate (file or folder) for name;
+    // when none exists, name itself (so the later open fails and reports
+    // it). Empty stays empty.
     std::string fullPathForFilename(const std::string& name) const;
     // True when name resolves to an existing regular file.
     bool isFileExist(const std::string& name) const;
+    // True when name resolves to an existing folder.
+    bool isDirectoryExist(const std::string& name) const;
     static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
     // Reads the whole file that name resolves to. On failure returns false,
