@@ -75,6 +75,32 @@ TEST_F(Reminders, FireHourMustLieBetweenNineAndBeforeTwentyOne) {
     }
 }
 
+TEST_F(Reminders, WindowIsInLocalTime) {
+    build(manual("HungerNeeded"));
+    const std::string zone = getenv("TZ") != nullptr ? getenv("TZ") : "";
+    setenv("TZ", "EAST-3", 1); // three hours ahead of universal time
+    tzset();
+    const std::time_t day = utc(2026, 6, 1);
+    std::vector<bool> accepted;
+    for (std::time_t fireTime : {day + 6 * 3600, day + 17 * 3600 + 59 * 60, day + 18 * 3600}) {
+        Notification::m_count = 0;
+        setNow(fireTime - 60);
+        accepted.push_back(manager.scheduleNotification("HungerNeeded", 60, kName));
+    }
+    setenv("TZ", zone.c_str(), 1);
+    tzset();
+    EXPECT_EQ(accepted, (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(Reminders, AnEntryWithoutTypeIsManualAndGoesOnlyByName) {
+    build("<key>GiftReady</key><dict><key>Message</key><string>m</string><key>Location</key><string>r</string>"
+          "</dict>");
+    manager.scheduleAutoNotifications(kName);
+    manager.unscheduleAutoNotifications();
+    EXPECT_TRUE(javatest::calls().empty());
+    EXPECT_TRUE(manager.scheduleNotification("GiftReady", 60, kName));
+}
+
 TEST_F(Reminders, OnlyOneReminderIsOutstandingUntilAnyIsCancelled) {
     build(manual("GiftReady") + manual("HungerNeeded") +
           "<key>Week</key><dict><key>Type</key><string>Delayed</string><key>DelayInDays</key><integer>7</integer>"
