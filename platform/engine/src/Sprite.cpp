@@ -80,7 +80,7 @@ bool Sprite::initWithTexture(Texture* texture, const Rect& rect, bool rotated) {
         Log::write("Sprite: no texture");
         return false;
     }
-    init();
+    Sprite::init(); // not virtual: a subclass's init may call back into these
     m_frameOffset = Point{};
     assignRetained(m_texture, texture);
     setTextureRect(rect, rotated, rect.size);
@@ -92,7 +92,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
         Log::write("Sprite: no sprite frame");
         return false;
     }
-    init();
+    Sprite::init(); // not virtual: a subclass's init may call back into these
     setDisplayFrame(frame);
     return true;
 }
