@@ -19,7 +19,7 @@ namespace {
 
 SpriteFrameCache* g_instance = nullptr;
 
-struct FrameSpec {
+struct FrameValues {
     Rect rect;
     Point offset;
     Size original;
@@ -36,7 +36,7 @@ float number(const Dictionary* d, const char* key) {
     return s ? s->floatValue() : 0;
 }
 
-bool readFrame(const Dictionary* d, FrameSpec& out) {
+bool readFrame(const Dictionary* d, FrameValues& out) {
     if (d->hasKey("frame") || d->hasKey("textureRect")) {
         const bool modern = d->hasKey("textureRect");
         if (!parseRect(text(d, modern ? "textureRect" : "frame"), out.rect)) return false;
@@ -112,16 +112,16 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, Texture
     const float scale = Director::instance().getContentScaleFactor();
     std::vector<std::pair<std::string, SpriteFrame*>> made;
     for (const auto& [name, value] : frames->entries()) {
-        FrameSpec spec;
+        FrameValues values;
         auto* fd = dynamic_cast<Dictionary*>(value);
-        if (!fd || !readFrame(fd, spec)) {
+        if (!fd || !readFrame(fd, values)) {
             Log::format("SpriteFrameCache: frame '%s' of '%s' is malformed", name.c_str(), sheet.c_str());
             return false; // the autoreleased frames made so far simply die
         }
-        Rect points{spec.rect.origin.x / scale, spec.rect.origin.y / scale, spec.rect.size.width / scale,
-                    spec.rect.size.height / scale};
-        made.emplace_back(name, SpriteFrame::create(texture, points, spec.rotated, spec.offset / scale,
-                                                    spec.original / scale));
+        Rect points{values.rect.origin.x / scale, values.rect.origin.y / scale, values.rect.size.width / scale,
+                    values.rect.size.height / scale};
+        made.emplace_back(name, SpriteFrame::create(texture, points, values.rotated, values.offset / scale,
+                                                    values.original / scale));
     }
     for (auto& [name, frame] : made) addSpriteFrame(frame, name);
     m_loadedSheets.push_back(path);

@@ -42,7 +42,7 @@ protected:
     float m_rate = 2;
 };
 
-#define ENGINE_RATE_EASE(Name, Reverse)                                                                   \
+#define ENGINE_RATE_EASE(Name)                                                                            \
     class Name : public EaseRateAction {                                                                  \
     public:                                                                                               \
         static Name* create(IntervalAction* inner, float rate) { return makeAction<Name>(inner, rate); } \
@@ -64,9 +64,9 @@ protected:
         float ease(float t) const override;                                                               \
     };
 
-ENGINE_RATE_EASE(EaseIn, EaseOut)
-ENGINE_RATE_EASE(EaseOut, EaseIn)
-ENGINE_RATE_EASE(EaseInOut, EaseInOut)
+ENGINE_RATE_EASE(EaseIn)
+ENGINE_RATE_EASE(EaseOut)
+ENGINE_RATE_EASE(EaseInOut)
 ENGINE_PLAIN_EASE(EaseBackIn)
 ENGINE_PLAIN_EASE(EaseBackOut)
 ENGINE_PLAIN_EASE(EaseSineIn)
