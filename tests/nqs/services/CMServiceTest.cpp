@@ -135,6 +135,13 @@ TEST_F(ContentManager, UnreadableBitmapsGiveNull) {
     EXPECT_EQ(CMService::getBitMapRawData("nowhere.png", width, height), nullptr);
     javatest::setState("RepositoryService.bitmap.empty.png", "0 0");
     EXPECT_EQ(CMService::getBitMapRawData("empty.png", width, height), nullptr);
+    // Sizes whose pixel count overflows 32 bits (65536 x 65536 wraps to 0).
+    for (const char* size : {"65536 65536", "46341 46341", "2147483647 2"}) {
+        javatest::setState("RepositoryService.bitmap.huge.png", size);
+        EXPECT_EQ(CMService::getBitMapRawData("huge.png", width, height), nullptr) << size;
+    }
+    EXPECT_TRUE(logged("CMService::getBitMapRawData: ERROR unusable size 65536 x 65536 of huge.png"));
+    EXPECT_EQ(javatest::callsTo("RepositoryService", "getPixels").size(), 0u);
     // A class without the repository's methods.
     NQS::jni::redirectClassForTests("com/brevlin/mobile/services/RepositoryService", "java/lang/Object");
     EXPECT_EQ(CMService::getBitMapRawData("pic.png", width, height), nullptr);

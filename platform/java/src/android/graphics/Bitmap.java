@@ -1,6 +1,10 @@
 package android.graphics;
 
-/** A decoded image: ARGB pixels, row by row from the top. */
+/**
+ * A decoded image: ARGB pixels, row by row from the top. A bitmap may also be
+ * made with no pixels at all (its size alone, as a damaged file can declare);
+ * getPixels then leaves the array as it is.
+ */
 public final class Bitmap {
     private final int width;
     private final int height;
@@ -8,7 +12,7 @@ public final class Bitmap {
     private boolean recycled;
 
     public Bitmap(int width, int height, int[] pixels) {
-        if (width < 0 || height < 0 || pixels.length != width * height) {
+        if (width < 0 || height < 0 || (pixels.length != 0 && pixels.length != (long) width * height)) {
             throw new IllegalArgumentException("pixels do not match " + width + "x" + height);
         }
         this.width = width;
@@ -29,7 +33,7 @@ public final class Bitmap {
         if (recycled) {
             throw new IllegalStateException("the bitmap was recycled");
         }
-        System.arraycopy(pixels, 0, out, 0, pixels.length);
+        System.arraycopy(pixels, 0, out, 0, Math.min(pixels.length, out.length));
     }
 
     public void recycle() {

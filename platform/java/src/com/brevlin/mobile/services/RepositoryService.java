@@ -23,7 +23,8 @@ import org.standin.State;
  * assets/language/name; none when unset), "RepositoryService.bundleID",
  * "RepositoryService.dirContents." + folder (an answer of getDirContents that
  * replaces the real listing), "RepositoryService.bitmap." + path (an image as
- * "width height AARRGGBB..." that replaces decoding the file).
+ * "width height AARRGGBB..." that replaces decoding the file; with no pixels
+ * the image only declares its size).
  */
 public class RepositoryService {
     private static final String PREFIX = "RepositoryService.";
@@ -205,7 +206,7 @@ public class RepositoryService {
 
     public void getPixels(Bitmap bitmap, int[] pixels) {
         Recorder.record("RepositoryService", "getPixels", pixels == null ? 0 : pixels.length);
-        if (bitmap != null && pixels != null && pixels.length >= bitmap.getWidth() * bitmap.getHeight()) {
+        if (bitmap != null && pixels != null && pixels.length >= (long) bitmap.getWidth() * bitmap.getHeight()) {
             bitmap.getPixels(pixels);
         }
     }
@@ -241,7 +242,7 @@ public class RepositoryService {
         String[] fields = text.trim().split("\\s+");
         int w = Integer.parseInt(fields[0]);
         int h = Integer.parseInt(fields[1]);
-        int[] pixels = new int[w * h];
+        int[] pixels = new int[fields.length - 2];
         for (int i = 0; i < pixels.length; i++) {
             pixels[i] = (int) Long.parseLong(fields[2 + i], 16);
         }
