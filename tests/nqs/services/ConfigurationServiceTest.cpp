@@ -80,7 +80,7 @@ TEST_F(Configuration, LocalAnswersIgnoreJava) {
     EXPECT_EQ(config().getConfigValuesAsString(), "");
 }
 
-TEST_F(Configuration, AnswersOnAJavaThreadAreOwned) {
+TEST_F(Configuration, LookupsWorkOnAnotherThread) {
     javatest::setState("ConfigurationService.a", "first");
     std::string fromThread;
     std::thread([&] { fromThread = config().get("a"); }).join();
