@@ -9,7 +9,7 @@ void Level::init()
     m_levelUpPoints = 100;
     m_ageString.clear();
     m_visualState = 0;
-    m_needCapacities.clear();
+    m_needsCapacities.clear();
     m_giftSettings.init();
 }
 
@@ -19,7 +19,7 @@ bool Level::build(qvzorb::QVDictionary* level)
     bool ok = QVDictUtils::readIntFromDictionary(level, name, "LevelUpPoints", false, m_levelUpPoints);
     ok = QVDictUtils::readIntFromDictionary(level, name, "VisualState", false, m_visualState) && ok;
     ok = QVDictUtils::readStringFromDictionary(level, name, "AgeString", false, m_ageString) && ok;
-    ok = QVDictUtils::readStrToIntDictFromDictionary(level, name, "NeedCapacities", false, m_needCapacities) && ok;
+    ok = QVDictUtils::readStrToIntDictFromDictionary(level, name, "NeedCapacities", false, m_needsCapacities) && ok;
     ok = buildGiftSettings(level, name) && ok;
 
     // XP percentages and need percentages divide by these.
@@ -27,7 +27,7 @@ bool Level::build(qvzorb::QVDictionary* level)
         qv_alert_user("Level Configuration Error", "LevelUpPoints of " + name + " must be above 0\n");
         ok = false;
     }
-    for (const auto& [needId, capacity] : m_needCapacities) {
+    for (const auto& [needId, capacity] : m_needsCapacities) {
         if (capacity <= 0) {
             qv_alert_user("Level Configuration Error",
                           "Capacity of " + needId + " in " + name + " must be above 0\n");
@@ -56,7 +56,7 @@ bool Level::buildGiftSettings(qvzorb::QVDictionary* level, const std::string& na
 
 int Level::getNeedCapacity(const std::string& needId) const
 {
-    auto itr = m_needCapacities.find(needId);
-    QV_ASSERT(itr != m_needCapacities.end());
+    auto itr = m_needsCapacities.find(needId);
+    QV_ASSERT(itr != m_needsCapacities.end());
     return itr->second;
 }

@@ -26,7 +26,7 @@ public:
     // A need the level does not list is a programming error (qv_assert).
     virtual int getNeedCapacity(const std::string& needId) const;
 
-    bool hasNeedCapacity(const std::string& needId) const { return m_needCapacities.count(needId) != 0; }
+    bool hasNeedCapacity(const std::string& needId) const { return m_needsCapacities.count(needId) != 0; }
     int getGiftMinPrize() const { return m_giftSettings.getMinPrize(); }
     int getGiftMaxPrize() const { return m_giftSettings.getMaxPrize(); }
     int getGiftPeriod() const { return m_giftSettings.getPeriod(); }
@@ -38,6 +38,6 @@ private:
     int m_levelUpPoints = 100;
     std::string m_ageString;
     int m_visualState = 0;
-    std::map<std::string, int> m_needCapacities;
+    std::map<std::string, int> m_needsCapacities;
     GiftSettings m_giftSettings;
 };
