@@ -26,10 +26,20 @@ struct TexturedQuad {
     BlendFunc blend;
 };
 
+// Three corners in world points, with their texture coordinates (as in
+// TexturedQuad); for shapes quads cannot make (pies, strips).
+struct TexturedTriangle {
+    Point corners[3];
+    Point texels[3];
+    Color4B color;
+    BlendFunc blend;
+};
+
 class Canvas {
 public:
     virtual ~Canvas() = default;
     virtual void drawTexturedQuad(const Texture& texture, const TexturedQuad& quad) {}
+    virtual void drawTexturedTriangle(const Texture& texture, const TexturedTriangle& triangle) {}
     // Per-corner colours in the Quad's corner order.
     virtual void drawSolidQuad(const Quad& corners, const Color4B colors[4], const BlendFunc& blend) {}
     // Everything drawn between push and pop is composited at this opacity
