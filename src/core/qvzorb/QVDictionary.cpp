@@ -70,7 +70,8 @@ QVDictionary::ElementList::iterator QVDictionary::find(const std::string& key)
 {
     if (m_eDictType != kQVDictStr || m_elements.empty())
         return m_elements.end();
-    auto found = m_stringIndex.find(keyText(key));
+    // Copy the key only when it holds a zero byte (rare): lookups are hot.
+    auto found = key.find('\0') == std::string::npos ? m_stringIndex.find(key) : m_stringIndex.find(keyText(key));
     return found == m_stringIndex.end() ? m_elements.end() : found->second;
 }
 

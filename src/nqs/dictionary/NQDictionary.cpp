@@ -4,6 +4,7 @@
 #include "engine/String.h"
 #include "nqs/log/qvAssert.h"
 #include "nqs/log/qvLog.h"
+#include "nqs/services/CMService.h"
 
 #include <cstdlib>
 #include <vector>
@@ -14,7 +15,10 @@ NQDictionary* NQDictionary::createWithContentsOfFile(const char* path)
     result->autorelease();
     if (!path)
         return result;
-    if (engine::Dictionary* loaded = engine::Dictionary::createWithContentsOfFile(path))
+    const std::string found = NQS::CMService::lookForFile(path);
+    if (found.empty())
+        return result;
+    if (engine::Dictionary* loaded = engine::Dictionary::createWithContentsOfFile(found))
         for (const auto& entry : loaded->entries())
             result->setObject(entry.second, entry.first);
     return result;

@@ -21,7 +21,7 @@ class String;
 
 class NQDictionary : public engine::Dictionary {
 public:
-    // The entries of the property list found for path by the content manager,
+    // The entries of the property list that the content manager finds for path,
     // in the file's order; empty when nothing could be loaded. Autoreleased.
     static NQDictionary* createWithContentsOfFile(const char* path);
     // The same objects (retained, not copied); null for null. Autoreleased.

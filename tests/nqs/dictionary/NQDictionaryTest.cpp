@@ -2,6 +2,7 @@
 
 #include "nqs/log/qvAssert.h"
 #include "nqs/log/qvLog.h"
+#include "nqs/services/CMService.h"
 
 #include <android/log_sink.h>
 #include <engine/Array.h>
@@ -13,7 +14,6 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -125,17 +125,17 @@ TEST_F(NQDictionaryTest, Colours) {
     EXPECT_EQ(dictionary->colorForKey("none", engine::Color3B(9, 9, 9)), engine::Color3B(9, 9, 9));
 }
 
-TEST_F(NQDictionaryTest, LoadsPropertyListFileInOrder) {
-    char folder[] = "/tmp/nqdict-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string path = std::string(folder) + "/tutorial.plist";
+TEST_F(NQDictionaryTest, LoadsPropertyListFoundByTheContentManager) {
+    // A downloaded file: the content manager finds it in the external files folder.
+    const std::string folder = NQS::CMService::getDocumentsDir();
+    ASSERT_FALSE(folder.empty());
+    const std::string path = folder + "/nqdictionary-test.plist";
     std::ofstream(path) << "<plist><dict><key>z</key><string>1</string><key>a</key><string>2</string></dict></plist>";
-    NQDictionary* loaded = NQDictionary::createWithContentsOfFile(path.c_str());
+    NQDictionary* loaded = NQDictionary::createWithContentsOfFile("nqdictionary-test.plist");
+    std::remove(path.c_str());
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->allKeys(), (std::vector<std::string>{"z", "a"}));
-    NQDictionary* missing = NQDictionary::createWithContentsOfFile((std::string(folder) + "/none.plist").c_str());
+    NQDictionary* missing = NQDictionary::createWithContentsOfFile("no-such-file.plist");
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->count(), 0u);
-    std::remove(path.c_str());
-    rmdir(folder);
 }
