@@ -147,26 +147,70 @@ void PixelCanvas::fill(const Quad& corners, Shade&& shade) {
     }
 }
 
+void PixelCanvas::shadeTexel(const Texture& texture, float sx, float sy, const Color4B& tint, const BlendFunc& blend,
+                             std::uint8_t* dst) const {
+    std::uint8_t texel[4];
+    if (texture.getFilter() == TextureFilter::Nearest)
+        sampleNearest(texture, sx, sy, texel);
+    else
+        sampleSmooth(texture, sx, sy, texel);
+    if (tint != Color4B{255, 255, 255, 255}) {
+        texel[0] = mul255(texel[0], tint.r);
+        texel[1] = mul255(texel[1], tint.g);
+        texel[2] = mul255(texel[2], tint.b);
+        texel[3] = mul255(texel[3], tint.a);
+    }
+    blendPixel(dst, texel, blend);
+}
+
 void PixelCanvas::drawTexturedQuad(const Texture& texture, const TexturedQuad& quad) {
     if (texture.getPixelsWide() <= 0 || texture.getPixelsHigh() <= 0) return;
     const Quad& t = quad.texels;
     const float ux = t.br.x - t.bl.x, uy = t.br.y - t.bl.y;
     const float vx = t.tl.x - t.bl.x, vy = t.tl.y - t.bl.y;
-    const bool nearest = texture.getFilter() == TextureFilter::Nearest;
-    const std::uint8_t tint[4] = {quad.color.r, quad.color.g, quad.color.b, quad.color.a};
-    const bool plain = quad.color == Color4B{255, 255, 255, 255};
     fill(quad.corners, [&](float u, float v, std::uint8_t* dst) {
-        const float sx = t.bl.x + u * ux + v * vx;
-        const float sy = t.bl.y + u * uy + v * vy;
-        std::uint8_t texel[4];
-        if (nearest)
-            sampleNearest(texture, sx, sy, texel);
-        else
-            sampleSmooth(texture, sx, sy, texel);
-        if (!plain)
-            for (int c = 0; c < 4; ++c) texel[c] = mul255(texel[c], tint[c]);
-        blendPixel(dst, texel, quad.blend);
+        shadeTexel(texture, t.bl.x + u * ux + v * vx, t.bl.y + u * uy + v * vy, quad.color, quad.blend, dst);
     });
+}
+
+// Edge functions with a left-and-bottom tie rule, the same rule as quads,
+// so the triangles of a fan never draw a shared edge twice.
+void PixelCanvas::drawTexturedTriangle(const Texture& texture, const TexturedTriangle& triangle) {
+    if (texture.getPixelsWide() <= 0 || texture.getPixelsHigh() <= 0 || m_width == 0 || m_height == 0) return;
+    Point p[3];
+    Point t[3];
+    for (int i = 0; i < 3; ++i) {
+        p[i] = Point{triangle.corners[i].x * m_scaleX, triangle.corners[i].y * m_scaleY};
+        t[i] = triangle.texels[i];
+    }
+    auto edge = [](const Point& a, const Point& b, float x, float y) {
+        return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+    };
+    float area = edge(p[0], p[1], p[2].x, p[2].y);
+    if (!(std::fabs(area) > 1e-9f)) return;
+    if (area < 0) { // make it counter-clockwise
+        std::swap(p[1], p[2]);
+        std::swap(t[1], t[2]);
+        area = -area;
+    }
+    auto includesTies = [](const Point& a, const Point& b) {
+        return b.y < a.y || (b.y == a.y && b.x > a.x); // a left or a bottom edge
+    };
+    const bool tie0 = includesTies(p[1], p[2]), tie1 = includesTies(p[2], p[0]), tie2 = includesTies(p[0], p[1]);
+    const float minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
+    const float minY = std::min({p[0].y, p[1].y, p[2].y}), maxY = std::max({p[0].y, p[1].y, p[2].y});
+    const int x0 = std::max(0, int(std::floor(minX))), x1 = std::min(m_width - 1, int(std::ceil(maxX)));
+    const int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(m_height - 1, int(std::ceil(maxY)));
+    auto inside = [](float w, bool tie) { return w > 0 || (w == 0 && tie); };
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const float cx = float(x) + 0.5f, cy = float(y) + 0.5f;
+            const float w0 = edge(p[1], p[2], cx, cy), w1 = edge(p[2], p[0], cx, cy), w2 = edge(p[0], p[1], cx, cy);
+            if (!inside(w0, tie0) || !inside(w1, tie1) || !inside(w2, tie2)) continue;
+            const float a = w0 / area, b = w1 / area, c = w2 / area;
+            shadeTexel(texture, a * t[0].x + b * t[1].x + c * t[2].x, a * t[0].y + b * t[1].y + c * t[2].y,
+                       triangle.color, triangle.blend, &m_pixels[(std::size_t(y) * m_width + x) * 4]);
+        }
 }
 
 void PixelCanvas::drawSolidQuad(const Quad& corners, const Color4B colors[4], const BlendFunc& blend) {

@@ -65,6 +65,7 @@ public:
     std::vector<std::uint8_t> topFirstRows() const;
 
     void drawTexturedQuad(const Texture& texture, const TexturedQuad& quad) override;
+    void drawTexturedTriangle(const Texture& texture, const TexturedTriangle& triangle) override;
     void drawSolidQuad(const Quad& corners, const Color4B colors[4], const BlendFunc& blend) override;
     void pushGroupOpacity(float opacity) override;
     void popGroupOpacity() override;
@@ -72,6 +73,8 @@ public:
 private:
     template <class Shade>
     void fill(const Quad& corners, Shade&& shade);
+    void shadeTexel(const Texture& texture, float sx, float sy, const Color4B& tint, const BlendFunc& blend,
+                    std::uint8_t* dst) const;
     void blendPixel(std::uint8_t* dst, const std::uint8_t src[4], const BlendFunc& blend) const;
 
     int m_width;
