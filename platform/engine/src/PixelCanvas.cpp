@@ -66,14 +66,33 @@ PixelCanvas::PixelCanvas(int widthPixels, int heightPixels, float pixelsPerPoint
       m_height(std::max(0, heightPixels)),
       m_scaleX(pixelsPerPoint),
       m_scaleY(pixelsPerPoint),
+      m_clip{0, 0, m_width, m_height},
       m_pixels(std::size_t(m_width) * m_height * 4, 0) {}
+
+PixelRect PixelRect::intersection(const PixelRect& o) const {
+    PixelRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    if (r.x1 < r.x0) r.x1 = r.x0;
+    if (r.y1 < r.y0) r.y1 = r.y0;
+    return r;
+}
+
+void PixelCanvas::setClipRect(const PixelRect& clip) { m_clip = clip.intersection(PixelRect{0, 0, m_width, m_height}); }
+
+PixelRect PixelCanvas::pixelRectFor(const Rect& world) const {
+    auto first = [](float edge) { return int(std::ceil(edge - 0.5f)); }; // first centre at or after edge
+    return PixelRect{first(world.getMinX() * m_scaleX), first(world.getMinY() * m_scaleY),
+                     first(world.getMaxX() * m_scaleX), first(world.getMaxY() * m_scaleY)};
+}
 
 void PixelCanvas::clear(const Color4B& color) {
     const std::uint8_t c[4] = {color.r, color.g, color.b, color.a};
     const bool write[4] = {m_mask.r, m_mask.g, m_mask.b, m_mask.a};
-    for (std::size_t i = 0; i < m_pixels.size(); i += 4)
-        for (int k = 0; k < 4; ++k)
-            if (write[k]) m_pixels[i + k] = c[k];
+    for (int y = m_clip.y0; y < m_clip.y1; ++y)
+        for (int x = m_clip.x0; x < m_clip.x1; ++x) {
+            std::uint8_t* p = &m_pixels[(std::size_t(y) * m_width + x) * 4];
+            for (int k = 0; k < 4; ++k)
+                if (write[k]) p[k] = c[k];
+        }
 }
 
 std::uint32_t PixelCanvas::pixelAt(int x, int y) const {
@@ -132,8 +151,8 @@ void PixelCanvas::fill(const Quad& corners, Shade&& shade) {
 
     const float minX = std::min({bl.x, br.x, tl.x, tr.x}), maxX = std::max({bl.x, br.x, tl.x, tr.x});
     const float minY = std::min({bl.y, br.y, tl.y, tr.y}), maxY = std::max({bl.y, br.y, tl.y, tr.y});
-    const int x0 = std::max(0, int(std::floor(minX))), x1 = std::min(m_width - 1, int(std::ceil(maxX)));
-    const int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(m_height - 1, int(std::ceil(maxY)));
+    const int x0 = std::max(m_clip.x0, int(std::floor(minX))), x1 = std::min(m_clip.x1 - 1, int(std::ceil(maxX)));
+    const int y0 = std::max(m_clip.y0, int(std::floor(minY))), y1 = std::min(m_clip.y1 - 1, int(std::ceil(maxY)));
     for (int y = y0; y <= y1; ++y) {
         const float dy = float(y) + 0.5f - bl.y;
         for (int x = x0; x <= x1; ++x) {
@@ -199,8 +218,8 @@ void PixelCanvas::drawTexturedTriangle(const Texture& texture, const TexturedTri
     const bool tie0 = includesTies(p[1], p[2]), tie1 = includesTies(p[2], p[0]), tie2 = includesTies(p[0], p[1]);
     const float minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
     const float minY = std::min({p[0].y, p[1].y, p[2].y}), maxY = std::max({p[0].y, p[1].y, p[2].y});
-    const int x0 = std::max(0, int(std::floor(minX))), x1 = std::min(m_width - 1, int(std::ceil(maxX)));
-    const int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(m_height - 1, int(std::ceil(maxY)));
+    const int x0 = std::max(m_clip.x0, int(std::floor(minX))), x1 = std::min(m_clip.x1 - 1, int(std::ceil(maxX)));
+    const int y0 = std::max(m_clip.y0, int(std::floor(minY))), y1 = std::min(m_clip.y1 - 1, int(std::ceil(maxY)));
     auto inside = [](float w, bool tie) { return w > 0 || (w == 0 && tie); };
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {

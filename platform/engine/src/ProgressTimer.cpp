@@ -1,5 +1,7 @@
 #include "engine/ProgressTimer.h"
 
+#include "SpriteQuad.h"
+
 #include "engine/Canvas.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -12,27 +14,6 @@ namespace engine {
 namespace {
 
 constexpr float kTwoPi = 6.28318530717958647692f;
-
-// Keeps the quad a sprite would draw, so the timer shows exactly the
-// sprite's picture (frame, flips, colour) however it cuts it.
-class QuadCapture : public Canvas {
-public:
-    void drawTexturedQuad(const Texture& texture, const TexturedQuad& quad) override {
-        m_texture = &texture;
-        m_quad = quad;
-    }
-    const Texture* texture() const { return m_texture; }
-    const TexturedQuad& quad() const { return m_quad; }
-
-private:
-    const Texture* m_texture = nullptr;
-    TexturedQuad m_quad;
-};
-
-// The point at (s, t) of the sprite's rectangle (0..1 each, t up).
-Point lerpQuad(const Quad& q, float s, float t) {
-    return q.bl + (q.br - q.bl) * s + (q.tl - q.bl) * t;
-}
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -76,9 +57,8 @@ void ProgressTimer::setOpacity(std::uint8_t opacity) {
 
 void ProgressTimer::draw(Canvas& canvas, const AffineTransform& nodeToWorld) {
     if (!m_sprite || m_percentage <= 0) return;
-    QuadCapture capture;
-    m_sprite->draw(capture, nodeToWorld);
-    if (!capture.texture()) return;
+    SpriteQuadCapture capture;
+    if (!capture.capture(*m_sprite, nodeToWorld)) return;
     const TexturedQuad& full = capture.quad();
     const float p = m_percentage / 100;
 

@@ -26,11 +26,19 @@
 #pragma once
 
 #include "engine/Canvas.h"
+#include "engine/Rect.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace engine {
+
+// Pixels x0 <= x < x1, y0 <= y < y1 (y from the bottom).
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    PixelRect intersection(const PixelRect& o) const;
+    bool operator==(const PixelRect& o) const { return x0 == o.x0 && y0 == o.y0 && x1 == o.x1 && y1 == o.y1; }
+};
 
 struct ColorMask {
     bool r = true, g = true, b = true, a = true;
@@ -49,6 +57,13 @@ public:
 
     void setColorMask(const ColorMask& mask) { m_mask = mask; }
     const ColorMask& colorMask() const { return m_mask; }
+
+    // Drawing and clearing touch only the pixels inside the clip rectangle
+    // (the whole canvas at start).
+    const PixelRect& clipRect() const { return m_clip; }
+    void setClipRect(const PixelRect& clip);
+    // The pixels whose centres lie in a world rectangle.
+    PixelRect pixelRectFor(const Rect& world) const;
 
     // Fills every pixel's writable channels with color.
     void clear(const Color4B& color);
@@ -81,6 +96,7 @@ private:
     int m_height;
     float m_scaleX, m_scaleY;
     ColorMask m_mask;
+    PixelRect m_clip;
     std::vector<std::uint8_t> m_pixels;
     std::vector<std::pair<std::uint8_t, std::vector<std::uint8_t>>> m_groups; // opacity, pixels under the group
 };
