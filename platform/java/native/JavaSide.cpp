@@ -119,7 +119,9 @@ bool start(const std::string& jarPath, const std::vector<std::string>& extraOpti
     if (g_vm != nullptr) {
         return true;
     }
-    std::vector<std::string> texts{"-Djava.class.path=" + jarPath, "-Xss2m", "-Xrs"};
+    // A JVM crash report goes to the temporary folder, never into the work tree.
+    std::vector<std::string> texts{"-Djava.class.path=" + jarPath, "-Xss2m", "-Xrs",
+                                   "-XX:ErrorFile=/tmp/pet-jvm-crash-%p.log"};
     texts.insert(texts.end(), extraOptions.begin(), extraOptions.end());
     std::vector<JavaVMOption> options(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) {
