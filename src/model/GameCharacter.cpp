@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -43,7 +44,13 @@ GameCharacter::GameCharacter(NQS::ScoresInterface& scores, NQS::Milestones& mile
       m_levelManager(*this),
       m_toolManager(*this),
       m_needManager(*this, m_clock),
-      m_awardManager(scores, milestones)
+      m_toyBox(*this),
+      m_awardManager(scores, milestones),
+      m_spotMap(*this),
+      m_idleAnimationManager(*this),
+      m_dailyBonus(m_clock),
+      m_holiday(m_clock),
+      m_autoHelp(*this)
 {
     // A level move settles what the needs owe at the old level's rates first,
     // so the new level's capacities and required levels apply from now on.
@@ -68,9 +75,15 @@ void GameCharacter::init()
     m_levelManager.init();
     m_toolManager.init();
     m_needManager.init();
-    // (notification manager, spot map, idle animation manager, baby wants)
+    m_notificationManager.init();
+    m_spotMap.init();
+    m_idleAnimationManager.init();
+    m_babyWants.init();
     m_influenceManager.init();
-    // (daily bonus, holiday, mini-game manager, in-app currency)
+    m_dailyBonus.init();
+    m_holiday.init();
+    m_miniGameManager.init();
+    m_inAppCurrency.init();
     m_totalPlayTime = nullptr;
     m_built = false;
     logDebug("GameCharacter::init <--");
@@ -116,6 +129,14 @@ bool GameCharacter::checkSections(qvzorb::QVDictionary* configuration)
     return !requiredMissing;
 }
 
+bool GameCharacter::checkReminderIds() const
+{
+    std::vector<std::string> ids{"GiftReady"};
+    for (const auto& entry : m_needManager.needs())
+        ids.push_back(entry.first + "Needed");
+    return m_notificationManager.checkRequiredNotifications(ids);
+}
+
 NQS::ScoreInterface* GameCharacter::lookUpScore(const std::string& id) const
 {
     if (!m_scores->exists(id)) {
@@ -153,18 +174,34 @@ bool GameCharacter::build(qvzorb::QVDictionary* configuration)
         ok = m_needManager.build(needs, *m_scores) && ok;
     else
         ok = false;
-    // (notification manager: "Notifications"; spot map: "Spots"; idle
-    //  animation manager: "IdleAnimations"; baby wants: "BabyWants")
+    // The gift and the needs schedule their reminders by name: a section
+    // without them is found out here rather than on the first trip to the
+    // background. A section that failed on an earlier entry has said so.
+    if (m_notificationManager.build(section("Notifications")))
+        ok = checkReminderIds() && ok;
+    else
+        ok = false;
+    ok = m_spotMap.build(section("Spots"), *m_scores) && ok;
+    ok = m_idleAnimationManager.build(section("IdleAnimations")) && ok;
+    ok = m_babyWants.build(section("BabyWants")) && ok;
     ok = m_influenceManager.build(section("Influence")) && ok;
-    // (daily bonus: "DailyBonus" with its score; holiday: "Holiday" when
-    //  present; mini-game manager: "MiniGames"; in-app currency:
-    //  "InAppCurrency"; auto-help: "AutoHelp" when present, result ignored)
+    NQS::ScoreInterface* dailyBonus = lookUpScore("DailyBonus");
+    ok = dailyBonus && m_dailyBonus.build(section("DailyBonus"), *dailyBonus) && ok;
+    if (qvzorb::QVDictionary* holiday = section("Holiday"))
+        ok = m_holiday.build(holiday) && ok;
+    ok = m_miniGameManager.build(section("MiniGames"), *m_scores) && ok;
+    ok = m_inAppCurrency.build(section("InAppCurrency")) && ok;
+    // Optional, with defaults for what it does not set; its errors are
+    // reported but do not stop the game.
+    if (qvzorb::QVDictionary* autoHelp = section("AutoHelp"))
+        m_autoHelp.build(autoHelp);
 
-    // (gift, over the score "Gift")
+    NQS::ScoreInterface* gift = lookUpScore("Gift");
+    m_gift = gift ? std::make_shared<Gift>(*this, m_clock, *gift) : nullptr;
     NQS::ScoreInterface* currency = lookUpScore("Currency");
     m_currency = currency ? std::make_shared<Currency>(*currency) : nullptr;
     m_totalPlayTime = lookUpScore("TotalPlayTime");
-    ok = ok && currency && m_totalPlayTime;
+    ok = ok && gift && currency && m_totalPlayTime;
 
     logDebug("GameCharacter::build <--");
     m_built = ok;
@@ -180,11 +217,11 @@ void GameCharacter::becomeActive(const char* logPrefix)
     stepDone(1);
     m_sessionStart = m_clock.getLocalTime();
     stepDone(2);
-    // (notification manager: unscheduleAutoNotifications)
+    m_notificationManager.unscheduleAutoNotifications();
     stepDone(3);
     m_needManager.applicationDidBecomeActive();
     stepDone(4);
-    // (gift: applicationDidBecomeActive)
+    m_gift->applicationDidBecomeActive();
     stepDone(5);
     m_inBackground = false;
     // The absence the flag was set for, if any, is over.
@@ -225,10 +262,11 @@ void GameCharacter::applicationDidEnterBackground()
     if (m_inBackground)
         return;
     increaseTotalPlayTime();
+    // Only one reminder is kept outstanding: the need's wins over the gift's,
+    // and both over the automatic ones.
     m_needManager.applicationDidEnterBackground();
-    // (gift: applicationDidEnterBackground; notification manager:
-    //  scheduleAutoNotifications({"#babyName": getCharacterName()}), in
-    //  this order after the needs, as only one reminder is kept outstanding)
+    m_gift->applicationDidEnterBackground();
+    m_notificationManager.scheduleAutoNotifications({{"#babyName", getCharacterName()}});
     m_inBackground = true;
 }
 
@@ -436,48 +474,64 @@ bool GameCharacter::isToolNew(const std::string& toolId) const
 }
 
 // ---- Spots, idle animation and toys --------------------------------------
-// Answered by the spot map, the idle animation manager and the toy box once
-// they are parts of the model; until then the neutral answers below.
 
-void GameCharacter::activateSpots() {}
+void GameCharacter::activateSpots() { m_spotMap.activateSpots(getCurrentLevel()); }
 
-bool GameCharacter::activateSpot(const std::string&) { return false; }
+bool GameCharacter::activateSpot(const std::string& spotId) { return m_spotMap.activateSpot(spotId); }
 
-void GameCharacter::reloadSpots() const {}
+void GameCharacter::reloadSpots() const { m_spotMap.reloadSpots(); }
 
-void GameCharacter::increaseSpotLevel(const std::string&) {}
+void GameCharacter::increaseSpotLevel(const std::string& spotId) { m_spotMap.increaseSpotLevel(spotId); }
 
-void GameCharacter::decreaseSpotLevel(const std::string&) {}
+void GameCharacter::decreaseSpotLevel(const std::string& spotId) { m_spotMap.decreaseSpotLevel(spotId); }
 
-bool GameCharacter::isSpotActive(const std::string&) const { return false; }
+bool GameCharacter::isSpotActive(const std::string& spotId) const { return m_spotMap.isSpotActive(spotId); }
 
-bool GameCharacter::isSpotGroupActive(const std::string&) const { return false; }
+bool GameCharacter::isSpotGroupActive(const std::string& group) const { return m_spotMap.isSpotGroupActive(group); }
 
-int GameCharacter::getSpotSensitivity(const std::string&) const { return 0; }
+int GameCharacter::getSpotSensitivity(const std::string& spotId) const { return m_spotMap.getSpotSensitivity(spotId); }
 
-int GameCharacter::getSpotLevel(const std::string&) const { return 0; }
+int GameCharacter::getSpotLevel(const std::string& spotId) const { return m_spotMap.getSpotLevel(spotId); }
 
-bool GameCharacter::spotExists(const std::string&) const { return false; }
+bool GameCharacter::spotExists(const std::string& spotId) const { return m_spotMap.spotExists(spotId); }
 
-std::string GameCharacter::getIdleAnimation(std::string&) const { return ""; }
+std::string GameCharacter::getIdleAnimation(std::string& text) const
+{
+    return m_idleAnimationManager.getAnimation(static_cast<int>(getAverageNeedValueInPercents()), text);
+}
 
-bool GameCharacter::isToyWon(const std::string&) const { return false; }
+bool GameCharacter::isToyWon(const std::string& toyId) const { return m_toyBox.isToyWon(toyId); }
 
-void GameCharacter::winToy(const std::string&) {}
+void GameCharacter::winToy(const std::string& toyId) { m_toyBox.winToy(toyId); }
 
-float GameCharacter::getToyRotateAccordingToX(const std::string&) const { return 0.0f; }
+float GameCharacter::getToyRotateAccordingToX(const std::string& toyId) const
+{
+    return m_toyBox.getToyRotateAccordingToX(toyId);
+}
 
-bool GameCharacter::isToyCatchable(const std::string&) const { return false; }
+bool GameCharacter::isToyCatchable(const std::string& toyId) const { return m_toyBox.isToyCatchable(toyId); }
 
-std::string GameCharacter::getToyPhysicsFile(const std::string&) const { return ""; }
+std::string GameCharacter::getToyPhysicsFile(const std::string& toyId) const
+{
+    return m_toyBox.getToyPhysicsFile(toyId);
+}
 
-std::string GameCharacter::getToyParticles(const std::string&) const { return ""; }
+std::string GameCharacter::getToyParticles(const std::string& toyId) const { return m_toyBox.getToyParticles(toyId); }
 
-std::string GameCharacter::getToySound(const std::string&, const std::string&) const { return ""; }
+std::string GameCharacter::getToySound(const std::string& toyId, const std::string& text) const
+{
+    return m_toyBox.getToySound(toyId, text);
+}
 
-std::string GameCharacter::getToyIdWonAtThisLevel(int) { return ""; }
+std::string GameCharacter::getToyIdWonAtThisLevel(int level) { return m_toyBox.getToyIdWonAtThisLevel(level); }
 
-bool GameCharacter::playToy(const std::string&, const std::string&, int) { return false; }
+bool GameCharacter::playToy(const std::string& toyId, const std::string& text, int count)
+{
+    const bool played = m_toyBox.playToy(toyId);
+    if (played)
+        m_needManager.applyToyInfluence(toyId, text, count);
+    return played;
+}
 
 // ---- Awards, sleep, baby wants, gift, daily bonus, holiday -----------------
 
@@ -510,37 +564,53 @@ void GameCharacter::setSleepingMode(bool sleeping)
 
 bool GameCharacter::isInSleepingMode() const { return m_sleeping; }
 
-// Answered by the baby wants, gift, daily bonus and holiday parts once they
-// are parts of the model; until then the neutral answers below.
+float GameCharacter::getBabyWantsPeriod(const std::string& periodId) const { return m_babyWants.getPeriod(periodId); }
 
-float GameCharacter::getBabyWantsPeriod(const std::string&) const { return 0.0f; }
+bool GameCharacter::isBabyWantsExpired(const std::string& periodId, int value) const
+{
+    return m_babyWants.isExpired(periodId, value);
+}
 
-bool GameCharacter::isBabyWantsExpired(const std::string&, int) const { return false; }
+int GameCharacter::getBabyWantsLowerNeedLimit() const { return m_babyWants.getLowerNeedLimit(); }
 
-int GameCharacter::getBabyWantsLowerNeedLimit() const { return 0; }
-
-int GameCharacter::getBabyWantsUpperNeedLimit() const { return 0; }
+int GameCharacter::getBabyWantsUpperNeedLimit() const { return m_babyWants.getUpperNeedLimit(); }
 
 bool GameCharacter::isInTheMoodToPlay() const
 {
     return getAverageNeedValueInPercents() >= getMiniGamesMoodThreshold();
 }
 
-bool GameCharacter::scheduleGift() { return false; }
+bool GameCharacter::scheduleGift()
+{
+    QV_ASSERT(m_gift);
+    return m_gift->schedule();
+}
 
-int GameCharacter::getGiftRandomPrize() const { return 0; }
+int GameCharacter::getGiftRandomPrize() const
+{
+    QV_ASSERT(m_gift);
+    return m_gift->getRandomPrize();
+}
 
-int GameCharacter::getGiftRemainingTimeInSeconds() const { return 0; }
+int GameCharacter::getGiftRemainingTimeInSeconds() const
+{
+    QV_ASSERT(m_gift);
+    return m_gift->getRemainingTimeInSeconds();
+}
 
-float GameCharacter::getGiftRemainingTimeInPercents() const { return 0.0f; }
+float GameCharacter::getGiftRemainingTimeInPercents() const
+{
+    QV_ASSERT(m_gift);
+    return m_gift->getRemainingTimeInPercents();
+}
 
-int GameCharacter::getDailyBonusDay() const { return 0; }
+int GameCharacter::getDailyBonusDay() const { return m_dailyBonus.getDay(); }
 
-int GameCharacter::getBonusForDay(unsigned int) const { return 0; }
+int GameCharacter::getBonusForDay(unsigned int day) const { return m_dailyBonus.getBonusForDay(day); }
 
-int GameCharacter::calculateDailyBonusDay() { return 0; }
+int GameCharacter::calculateDailyBonusDay() { return m_dailyBonus.calculateDay(); }
 
-int GameCharacter::getDaysTillHoliday() { return 0; }
+int GameCharacter::getDaysTillHoliday() { return m_holiday.getDaysTillHoliday(); }
 
 // ---- Influences, currency, mini-games and auto-help ------------------------
 
@@ -587,28 +657,43 @@ int GameCharacter::getCurrencyAmount() const
     return m_currency->getValue();
 }
 
-// Answered by the in-app currency, mini-game and auto-help parts once they
-// are parts of the model; until then the neutral answers below.
+int GameCharacter::getInAppCurrencyValue(const std::string& productId) const
+{
+    return m_inAppCurrency.getCurrencyValue(productId);
+}
 
-int GameCharacter::getInAppCurrencyValue(const std::string&) const { return 0; }
+bool GameCharacter::isInAppCurrencyProductExist(const std::string& productId) const
+{
+    return m_inAppCurrency.isInAppCurrencyProductExist(productId);
+}
 
-bool GameCharacter::isInAppCurrencyProductExist(const std::string&) const { return false; }
+int GameCharacter::getAdReward() const { return m_inAppCurrency.getAdReward(); }
 
-int GameCharacter::getAdReward() const { return 0; }
+float GameCharacter::getMiniGamesMoodThreshold() const { return m_miniGameManager.getMiniGamesMoodThreshold(); }
 
-float GameCharacter::getMiniGamesMoodThreshold() const { return 0.0f; }
+float GameCharacter::getMiniGameNeedMultiplier(const std::string& gameId) const
+{
+    return m_miniGameManager.getMiniGameNeedMultiplier(gameId);
+}
 
-float GameCharacter::getMiniGameNeedMultiplier(const std::string&) const { return 0.0f; }
+float GameCharacter::getMiniGameCurrencyMultiplier(const std::string& gameId) const
+{
+    return m_miniGameManager.getMiniGameCurrencyMultiplier(gameId);
+}
 
-float GameCharacter::getMiniGameCurrencyMultiplier(const std::string&) const { return 0.0f; }
+int GameCharacter::getMiniGameHighScore(const std::string& gameId) const
+{
+    return m_miniGameManager.getMiniGameHighScore(gameId);
+}
 
-int GameCharacter::getMiniGameHighScore(const std::string&) const { return 0; }
+void GameCharacter::setMiniGameHighScore(const std::string& gameId, int score)
+{
+    m_miniGameManager.setMiniGameHighScore(gameId, score);
+}
 
-void GameCharacter::setMiniGameHighScore(const std::string&, int) {}
+int GameCharacter::getAutoHelpInitialDelay() const { return m_autoHelp.getInitialDelay(); }
 
-int GameCharacter::getAutoHelpInitialDelay() const { return -1; }
-
-int GameCharacter::getAutoHelpPeriodicDelay() const { return -1; }
+int GameCharacter::getAutoHelpPeriodicDelay() const { return m_autoHelp.getPeriodicDelay(); }
 
 // ---- Character, scores and lifecycle ---------------------------------------
 
@@ -657,7 +742,8 @@ void GameCharacter::resetAll(bool resetAwards)
         m_levelManager.reset();
         m_needManager.updateNeedsCapacities();
     }
-    // (gift: schedule)
+    if (m_gift)
+        m_gift->schedule();
     logDebug("GameCharacter::resetAll <--");
 }
 
@@ -679,10 +765,10 @@ int GameCharacter::getToolInfluenceOnNeed(const std::string& toolId, const std::
     return static_cast<int>(std::clamp<long long>(influence, INT_MIN, INT_MAX));
 }
 
-int GameCharacter::getToyInfluenceOnNeed(const std::string&, const std::string&, const std::string&, int) const
+int GameCharacter::getToyInfluenceOnNeed(const std::string& toyId, const std::string& needId, const std::string& text,
+                                         int count) const
 {
-    // (toy box)
-    return 0;
+    return m_toyBox.getToyInfluenceOnNeed(toyId, needId, text, count);
 }
 
 void GameCharacter::createInfluence(const InfluenceList& influences) { m_influenceManager.createInfluence(influences); }
@@ -723,16 +809,14 @@ void GameCharacter::postNotification(const std::string& name, engine::Dictionary
     NQS::NotificationCenter::m_sharedInstance.postNotification(name, data, nullptr);
 }
 
-bool GameCharacter::scheduleNotification(const std::string&, int) const
+bool GameCharacter::scheduleNotification(const std::string& id, int delaySeconds) const
 {
-    // (notification manager: scheduleNotification(id, delaySeconds,
-    //  {"#babyName": getCharacterName()}))
-    return false;
+    return m_notificationManager.scheduleNotification(id, delaySeconds, {{"#babyName", getCharacterName()}});
 }
 
-void GameCharacter::unscheduleNotification(const std::string&) const
+void GameCharacter::unscheduleNotification(const std::string& id) const
 {
-    // (notification manager: unscheduleNotification(id))
+    m_notificationManager.unscheduleNotification(id);
 }
 
 std::string GameCharacter::getData(const std::string& key) const

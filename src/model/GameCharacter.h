@@ -10,10 +10,21 @@
 #include "model/GameCharacterInterface.h"
 #include "model/awards/AwardManager.h"
 #include "model/awards/Currency.h"
+#include "model/dailybonus/DailyBonus.h"
+#include "model/gift/Gift.h"
+#include "model/holiday/Holiday.h"
+#include "model/idle/IdleAnimationManager.h"
 #include "model/influences/InfluenceManager.h"
 #include "model/levels/LevelManager.h"
+#include "model/minigames/AutoHelp.h"
+#include "model/minigames/InAppCurrency.h"
+#include "model/minigames/MiniGame.h"
 #include "model/needs/NeedManager.h"
+#include "model/reminders/NotificationManager.h"
+#include "model/spots/SpotMap.h"
 #include "model/tools/ToolManager.h"
+#include "model/toys/ToyBox.h"
+#include "model/wants/BabyWants.h"
 #include "nqs/services/Clock.h"
 
 #include <boost/date_time/posix_time/ptime.hpp>
@@ -190,6 +201,7 @@ public:
     LevelManager& levelManager() { return m_levelManager; }
     ToolManager& toolManager() { return m_toolManager; }
     InfluenceManager& influenceManager() { return m_influenceManager; }
+    NotificationManager& notificationManager() { return m_notificationManager; }
 
     // An external page that has not taken the device within this many
     // seconds of setIgnoreEnteringBackground() is not coming; the next
@@ -203,6 +215,9 @@ private:
     NQS::ScoreInterface* lookUpScore(const std::string& id) const;
     // True when every named section is present; alerts the missing ones.
     bool checkSections(qvzorb::QVDictionary* configuration);
+    // The reminders the model asks for by name: the gift's and one per
+    // top-level need; alerts each one the "Notifications" section lacks.
+    bool checkReminderIds() const;
 
     // Field order is construction order: the parts receive the clock and the
     // callbacks (this object) at construction.
@@ -212,11 +227,18 @@ private:
     LevelManager m_levelManager;
     ToolManager m_toolManager;
     NeedManager m_needManager;
-    // (toy box)
-    // (notification manager: local reminders)
+    ToyBox m_toyBox; // no configuration section feeds it: never initialised or built
+    NotificationManager m_notificationManager;
     AwardManager m_awardManager;
-    // (spot map, idle animation manager, baby wants, daily bonus, holiday,
-    //  mini-game manager, in-app currency, auto-help, gift)
+    SpotMap m_spotMap;
+    IdleAnimationManager m_idleAnimationManager;
+    BabyWants m_babyWants;
+    DailyBonus m_dailyBonus;
+    Holiday m_holiday;
+    MiniGameManager m_miniGameManager;
+    InAppCurrency m_inAppCurrency;
+    AutoHelp m_autoHelp;
+    std::shared_ptr<Gift> m_gift;         // null until built; replaced by each build
     std::shared_ptr<Currency> m_currency; // null until built
     NQS::ScoreInterface* m_totalPlayTime = nullptr; // "TotalPlayTime"; null until built and after init()
     boost::posix_time::ptime m_sessionStart;        // local time; not-a-date-time until the first launch

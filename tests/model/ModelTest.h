@@ -16,6 +16,7 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "model/GameCharacter.h"
+#include "model/reminders/Notification.h"
 #include "nqs/gamedata/GameDataManager.h"
 #include "nqs/log/qvAssert.h"
 #include "nqs/notification/NotificationCenter.h"
@@ -68,6 +69,9 @@ protected:
     void SetUp() override
     {
         qvzorb::TimeSource::set(kStart);
+        // The count of outstanding reminders lives for the process; each test
+        // starts as a fresh one would.
+        Notification::m_count = 0;
         NQS::setAlertSink([this](const std::string& title, const std::string& message) {
             alerts.push_back(title + ": " + message);
         });
@@ -102,6 +106,7 @@ protected:
     void TearDown() override
     {
         character.reset();
+        Notification::m_count = 0;
         NQS::NotificationCenter::m_sharedInstance.removeObserver(this);
         NQS::setAssertHandler(nullptr);
         NQS::setConsoleAlertObserver(nullptr);
