@@ -104,7 +104,10 @@ public:
 };
 
 // A document root that takes members itself.
-class TestRoom : public engine::Layer, public engine::CCBDynamicProperties, public engine::LayoutMemberAssigner {
+class TestRoom : public engine::Layer,
+                 public engine::CCBDynamicProperties,
+                 public engine::LayoutMemberAssigner,
+                 public engine::NQCCBAnimationsRunnerDelegate {
 public:
     static TestRoom* create() {
         auto* room = new TestRoom();
@@ -117,7 +120,9 @@ public:
         m_hidden = dynamic_cast<TestButton*>(node);
         return true;
     }
+    void completedAnimationSequenceNamed(const std::string& name) override { completed.push_back(name); }
     TestButton* m_hidden = nullptr;
+    std::vector<std::string> completed;
 };
 
 // The owner of a read: typed members, one handler, and the managers of
