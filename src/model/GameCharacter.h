@@ -201,7 +201,6 @@ public:
     LevelManager& levelManager() { return m_levelManager; }
     ToolManager& toolManager() { return m_toolManager; }
     InfluenceManager& influenceManager() { return m_influenceManager; }
-    NotificationManager& notificationManager() { return m_notificationManager; }
 
     // An external page that has not taken the device within this many
     // seconds of setIgnoreEnteringBackground() is not coming; the next
