@@ -42,7 +42,7 @@ void sampleSmooth(const Texture& t, float x, float y, std::uint8_t out[4]) {
     const int w = t.getPixelsWide(), h = t.getPixelsHigh();
     const float sx = x - 0.5f, sy = y - 0.5f;
     int x0 = int(std::floor(sx)), y0 = int(std::floor(sy));
-    int fx = int(std::lround((sx - float(x0)) * 256)), fy = int(std::lround((sy - float(y0)) * 256));
+    int fx = int((sx - float(x0)) * 256 + 0.5f), fy = int((sy - float(y0)) * 256 + 0.5f);
     if (fx == 256) { ++x0; fx = 0; }
     if (fy == 256) { ++y0; fy = 0; }
     const int xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
@@ -103,13 +103,14 @@ std::uint32_t PixelCanvas::pixelAt(int x, int y) const {
 
 std::vector<std::uint8_t> PixelCanvas::readPixels(int x, int y, int w, int h) const {
     std::vector<std::uint8_t> out(std::size_t(std::max(0, w)) * std::max(0, h) * 4, 0);
-    for (int row = 0; row < h; ++row)
-        for (int col = 0; col < w; ++col) {
-            const int px = x + col, py = y + row;
-            if (px < 0 || py < 0 || px >= m_width || py >= m_height) continue;
-            const std::uint8_t* p = &m_pixels[(std::size_t(py) * m_width + px) * 4];
-            std::copy(p, p + 4, &out[(std::size_t(row) * w + col) * 4]);
-        }
+    const int from = std::max(x, 0), to = std::min(x + w, m_width); // columns inside the canvas
+    if (from >= to) return out;
+    for (int row = 0; row < h; ++row) {
+        const int py = y + row;
+        if (py < 0 || py >= m_height) continue;
+        std::copy_n(&m_pixels[(std::size_t(py) * m_width + from) * 4], std::size_t(to - from) * 4,
+                    &out[(std::size_t(row) * w + (from - x)) * 4]);
+    }
     return out;
 }
 
@@ -122,6 +123,14 @@ std::vector<std::uint8_t> PixelCanvas::topFirstRows() const {
 }
 
 void PixelCanvas::blendPixel(std::uint8_t* dst, const std::uint8_t src[4], const BlendFunc& blend) const {
+    // Shortcuts that give exactly what the formula gives.
+    if (blend == kBlendAlpha) {
+        if (src[3] == 0) return;
+        if (src[3] == 255 && m_mask.r && m_mask.g && m_mask.b && m_mask.a) {
+            std::copy(src, src + 4, dst);
+            return;
+        }
+    }
     std::uint8_t result[4];
     for (int c = 0; c < 4; ++c) {
         const unsigned value =
@@ -155,7 +164,25 @@ void PixelCanvas::fill(const Quad& corners, Shade&& shade) {
     const int y0 = std::max(m_clip.y0, int(std::floor(minY))), y1 = std::min(m_clip.y1 - 1, int(std::ceil(maxY)));
     for (int y = y0; y <= y1; ++y) {
         const float dy = float(y) + 0.5f - bl.y;
-        for (int x = x0; x <= x1; ++x) {
+        // Narrow the row to where u and v can be in range (one pixel of
+        // margin each side; the exact test below still decides).
+        float lo = float(x0), hi = float(x1);
+        auto narrow = [&](float slope, float atZero) { // value(x) = atZero + slope · x
+            if (slope == 0) {
+                if (atZero < -kEdgeSlack || atZero >= 1 - kEdgeSlack) hi = lo - 1;
+                return;
+            }
+            float a = (-kEdgeSlack - atZero) / slope, b = (1 - kEdgeSlack - atZero) / slope;
+            if (a > b) std::swap(a, b);
+            lo = std::max(lo, std::floor(a) - 1);
+            hi = std::min(hi, std::ceil(b) + 1);
+        };
+        const float base = 0.5f - bl.x;
+        narrow(ia, ia * base + ib * dy);
+        narrow(ic, ic * base + id * dy);
+        if (!(hi >= lo)) continue;
+        const int xa = int(lo), xb = int(hi);
+        for (int x = xa; x <= xb; ++x) {
             const float dx = float(x) + 0.5f - bl.x;
             const float u = ia * dx + ib * dy;
             const float v = ic * dx + id * dy;

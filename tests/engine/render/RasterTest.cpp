@@ -197,6 +197,8 @@ TEST_F(RasterTest, ReadBackRowOrderIsBottomUpRawAndTopFirstAsImage) {
 
     const Pixels raw = target->readPixels(0, 0, 1, 2);
     EXPECT_EQ(raw, (Pixels{255, 0, 0, 255, 0, 0, 255, 255}));
+    // Parts outside the picture read as zero.
+    EXPECT_EQ(target->readPixels(-1, 1, 2, 2), (Pixels{0, 0, 0, 0, 0, 0, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0}));
     Image* image = target->createImage();
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->pixelAt(0, 0), rgba(0, 0, 255, 255));
