@@ -57,7 +57,8 @@ protected:
         qvzorb::TimeSource::set(start);
         persistency.values.clear();
         gameData = std::make_unique<NQS::GameDataManager>(persistency, clock);
-        EXPECT_TRUE(gameData->loadConfiguration(engine::Dictionary::createWithContentsOfFile(fixturePath("GameData.plist"))));
+        EXPECT_TRUE(gameData->loadConfiguration(
+            engine::Dictionary::createWithContentsOfFile(fixturePath("GameData.plist"))));
         GameCharacter& pet = buildCharacter();
         pet.setCharacterName("Bo");
         pet.applicationDidFinishLaunching();
