@@ -6,6 +6,8 @@
 
 #include "nqs/services/GameLevelData.h"
 
+#include <algorithm>
+
 namespace modeltest {
 namespace {
 
@@ -94,6 +96,33 @@ TEST_F(SampleContentTest, EveryToolOfEveryRoomCanBeHadAndUsed)
         }
     }
     EXPECT_TRUE(pet.applyAllInfluences());
+    EXPECT_EQ(std::vector<std::string>{}, alerts);
+}
+
+// Leaving the app asks for the reminder of the gift or of the need that gets
+// critical first, by name; each must go out with the pet's name in it and
+// open the room that helps.
+TEST_F(SampleContentTest, TheGiftAndEveryRoomsNeedHaveAReminderThatOpensTheirRoom)
+{
+    GameCharacter& pet = buildCharacter();
+    std::vector<std::pair<std::string, std::string>> reminders{{"GiftReady", ""}};
+    for (const auto& [room, need] : kRooms)
+        reminders.emplace_back(need + "Needed", room);
+    for (const auto& [id, room] : reminders) {
+        javatest::clearCalls();
+        EXPECT_TRUE(pet.scheduleNotification(id, 2 * 3600)) << id; // 14:00, inside the day's window
+        pet.unscheduleNotification(id);
+        const std::vector<javatest::JavaCall> sent =
+            javatest::callsTo("LocalNotificationService", "scheduleNotification");
+        ASSERT_EQ(1u, sent.size()) << id;
+        EXPECT_NE(std::string::npos, sent[0].args[2].find("Mibbi")) << sent[0].args[2];
+        const std::string& scene = sent[0].args[4];
+        if (room.empty()) // the gift box shows in every room
+            EXPECT_TRUE(std::any_of(kRooms.begin(), kRooms.end(), [&](const auto& r) { return r.first == scene; }))
+                << scene;
+        else
+            EXPECT_EQ(room, scene) << id;
+    }
     EXPECT_EQ(std::vector<std::string>{}, alerts);
 }
 
