@@ -100,6 +100,12 @@ void Menu::onTouchEnded(Touch*, TouchEvent*) {
     item->release();
 }
 
+void Menu::releasePress() {
+    MenuItem* item = m_selected;
+    m_selected = nullptr;
+    if (item) item->unselected();
+}
+
 void Menu::onTouchCancelled(Touch*, TouchEvent*) {
     if (!m_tracking) return;
     m_tracking = false;

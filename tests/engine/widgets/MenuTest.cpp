@@ -129,6 +129,15 @@ TEST_F(MenuTest, PressesSelectMoveUnselectAndOnlyEndedActivates) {
     }
 }
 
+TEST_F(MenuTest, ReleasedPressActivatesNothingOnEnded) {
+    touch(TouchPhase::Began, 20, 20);
+    menu->releasePress();
+    EXPECT_TRUE(menu->isTracking());
+    touch(TouchPhase::Ended, 20, 20);
+    EXPECT_FALSE(menu->isTracking());
+    EXPECT_EQ(journal, (std::vector<std::string>{"A:selected", "A:unselected"}));
+}
+
 TEST_F(MenuTest, PressedItemShowsItsSelectedImage) {
     touch(TouchPhase::Began, 20, 20);
     EXPECT_EQ(menu->getSelectedItem(), a);

@@ -40,6 +40,12 @@ public:
 
     // The item being pressed, or null.
     MenuItem* getSelectedItem() const { return m_selected; }
+    // True from a claimed began until its ended or cancelled.
+    bool isTracking() const { return m_tracking; }
+    // Lets go of the pressed item (it is unselected, never activated);
+    // the menu keeps following the touch, and ended then activates
+    // nothing unless a move selects an item again.
+    void releasePress();
     bool isEnabled() const { return m_enabled; }
     // A disabled menu claims no touches.
     void setEnabled(bool enabled) { m_enabled = enabled; }
