@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 
 #include <cctype>
 #include <climits>
@@ -206,9 +207,23 @@ void CCBDynamicProperties::stopAllSounds() {
 }
 
 Node* CCBDynamicProperties::runParticles(const std::string& file, Node* node, bool standalone, bool freeParticles) {
-    Log::format("Layout: particle systems are not available; \"%s\" not started (standalone %d, free %d, node %s)",
-                file.c_str(), standalone ? 1 : 0, freeParticles ? 1 : 0, node ? "given" : "none");
-    return nullptr;
+    if (!node || (standalone && !node->getParent())) {
+        Log::format("Layout: particles %s have no node to run on", file.c_str());
+        return nullptr;
+    }
+    ParticleSystem* system = ParticleSystem::create(file);
+    if (!system) return nullptr;
+    system->setAutoRemoveOnFinish(true);
+    if (freeParticles) system->setPositionType(ParticlePositionType::Free);
+    if (standalone) {
+        // Beside the node, where its anchor point is: the effect outlives it.
+        system->setPosition(node->getPosition());
+        node->getParent()->addChild(system, node->getZOrder());
+    } else {
+        system->setPosition(node->getAnchorPointInPoints());
+        node->addChild(system);
+    }
+    return system;
 }
 
 String* CCBDynamicProperties::getNodeOrParentCCStringProperty(Node* node, const std::string& name) {

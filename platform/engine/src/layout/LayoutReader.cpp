@@ -36,6 +36,10 @@ struct LayoutError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Layout files being read on this thread, one inside the other (nested
+// files, and files loaders read while a property is handled).
+thread_local int t_nesting = 0;
+
 // The kind standard properties have when the file names none.
 const std::map<std::string, std::string>& standardKinds() {
     static const std::map<std::string, std::string> kinds = {
@@ -72,6 +76,17 @@ const std::map<std::string, std::string>& standardKinds() {
         {"fontSize", "float"},
         {"fntFile", "file"},
         {"block", "selector"},
+        {"spriteFrame", "frame"},
+        {"insetLeft", "float"},
+        {"insetTop", "float"},
+        {"insetRight", "float"},
+        {"insetBottom", "float"},
+        {"preferredSize", "size"},
+        {"plistFile", "file"},
+        {"autoRemoveOnFinish", "check"},
+        {"viewSize", "size"},
+        {"container", "file"},
+        {"direction", "integer"},
     };
     return kinds;
 }
@@ -582,13 +597,18 @@ Node* LayoutReader::readDocument(const std::string& text, const std::string& fil
     openFiles.push_back(fileName);
     LayoutBuilder builder(*this, m_fileName, owner, depth, openFiles, manager);
     Node* root = nullptr;
+    ++t_nesting;
     try {
+        if (t_nesting > kMaxNesting) {
+            throw LayoutError("layout files nest deeper than " + std::to_string(kMaxNesting));
+        }
         root = builder.read(text);
     } catch (const LayoutError& error) {
         m_lastError = "Layout " + fileName + ": " + error.what();
         Log::write(m_lastError);
         root = nullptr;
     }
+    --t_nesting;
     openFiles.pop_back();
     m_currentProperty = nullptr;
     m_owner = nullptr;

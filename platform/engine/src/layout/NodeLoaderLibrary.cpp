@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/layout/NodeLoader.h"
+#include "engine/layout/WidgetLoaders.h"
 
 namespace engine {
 
@@ -28,6 +29,11 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader("ColorLayer", ColorLayerLoader::create());
     registerNodeLoader("LabelTTF", LabelTTFLoader::create());
     registerNodeLoader("LabelBMFont", LabelBMFontLoader::create());
+    registerNodeLoader("Menu", MenuLoader::create());
+    registerNodeLoader("MenuItemImage", MenuItemImageLoader::create());
+    registerNodeLoader("NinePatchSprite", NinePatchSpriteLoader::create());
+    registerNodeLoader("ParticleSystem", ParticleSystemLoader::create());
+    registerNodeLoader("ScrollView", ScrollViewLoader::create());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader) {

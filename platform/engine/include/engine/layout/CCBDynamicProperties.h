@@ -124,8 +124,12 @@ public:
     // Stops (through m_audioEngine) every remembered sound and forgets them.
     void stopAllSounds();
     std::size_t soundCount() const { return m_sounds.size(); }
-    // Starts the particle effect of file on node. This engine has no
-    // particle systems yet: the request is logged and null returned.
+    // Starts the particle effect of file (removed when it has finished):
+    // as a child of node at its anchor point, or with standalone beside node
+    // (a child of its parent at its position, so it outlives the node). With
+    // freeParticles the particles do not follow the emitter once emitted.
+    // Returns the system, or null (logged) when the file cannot be read or
+    // there is nothing to attach it to.
     Node* runParticles(const std::string& file, Node* node, bool standalone, bool freeParticles);
 
     // The text of name on node or its nearest ancestor that has it (null
