@@ -55,6 +55,16 @@ bool RenderTexture::initWithSize(int widthPoints, int heightPoints, PixelFormat 
     return true;
 }
 
+void RenderTexture::setColor(const Color3B& color) {
+    Node::setColor(color);
+    if (m_sprite) m_sprite->setColor(color);
+}
+
+void RenderTexture::setOpacity(std::uint8_t opacity) {
+    Node::setOpacity(opacity);
+    if (m_sprite) m_sprite->setOpacity(opacity);
+}
+
 void RenderTexture::begin() {
     if (m_drawing) Log::write("RenderTexture::begin: already drawing");
     m_drawing = true;

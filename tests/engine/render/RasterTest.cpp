@@ -210,6 +210,12 @@ TEST_F(RasterTest, ReadBackRowOrderIsBottomUpRawAndTopFirstAsImage) {
     target->visit(screen, AffineTransform::identity());
     EXPECT_EQ(screen.pixelAt(1, 1), rgba(255, 0, 0, 255));
     EXPECT_EQ(screen.pixelAt(1, 2), rgba(0, 0, 255, 255));
+
+    // Fading the target fades what it shows.
+    target->setOpacity(0);
+    PixelCanvas faded(3, 4);
+    target->visit(faded, AffineTransform::identity());
+    EXPECT_EQ(faded.pixelAt(1, 1), 0u);
 }
 
 TEST_F(RasterTest, AlphaOnlyColorMaskLeavesColourUntouched) {

@@ -15,6 +15,7 @@
 // is a complete begin, clear, end of its own.
 //
 // The node itself is placed by its position: the sprite is centred on it.
+// Its colour and opacity are passed to the sprite.
 #pragma once
 
 #include "engine/Node.h"
@@ -53,6 +54,10 @@ public:
     const ColorMask& getColorMask() const { return m_canvas->colorMask(); }
 
     Sprite* getSprite() const { return m_sprite; }
+    // Colour and opacity of the target are those of its sprite, so fading
+    // or tinting the target shows on screen.
+    void setColor(const Color3B& color) override;
+    void setOpacity(std::uint8_t opacity) override;
     Texture* getTexture() const { return m_texture; }
     int getPixelsWide() const { return m_canvas->width(); }
     int getPixelsHigh() const { return m_canvas->height(); }
