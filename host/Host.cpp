@@ -11,6 +11,7 @@
 #include "engine/String.h"
 #include "model/GameCharacter.h"
 #include "nqs/gamedata/GameDataManager.h"
+#include "nqs/gamedata/Milestone.h"
 #include "nqs/notification/NotificationCenter.h"
 #include "nqs/services/CMService.h"
 #include "nqs/services/GameLevelData.h"
@@ -136,6 +137,17 @@ void Session::observe() {
             name, this, [this](const std::string& posted, const NQS::NotificationData& data) {
                 std::string line = posted;
                 std::vector<std::pair<std::string, Json>> payload;
+                if (posted.rfind("Milestone", 0) == 0 && data.object) {
+                    // Milestone events carry the milestone itself.
+                    auto* milestone = static_cast<NQS::Milestone*>(data.object);
+                    int current = 0, target = 0;
+                    float percent = 0;
+                    milestone->getProgress(current, target, percent);
+                    line += " " + milestone->getID() + " " + std::to_string(current) + "/" + std::to_string(target);
+                    payload.emplace_back("milestone", jsonString(milestone->getID()));
+                    payload.emplace_back("current", jsonNumber(current));
+                    payload.emplace_back("target", jsonNumber(target));
+                }
                 if (data.dictionary) {
                     for (const auto& entry : data.dictionary->entries()) {
                         line += " " + entry.first + "=" + describe(entry.second);
