@@ -2,6 +2,7 @@
 #include "engine/EngineTestSupport.h"
 
 #include "engine/ColorLayer.h"
+#include "engine/CrossFadeTransition.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Image.h"
@@ -62,6 +63,28 @@ TEST_F(ScreenshotTest, SmallSceneMatchesTheStoredReference) {
     const std::uint64_t frames = Director::instance().getTotalFrames();
     EXPECT_EQ(captureScreen()->getData(), captureScreen()->getData());
     EXPECT_EQ(Director::instance().getTotalFrames(), frames);
+}
+
+TEST_F(ScreenshotTest, CrossFadeMixesTheTwoScenesByItsProgress) {
+    auto sceneOf = [](const Color4B& color) {
+        Scene* scene = Scene::create();
+        scene->addChild(ColorLayer::create(color));
+        return scene;
+    };
+    Director& director = Director::instance();
+    director.runWithScene(sceneOf(Color4B{255, 0, 0, 255}));
+    director.mainLoop(0);
+    director.replaceScene(CrossFadeTransition::create(1, sceneOf(Color4B{0, 0, 255, 255})));
+    director.mainLoop(0);
+    director.mainLoop(0.5f);
+    Image* halfway = captureScreen();
+    ASSERT_NE(halfway, nullptr);
+    const std::uint32_t mixed = halfway->pixelAt(10, 10);
+    // Red under, blue at about half: both channels near the middle.
+    EXPECT_NEAR(int(mixed >> 24), 128, 3);
+    EXPECT_NEAR(int((mixed >> 8) & 0xFF), 128, 3);
+    EXPECT_EQ(mixed & 0x00FF00FFu, 0xFFu);
+    EXPECT_EQ(halfway->pixelAt(1000, 700), mixed);
 }
 
 TEST_F(ScreenshotTest, NothingToCaptureWithoutARunningScene) {
