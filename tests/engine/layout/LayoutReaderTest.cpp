@@ -215,3 +215,26 @@ TEST_F(LayoutTest, DefaultLibraryKnowsTheEngineKinds) {
     EXPECT_EQ(dynamic_cast<LabelBMFont*>(root->getChildren()[1])->getString(), "ab");
     EXPECT_NE(dynamic_cast<Layer*>(root->getChildren()[2]), nullptr);
 }
+
+namespace {
+
+// A loader that (wrongly) reads another file with the reader it was given.
+class GreedyLoader : public NodeLoader {
+public:
+    Node* createNode(Node*, LayoutReader* reader) override {
+        inner = reader->readFile("panel.ccbi");
+        return Node::create();
+    }
+    Node* inner = reinterpret_cast<Node*>(1);
+};
+
+} // namespace
+
+TEST_F(LayoutTest, AReaderBusyWithAFileRefusesAnother) {
+    auto* greedy = new GreedyLoader();
+    greedy->autorelease();
+    library->registerNodeLoader("Greedy", greedy);
+    ASSERT_NE(reader->readText("<layout><node class=\"Greedy\"/></layout>", "outer.ccbi"), nullptr);
+    EXPECT_EQ(greedy->inner, nullptr);
+    EXPECT_TRUE(Log::contains("Layout panel.ccbi: the reader is busy with outer.ccbi"));
+}

@@ -274,3 +274,16 @@ TEST_F(TimelineTest, StandsStillWhileTheDirectorIsPaused) {
     frame(0.5f);
     EXPECT_EQ(star->getPosition(), (Point{100, 0}));
 }
+
+TEST_F(TimelineTest, ARunWhoseTargetDiedEndsAndIsReportedDone) {
+    auto* other = Sprite::create();
+    scene->addChild(other);
+    manager->runAnimations("bounce", 0, false, other);
+    frame(0.25f);
+    other->removeFromParent();
+    AutoreleasePool::current().drain();
+    frame(0.25f);
+    EXPECT_FALSE(manager->isAnimationRunning("bounce"));
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"will:bounce:target", "done:bounce"}));
+    EXPECT_TRUE(posted.empty()); // nothing of the run happens after its node went
+}

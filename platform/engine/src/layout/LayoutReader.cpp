@@ -579,6 +579,12 @@ Node* LayoutReader::readText(const std::string& text, const std::string& fileNam
 
 Node* LayoutReader::readDocument(const std::string& text, const std::string& fileName, Object* owner, int depth,
                                  std::vector<std::string>& openFiles) {
+    if (m_reading) {
+        // A loader must read other files with a reader of its own.
+        m_lastError = "Layout " + fileName + ": the reader is busy with " + m_fileName;
+        Log::write(m_lastError);
+        return nullptr;
+    }
     m_lastError.clear();
     m_fileName = fileName;
     m_owner = owner;
@@ -598,6 +604,7 @@ Node* LayoutReader::readDocument(const std::string& text, const std::string& fil
     LayoutBuilder builder(*this, m_fileName, owner, depth, openFiles, manager);
     Node* root = nullptr;
     ++t_nesting;
+    m_reading = true;
     try {
         if (t_nesting > kMaxNesting) {
             throw LayoutError("layout files nest deeper than " + std::to_string(kMaxNesting));
@@ -609,6 +616,7 @@ Node* LayoutReader::readDocument(const std::string& text, const std::string& fil
         root = nullptr;
     }
     --t_nesting;
+    m_reading = false;
     openFiles.pop_back();
     m_currentProperty = nullptr;
     m_owner = nullptr;

@@ -541,7 +541,11 @@ void NQCCBAnimationManager::step(float dt) {
         if (it == m_runs.end()) continue;
         Node* clock = it->target ? liveNode(it->target, it->targetId) : getRootNode();
         if (!clock) {
-            m_runs.erase(it); // its nodes are gone: nothing to finish
+            // The node it plays on is gone: the run ends here, and the
+            // delegate hears of it so its bookkeeping does not keep it.
+            std::string name = m_timelines[it->timeline].name;
+            m_runs.erase(it);
+            if (m_delegate) m_delegate->completedAnimationSequenceNamed(this, name);
             continue;
         }
         if (!clock->isRunning()) continue;

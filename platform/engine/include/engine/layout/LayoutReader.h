@@ -43,7 +43,8 @@ public:
     // Reading ----------------------------------------------------------------------
     // file is resolved through FileUtils. owner: the object members and
     // handlers with target "owner" bind to (may be null). Returns the root
-    // (autoreleased) or null.
+    // (autoreleased) or null. A reader reads one file at a time: asked
+    // again during a read (by a loader), it fails.
     Node* readFile(const std::string& file, Object* owner = nullptr);
     // The same from text; fileName names it in messages.
     Node* readText(const std::string& text, const std::string& fileName, Object* owner = nullptr);
@@ -96,6 +97,7 @@ private:
     const tinyxml2::XMLElement* m_currentProperty = nullptr;
     std::set<std::pair<const Node*, std::string>> m_animated;
     std::set<std::string> m_sheets;
+    bool m_reading = false;
     bool m_spriteOnDemand = false;
     bool m_spriteAsync = false;
     float m_resolutionScale = 1;

@@ -22,7 +22,8 @@
 //
 // Several timelines may run at once; a run is one (timeline, target) pair,
 // and running the same pair again restarts it. Nodes are held by id: a run
-// whose node died is dropped without completion.
+// whose node (target, else root) died ends at the next frame without
+// touching any node, and the delegate is told it completed.
 #pragma once
 
 #include "engine/Color.h"
