@@ -1,6 +1,7 @@
 #include "engine/Screenshot.h"
 
 #include "engine/Director.h"
+#include "engine/GLView.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/PixelCanvas.h"
@@ -11,14 +12,16 @@ namespace engine {
 Image* captureScreen() {
     Director& director = Director::instance();
     Scene* scene = director.getRunningScene();
-    const Size pixels = director.getWinSizeInPixels();
+    const GLView* view = director.getOpenGLView();
     const Size points = director.getWinSize();
-    if (!scene || points.width <= 0 || points.height <= 0) {
+    if (!scene || !view || points.width <= 0 || points.height <= 0) {
         Log::write("captureScreen: no running scene to capture");
         return nullptr;
     }
-    PixelCanvas canvas(int(pixels.width), int(pixels.height));
-    canvas.setPixelsPerPoint(pixels.width / points.width, pixels.height / points.height);
+    // The frame as the screen shows it: world points stretched to its pixels.
+    const Size frame = view->getFrameSize();
+    PixelCanvas canvas(int(frame.width), int(frame.height));
+    canvas.setPixelsPerPoint(frame.width / points.width, frame.height / points.height);
     canvas.clear(Color4B{0, 0, 0, 255});
     scene->visit(canvas, AffineTransform::identity());
     std::vector<std::uint8_t> rows = canvas.topFirstRows();

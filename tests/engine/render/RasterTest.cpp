@@ -250,6 +250,19 @@ TEST_F(RasterTest, NarrowFormatTargetsReadBackWhatTheFormatHolds) {
     EXPECT_NE(raw[0], 128); // five bits of red cannot hold 128
 }
 
+TEST_F(RasterTest, ContentScaleGivesMorePixelsPerPoint) {
+    Director::instance().setContentScaleFactor(2);
+    RenderTexture* target = RenderTexture::create(2, 1);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->getPixelsWide(), 4);
+    EXPECT_EQ(target->getPixelsHigh(), 2);
+    EXPECT_EQ(target->getTexture()->getContentSize(), (Size{2, 1}));
+    target->beginWithClear(0, 0, 0, 0);
+    target->drawNode(ColorLayer::create(Color4B{9, 9, 9, 255}, 1, 1));
+    target->end();
+    EXPECT_EQ(target->readPixels(0, 0, 4, 1), (Pixels{9, 9, 9, 255, 9, 9, 9, 255, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(RasterTest, RenderTextureSavesPngThatReadsBackTheSame) {
     RenderTexture* target = RenderTexture::create(3, 2);
     Sprite* sprite = Sprite::createWithTexture(textureOf(kPainting, 3, 2, TextureFilter::Nearest));

@@ -87,6 +87,30 @@ TEST_F(ScreenshotTest, CrossFadeMixesTheTwoScenesByItsProgress) {
     EXPECT_EQ(halfway->pixelAt(1000, 700), mixed);
 }
 
+TEST_F(ScreenshotTest, PictureHasTheFramesPixelsWithPointsStretchedToThem) {
+    GLView* view = GLView::create(Size{80, 45});
+    view->setDesignResolutionSize(40, 30);
+    Director::instance().setOpenGLView(view);
+    Scene* scene = Scene::create();
+    ColorLayer* dot = ColorLayer::create(Color4B{255, 255, 0, 255}, 1, 2);
+    dot->setPosition(1, 1);
+    scene->addChild(dot);
+    Director::instance().runWithScene(scene);
+    Director::instance().mainLoop(0);
+    Image* shot = captureScreen();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->getWidth(), 80);
+    EXPECT_EQ(shot->getHeight(), 45);
+    // Points (1..2, 1..3) are pixels x 2..4 and, 1.5 per point, y 1.5..4.5
+    // from the bottom: the centres 1.5 (on the bottom edge, which is in),
+    // 2.5 and 3.5, so rows 1..3 from the bottom, 41..43 from the top.
+    for (int y = 38; y < 45; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const bool inside = x >= 2 && x < 4 && y >= 41 && y <= 43;
+            EXPECT_EQ(shot->pixelAt(x, y), inside ? 0xFFFF00FFu : 0x000000FFu) << x << ", " << y;
+        }
+}
+
 TEST_F(ScreenshotTest, NothingToCaptureWithoutARunningScene) {
     EXPECT_EQ(captureScreen(), nullptr);
     EXPECT_FALSE(saveScreenshot(::testing::TempDir() + "/no_scene.png"));

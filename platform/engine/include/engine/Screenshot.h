@@ -1,6 +1,7 @@
 // Pictures of the running scene: the same visit pass a frame makes, drawn
-// on the CPU rasteriser into a window-sized picture (window size in pixels;
-// points scaled by the content scale factor).
+// on the CPU rasteriser into a picture of the view's frame size in pixels
+// (the window's points stretched to the frame on each axis, as the screen
+// shows them).
 //
 // The screen starts black and has no transparency: the picture's alpha is
 // 255 everywhere. Nothing else changes: no timers or actions run, no frame
