@@ -2,6 +2,7 @@
 #include "engine/EngineTestSupport.h"
 
 #include "engine/BitmapFont.h"
+#include "engine/Director.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
@@ -58,6 +59,15 @@ TEST_F(LabelTest, TrueTypeContentSizeIsStableForTextFontAndSize) {
 
     a->setString("");
     EXPECT_EQ(a->getContentSize(), Size{});
+}
+
+TEST_F(LabelTest, ContentSizeIsInPointsAtAnyContentScale) {
+    const Size atOne = LabelTTF::create("Hello pet", "", 20)->getContentSize();
+    Director::instance().setContentScaleFactor(2);
+    LabelTTF* sharp = LabelTTF::create("Hello pet", "", 20);
+    EXPECT_NEAR(sharp->getContentSize().width, atOne.width, 1.5);
+    EXPECT_NEAR(sharp->getContentSize().height, atOne.height, 1.5);
+    EXPECT_EQ(float(sharp->getTexture()->getPixelsWide()), sharp->getContentSize().width * 2);
 }
 
 TEST_F(LabelTest, FixedWidthWrapsAtSpacesAndFixesTheBox) {
