@@ -238,3 +238,21 @@ TEST_F(LayoutTest, AReaderBusyWithAFileRefusesAnother) {
     EXPECT_EQ(greedy->inner, nullptr);
     EXPECT_TRUE(Log::contains("Layout panel.ccbi: the reader is busy with outer.ccbi"));
 }
+
+TEST_F(LayoutTest, TheDocumentedExampleReads) {
+    std::string here = __FILE__;
+    std::string doc;
+    ASSERT_TRUE(FileUtils::instance().readText(here.substr(0, here.find("/tests/")) + "/platform/engine/LAYOUT.md", doc));
+    std::size_t begin = doc.find("```xml\n");
+    ASSERT_NE(begin, std::string::npos);
+    begin += 7;
+    std::string example = doc.substr(begin, doc.find("```", begin) - begin);
+
+    library->registerNodeLoader("Button", layouttest::TestButtonLoader::create());
+    TestOwner owner;
+    Node* root = reader->readText(example, "example.ccbi", &owner);
+    ASSERT_NE(root, nullptr) << reader->getLastError();
+    EXPECT_EQ(root->getChildrenCount(), 4u);
+    EXPECT_EQ(reader->getAnimationManager()->getAutoPlaySequenceName(), "intro");
+    EXPECT_EQ(owner.registered.size(), 1u);
+}

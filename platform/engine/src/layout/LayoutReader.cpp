@@ -120,7 +120,8 @@ long parseLong(const std::string& text, const XMLElement* e, const char* what, l
     const char* begin = text.c_str();
     char* end = nullptr;
     errno = 0;
-    long v = std::strtol(begin, &end, 0);
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    long v = std::strtol(begin, &end, hex ? 16 : 10);
     if (text.empty() || end == begin || *end != '\0' || errno == ERANGE || v < low || v > high) {
         throw LayoutError(std::string(what) + " \"" + text + "\" is not a whole number from " + std::to_string(low) +
                           " to " + std::to_string(high) + where(e));
