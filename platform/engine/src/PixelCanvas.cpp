@@ -131,11 +131,20 @@ void PixelCanvas::blendPixel(std::uint8_t* dst, const std::uint8_t src[4], const
             return;
         }
     }
+    auto perChannel = [](unsigned f) {
+        return f == blend::kSrcColor || f == blend::kOneMinusSrcColor || f == blend::kDstColor ||
+               f == blend::kOneMinusDstColor;
+    };
     std::uint8_t result[4];
-    for (int c = 0; c < 4; ++c) {
-        const unsigned value =
-            (src[c] * factor(blend.src, src, dst, c) + dst[c] * factor(blend.dst, src, dst, c) + 127) / 255;
-        result[c] = std::uint8_t(std::min(255u, value));
+    if (!perChannel(blend.src) && !perChannel(blend.dst)) {
+        const unsigned fs = factor(blend.src, src, dst, 0), fd = factor(blend.dst, src, dst, 0);
+        for (int c = 0; c < 4; ++c) result[c] = std::uint8_t(std::min(255u, (src[c] * fs + dst[c] * fd + 127) / 255));
+    } else {
+        for (int c = 0; c < 4; ++c) {
+            const unsigned value =
+                (src[c] * factor(blend.src, src, dst, c) + dst[c] * factor(blend.dst, src, dst, c) + 127) / 255;
+            result[c] = std::uint8_t(std::min(255u, value));
+        }
     }
     const bool write[4] = {m_mask.r, m_mask.g, m_mask.b, m_mask.a};
     for (int c = 0; c < 4; ++c)
