@@ -151,6 +151,16 @@ TEST_F(RasterTest, ColorLayerFillsItsContentRectangle) {
         }
 }
 
+TEST_F(RasterTest, SolidQuadBlendsItsCornerColoursAcrossThePixels) {
+    PixelCanvas canvas(2, 2);
+    const Color4B colors[4] = {{0, 0, 0, 255}, {200, 0, 0, 255}, {0, 200, 0, 255}, {200, 200, 0, 255}};
+    canvas.drawSolidQuad(Quad{{0, 0}, {2, 0}, {0, 2}, {2, 2}}, colors, BlendFunc{blend::kOne, blend::kZero});
+    EXPECT_EQ(canvas.pixelAt(0, 0), rgba(50, 50, 0, 255));
+    EXPECT_EQ(canvas.pixelAt(1, 0), rgba(150, 50, 0, 255));
+    EXPECT_EQ(canvas.pixelAt(0, 1), rgba(50, 150, 0, 255));
+    EXPECT_EQ(canvas.pixelAt(1, 1), rgba(150, 150, 0, 255));
+}
+
 // A picture as the paint canvas holds it: opaque colours and cleared
 // (all zero) pixels, rows bottom-up.
 const Pixels kPainting = {
