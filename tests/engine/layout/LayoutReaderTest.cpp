@@ -256,3 +256,9 @@ TEST_F(LayoutTest, TheDocumentedExampleReads) {
     EXPECT_EQ(reader->getAnimationManager()->getAutoPlaySequenceName(), "intro");
     EXPECT_EQ(owner.registered.size(), 1u);
 }
+
+TEST_F(LayoutTest, DirectoryOfALayoutPath) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ccb/rooms/kitchen.ccbi", "ccb/rooms/"}, {"kitchen.ccbi", ""}, {"/abs/x.ccbi", "/abs/"}, {"", ""}};
+    for (const auto& [path, folder] : cases) EXPECT_EQ(NQCCBLoaderInterface::extractDirectory(path), folder) << path;
+}

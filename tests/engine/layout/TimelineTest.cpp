@@ -7,6 +7,7 @@
 #include "engine/EaseActions.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
+#include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 
 using namespace engine;
@@ -286,4 +287,26 @@ TEST_F(TimelineTest, ARunWhoseTargetDiedEndsAndIsReportedDone) {
     EXPECT_FALSE(manager->isAnimationRunning("bounce"));
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"will:bounce:target", "done:bounce"}));
     EXPECT_TRUE(posted.empty()); // nothing of the run happens after its node went
+}
+
+TEST_F(TimelineTest, AFrameGivenAsBaseValueIsWhatResetShows) {
+    // The reader remembers which properties its timelines animate.
+    EXPECT_TRUE(reader->isAnimated(dot, "displayFrame"));
+    EXPECT_FALSE(reader->isAnimated(dot, "position"));
+    EXPECT_EQ(reader->getAnimatedProperties(star), (std::set<std::string>{"color", "opacity", "position"}));
+
+    SpriteFrame* bar = SpriteFrameCache::instance().spriteFrameByName("bar.png");
+    manager->runAnimations("fade");
+    frame(0.3f);
+    auto* sprite = dynamic_cast<Sprite*>(dot);
+    ASSERT_TRUE(sprite->isFrameDisplayed(bar));
+    manager->resetAnimations("fade", true);
+    EXPECT_FALSE(sprite->isFrameDisplayed(bar)); // back to the frame it was read with
+    EXPECT_FALSE(dot->isVisible());
+
+    SpriteFrame* loaded = SpriteFrame::create(sprite->getTexture(), Rect{0, 0, 2, 2});
+    EXPECT_TRUE(manager->setBaseValue(loaded, dot, "displayFrame"));
+    EXPECT_FALSE(manager->setBaseValue(loaded, dot, "visible"));
+    manager->resetAnimations("fade", true);
+    EXPECT_TRUE(sprite->isFrameDisplayed(loaded));
 }
