@@ -100,7 +100,8 @@ public:
     void setTotalParticles(unsigned total);
     float getDuration() const { return m_duration; }
     void setDuration(float seconds) { m_duration = seconds; }
-    // Particles per second; by default total / life.
+    // Particles per second; at creation total / the settings' life (set it
+    // again after changing the life).
     float getEmissionRate() const { return m_emissionRate; }
     void setEmissionRate(float perSecond) { m_emissionRate = perSecond; }
     ParticlePositionType getPositionType() const { return m_positionType; }
