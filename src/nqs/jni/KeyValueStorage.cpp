@@ -113,26 +113,18 @@ bool KeyValueStorage::readKeyValue(const std::string& key, std::string& value) {
 }
 
 bool KeyValueStorage::writeKeyValue(const std::string& key, const std::string& value) {
-    jobject instance = nullptr;
-    jmethodID write = nullptr;
-    if (!getInstanceAndMethod(&instance, &write, "writeKeyValue", "(Ljava/lang/String;Ljava/lang/String;)Z")) {
-        return false;
-    }
-    JNIEnv* env = ::getEnv();
-    jni::LocalRef<jobject> service(env, instance);
-    if (!ensureKeyPrefix()) {
-        return false;
-    }
-    jni::LocalRef<jstring> javaKey(env, fullKey(env, key));
-    jni::LocalRef<jstring> javaValue(env, jni::newString(env, value.c_str()));
-    bool written = env->CallBooleanMethod(instance, write, javaKey.get(), javaValue.get()) == JNI_TRUE;
-    return !jni::clearException(env) && written;
+    return askWithFullKey("writeKeyValue", "(Ljava/lang/String;Ljava/lang/String;)Z", key, &value);
 }
 
 bool KeyValueStorage::deleteKeyValue(const std::string& key) {
+    return askWithFullKey("deleteKeyValue", "(Ljava/lang/String;)Z", key, nullptr);
+}
+
+bool KeyValueStorage::askWithFullKey(const char* methodName, const char* signature, const std::string& key,
+                                     const std::string* value) {
     jobject instance = nullptr;
-    jmethodID remove = nullptr;
-    if (!getInstanceAndMethod(&instance, &remove, "deleteKeyValue", "(Ljava/lang/String;)Z")) {
+    jmethodID method = nullptr;
+    if (!getInstanceAndMethod(&instance, &method, methodName, signature)) {
         return false;
     }
     JNIEnv* env = ::getEnv();
@@ -141,8 +133,10 @@ bool KeyValueStorage::deleteKeyValue(const std::string& key) {
         return false;
     }
     jni::LocalRef<jstring> javaKey(env, fullKey(env, key));
-    bool deleted = env->CallBooleanMethod(instance, remove, javaKey.get()) == JNI_TRUE;
-    return !jni::clearException(env) && deleted;
+    jni::LocalRef<jstring> javaValue(env, value != nullptr ? jni::newString(env, value->c_str()) : nullptr);
+    jboolean answer = value != nullptr ? env->CallBooleanMethod(instance, method, javaKey.get(), javaValue.get())
+                                       : env->CallBooleanMethod(instance, method, javaKey.get());
+    return !jni::clearException(env) && answer == JNI_TRUE;
 }
 
 } // namespace NQS

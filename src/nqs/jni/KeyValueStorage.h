@@ -40,6 +40,10 @@ public:
 private:
     // The prefix, fixing it first if needed; false while the name is unknown.
     static bool ensureKeyPrefix();
+    // Calls the boolean method with the full key (and value, when given);
+    // false when the call cannot be made, Java threw or answered false.
+    static bool askWithFullKey(const char* methodName, const char* signature, const std::string& key,
+                               const std::string* value);
 };
 
 } // namespace NQS
