@@ -4,6 +4,8 @@
 #include "nqs/gamedata/GameDataSupport.h"
 #include "nqs/gamedata/Scores.h"
 
+#include <iterator>
+
 namespace NQS {
 
 // Face
@@ -447,24 +449,14 @@ void MilestonesInternal::reset() {
 }
 
 Milestone* MilestonesInternal::getFirstMilestone() const {
-    for (const auto& entry : m_milestones) {
-        if (!entry.second->isHidden()) {
-            return &entry.second->face();
-        }
-    }
-    return nullptr;
+    return firstVisibleMilestone(m_milestones, m_milestones.begin());
 }
 
 Milestone* MilestonesInternal::getNextMilestone(const Milestone* previous) const {
     gamedata::check(previous != nullptr, __FILE__, __LINE__, "previous");
     auto itr = m_milestones.find(previous->getID());
     gamedata::check(itr != m_milestones.end(), __FILE__, __LINE__, "itr != m_milestones.end()");
-    for (++itr; itr != m_milestones.end(); ++itr) {
-        if (!itr->second->isHidden()) {
-            return &itr->second->face();
-        }
-    }
-    return nullptr;
+    return firstVisibleMilestone(m_milestones, std::next(itr));
 }
 
 void MilestonesInternal::addMilestonesProgressObserver(const void* owner,

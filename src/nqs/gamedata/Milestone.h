@@ -215,6 +215,19 @@ private:
     MilestonesInternal& m_internal;
 };
 
+// The first milestone that is not hidden, from itr on in the map's (id)
+// order; null when there is none. Serves the milestone table and the active
+// missions of a timed set alike (values are pointers to MilestoneInternal).
+template <typename Map>
+Milestone* firstVisibleMilestone(const Map& milestones, typename Map::const_iterator itr) {
+    for (; itr != milestones.end(); ++itr) {
+        if (!itr->second->isHidden()) {
+            return &itr->second->face();
+        }
+    }
+    return nullptr;
+}
+
 class MilestonesInternal final : public MilestoneConfigurationInterface {
 public:
     // activateAll: every milestone without a stored activation time is

@@ -8,6 +8,8 @@
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
+#include <iterator>
+
 namespace NQS {
 
 namespace {
@@ -154,24 +156,14 @@ void TimedMissionsInternal::updateMissions() {
 }
 
 Milestone* TimedMissionsInternal::getFirstActiveMilestone() const {
-    for (const auto& entry : m_activeMissions) {
-        if (!entry.second->isHidden()) {
-            return &entry.second->face();
-        }
-    }
-    return nullptr;
+    return firstVisibleMilestone(m_activeMissions, m_activeMissions.begin());
 }
 
 Milestone* TimedMissionsInternal::getNextActiveMilestone(const Milestone* previous) const {
     gamedata::check(previous != nullptr, __FILE__, __LINE__, "previous");
     auto itr = m_activeMissions.find(previous->getID());
     gamedata::check(itr != m_activeMissions.end(), __FILE__, __LINE__, "itr != m_activeMissions.end()");
-    for (++itr; itr != m_activeMissions.end(); ++itr) {
-        if (!itr->second->isHidden()) {
-            return &itr->second->face();
-        }
-    }
-    return nullptr;
+    return firstVisibleMilestone(m_activeMissions, std::next(itr));
 }
 
 } // namespace NQS
