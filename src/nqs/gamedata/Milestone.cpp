@@ -5,6 +5,7 @@
 #include "nqs/gamedata/Scores.h"
 
 #include <iterator>
+#include <utility>
 
 namespace NQS {
 
@@ -377,6 +378,20 @@ void MilestonesInternal::insert(std::shared_ptr<MilestoneInternal> milestone,
     }
 }
 
+template <typename Kind, typename... KindArgs>
+void MilestonesInternal::build(const MilestoneCommonConfigParams& params, KindArgs&&... kindArgs) {
+    std::vector<MilestoneReward> rewards;
+    bool achieved = false;
+    bool rewarded = false;
+    boost::posix_time::ptime activationTime;
+    if (!prepare(params, rewards, achieved, rewarded, activationTime)) {
+        return;
+    }
+    insert(std::make_shared<Kind>(params, std::move(rewards), achieved, rewarded, m_persistency, *this,
+                                  std::forward<KindArgs>(kindArgs)...),
+           activationTime);
+}
+
 void MilestonesInternal::createSimpleMilestone(const MilestoneCommonConfigParams& params,
                                                const std::string& scoreId, int targetScore,
                                                bool willResetScore) {
@@ -385,16 +400,7 @@ void MilestonesInternal::createSimpleMilestone(const MilestoneCommonConfigParams
                             ", but the score doesn't exist.");
         return;
     }
-    std::vector<MilestoneReward> rewards;
-    bool achieved = false;
-    bool rewarded = false;
-    boost::posix_time::ptime activationTime;
-    if (!prepare(params, rewards, achieved, rewarded, activationTime)) {
-        return;
-    }
-    insert(std::make_shared<SimpleMilestone>(params, std::move(rewards), achieved, rewarded, m_persistency,
-                                             *this, m_scores.getScore(scoreId), targetScore, willResetScore),
-           activationTime);
+    build<SimpleMilestone>(params, m_scores.getScore(scoreId), targetScore, willResetScore);
 }
 
 void MilestonesInternal::createCompoundMilestone(const MilestoneCommonConfigParams& params,
@@ -413,16 +419,7 @@ void MilestonesInternal::createCompoundMilestone(const MilestoneCommonConfigPara
         }
         children.push_back(itr->second.get());
     }
-    std::vector<MilestoneReward> rewards;
-    bool achieved = false;
-    bool rewarded = false;
-    boost::posix_time::ptime activationTime;
-    if (!prepare(params, rewards, achieved, rewarded, activationTime)) {
-        return;
-    }
-    insert(std::make_shared<CompoundMilestone>(params, std::move(rewards), achieved, rewarded, m_persistency,
-                                               *this, std::move(children)),
-           activationTime);
+    build<CompoundMilestone>(params, std::move(children));
 }
 
 MilestoneInternal& MilestonesInternal::getMilestone(const std::string& id) const {

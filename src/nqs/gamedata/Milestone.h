@@ -262,6 +262,10 @@ private:
     bool prepare(const MilestoneCommonConfigParams& params, std::vector<MilestoneReward>& rewards,
                  bool& achieved, bool& rewarded, boost::posix_time::ptime& activationTime) const;
     void insert(std::shared_ptr<MilestoneInternal> milestone, const boost::posix_time::ptime& activationTime);
+    // prepare(), then a milestone of Kind built from the stored state and
+    // kindArgs (what Kind adds to the common constructor arguments), inserted.
+    template <typename Kind, typename... KindArgs>
+    void build(const MilestoneCommonConfigParams& params, KindArgs&&... kindArgs);
 
     const bool m_activateAll;
     std::map<std::string, std::shared_ptr<MilestoneInternal>> m_milestones;
