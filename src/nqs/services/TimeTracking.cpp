@@ -31,6 +31,18 @@ int narrow(std::int64_t value) {
     return static_cast<int>(value);
 }
 
+// Seconds since the time under startKey less the background seconds under
+// backgroundKey; -1 when either is absent.
+int foregroundSeconds(const char* startKey, const char* backgroundKey) {
+    UserDataService* data = UserDataService::instance();
+    std::string started = data->get(startKey);
+    std::string background = data->get(backgroundKey);
+    if (started.empty() || background.empty()) {
+        return -1;
+    }
+    return narrow(now() - number(started) - number(background));
+}
+
 } // namespace
 
 TimeTracking* TimeTracking::instance() {
@@ -80,25 +92,9 @@ void TimeTracking::setAppEnterForeground() {
 
 std::string TimeTracking::getBackgroundTime() { return UserDataService::instance()->get("backgroundTime"); }
 
-int TimeTracking::getSessionDuration() {
-    UserDataService* data = UserDataService::instance();
-    std::string started = data->get("sessionStarted");
-    std::string background = data->get("sessionBackgroundTime");
-    if (started.empty() || background.empty()) {
-        return -1;
-    }
-    return narrow(now() - number(started) - number(background));
-}
+int TimeTracking::getSessionDuration() { return foregroundSeconds("sessionStarted", "sessionBackgroundTime"); }
 
-int TimeTracking::getSceneDuration() {
-    UserDataService* data = UserDataService::instance();
-    std::string started = data->get("sceneStartTime");
-    std::string background = data->get("sceneBackgroundTime");
-    if (started.empty() || background.empty()) {
-        return -1;
-    }
-    return narrow(now() - number(started) - number(background));
-}
+int TimeTracking::getSceneDuration() { return foregroundSeconds("sceneStartTime", "sceneBackgroundTime"); }
 
 int TimeTracking::getGameDuration() {
     UserDataService* data = UserDataService::instance();
