@@ -25,52 +25,43 @@ bool readValueFromDictionary(const engine::Dictionary* dict, const std::string& 
     return true;
 }
 
-bool readIntFromDictionary(const engine::Dictionary* dict, const std::string& owner, const std::string& key,
-                           bool optional, int& value) {
+namespace {
+
+// The common read step, then convert(text) into value when a text was found.
+template <typename T, typename Convert>
+bool readConverted(const engine::Dictionary* dict, const std::string& owner, const std::string& key, bool optional,
+                   T& value, Convert convert) {
     engine::String* text = nullptr;
     if (!readValueFromDictionary(dict, owner, key, optional, text)) {
         return false;
     }
     if (text != nullptr) {
-        value = text->intValue();
+        value = convert(*text);
     }
     return true;
+}
+
+} // namespace
+
+bool readIntFromDictionary(const engine::Dictionary* dict, const std::string& owner, const std::string& key,
+                           bool optional, int& value) {
+    return readConverted(dict, owner, key, optional, value, [](const engine::String& s) { return s.intValue(); });
 }
 
 bool readBoolFromDictionary(const engine::Dictionary* dict, const std::string& owner, const std::string& key,
                             bool optional, bool& value) {
-    engine::String* text = nullptr;
-    if (!readValueFromDictionary(dict, owner, key, optional, text)) {
-        return false;
-    }
-    if (text != nullptr) {
-        value = text->boolValue();
-    }
-    return true;
+    return readConverted(dict, owner, key, optional, value, [](const engine::String& s) { return s.boolValue(); });
 }
 
 bool readStringFromDictionary(const engine::Dictionary* dict, const std::string& owner,
                               const std::string& key, bool optional, std::string& value) {
-    engine::String* text = nullptr;
-    if (!readValueFromDictionary(dict, owner, key, optional, text)) {
-        return false;
-    }
-    if (text != nullptr) {
-        value = text->text();
-    }
-    return true;
+    return readConverted(dict, owner, key, optional, value, [](const engine::String& s) { return s.text(); });
 }
 
 bool readFloatFromDictionary(const engine::Dictionary* dict, const std::string& owner, const std::string& key,
                              bool optional, float& value) {
-    engine::String* text = nullptr;
-    if (!readValueFromDictionary(dict, owner, key, optional, text)) {
-        return false;
-    }
-    if (text != nullptr) {
-        value = text->floatValue();
-    }
-    return true;
+    return readConverted(dict, owner, key, optional, value,
+                         [](const engine::String& s) { return s.floatValue(); });
 }
 
 bool readStrToIntDictFromDictionary(const engine::Dictionary* dict, const std::string& owner,
