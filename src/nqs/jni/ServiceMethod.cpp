@@ -16,6 +16,23 @@ void logLine(int priority, const char* line) {
 
 } // namespace
 
+NamedMissingLines::NamedMissingLines(const std::string& prefix, const std::string& className,
+                                     const std::string& objectName, const std::string& methodName,
+                                     const std::string& end, int priority)
+    : m_priority(priority) {
+    auto line = [&](const std::string& name) {
+        return name.empty() ? name : prefix + "ERROR " + name + " is null" + end;
+    };
+    m_class = line(className);
+    m_object = line(objectName);
+    m_method = line(methodName);
+}
+
+NamedMissingLines::operator MissingLines() const {
+    auto text = [](const std::string& line) { return line.empty() ? nullptr : line.c_str(); };
+    return {text(m_class), text(m_object), text(m_method), m_priority};
+}
+
 ServiceMethod::ServiceMethod(const char* classPath, const char* methodName, const char* signature,
                              const MissingLines& lines, Kind kind)
     : m_env(::getEnv()), m_kind(kind) {

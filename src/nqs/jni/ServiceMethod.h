@@ -24,6 +24,21 @@ struct MissingLines {
     int priority = 3;
 };
 
+// Error lines of the common form prefix + "ERROR " + name + " is null" + end,
+// for wrapper families whose lines differ only by those names. An empty name
+// is not logged. Owns its texts: pass it straight to a ServiceMethod, whose
+// constructor is the only reader.
+class NamedMissingLines {
+public:
+    NamedMissingLines(const std::string& prefix, const std::string& className, const std::string& objectName,
+                      const std::string& methodName, const std::string& end = "", int priority = 3);
+    operator MissingLines() const;
+
+private:
+    std::string m_class, m_object, m_method;
+    int m_priority;
+};
+
 class ServiceMethod {
 public:
     enum Kind { Instance, Static };

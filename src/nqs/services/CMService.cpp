@@ -36,18 +36,32 @@ bool isDataFile(const std::string& path) {
     return false;
 }
 
-// A static "()V" method of the engine's activity.
-void callActivity(const char* operation, const char* method) {
-    qvLog(3, "QV", "CMService::%s --->", operation);
-    std::string classMissing = std::string("CMService::") + operation + ": ERROR activity class is null";
-    std::string methodMissing = std::string("CMService::") + operation + ": ERROR " + operation + " is null";
-    jni::ServiceMethod call(kActivity, method, "()V", {classMissing.c_str(), nullptr, methodMissing.c_str()},
+// Error lines of a repository wrapper, such as
+// "CMService::createDir: ERROR createDirMethod is null\n".
+jni::NamedMissingLines repositoryLines(const std::string& operation, const char* end = "\n") {
+    return {"CMService::" + operation + ": ", "repositoryServiceClass", "repositoryService", operation + "Method", end};
+}
+
+// A static void method of the engine's activity, with the entry, exit and
+// error lines of owner::operation (such as "CMService::setState --->").
+template <typename... Args>
+void callActivity(const char* owner, const char* operation, const char* method, const char* signature,
+                  const std::string& methodName, int priority, Args... args) {
+    qvLog(3, "QV", "%s::%s --->", owner, operation);
+    jni::ServiceMethod call(kActivity, method, signature,
+                            jni::NamedMissingLines(std::string(owner) + "::" + operation + ": ", "activity class", "",
+                                                   methodName, "", priority),
                             jni::ServiceMethod::Static);
     if (!call.ok()) {
         return;
     }
-    call.callVoid();
-    qvLog(3, "QV", "CMService::%s <---", operation);
+    call.callVoid(args...);
+    qvLog(3, "QV", "%s::%s <---", owner, operation);
+}
+
+// A static "()V" method of the activity, logged under the operation's name.
+void callActivity(const char* operation, const char* method) {
+    callActivity("CMService", operation, method, "()V", operation, 3);
 }
 
 } // namespace
@@ -143,9 +157,7 @@ std::string CMService::getResourcePath() {
 std::string CMService::getCacheDirPath() {
     qvLog(3, "QV", "CMService::getCacheDirPath() -->\n");
     jni::ServiceMethod call(kRepository, "getCacheDirPath", "()Ljava/lang/String;",
-                            {"CMService::getCacheDirPath: ERROR repositoryServiceClass is null\n",
-                             "CMService::getCacheDirPath: ERROR repositoryService is null\n",
-                             "CMService::getCacheDirPath: ERROR getCacheDirPathMethod is null\n"});
+                            repositoryLines("getCacheDirPath"));
     if (!call.ok()) {
         return {};
     }
@@ -162,9 +174,7 @@ std::string CMService::getCacheDirPath() {
 std::string CMService::getBundleID() {
     qvLog(3, "QV", "CMService::getBundleID () --->");
     jni::ServiceMethod call(kRepository, "getBundleID", "()Ljava/lang/String;",
-                            {"CMService::getBundleID: ERROR repositoryServiceClass is null\n",
-                             "CMService::getBundleID: ERROR repositoryService is null\n",
-                             "CMService::getBundleID: ERROR getBundleIDMethod is null\n"});
+                            repositoryLines("getBundleID"));
     if (!call.ok()) {
         return {};
     }
@@ -181,9 +191,7 @@ std::string CMService::getFileContent(const std::string& path) {
 bool CMService::checkFileExistence(const std::string& path) {
     qvLog(3, "QV", "CMService::checkFileExistence(%s) --->", path.c_str());
     jni::ServiceMethod call(kRepository, "checkFileExistenceInAssets", "(Ljava/lang/String;)Z",
-                            {"CMService::checkFileExistence: ERROR repositoryServiceClass is null\n",
-                             "CMService::checkFileExistence: ERROR repositoryService is null\n",
-                             "CMService::checkFileExistence: ERROR checkFileExistenceMethod is null\n"});
+                            repositoryLines("checkFileExistence"));
     if (!call.ok()) {
         return false;
     }
@@ -195,9 +203,7 @@ bool CMService::checkFileExistence(const std::string& path) {
 bool CMService::createDir(const std::string& path, bool) {
     qvLog(3, "QV", "CMService::createDir(%s) -->\n", path.c_str());
     jni::ServiceMethod call(kRepository, "createDir", "(Ljava/lang/String;)V",
-                            {"CMService::createDir: ERROR repositoryServiceClass is null\n",
-                             "CMService::createDir: ERROR repositoryService is null\n",
-                             "CMService::createDir: ERROR createDirMethod is null\n"});
+                            repositoryLines("createDir"));
     if (call.ok()) {
         call.callVoid(call.string(path));
         qvLog(3, "QV", "CMService::createDir() <--\n");
@@ -208,9 +214,7 @@ bool CMService::createDir(const std::string& path, bool) {
 bool CMService::deleteFile(const std::string& path) {
     qvLog(3, "QV", "INFO deleteFile(%s) --->\n", path.c_str());
     jni::ServiceMethod call(kRepository, "deleteFile", "(Ljava/lang/String;)Z",
-                            {"CMService::deleteFile: ERROR repositoryServiceClass is null\n",
-                             "CMService::deleteFile: ERROR repositoryService is null\n",
-                             "CMService::deleteFile: ERROR deleteFileMethod is null\n"});
+                            repositoryLines("deleteFile"));
     if (!call.ok()) {
         return false;
     }
@@ -222,9 +226,7 @@ bool CMService::deleteFile(const std::string& path) {
 void CMService::renameFile(const std::string& from, const std::string& to) {
     qvLog(3, "QV", "CMService::renameFile (%s) (%s) --->\n", from.c_str(), to.c_str());
     jni::ServiceMethod call(kRepository, "renameFile", "(Ljava/lang/String;Ljava/lang/String;)V",
-                            {"CMService::renameFile: ERROR repositoryServiceClass is null\n",
-                             "CMService::renameFile: ERROR repositoryService is null\n",
-                             "CMService::renameFile: ERROR renameFileMethod is null\n"});
+                            repositoryLines("renameFile"));
     if (!call.ok()) {
         return;
     }
@@ -235,9 +237,7 @@ void CMService::renameFile(const std::string& from, const std::string& to) {
 bool CMService::copyFile(const std::string& from, const std::string& to, bool flag) {
     qvLog(3, "QV", "CMService::copyFile (%s) (%s) --->", from.c_str(), to.c_str());
     jni::ServiceMethod call(kRepository, "copyFile", "(Ljava/lang/String;Ljava/lang/String;Z)Z",
-                            {"CMService::copyFile: ERROR repositoryServiceClass is null",
-                             "CMService::copyFile: ERROR repositoryService is null",
-                             "CMService::copyFile: ERROR copyFileMethod is null"});
+                            repositoryLines("copyFile", ""));
     if (!call.ok()) {
         return false;
     }
@@ -420,23 +420,15 @@ bool CMService::canSave() {
 }
 
 void CMService::setMultipleTouchEnabled(bool enabled) {
-    qvLog(3, "QV", "CMService::setMultipleTouchEnabled --->");
-    jni::ServiceMethod call(kActivity, "setMultipleTouchEnabled", "(Z)V",
-                            {"CMService::setMultipleTouchEnabled: ERROR activity class is null", nullptr,
-                             "CMService::setMultipleTouchEnabled: ERROR setMultipleTouchEnabled is null"},
-                            jni::ServiceMethod::Static);
-    if (!call.ok()) {
-        return;
-    }
-    call.callVoid(enabled ? JNI_TRUE : JNI_FALSE);
-    qvLog(3, "QV", "CMService::setMultipleTouchEnabled <---");
+    callActivity("CMService", "setMultipleTouchEnabled", "setMultipleTouchEnabled", "(Z)V",
+                 "setMultipleTouchEnabled", 3, enabled ? JNI_TRUE : JNI_FALSE);
 }
 
 bool CMService::isMultipleTouchEnabled() {
     qvLog(3, "QV", "CMService::isMultipleTouchEnabled --->");
     jni::ServiceMethod call(kActivity, "isMultipleTouchEnabled", "()Z",
-                            {"CMService::isMultipleTouchEnabled: ERROR activity class is null", nullptr,
-                             "CMService::isMultipleTouchEnabled: ERROR isMultipleTouchEnabled is null"},
+                            jni::NamedMissingLines("CMService::isMultipleTouchEnabled: ", "activity class", "",
+                                                   "isMultipleTouchEnabled"),
                             jni::ServiceMethod::Static);
     if (!call.ok()) {
         return false;
@@ -447,16 +439,7 @@ bool CMService::isMultipleTouchEnabled() {
 }
 
 void CMService::setState(int state) {
-    qvLog(3, "QV", "CMService::setState --->");
-    jni::ServiceMethod call(kActivity, "setState", "(I)V",
-                            {"CMService::setState: ERROR activity class is null", nullptr,
-                             "CMService::setState: ERROR setState is null"},
-                            jni::ServiceMethod::Static);
-    if (!call.ok()) {
-        return;
-    }
-    call.callVoid(static_cast<jint>(state));
-    qvLog(3, "QV", "CMService::setState <---");
+    callActivity("CMService", "setState", "setState", "(I)V", "setState", 3, static_cast<jint>(state));
 }
 
 void CMService::exitApp() { callActivity("exitApp", "exitApplication"); }
@@ -468,16 +451,9 @@ void CMService::checkAppPermissions() { callActivity("checkAppPermissions", "che
 void CMService::initProductsIfNeeded() { callActivity("initProductsIfNeeded", "initProductsIfNeeded"); }
 
 void CMService::backButtonOldBehavior() {
-    qvLog(3, "QV", "AppDelegate::backButtonOldBehavior --->");
-    jni::ServiceMethod call(kActivity, "onBackOldBehaviorHandler", "()V",
-                            {"AppDelegate::backButtonOldBehavior: ERROR activity class is null", nullptr,
-                             "AppDelegate::backButtonOldBehavior: ERROR onBackOldBehaviorHandler is null", 6},
-                            jni::ServiceMethod::Static);
-    if (!call.ok()) {
-        return;
-    }
-    call.callVoid();
-    qvLog(3, "QV", "AppDelegate::backButtonOldBehavior <---");
+    // Logged under the application delegate's name, its errors at error priority.
+    callActivity("AppDelegate", "backButtonOldBehavior", "onBackOldBehaviorHandler", "()V", "onBackOldBehaviorHandler",
+                 6);
 }
 
 } // namespace NQS

@@ -13,21 +13,14 @@ constexpr const char* kClassPath = "com/brevlin/mobile/services/RewardedAdsServi
 
 // The error lines of an operation, such as
 // "RewardedAdsService::isAdReady ERROR isAdReadyMethod is null\n".
-struct Lines {
-    explicit Lines(const std::string& operation)
-        : classMissing("RewardedAdsService::" + operation + " ERROR rewardedAdsServiceImplClass is null\n"),
-          objectMissing("RewardedAdsService::" + operation + " ERROR rewardedAdsServiceImpl is null\n"),
-          methodMissing("RewardedAdsService::" + operation + " ERROR " + operation + "Method is null\n") {}
-    NQS::jni::MissingLines get() const {
-        return {classMissing.c_str(), objectMissing.c_str(), methodMissing.c_str()};
-    }
-    std::string classMissing, objectMissing, methodMissing;
-};
+NQS::jni::NamedMissingLines lines(const std::string& operation) {
+    return {"RewardedAdsService::" + operation + " ", "rewardedAdsServiceImplClass", "rewardedAdsServiceImpl",
+            operation + "Method", "\n"};
+}
 
 bool askBool(const char* operation) {
     qvLog(3, "QV", "RewardedAdsService::%s -->", operation);
-    Lines lines(operation);
-    NQS::jni::ServiceMethod call(kClassPath, operation, "()Z", lines.get());
+    NQS::jni::ServiceMethod call(kClassPath, operation, "()Z", lines(operation));
     if (!call.ok()) {
         return false;
     }
@@ -53,8 +46,7 @@ bool RewardedAdsService::isAdPlaying() { return askBool("isAdPlaying"); }
 
 void RewardedAdsService::showAd() {
     qvLog(3, "QV", "RewardedAdsService::showAd -->");
-    Lines lines("showAd");
-    NQS::jni::ServiceMethod call(kClassPath, "showAd", "()V", lines.get());
+    NQS::jni::ServiceMethod call(kClassPath, "showAd", "()V", lines("showAd"));
     if (!call.ok()) {
         return;
     }

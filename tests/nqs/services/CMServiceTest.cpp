@@ -170,6 +170,68 @@ TEST_F(ContentManager, PlatformSwitches) {
     EXPECT_TRUE(logged("CMService::exitApp: ERROR exitApp is null"));
 }
 
+// Each wrapper names what is missing with its own exact line and priority
+// (the activity's back-key handler reports at error priority).
+struct MissingPieceCase {
+    const char* name;
+    const char* classPath;
+    enum { ClassHidden, InstanceNull, MethodMissing } what;
+    void (*call)();
+    const char* line;
+    int priority;
+};
+
+void PrintTo(const MissingPieceCase& c, std::ostream* os) { *os << c.name; }
+
+class ContentManagerMissingPiece : public JavaServiceTest, public testing::WithParamInterface<MissingPieceCase> {};
+
+TEST_P(ContentManagerMissingPiece, IsLoggedWithTheWrappersLine) {
+    const MissingPieceCase& c = GetParam();
+    switch (c.what) {
+    case MissingPieceCase::ClassHidden: hideClass(c.classPath); break;
+    case MissingPieceCase::InstanceNull: javatest::setInstanceNull(c.classPath); break;
+    case MissingPieceCase::MethodMissing: NQS::jni::redirectClassForTests(c.classPath, "java/lang/Object"); break;
+    }
+    androidlog::clear();
+    c.call();
+    bool found = false;
+    for (const androidlog::Line& line : androidlog::lines()) {
+        if (line.tag == "QV" && line.text == c.line) {
+            found = true;
+            EXPECT_EQ(line.priority, c.priority) << c.line;
+        }
+    }
+    EXPECT_TRUE(found) << c.line;
+}
+
+constexpr const char* kRepository = "com/brevlin/mobile/services/RepositoryService";
+constexpr const char* kActivity = "org/engine2d/lib/EngineActivity";
+
+INSTANTIATE_TEST_SUITE_P(
+    Wrappers, ContentManagerMissingPiece,
+    testing::Values(
+        MissingPieceCase{"CreateDirClass", kRepository, MissingPieceCase::ClassHidden,
+                         [] { CMService::createDir("/x", false); },
+                         "CMService::createDir: ERROR repositoryServiceClass is null\n", 3},
+        MissingPieceCase{"DeleteFileInstance", kRepository, MissingPieceCase::InstanceNull,
+                         [] { CMService::deleteFile("/x"); }, "CMService::deleteFile: ERROR repositoryService is null\n",
+                         3},
+        MissingPieceCase{"CopyFileMethod", kRepository, MissingPieceCase::MethodMissing,
+                         [] { CMService::copyFile("/a", "/b", true); }, "CMService::copyFile: ERROR copyFileMethod is null",
+                         3},
+        MissingPieceCase{"BundleIdMethod", kRepository, MissingPieceCase::MethodMissing,
+                         [] { CMService::getBundleID(); }, "CMService::getBundleID: ERROR getBundleIDMethod is null\n", 3},
+        MissingPieceCase{"TouchClass", kActivity, MissingPieceCase::ClassHidden,
+                         [] { CMService::setMultipleTouchEnabled(true); },
+                         "CMService::setMultipleTouchEnabled: ERROR activity class is null", 3},
+        MissingPieceCase{"BackKeyMethod", kActivity, MissingPieceCase::MethodMissing,
+                         [] { CMService::backButtonOldBehavior(); },
+                         "AppDelegate::backButtonOldBehavior: ERROR onBackOldBehaviorHandler is null", 6},
+        MissingPieceCase{"BackKeyClass", kActivity, MissingPieceCase::ClassHidden,
+                         [] { CMService::backButtonOldBehavior(); },
+                         "AppDelegate::backButtonOldBehavior: ERROR activity class is null", 6}),
+    [](const testing::TestParamInfo<MissingPieceCase>& param) { return std::string(param.param.name); });
+
 // A content manager that resolves names its own way.
 class FixedCMService : public CMService {
 public:
