@@ -262,3 +262,16 @@ TEST_F(LayoutTest, DirectoryOfALayoutPath) {
         {"ccb/rooms/kitchen.ccbi", "ccb/rooms/"}, {"kitchen.ccbi", ""}, {"/abs/x.ccbi", "/abs/"}, {"", ""}};
     for (const auto& [path, folder] : cases) EXPECT_EQ(NQCCBLoaderInterface::extractDirectory(path), folder) << path;
 }
+
+TEST_F(LayoutTest, AFailedReadBindsNothing) {
+    const char* text = R"(<layout><node class="Node">
+        <node class="Sprite" member="m_star"/>
+        <node file="panel.ccbi" member="m_panel"/>
+        <node class="Gadget"/>
+      </node></layout>)";
+    TestOwner owner;
+    EXPECT_EQ(reader->readText(text, "half.ccbi", &owner), nullptr);
+    EXPECT_EQ(owner.m_star, nullptr);
+    EXPECT_EQ(owner.m_panel, nullptr);
+    EXPECT_TRUE(owner.registered.empty());
+}

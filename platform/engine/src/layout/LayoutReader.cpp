@@ -160,17 +160,34 @@ Color3B parseColor(const std::string& text, const XMLElement* e) {
 
 } // namespace
 
+// What one read (a file and the files nested in it) defers to its success.
+struct LayoutReader::ReadContext {
+    struct Assignment {
+        Object* target;
+        std::string member;
+        Node* node;
+    };
+    struct Registration {
+        NQCCBAnimationManager* manager; // kept by the outer manager
+        std::string file;
+    };
+    std::vector<std::string> openFiles; // outermost first
+    std::vector<Assignment> assignments;
+    std::vector<Registration> registrations;
+};
+
 // One document being read. Errors are thrown as LayoutError and turned into
 // a failed read by readDocument.
 struct LayoutBuilder {
-    LayoutBuilder(LayoutReader& r, const std::string& file, Object* o, int d, std::vector<std::string>& open,
+    LayoutBuilder(LayoutReader& r, const std::string& file, Object* o, int d, LayoutReader::ReadContext& c,
                   NQCCBAnimationManager* m)
-        : reader(r), fileName(file), owner(o), depth(d), openFiles(open), manager(m) {}
+        : reader(r), fileName(file), owner(o), depth(d), context(c), openFiles(c.openFiles), manager(m) {}
 
     LayoutReader& reader;
     const std::string& fileName;
     Object* owner;
     int depth;
+    LayoutReader::ReadContext& context;
     std::vector<std::string>& openFiles;
     NQCCBAnimationManager* manager;
     Node* root = nullptr;
@@ -314,11 +331,7 @@ struct LayoutBuilder {
     void assignMember(const XMLElement* e, Node* node) {
         std::string member = attr(e, "member");
         if (member.empty()) return;
-        Object* target = targetObject(e);
-        auto* assigner = dynamic_cast<LayoutMemberAssigner*>(target);
-        if (!assigner || !assigner->onAssignCCBMemberVariable(target, member.c_str(), node)) {
-            Log::format("Layout %s: member \"%s\" found no taker", fileName.c_str(), member.c_str());
-        }
+        context.assignments.push_back({targetObject(e), member, node});
     }
 
     void registerId(const XMLElement* e, Node* node) {
@@ -345,13 +358,11 @@ struct LayoutBuilder {
         inner->m_resolutionScale = reader.m_resolutionScale;
         inner->m_rootSize = containerOf(parent);
         inner->m_hasRootSize = true;
-        Node* node = inner->readDocument(text, file, owner, depth + 1, openFiles);
+        Node* node = inner->readDocument(text, file, owner, depth + 1, context);
         if (!node) throw LayoutError("nested layout: " + inner->m_lastError);
         loader = inner->m_lastRootLoader;
         manager->addNestedManager(inner->m_manager);
-        if (auto* loaderOwner = dynamic_cast<NQCCBLoaderInterface*>(owner)) {
-            loaderOwner->registerAnimationManager(inner->m_manager, file);
-        }
+        context.registrations.push_back({inner->m_manager, file});
         return node;
     }
 
@@ -569,17 +580,31 @@ Node* LayoutReader::readFile(const std::string& file, Object* owner) {
         Log::write(m_lastError);
         return nullptr;
     }
-    std::vector<std::string> open;
-    return readDocument(text, file, owner, 0, open);
+    return readTop(text, file, owner);
 }
 
 Node* LayoutReader::readText(const std::string& text, const std::string& fileName, Object* owner) {
-    std::vector<std::string> open;
-    return readDocument(text, fileName, owner, 0, open);
+    return readTop(text, fileName, owner);
+}
+
+Node* LayoutReader::readTop(const std::string& text, const std::string& fileName, Object* owner) {
+    ReadContext context;
+    Node* root = readDocument(text, fileName, owner, 0, context);
+    if (!root) return nullptr;
+    for (const auto& a : context.assignments) {
+        auto* assigner = dynamic_cast<LayoutMemberAssigner*>(a.target);
+        if (!assigner || !assigner->onAssignCCBMemberVariable(a.target, a.member.c_str(), a.node)) {
+            Log::format("Layout %s: member \"%s\" found no taker", fileName.c_str(), a.member.c_str());
+        }
+    }
+    if (auto* loaderOwner = dynamic_cast<NQCCBLoaderInterface*>(owner)) {
+        for (const auto& r : context.registrations) loaderOwner->registerAnimationManager(r.manager, r.file);
+    }
+    return root;
 }
 
 Node* LayoutReader::readDocument(const std::string& text, const std::string& fileName, Object* owner, int depth,
-                                 std::vector<std::string>& openFiles) {
+                                 ReadContext& context) {
     if (m_reading) {
         // A loader must read other files with a reader of its own.
         m_lastError = "Layout " + fileName + ": the reader is busy with " + m_fileName;
@@ -601,8 +626,8 @@ Node* LayoutReader::readDocument(const std::string& text, const std::string& fil
         m_owner = nullptr;
         return nullptr;
     }
-    openFiles.push_back(fileName);
-    LayoutBuilder builder(*this, m_fileName, owner, depth, openFiles, manager);
+    context.openFiles.push_back(fileName);
+    LayoutBuilder builder(*this, m_fileName, owner, depth, context, manager);
     Node* root = nullptr;
     ++t_nesting;
     m_reading = true;
@@ -618,7 +643,7 @@ Node* LayoutReader::readDocument(const std::string& text, const std::string& fil
     }
     --t_nesting;
     m_reading = false;
-    openFiles.pop_back();
+    context.openFiles.pop_back();
     m_currentProperty = nullptr;
     m_owner = nullptr;
     if (!root) return nullptr;

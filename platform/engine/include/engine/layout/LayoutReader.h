@@ -12,8 +12,10 @@
 // Failure promise: a malformed or inconsistent file (bad XML, unknown class
 // or property kind, bad value, keyframe of an unknown node…) returns null;
 // getLastError() tells why with the file name, and the message is logged.
-// Nodes created by a failed read are left to the autorelease pool; member
-// assignments already made to the owner are not undone.
+// Nodes created by a failed read are left to the autorelease pool. Members
+// are assigned, and nested files' managers handed to the owner, only once
+// the whole read (nested files included) has succeeded, in file order
+// (a node after its subtree).
 #pragma once
 
 #include "engine/Object.h"
@@ -84,8 +86,10 @@ public:
 
 private:
     LayoutReader() = default;
+    struct ReadContext;
+    Node* readTop(const std::string& text, const std::string& fileName, Object* owner);
     Node* readDocument(const std::string& text, const std::string& fileName, Object* owner, int depth,
-                       std::vector<std::string>& openFiles);
+                       ReadContext& context);
     friend struct LayoutBuilder;
 
     NodeLoaderLibrary* m_library = nullptr; // retained

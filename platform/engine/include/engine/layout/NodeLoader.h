@@ -12,7 +12,8 @@
 // Loaders of the engine's kinds, registered by the default library under
 // the engine class names: NodeLoader ("Node"), SpriteLoader ("Sprite"),
 // LayerLoader ("Layer"), ColorLayerLoader ("ColorLayer"), LabelTTFLoader
-// ("LabelTTF"), LabelBMFontLoader ("LabelBMFont").
+// ("LabelTTF"), LabelBMFontLoader ("LabelBMFont"); menus and widgets in
+// WidgetLoaders.h.
 #pragma once
 
 #include "engine/BlendFunc.h"
