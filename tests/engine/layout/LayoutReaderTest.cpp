@@ -275,3 +275,22 @@ TEST_F(LayoutTest, AFailedReadBindsNothing) {
     EXPECT_EQ(owner.m_panel, nullptr);
     EXPECT_TRUE(owner.registered.empty());
 }
+
+TEST_F(LayoutTest, PicturesAreLookedForInTheOwnersFolderFirst) {
+    const char* text = R"(<layout><node class="Node">
+        <node class="Sprite"><prop name="displayFrame" file="star.jpg"/></node>
+        <node class="Sprite"><prop name="displayFrame" file="star.png"/></node>
+      </node></layout>)";
+    TestOwner owner;
+    owner.directory = "art/";
+    Node* root = reader->readText(text, "art.ccbi", &owner);
+    ASSERT_NE(root, nullptr) << reader->getLastError();
+    EXPECT_EQ(root->getChildren()[0]->getContentSize(), (Size{5, 3})); // art/star.jpg
+    EXPECT_EQ(root->getChildren()[1]->getContentSize(), (Size{6, 4})); // not in art/: as written
+
+    owner.directory.clear();
+    root = reader->readText(text, "art.ccbi", &owner);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getChildren()[0]->getContentSize(), (Size{0, 0}));
+    EXPECT_TRUE(Log::contains("Sprite File Not Found star.jpg"));
+}

@@ -150,6 +150,9 @@ public:
         registered.emplace_back(name, manager);
     }
     void onPlay(engine::Object* sender) { presses.push_back(sender); }
+    std::string getDirectory() override { return directory; }
+
+    std::string directory;
 
     engine::Sprite* m_star = nullptr;
     engine::LabelTTF* m_label = nullptr;

@@ -25,6 +25,16 @@ T* newLoader() {
     return loader;
 }
 
+// A resource name as the owner's folder has it, when the owner keeps its
+// resources in a folder of its own and the file is there; else the name.
+std::string inOwnerFolder(LayoutReader* reader, const std::string& name) {
+    auto* owner = dynamic_cast<NQCCBLoaderInterface*>(reader->getOwner());
+    if (!owner || name.empty()) return name;
+    const std::string folder = owner->getDirectory();
+    if (folder.empty() || !FileUtils::instance().isFileExist(folder + name)) return name;
+    return folder + name;
+}
+
 TextAlignment alignmentFrom(int value) {
     return value <= 0 ? TextAlignment::Left : value == 1 ? TextAlignment::Center : TextAlignment::Right;
 }
@@ -126,9 +136,10 @@ void NodeLoader::onHandlePropTypeFlip(Node* node, Node*, const std::string& name
 }
 
 SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(Node*, Node*, LayoutReader* reader, const std::string&) {
-    const std::string sheet = reader->currentAttribute("sheet");
-    const std::string file = reader->currentAttribute("file");
-    if (file.empty()) return nullptr;
+    const std::string sheet = inOwnerFolder(reader, reader->currentAttribute("sheet"));
+    const std::string written = reader->currentAttribute("file");
+    const std::string file = sheet.empty() ? inOwnerFolder(reader, written) : written;
+    if (written.empty()) return nullptr;
     SpriteFrame* frame = nullptr;
     auto& frames = SpriteFrameCache::instance();
     if (!sheet.empty()) {
@@ -142,7 +153,7 @@ SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(Node*, Node*, LayoutReader* re
             frame = SpriteFrame::create(texture, Rect(Point{}, texture->getContentSize()));
         }
     }
-    if (!frame) Log::format("Sprite File Not Found %s", file.c_str());
+    if (!frame) Log::format("Sprite File Not Found %s", written.c_str());
     return frame;
 }
 

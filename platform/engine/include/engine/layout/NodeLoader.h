@@ -74,9 +74,11 @@ public:
                                       LayoutReader* reader);
     // A frame property is first parsed (sheet and file read from the
     // current property, see LayoutReader::currentAttribute), then handled.
-    // The base parse resolves the file through FileUtils: with a sheet, the
-    // sheet's frames are added to the frame cache once per read and the frame
-    // is looked up by the file name; without, the whole picture is the frame.
+    // The base parse resolves the file through FileUtils, first in the
+    // owner's folder when the owner is an NQCCBLoaderInterface with one
+    // (getDirectory): with a sheet, the sheet's frames are added to the frame
+    // cache once per read and the frame is looked up by the file name;
+    // without, the whole picture is the frame.
     // Null (logged "Sprite File Not Found <file>") when there is no such
     // picture; the handler is then not called.
     virtual SpriteFrame* parsePropTypeSpriteFrame(Node* node, Node* parent, LayoutReader* reader,
