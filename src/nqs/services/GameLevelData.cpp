@@ -5,6 +5,8 @@
 
 #include <android/log.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -104,92 +106,109 @@ bool GameLevelData::getGameLevelDataObject(JNIEnv* env, jclass& gameLevelDataCla
     return true;
 }
 
-qvzorb::QVDictionary* GameLevelData::getData(const char* name) {
-    LEVEL_LOG("getData: %s ----------->", text(name));
+namespace {
+
+std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
+
+std::string format(const char* pattern, ...) {
+    char buffer[1024];
+    va_list args;
+    va_start(args, pattern);
+    std::vsnprintf(buffer, sizeof buffer, pattern, args);
+    va_end(args);
+    return buffer;
+}
+
+} // namespace
+
+template <typename Call>
+bool GameLevelData::callService(const char* methodName, const char* signature, const std::string& failedLine,
+                                const std::string& missingLine, Call call) {
     JNIEnv* env = getJNIEnv();
     jclass levelClass = nullptr;
     jobject service = nullptr;
-    if (env == nullptr || name == nullptr || !getGameLevelDataObject(env, levelClass, service)) {
-        LEVEL_LOG("getData(%s) failed", text(name));
-        return nullptr;
+    if (env == nullptr || !getGameLevelDataObject(env, levelClass, service)) {
+        LEVEL_LOG("%s", failedLine.c_str());
+        return false;
     }
     NQS::jni::LocalRef<jclass> classRef(env, levelClass);
     NQS::jni::LocalRef<jobject> serviceRef(env, service);
-    jmethodID read = env->GetMethodID(levelClass, "getDataFileContent", "(Ljava/lang/String;)Ljava/lang/String;");
-    if (read == nullptr || failed(env)) {
+    jmethodID method = env->GetMethodID(levelClass, methodName, signature);
+    if (method == nullptr || failed(env)) {
         failed(env);
-        LEVEL_LOG("failed to get the method 'getDataFileContent(%s)' from class GameLevelData, language: %s", name,
-                  language().c_str());
+        LEVEL_LOG("%s", missingLine.c_str());
+        return false;
+    }
+    return call(env, service, method);
+}
+
+qvzorb::QVDictionary* GameLevelData::getData(const char* name) {
+    LEVEL_LOG("getData: %s ----------->", text(name));
+    if (name == nullptr) {
+        LEVEL_LOG("getData(%s) failed", text(name));
         return nullptr;
     }
-    NQS::jni::LocalRef<jstring> javaName(env, NQS::jni::newString(env, name));
-    NQS::jni::LocalRef<jstring> content(env, static_cast<jstring>(env->CallObjectMethod(service, read, javaName.get())));
-    if (failed(env) || !content) {
-        LEVEL_LOG("getData(%s) failed on call to GameLevelData::getDataFileContent", name);
+    qvzorb::QVDictionary* data = nullptr;
+    bool read = callService(
+        "getDataFileContent", "(Ljava/lang/String;)Ljava/lang/String;", format("getData(%s) failed", name),
+        format("failed to get the method 'getDataFileContent(%s)' from class GameLevelData, language: %s", name,
+               language().c_str()),
+        [&](JNIEnv* env, jobject service, jmethodID method) {
+            NQS::jni::LocalRef<jstring> javaName(env, NQS::jni::newString(env, name));
+            NQS::jni::LocalRef<jstring> content(
+                env, static_cast<jstring>(env->CallObjectMethod(service, method, javaName.get())));
+            const char* chars = failed(env) || !content ? nullptr : env->GetStringUTFChars(content.get(), nullptr);
+            if (chars == nullptr) {
+                failed(env);
+                LEVEL_LOG("getData(%s) failed on call to GameLevelData::getDataFileContent", name);
+                return false;
+            }
+            data = qvzorb::QVDictionary::createWithContentsOfFile(chars, static_cast<unsigned int>(std::strlen(chars)));
+            env->ReleaseStringUTFChars(content.get(), chars);
+            return true;
+        });
+    if (!read) {
         return nullptr;
     }
-    const char* chars = env->GetStringUTFChars(content.get(), nullptr);
-    if (chars == nullptr) {
-        failed(env);
-        LEVEL_LOG("getData(%s) failed on call to GameLevelData::getDataFileContent", name);
-        return nullptr;
-    }
-    qvzorb::QVDictionary* data =
-        qvzorb::QVDictionary::createWithContentsOfFile(chars, static_cast<unsigned int>(std::strlen(chars)));
-    env->ReleaseStringUTFChars(content.get(), chars);
     LEVEL_LOG("getData <----------->");
     return data;
 }
 
 void GameLevelData::init(const char* language, const char* baseDir) {
     LEVEL_LOG("init: %s, %s ----------->", text(language), text(baseDir));
-    JNIEnv* env = getJNIEnv();
-    jclass levelClass = nullptr;
-    jobject service = nullptr;
-    if (env == nullptr || !getGameLevelDataObject(env, levelClass, service)) {
-        LEVEL_LOG("init(%s, %s) failed", text(language), text(baseDir));
-        return;
+    bool done = callService(
+        "init", "(Ljava/lang/String;Ljava/lang/String;)V", format("init(%s, %s) failed", text(language), text(baseDir)),
+        format("failed to get the method 'init(%s, %s)' from class GameLevelData, language: %s, baseDir: %s",
+               text(language), text(baseDir), text(language), text(baseDir)),
+        [&](JNIEnv* env, jobject service, jmethodID method) {
+            NQS::jni::LocalRef<jstring> javaLanguage(env, NQS::jni::newString(env, language));
+            NQS::jni::LocalRef<jstring> javaBaseDir(env, NQS::jni::newString(env, baseDir));
+            env->CallVoidMethod(service, method, javaLanguage.get(), javaBaseDir.get());
+            if (!failed(env)) {
+                rememberLanguage(language);
+            }
+            return true;
+        });
+    if (done) {
+        LEVEL_LOG("init <-----------");
     }
-    NQS::jni::LocalRef<jclass> classRef(env, levelClass);
-    NQS::jni::LocalRef<jobject> serviceRef(env, service);
-    jmethodID method = env->GetMethodID(levelClass, "init", "(Ljava/lang/String;Ljava/lang/String;)V");
-    if (method == nullptr || failed(env)) {
-        failed(env);
-        LEVEL_LOG("failed to get the method 'init(%s, %s)' from class GameLevelData, language: %s, baseDir: %s",
-                  text(language), text(baseDir), text(language), text(baseDir));
-        return;
-    }
-    NQS::jni::LocalRef<jstring> javaLanguage(env, NQS::jni::newString(env, language));
-    NQS::jni::LocalRef<jstring> javaBaseDir(env, NQS::jni::newString(env, baseDir));
-    env->CallVoidMethod(service, method, javaLanguage.get(), javaBaseDir.get());
-    if (!failed(env)) {
-        rememberLanguage(language);
-    }
-    LEVEL_LOG("init <-----------");
 }
 
 void GameLevelData::setLanguage(const char* language) {
     LEVEL_LOG("setLanguage: %s ----------->", text(language));
-    JNIEnv* env = getJNIEnv();
-    jclass levelClass = nullptr;
-    jobject service = nullptr;
-    if (env == nullptr || !getGameLevelDataObject(env, levelClass, service)) {
-        LEVEL_LOG("setLanguage(%s) failed", text(language));
-        return;
+    bool done = callService(
+        "setLanguage", "(Ljava/lang/String;)V", format("setLanguage(%s) failed", text(language)),
+        format("failed to get the method 'setLanguage(%s)' from class GameLevelData, language: %s", text(language),
+               text(language)),
+        [&](JNIEnv* env, jobject service, jmethodID method) {
+            NQS::jni::LocalRef<jstring> javaLanguage(env, NQS::jni::newString(env, language));
+            env->CallVoidMethod(service, method, javaLanguage.get());
+            if (!failed(env)) {
+                rememberLanguage(language);
+            }
+            return true;
+        });
+    if (done) {
+        LEVEL_LOG("setLanguage <-----------");
     }
-    NQS::jni::LocalRef<jclass> classRef(env, levelClass);
-    NQS::jni::LocalRef<jobject> serviceRef(env, service);
-    jmethodID method = env->GetMethodID(levelClass, "setLanguage", "(Ljava/lang/String;)V");
-    if (method == nullptr || failed(env)) {
-        failed(env);
-        LEVEL_LOG("failed to get the method 'setLanguage(%s)' from class GameLevelData, language: %s", text(language),
-                  text(language));
-        return;
-    }
-    NQS::jni::LocalRef<jstring> javaLanguage(env, NQS::jni::newString(env, language));
-    env->CallVoidMethod(service, method, javaLanguage.get());
-    if (!failed(env)) {
-        rememberLanguage(language);
-    }
-    LEVEL_LOG("setLanguage <-----------");
 }

@@ -10,6 +10,8 @@
 
 #include <jni.h>
 
+#include <string>
+
 namespace qvzorb {
 class QVDictionary;
 }
@@ -34,4 +36,10 @@ private:
     // The level-data class and service object (local references for the
     // caller to delete); false, with everything released, on failure.
     static bool getGameLevelDataObject(JNIEnv* env, jclass& gameLevelDataClass, jobject& serviceObject);
+    // Finds the service object and its method, then returns call(env,
+    // service, method); logs failedLine when the service cannot be reached and
+    // missingLine when the method is missing, and gives false for either.
+    template <typename Call>
+    static bool callService(const char* methodName, const char* signature, const std::string& failedLine,
+                            const std::string& missingLine, Call call);
 };

@@ -86,6 +86,15 @@ TEST_F(LevelData, AMissingMethodIsLoggedWithTheLanguage) {
     NQS::jni::redirectClassForTests("com/brevlin/zorbkit/services/GameLevelData", "java/lang/Object");
     EXPECT_EQ(GameLevelData::getData("Pet"), nullptr);
     EXPECT_TRUE(levelLogged("failed to get the method 'getDataFileContent(Pet)' from class GameLevelData, language: de"));
+    androidlog::clear();
+    GameLevelData::init("fr", "/levels");
+    EXPECT_TRUE(levelLogged(
+        "failed to get the method 'init(fr, /levels)' from class GameLevelData, language: fr, baseDir: /levels"));
+    EXPECT_FALSE(levelLogged("init <-----------"));
+    GameLevelData::setLanguage("it");
+    EXPECT_TRUE(levelLogged("failed to get the method 'setLanguage(it)' from class GameLevelData, language: it"));
+    EXPECT_FALSE(levelLogged("setLanguage <-----------"));
+    EXPECT_FALSE(javatest::env()->ExceptionCheck());
 }
 
 TEST_F(LevelData, TheSampleModelConfigurationIsServedFromTheContentFolder) {
