@@ -193,13 +193,14 @@ std::string QVDictionary::stringForKey(const std::string& key, const std::string
     return objectForKey(key) ? stringForKey(key) : defaultValue;
 }
 
-void QVDictionary::setObject(QVObject* object, const std::string& key)
+template <typename Key>
+void QVDictionary::storeObject(QVObject* object, const Key& key, QVDictType keyKind)
 {
     if (!object)
         return;
     if (m_eDictType == kQVDictUnknown)
-        m_eDictType = kQVDictStr;
-    if (m_eDictType != kQVDictStr)
+        m_eDictType = keyKind;
+    if (m_eDictType != keyKind)
         return;
     auto element = find(key);
     if (element != m_elements.end()) {
@@ -216,26 +217,14 @@ void QVDictionary::setObject(QVObject* object, const std::string& key)
     setObjectUnSafe(object, key);
 }
 
+void QVDictionary::setObject(QVObject* object, const std::string& key)
+{
+    storeObject(object, key, kQVDictStr);
+}
+
 void QVDictionary::setObject(QVObject* object, int key)
 {
-    if (!object)
-        return;
-    if (m_eDictType == kQVDictUnknown)
-        m_eDictType = kQVDictInt;
-    if (m_eDictType != kQVDictInt)
-        return;
-    auto element = find(key);
-    if (element != m_elements.end()) {
-        if (element->m_pObject == object)
-            return;
-        QVObject* old = element->m_pObject;
-        old->retain();
-        eraseElement(element);
-        setObjectUnSafe(object, key);
-        old->release();
-        return;
-    }
-    setObjectUnSafe(object, key);
+    storeObject(object, key, kQVDictInt);
 }
 
 void QVDictionary::setObjectUnSafe(QVObject* object, const std::string& key)

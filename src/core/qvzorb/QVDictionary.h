@@ -128,6 +128,10 @@ private:
     ElementList::iterator find(const std::string& key);
     ElementList::iterator find(int key);
     static std::string keyText(const std::string& key);
+    // setObject for either key kind: fixes the kind on first use, ignores a key
+    // of the other kind, replaces (moving the key to the end) or appends.
+    template <typename Key>
+    void storeObject(QVObject* object, const Key& key, QVDictType keyKind);
 
     ElementList m_elements; // insertion order
     std::unordered_map<std::string, ElementList::iterator> m_stringIndex;
