@@ -8,6 +8,27 @@
 
 namespace qvzorb {
 
+namespace {
+
+// Ends the container on top of stack (dictionaries and arrays alike); the one
+// below becomes current. A container nobody linked dies here, so current
+// never keeps pointing at it.
+template <typename Container>
+void popContainer(std::vector<Container*>& stack, Container*& current, const Container* root)
+{
+    if (!stack.empty()) {
+        Container* popped = stack.back();
+        stack.pop_back();
+        if (current == popped && popped->retainCount() == 1 && popped != root)
+            current = nullptr;
+        popped->release();
+    }
+    if (!stack.empty())
+        current = stack.back();
+}
+
+} // namespace
+
 QVDictMaker::QVDictMaker() = default;
 
 QVDictMaker::~QVDictMaker()
@@ -126,28 +147,11 @@ void QVDictMaker::endElement(void*, const char* name)
     if (std::strcmp(name, "dict") == 0) {
         if (!m_tStateStack.empty())
             m_tStateStack.pop_back();
-        if (!m_tDictStack.empty()) {
-            QVDictionary* popped = m_tDictStack.back();
-            m_tDictStack.pop_back();
-            // A dictionary nobody linked dies here; never keep pointing at it.
-            if (m_pCurDict == popped && popped->retainCount() == 1 && popped != m_pRootDict)
-                m_pCurDict = nullptr;
-            popped->release();
-        }
-        if (!m_tDictStack.empty())
-            m_pCurDict = m_tDictStack.back();
+        popContainer(m_tDictStack, m_pCurDict, m_pRootDict);
     } else if (std::strcmp(name, "array") == 0) {
         if (!m_tStateStack.empty())
             m_tStateStack.pop_back();
-        if (!m_tArrayStack.empty()) {
-            QVArray* popped = m_tArrayStack.back();
-            m_tArrayStack.pop_back();
-            if (m_pArray == popped && popped->retainCount() == 1 && popped != m_pRootArray)
-                m_pArray = nullptr;
-            popped->release();
-        }
-        if (!m_tArrayStack.empty())
-            m_pArray = m_tArrayStack.back();
+        popContainer(m_tArrayStack, m_pArray, m_pRootArray);
     } else if (std::strcmp(name, "true") == 0) {
         storeString("1");
     } else if (std::strcmp(name, "false") == 0) {
