@@ -478,13 +478,11 @@ void NQCCBAnimationManager::runAnimations(const std::string& name, float tween, 
         run.tweenFrom.push_back(known ? AnimatedValue::read(node, track.property) : AnimatedValue());
         run.targetStart.push_back(target ? AnimatedValue::read(target, track.property) : AnimatedValue());
     }
-    std::size_t serial = run.serial;
     m_runs.push_back(std::move(run));
     startClock();
     Run& added = m_runs.back();
     applyAt(added, added.elapsed);
     if (added.elapsed >= 0) fireKeys(added, 0, false);
-    (void)serial;
     release();
 }
 
