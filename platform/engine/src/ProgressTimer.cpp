@@ -65,8 +65,11 @@ void ProgressTimer::draw(Canvas& canvas, const AffineTransform& nodeToWorld) {
     if (m_type == ProgressTimerType::Bar) {
         const float shareX = 1 - m_changeRate.x + m_changeRate.x * p;
         const float shareY = 1 - m_changeRate.y + m_changeRate.y * p;
-        const float s0 = m_midpoint.x - m_midpoint.x * shareX, s1 = m_midpoint.x + (1 - m_midpoint.x) * shareX;
-        const float t0 = m_midpoint.y - m_midpoint.y * shareY, t1 = m_midpoint.y + (1 - m_midpoint.y) * shareY;
+        // Reversed, the bar grows from the opposite side of each axis it changes along.
+        const float mx = m_reverse && m_changeRate.x > 0 ? 1 - m_midpoint.x : m_midpoint.x;
+        const float my = m_reverse && m_changeRate.y > 0 ? 1 - m_midpoint.y : m_midpoint.y;
+        const float s0 = mx - mx * shareX, s1 = mx + (1 - mx) * shareX;
+        const float t0 = my - my * shareY, t1 = my + (1 - my) * shareY;
         TexturedQuad part = full;
         part.corners = Quad{lerpQuad(full.corners, s0, t0), lerpQuad(full.corners, s1, t0),
                             lerpQuad(full.corners, s0, t1), lerpQuad(full.corners, s1, t1)};

@@ -64,6 +64,10 @@ TEST_F(ProgressTimerTest, PercentageCoversTheExpectedPixels) {
          {"########", "########", "########", "########", "........", "........", "........", "........"}},
         {"bar from the bottom up, 25 %", T::Bar, {0, 0}, {0, 1}, false, 25,
          {"........", "........", "........", "........", "........", "........", "########", "########"}},
+        {"bar from the left reversed fills from the right, 25 %", T::Bar, {0, 0}, {1, 0}, true, 25,
+         {"......##", "......##", "......##", "......##", "......##", "......##", "......##", "......##"}},
+        {"bar from the bottom up reversed fills from the top, 25 %", T::Bar, {0, 0}, {0, 1}, true, 25,
+         {"########", "########", "........", "........", "........", "........", "........", "........"}},
     };
     for (const TimerCase& c : cases) {
         SCOPED_TRACE(c.name);

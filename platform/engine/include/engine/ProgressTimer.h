@@ -12,7 +12,9 @@
 // 1 - r + r · p, placed so that it starts at the midpoint's side: from
 // mid - mid · share to mid + (1 - mid) · share. So midpoint (0, 0) and rate
 // (1, 0) fill from the left, midpoint (1, 0) from the right, midpoint
-// (0, 1) and rate (0, 1) from the top down.
+// (0, 1) and rate (0, 1) from the top down. Reversed, a bar grows from the
+// other side of each axis it changes along (as if that midpoint coordinate
+// were 1 - mid).
 #pragma once
 
 #include "engine/Node.h"
