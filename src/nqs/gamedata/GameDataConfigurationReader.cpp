@@ -2,6 +2,7 @@
 
 #include "nqs/gamedata/DictionaryReaders.h"
 #include "nqs/gamedata/GameDataSupport.h"
+#include "nqs/log/qvLog.h"
 #include "nqs/gamedata/MilestoneConfiguration.h"
 #include "nqs/gamedata/Scores.h"
 
@@ -28,8 +29,7 @@ bool readCount(const engine::Dictionary* dict, const std::string& key, unsigned&
         return false;
     }
     if (value < 0) {
-        gamedata::debugLog("GameDataConfigurationReader: %s is negative (%d), taken as 0", key.c_str(),
-                           value);
+        qvLog(3, "QV", "GameDataConfigurationReader: %s is negative (%d), taken as 0", key.c_str(), value);
         value = 0;
     }
     count = static_cast<unsigned>(value);

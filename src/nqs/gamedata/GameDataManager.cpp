@@ -2,6 +2,7 @@
 
 #include "nqs/gamedata/GameDataConfigurationReader.h"
 #include "nqs/gamedata/GameDataSupport.h"
+#include "nqs/log/qvLog.h"
 #include "nqs/gamedata/ScoringPersistencyController.h"
 #include "nqs/jni/KeyValueStorage.h"
 #include "nqs/services/Clock.h"
@@ -59,9 +60,8 @@ bool GameDataManager::loadConfiguration(const engine::Dictionary* root) {
                  m_monthlyMissions.loadConfiguration(root, "MonthlyMissions");
     }
     if (!loaded) {
-        gamedata::debugLog(
-            "GameDataManager::loadConfiguration: the game data is incomplete; the game goes on "
-            "with what was read");
+        qvLog(3, "QV",
+              "GameDataManager::loadConfiguration: the game data is incomplete; the game goes on with what was read");
     }
     return loaded;
 }

@@ -1,12 +1,8 @@
 #include "nqs/gamedata/GameDataSupport.h"
 
 #include "nqs/log/qvAssert.h"
-#include "nqs/log/qvLog.h"
 #include "nqs/notification/NotificationCenter.h"
 #include "nqs/services/GameCenter.h"
-
-#include <cstdarg>
-#include <cstdio>
 
 namespace NQS {
 namespace gamedata {
@@ -21,18 +17,6 @@ void check(bool condition, const char* file, int line, const char* expression) {
     if (!condition) {
         NQS::qv_assert(file, line, expression);
     }
-}
-
-void debugLog(const char* format, ...) {
-    if (!QVLOG_ENABLED) {
-        return;
-    }
-    char buffer[1024];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    qvLog(3, "QV", "%s", buffer);
 }
 
 void post(const char* name, void* object) {

@@ -1,6 +1,6 @@
 // Internal to the game data: the few services of the rest of the library it
-// calls (alerts, assertions, notifications, logging, the achievements and
-// leaderboard service), gathered in one place.
+// calls (alerts, assertions, notifications, the achievements and leaderboard
+// service), gathered in one place.
 #pragma once
 
 #include <string>
@@ -19,8 +19,6 @@ void check(bool condition, const char* file, int line, const char* expression);
 // Posts name to every observer with a payload whose dictionary is null and
 // whose object is object.
 void post(const char* name, void* object);
-// The library's debug log.
-void debugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 void submitScore(const std::string& leaderboardId, unsigned value);
 void submitAchievement(const std::string& achievementId, int progress, int target);

@@ -2,6 +2,7 @@
 
 #include "nqs/gamedata/GameDataPersistencyInterface.h"
 #include "nqs/gamedata/GameDataSupport.h"
+#include "nqs/log/qvLog.h"
 #include "nqs/gamedata/Scores.h"
 
 #include <iterator>
@@ -154,23 +155,21 @@ void MilestoneInternal::notifyProgressObservers(bool achieved) {
 }
 
 void MilestoneInternal::updateAchievement() {
-    gamedata::debugLog("MilestoneInternal::updateAchievement useAchievements:%d -->",
-                       m_useAchievements ? 1 : 0);
+    qvLog(3, "QV", "MilestoneInternal::updateAchievement useAchievements:%d -->", m_useAchievements ? 1 : 0);
     if (m_useAchievements) {
         int current = 0;
         int target = 0;
         float percent = 0.0f;
         getProgress(current, target, percent);
         if (current == target) {
-            gamedata::debugLog("unlockAchievement");
+            qvLog(3, "QV", "unlockAchievement");
             gamedata::unlockAchievement(m_id);
         } else {
-            gamedata::debugLog("submitAchievement id:%s currentScore:%d targetScore:%d -->", m_id.c_str(),
-                               current, target);
+            qvLog(3, "QV", "submitAchievement id:%s currentScore:%d targetScore:%d -->", m_id.c_str(), current, target);
             gamedata::submitAchievement(m_id, current, target);
         }
     }
-    gamedata::debugLog("MilestoneInternal::updateAchievement <--");
+    qvLog(3, "QV", "MilestoneInternal::updateAchievement <--");
 }
 
 void MilestoneInternal::addDependentMilestone(CompoundMilestone& dependent) {

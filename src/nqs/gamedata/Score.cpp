@@ -2,6 +2,7 @@
 
 #include "nqs/gamedata/GameDataPersistencyInterface.h"
 #include "nqs/gamedata/GameDataSupport.h"
+#include "nqs/log/qvLog.h"
 #include "nqs/gamedata/Milestone.h"
 #include "nqs/services/Clock.h"
 
@@ -186,8 +187,7 @@ void ScoreInternal::submitToLeaderboard(int value) const {
     // The leaderboard takes unsigned values: a negative one would arrive as a
     // huge number, so it is not sent at all.
     if (value < 0) {
-        gamedata::debugLog("ScoreInternal: negative value %d of %s not submitted to its leaderboard", value,
-                           m_id.c_str());
+        qvLog(3, "QV", "ScoreInternal: negative value %d of %s not submitted to its leaderboard", value, m_id.c_str());
         return;
     }
     gamedata::submitScore(m_id, static_cast<unsigned>(value));

@@ -1,6 +1,7 @@
 #include "nqs/gamedata/ScoringPersistencyController.h"
 
 #include "nqs/gamedata/GameDataSupport.h"
+#include "nqs/log/qvLog.h"
 #include "nqs/jni/KeyValueStorage.h"
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
@@ -75,7 +76,7 @@ bool ScoringPersistencyController::parseTimeStamp(const std::string& text, boost
 
 void ScoringPersistencyController::saveTime(const std::string& key, const boost::posix_time::ptime& time) {
     if (time.is_special()) {
-        gamedata::debugLog("ScoringPersistencyController: no time to store under %s", key.c_str());
+        qvLog(3, "QV", "ScoringPersistencyController: no time to store under %s", key.c_str());
         return;
     }
     m_storage.writeKeyValue(key, formatTimeStamp(time));
@@ -87,8 +88,7 @@ bool ScoringPersistencyController::loadTime(const std::string& key, boost::posix
         return false;
     }
     if (!parseTimeStamp(text, time)) {
-        gamedata::debugLog("ScoringPersistencyController: %s holds no valid time (%s); ignored", key.c_str(),
-                           text.c_str());
+        qvLog(3, "QV", "ScoringPersistencyController: %s holds no valid time (%s); ignored", key.c_str(), text.c_str());
         return false;
     }
     return true;
@@ -112,8 +112,7 @@ bool ScoringPersistencyController::loadScore(const std::string& id, int& value) 
         return false;
     }
     if (!parseInteger(text, value)) {
-        gamedata::debugLog("ScoringPersistencyController: %s holds no number (%s); ignored", key.c_str(),
-                           text.c_str());
+        qvLog(3, "QV", "ScoringPersistencyController: %s holds no number (%s); ignored", key.c_str(), text.c_str());
         return false;
     }
     return true;

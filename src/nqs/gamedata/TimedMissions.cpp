@@ -2,6 +2,7 @@
 
 #include "nqs/gamedata/GameDataConfigurationReader.h"
 #include "nqs/gamedata/GameDataSupport.h"
+#include "nqs/log/qvLog.h"
 #include "nqs/log/Random.h"
 #include "nqs/services/Clock.h"
 
@@ -123,9 +124,8 @@ void TimedMissionsInternal::drawNewMissions() {
     gamedata::check(m_activeMissions.empty(), __FILE__, __LINE__, "m_activeMissions.empty()");
     unsigned count = missionsPerPeriod();
     if (count < m_activeMissionsCount) {
-        gamedata::debugLog(
-            "TimedMissions: %u missions asked for, but the pool has only %u; drawing all of them",
-            m_activeMissionsCount, m_pool.size());
+        qvLog(3, "QV", "TimedMissions: %u missions asked for, but the pool has only %u; drawing all of them",
+              m_activeMissionsCount, m_pool.size());
     }
     if (count == 0) {
         return;
@@ -146,8 +146,8 @@ void TimedMissionsInternal::updateMissions() {
     if (!m_activeMissions.empty() && m_activeMissions.size() != wanted) {
         // The configuration changed since the set was drawn: start the
         // period afresh rather than run with the wrong number of missions.
-        gamedata::debugLog("TimedMissions: %zu active missions restored, %u wanted; drawing anew",
-                           m_activeMissions.size(), wanted);
+        qvLog(3, "QV", "TimedMissions: %zu active missions restored, %u wanted; drawing anew",
+              m_activeMissions.size(), wanted);
         resetActiveMissions();
     }
     if (m_activeMissions.size() < wanted) {
