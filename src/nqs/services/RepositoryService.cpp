@@ -42,13 +42,23 @@ jmethodID RepositoryService::method(const char* name, const char* signature) {
     return id;
 }
 
-std::string RepositoryService::callString(const char* name, const char* signature, const std::string& arg) {
+std::string RepositoryService::callString(const char* name, const char* signature,
+                                          const std::vector<std::string>& args) {
     jmethodID id = method(name, signature);
     if (id == nullptr) {
         return {};
     }
-    jni::LocalRef<jstring> javaArg(m_env, jni::newString(m_env, arg.c_str()));
-    auto answer = static_cast<jstring>(m_env->CallObjectMethod(m_object, id, javaArg.get()));
+    // One spare slot, so the array handed to Java is never null.
+    std::vector<jvalue> values(args.size() + 1, jvalue{});
+    for (size_t i = 0; i < args.size(); ++i) {
+        values[i].l = jni::newString(m_env, args[i].c_str());
+    }
+    auto answer = static_cast<jstring>(m_env->CallObjectMethodA(m_object, id, values.data()));
+    for (const jvalue& value : values) {
+        if (value.l != nullptr) {
+            m_env->DeleteLocalRef(value.l);
+        }
+    }
     if (jni::clearException(m_env)) {
         return {};
     }
@@ -56,11 +66,11 @@ std::string RepositoryService::callString(const char* name, const char* signatur
 }
 
 std::string RepositoryService::resolveFilename(const std::string& name) {
-    return callString("resolveFilename", "(Ljava/lang/String;)Ljava/lang/String;", name);
+    return callString("resolveFilename", "(Ljava/lang/String;)Ljava/lang/String;", {name});
 }
 
 std::string RepositoryService::lookForLangSpecificFileName(const std::string& name) {
-    return callString("lookForLangSpecificFileName", "(Ljava/lang/String;)Ljava/lang/String;", name);
+    return callString("lookForLangSpecificFileName", "(Ljava/lang/String;)Ljava/lang/String;", {name});
 }
 
 bool RepositoryService::checkFileExistenceInAssets(const std::string& name) {
@@ -74,37 +84,17 @@ bool RepositoryService::checkFileExistenceInAssets(const std::string& name) {
 }
 
 std::string RepositoryService::resolveFilenameInExternalFilesDir(const std::string& name) {
-    return callString("resolveFilenameInExternalFilesDir", "(Ljava/lang/String;)Ljava/lang/String;", name);
+    return callString("resolveFilenameInExternalFilesDir", "(Ljava/lang/String;)Ljava/lang/String;", {name});
 }
 
-std::string RepositoryService::getResourcePath() {
-    jmethodID id = method("getResourcePath", "()Ljava/lang/String;");
-    if (id == nullptr) {
-        return {};
-    }
-    auto answer = static_cast<jstring>(m_env->CallObjectMethod(m_object, id));
-    if (jni::clearException(m_env)) {
-        return {};
-    }
-    return getStdStringFromJStringAndFreeMemory(answer);
-}
+std::string RepositoryService::getResourcePath() { return callString("getResourcePath", "()Ljava/lang/String;", {}); }
 
 std::string RepositoryService::getFileContent(const std::string& path) {
-    return callString("getFileContent", "(Ljava/lang/String;)Ljava/lang/String;", path);
+    return callString("getFileContent", "(Ljava/lang/String;)Ljava/lang/String;", {path});
 }
 
 std::string RepositoryService::getDirContents(const std::string& folder, const std::string& filter) {
-    jmethodID id = method("getDirContents", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
-    if (id == nullptr) {
-        return {};
-    }
-    jni::LocalRef<jstring> javaFolder(m_env, jni::newString(m_env, folder.c_str()));
-    jni::LocalRef<jstring> javaFilter(m_env, jni::newString(m_env, filter.c_str()));
-    auto answer = static_cast<jstring>(m_env->CallObjectMethod(m_object, id, javaFolder.get(), javaFilter.get()));
-    if (jni::clearException(m_env)) {
-        return {};
-    }
-    return getStdStringFromJStringAndFreeMemory(answer);
+    return callString("getDirContents", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;", {folder, filter});
 }
 
 void RepositoryService::deleteDirectory(const std::string& path) {

@@ -9,6 +9,7 @@
 #include <jni.h>
 
 #include <string>
+#include <vector>
 
 namespace NQS {
 
@@ -37,7 +38,9 @@ public:
 private:
     // The method, or null after logging "JNI: Couldnt find <name> method".
     jmethodID method(const char* name, const char* signature);
-    std::string callString(const char* name, const char* signature, const std::string& arg);
+    // A string method called with the texts as its string arguments; empty
+    // when the method is missing or Java threw.
+    std::string callString(const char* name, const char* signature, const std::vector<std::string>& args);
 
     JNIEnv* m_env = nullptr;
     jclass m_class = nullptr;
