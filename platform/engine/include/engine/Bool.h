@@ -1,23 +1,13 @@
-// A boxed bool, for containers and notification payloads.
+// A boxed bool.
 #pragma once
 
-#include "engine/Object.h"
+#include "engine/BoxedValue.h"
 
 namespace engine {
 
-class Bool : public Object {
+class Bool final : public BoxedValue<Bool, bool> {
 public:
-    explicit Bool(bool value = {}) : m_value(value) {}
-    static Bool* create(bool value) {
-        auto* o = new Bool(value);
-        o->autorelease();
-        return o;
-    }
-    bool getValue() const { return m_value; }
-    void setValue(bool value) { m_value = value; }
-
-private:
-    bool m_value;
+    using BoxedValue::BoxedValue;
 };
 
 } // namespace engine

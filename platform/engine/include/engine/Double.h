@@ -1,23 +1,13 @@
-// A boxed double, for containers and notification payloads.
+// A boxed double.
 #pragma once
 
-#include "engine/Object.h"
+#include "engine/BoxedValue.h"
 
 namespace engine {
 
-class Double : public Object {
+class Double final : public BoxedValue<Double, double> {
 public:
-    explicit Double(double value = {}) : m_value(value) {}
-    static Double* create(double value) {
-        auto* o = new Double(value);
-        o->autorelease();
-        return o;
-    }
-    double getValue() const { return m_value; }
-    void setValue(double value) { m_value = value; }
-
-private:
-    double m_value;
+    using BoxedValue::BoxedValue;
 };
 
 } // namespace engine

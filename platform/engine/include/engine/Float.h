@@ -1,23 +1,13 @@
-// A boxed float, for containers and notification payloads.
+// A boxed float.
 #pragma once
 
-#include "engine/Object.h"
+#include "engine/BoxedValue.h"
 
 namespace engine {
 
-class Float : public Object {
+class Float final : public BoxedValue<Float, float> {
 public:
-    explicit Float(float value = {}) : m_value(value) {}
-    static Float* create(float value) {
-        auto* o = new Float(value);
-        o->autorelease();
-        return o;
-    }
-    float getValue() const { return m_value; }
-    void setValue(float value) { m_value = value; }
-
-private:
-    float m_value;
+    using BoxedValue::BoxedValue;
 };
 
 } // namespace engine

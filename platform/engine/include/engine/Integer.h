@@ -1,23 +1,13 @@
-// A boxed int, for containers and notification payloads.
+// A boxed int.
 #pragma once
 
-#include "engine/Object.h"
+#include "engine/BoxedValue.h"
 
 namespace engine {
 
-class Integer : public Object {
+class Integer final : public BoxedValue<Integer, int> {
 public:
-    explicit Integer(int value = {}) : m_value(value) {}
-    static Integer* create(int value) {
-        auto* o = new Integer(value);
-        o->autorelease();
-        return o;
-    }
-    int getValue() const { return m_value; }
-    void setValue(int value) { m_value = value; }
-
-private:
-    int m_value;
+    using BoxedValue::BoxedValue;
 };
 
 } // namespace engine
