@@ -12,6 +12,7 @@
 #include "engine/TransformActions.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace engine;
 
@@ -129,6 +130,53 @@ TEST_F(Actions, RepeatsSpawnsAndReverses) {
     EXPECT_FLOAT_EQ(node->getPosition().x, 3);
     EXPECT_FLOAT_EQ(node->getScale(), 3);
     EXPECT_EQ(MoveTo::create(1, Point{})->reverse(), nullptr);
+}
+
+TEST_F(Actions, PropertyActionsGoFromTheStartValueToTheirEnd) {
+    using Values = std::vector<float>;
+    struct Case {
+        const char* name;
+        std::function<void(Node*)> start;
+        std::function<FiniteTimeAction*()> action;
+        std::function<Values(Node*)> read;
+        Values half, end;
+    };
+    auto rotation = [](Node* n) { return Values{n->getRotation()}; };
+    auto opacity = [](Node* n) { return Values{float(n->getOpacity())}; };
+    auto color = [](Node* n) { return Values{float(n->getColor().r), float(n->getColor().g), float(n->getColor().b)}; };
+    auto skew = [](Node* n) { return Values{n->getSkewX(), n->getSkewY()}; };
+    const Case cases[] = {
+        {"rotate to turns the shorter way", [](Node* n) { n->setRotation(350); }, [] { return RotateTo::create(1, 10); },
+         rotation, {360}, {370}},
+        {"rotate by adds to the start", [](Node* n) { n->setRotation(30); }, [] { return RotateBy::create(1, -60); },
+         rotation, {0}, {-30}},
+        {"fade in starts from transparent", [](Node* n) { n->setOpacity(200); }, [] { return FadeIn::create(1); },
+         opacity, {128}, {255}},
+        {"fade out starts from opaque", [](Node* n) { n->setOpacity(10); }, [] { return FadeOut::create(1); }, opacity,
+         {128}, {0}},
+        {"fade to starts where the node is", [](Node* n) { n->setOpacity(100); }, [] { return FadeTo::create(1, 200); },
+         opacity, {150}, {200}},
+        {"tint to", [](Node* n) { n->setColor(Color3B{0, 100, 200}); },
+         [] { return TintTo::create(1, Color3B{200, 100, 0}); }, color, {100, 100, 100}, {200, 100, 0}},
+        {"tint by clamps each channel", [](Node* n) { n->setColor(Color3B{200, 100, 20}); },
+         [] { return TintBy::create(1, 100, -50, -40); }, color, {250, 75, 0}, {255, 50, 0}},
+        {"skew to", [](Node* n) { n->setSkewX(10); }, [] { return SkewTo::create(1, 30, -20); }, skew, {20, -10},
+         {30, -20}},
+        {"skew by", [](Node* n) { n->setSkewY(5); }, [] { return SkewBy::create(1, 10, 10); }, skew, {5, 10},
+         {10, 15}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* n = Node::create();
+        node->addChild(n);
+        c.start(n);
+        n->runAction(c.action());
+        frame(0.5f);
+        EXPECT_EQ(c.read(n), c.half);
+        frame(0.5f);
+        EXPECT_EQ(c.read(n), c.end);
+        EXPECT_EQ(n->numberOfRunningActions(), 0u);
+    }
 }
 
 TEST_F(Actions, StoppingAndRemovingFromInsideAStepIsSafe) {

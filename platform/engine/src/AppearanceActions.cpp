@@ -32,32 +32,17 @@ void FadeTo::update(float t) {
 
 FadeTo* FadeTo::reverse() const { return noReverse<FadeTo>("FadeTo"); }
 
-void FadeIn::update(float t) {
-    if (m_target) m_target->setOpacity(mix(0, 255, t));
+void FadeIn::startWithTarget(Node* target) {
+    FadeTo::startWithTarget(target);
+    m_start = 0;
 }
 
-IntervalAction* FadeIn::reverse() const { return FadeOut::create(m_duration); }
+FadeTo* FadeIn::reverse() const { return FadeOut::create(m_duration); }
 
-void FadeOut::update(float t) {
-    if (m_target) m_target->setOpacity(mix(255, 0, t));
+void FadeOut::startWithTarget(Node* target) {
+    FadeTo::startWithTarget(target);
+    m_start = 255;
 }
-
-bool TintTo::init(float seconds, const Color3B& color) {
-    m_end = color;
-    return initWithDuration(seconds);
-}
-
-void TintTo::startWithTarget(Node* target) {
-    IntervalAction::startWithTarget(target);
-    m_start = target->getColor();
-}
-
-void TintTo::update(float t) {
-    if (m_target)
-        m_target->setColor(Color3B{mix(m_start.r, m_end.r, t), mix(m_start.g, m_end.g, t), mix(m_start.b, m_end.b, t)});
-}
-
-TintTo* TintTo::reverse() const { return noReverse<TintTo>("TintTo"); }
 
 bool TintBy::init(float seconds, int dr, int dg, int db) {
     m_dr = dr;
@@ -76,6 +61,20 @@ void TintBy::update(float t) {
         m_target->setColor(Color3B{mix(m_start.r, m_start.r + m_dr, t), mix(m_start.g, m_start.g + m_dg, t),
                                    mix(m_start.b, m_start.b + m_db, t)});
 }
+
+bool TintTo::init(float seconds, const Color3B& color) {
+    m_end = color;
+    return TintBy::init(seconds, 0, 0, 0);
+}
+
+void TintTo::startWithTarget(Node* target) {
+    TintBy::startWithTarget(target);
+    m_dr = m_end.r - m_start.r;
+    m_dg = m_end.g - m_start.g;
+    m_db = m_end.b - m_start.b;
+}
+
+TintTo* TintTo::reverse() const { return noReverse<TintTo>("TintTo"); }
 
 bool Blink::init(float seconds, unsigned times) {
     m_times = std::max(1u, times);

@@ -44,25 +44,6 @@ ScaleBy* ScaleBy::reverse() const {
     return create(m_duration, 1 / m_byX, 1 / m_byY);
 }
 
-bool RotateTo::init(float seconds, float degrees) {
-    m_end = degrees;
-    return initWithDuration(seconds);
-}
-
-void RotateTo::startWithTarget(Node* target) {
-    IntervalAction::startWithTarget(target);
-    m_start = std::fmod(target->getRotation(), 360.0f);
-    m_delta = std::fmod(m_end - m_start, 360.0f);
-    if (m_delta > 180) m_delta -= 360;
-    if (m_delta < -180) m_delta += 360;
-}
-
-void RotateTo::update(float t) {
-    if (m_target) m_target->setRotation(m_start + m_delta * t);
-}
-
-RotateTo* RotateTo::reverse() const { return noReverse<RotateTo>("RotateTo"); }
-
 bool RotateBy::init(float seconds, float degrees) {
     m_delta = degrees;
     return initWithDuration(seconds);
@@ -76,6 +57,21 @@ void RotateBy::startWithTarget(Node* target) {
 void RotateBy::update(float t) {
     if (m_target) m_target->setRotation(m_start + m_delta * t);
 }
+
+bool RotateTo::init(float seconds, float degrees) {
+    m_end = degrees;
+    return RotateBy::init(seconds, 0);
+}
+
+void RotateTo::startWithTarget(Node* target) {
+    RotateBy::startWithTarget(target);
+    m_start = std::fmod(m_start, 360.0f);
+    m_delta = std::fmod(m_end - m_start, 360.0f);
+    if (m_delta > 180) m_delta -= 360;
+    if (m_delta < -180) m_delta += 360;
+}
+
+RotateTo* RotateTo::reverse() const { return noReverse<RotateTo>("RotateTo"); }
 
 bool SkewTo::init(float seconds, float skewX, float skewY) {
     m_endX = skewX;

@@ -24,37 +24,23 @@ protected:
 };
 
 // From 0 to 255 (the opacity is set to 0 when it starts).
-class FadeIn : public IntervalAction {
+class FadeIn : public FadeTo {
 public:
     static FadeIn* create(float seconds) { return makeAction<FadeIn>(seconds); }
-    bool init(float seconds) { return initWithDuration(seconds); }
-    void update(float t) override;
+    bool init(float seconds) { return FadeTo::init(seconds, 255); }
+    void startWithTarget(Node* target) override;
     FadeIn* clone() const override { return create(m_duration); }
-    IntervalAction* reverse() const override;
+    FadeTo* reverse() const override;
 };
 
 // From 255 to 0.
-class FadeOut : public IntervalAction {
+class FadeOut : public FadeTo {
 public:
     static FadeOut* create(float seconds) { return makeAction<FadeOut>(seconds); }
-    bool init(float seconds) { return initWithDuration(seconds); }
-    void update(float t) override;
-    FadeOut* clone() const override { return create(m_duration); }
-    IntervalAction* reverse() const override { return FadeIn::create(m_duration); }
-};
-
-class TintTo : public IntervalAction {
-public:
-    static TintTo* create(float seconds, const Color3B& color) { return makeAction<TintTo>(seconds, color); }
-    bool init(float seconds, const Color3B& color);
+    bool init(float seconds) { return FadeTo::init(seconds, 0); }
     void startWithTarget(Node* target) override;
-    void update(float t) override;
-    TintTo* clone() const override { return create(m_duration, m_end); }
-    TintTo* reverse() const override;
-
-private:
-    Color3B m_end;
-    Color3B m_start;
+    FadeOut* clone() const override { return create(m_duration); }
+    FadeTo* reverse() const override { return FadeIn::create(m_duration); }
 };
 
 // Adds (dr, dg, db) to the colour at start, each channel clamped to 0..255.
@@ -67,9 +53,22 @@ public:
     TintBy* clone() const override { return create(m_duration, m_dr, m_dg, m_db); }
     TintBy* reverse() const override { return create(m_duration, -m_dr, -m_dg, -m_db); }
 
-private:
+protected:
     int m_dr = 0, m_dg = 0, m_db = 0;
     Color3B m_start;
+};
+
+// From the colour at start to the given one.
+class TintTo : public TintBy {
+public:
+    static TintTo* create(float seconds, const Color3B& color) { return makeAction<TintTo>(seconds, color); }
+    bool init(float seconds, const Color3B& color);
+    void startWithTarget(Node* target) override;
+    TintTo* clone() const override { return create(m_duration, m_end); }
+    TintTo* reverse() const override;
+
+private:
+    Color3B m_end;
 };
 
 // Toggles visibility `times` times over the duration; restores the starting

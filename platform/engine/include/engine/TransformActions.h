@@ -34,22 +34,6 @@ private:
     float m_byX = 1, m_byY = 1;
 };
 
-// Turns the shorter way to the given angle.
-class RotateTo : public IntervalAction {
-public:
-    static RotateTo* create(float seconds, float degrees) { return makeAction<RotateTo>(seconds, degrees); }
-    bool init(float seconds, float degrees);
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-    RotateTo* clone() const override { return create(m_duration, m_end); }
-    RotateTo* reverse() const override;
-
-private:
-    float m_end = 0;
-    float m_start = 0;
-    float m_delta = 0;
-};
-
 class RotateBy : public IntervalAction {
 public:
     static RotateBy* create(float seconds, float degrees) { return makeAction<RotateBy>(seconds, degrees); }
@@ -59,9 +43,22 @@ public:
     RotateBy* clone() const override { return create(m_duration, m_delta); }
     RotateBy* reverse() const override { return create(m_duration, -m_delta); }
 
-private:
+protected:
     float m_delta = 0;
     float m_start = 0;
+};
+
+// Turns the shorter way to the given angle.
+class RotateTo : public RotateBy {
+public:
+    static RotateTo* create(float seconds, float degrees) { return makeAction<RotateTo>(seconds, degrees); }
+    bool init(float seconds, float degrees);
+    void startWithTarget(Node* target) override;
+    RotateTo* clone() const override { return create(m_duration, m_end); }
+    RotateTo* reverse() const override;
+
+private:
+    float m_end = 0;
 };
 
 class SkewTo : public IntervalAction {
