@@ -66,6 +66,8 @@ TEST_F(Textures, ImagesLoadFromRealFilesWithTheirTrueSizes) {
     Image bad;
     EXPECT_FALSE(bad.initWithImageFile("broken.png"));
     EXPECT_FALSE(bad.initWithImageFile("missing.png"));
+    const unsigned char notAJpeg[] = {0xFF, 0xD8, 0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
+    EXPECT_FALSE(bad.initWithImageData(notAJpeg, sizeof notAJpeg));
     EXPECT_EQ(bad.getWidth(), 0);
 }
 

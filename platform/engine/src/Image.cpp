@@ -51,12 +51,26 @@ void jpegErrorExit(j_common_ptr info) {
 
 void jpegQuiet(j_common_ptr, int) {}
 
-// Kept free of C++ objects with destructors: longjmp skips them.
-bool decodeJpegInto(const unsigned char* data, std::size_t size, std::uint8_t* rgba, JpegError& err,
-                    jpeg_decompress_struct& info) {
+// Makes libjpeg report errors through err (a longjmp to its jump buffer)
+// and stay quiet about warnings.
+jpeg_error_mgr* useJpegErrors(JpegError& err) {
+    jpeg_error_mgr* mgr = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = jpegErrorExit;
+    err.mgr.emit_message = jpegQuiet;
+    return mgr;
+}
+
+// These two are kept free of C++ objects with destructors: longjmp skips
+// them. Each arms the jump buffer for the libjpeg calls it makes.
+bool readJpegHeader(const unsigned char* data, std::size_t size, JpegError& err, jpeg_decompress_struct& info) {
     if (setjmp(err.jump)) return false;
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
+    return true;
+}
+
+bool readJpegPixels(std::uint8_t* rgba, JpegError& err, jpeg_decompress_struct& info) {
+    if (setjmp(err.jump)) return false;
     info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
     const std::size_t stride = static_cast<std::size_t>(info.output_width) * 4;
@@ -68,47 +82,26 @@ bool decodeJpegInto(const unsigned char* data, std::size_t size, std::uint8_t* r
     return true;
 }
 
-bool jpegSize(const unsigned char* data, std::size_t size, JpegError& err, jpeg_decompress_struct& info,
-              unsigned& w, unsigned& h) {
-    if (setjmp(err.jump)) return false;
-    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
-    jpeg_read_header(&info, TRUE);
-    w = info.image_width;
-    h = info.image_height;
-    return true;
-}
-
 bool decodeJpeg(const unsigned char* data, std::size_t size, std::vector<std::uint8_t>& out, int& w, int& h) {
-    unsigned width = 0, height = 0;
-    {
-        jpeg_decompress_struct info;
-        JpegError err;
-        info.err = jpeg_std_error(&err.mgr);
-        err.mgr.error_exit = jpegErrorExit;
-        err.mgr.emit_message = jpegQuiet;
-        jpeg_create_decompress(&info);
-        bool ok = jpegSize(data, size, err, info, width, height);
-        jpeg_destroy_decompress(&info);
-        if (!ok) {
-            Log::format("Image: JPEG header: %s", err.message);
-            return false;
-        }
-    }
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
     jpeg_decompress_struct info;
     JpegError err;
-    info.err = jpeg_std_error(&err.mgr);
-    err.mgr.error_exit = jpegErrorExit;
-    err.mgr.emit_message = jpegQuiet;
+    info.err = useJpegErrors(err);
     jpeg_create_decompress(&info);
-    bool ok = decodeJpegInto(data, size, pixels.data(), err, info);
+    if (!readJpegHeader(data, size, err, info)) {
+        jpeg_destroy_decompress(&info);
+        Log::format("Image: JPEG header: %s", err.message);
+        return false;
+    }
+    // Sized between the two reads: no C++ allocation happens under setjmp.
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(info.image_width) * info.image_height * 4);
+    const bool ok = readJpegPixels(pixels.data(), err, info);
     jpeg_destroy_decompress(&info);
     if (!ok) {
         Log::format("Image: JPEG data: %s", err.message);
         return false;
     }
-    w = static_cast<int>(width);
-    h = static_cast<int>(height);
+    w = static_cast<int>(info.image_width);
+    h = static_cast<int>(info.image_height);
     out.swap(pixels);
     return true;
 }
@@ -233,9 +226,7 @@ bool Image::saveToFile(const std::string& path, int jpegQuality) const {
         }
         jpeg_compress_struct info;
         JpegError err;
-        info.err = jpeg_std_error(&err.mgr);
-        err.mgr.error_exit = jpegErrorExit;
-        err.mgr.emit_message = jpegQuiet;
+        info.err = useJpegErrors(err);
         jpeg_create_compress(&info);
         bool ok = writeJpeg(path, m_pixels, m_width, m_height, std::clamp(jpegQuality, 1, 100), err, info, file);
         jpeg_destroy_compress(&info);
