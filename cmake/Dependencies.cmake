@@ -22,3 +22,7 @@ target_include_directories(pet_jni_headers SYSTEM INTERFACE ${JNI_INCLUDE_DIRS})
 add_library(pet_jvm INTERFACE)
 target_link_libraries(pet_jvm INTERFACE pet_jni_headers ${JAVA_JVM_LIBRARY})
 get_filename_component(PET_JVM_LIBRARY_DIR ${JAVA_JVM_LIBRARY} DIRECTORY)
+
+# Boost 1.74's JSON reader still includes the old bind header, which prints a
+# deprecation note unless told how its placeholders should be declared.
+add_compile_definitions(BOOST_BIND_GLOBAL_PLACEHOLDERS)
