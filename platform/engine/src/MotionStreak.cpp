@@ -1,5 +1,7 @@
 #include "engine/MotionStreak.h"
 
+#include "WholeTextureQuad.h"
+
 #include "engine/Canvas.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
@@ -62,8 +64,6 @@ void MotionStreak::draw(Canvas& canvas, const AffineTransform& nodeToWorld) {
     // Points are in the parent's space; undo this node's own placement.
     const AffineTransform parentToWorld = parentToNodeTransform().concat(nodeToWorld);
     const Color3B& c = getColor();
-    const float tw = m_texture ? float(m_texture->getPixelsWide()) : 0;
-    const float th = m_texture ? float(m_texture->getPixelsHigh()) : 0;
     for (std::size_t i = 0; i + 1 < m_points.size(); ++i) {
         const Point a = m_points[i].at, b = m_points[i + 1].at;
         const Point along = b - a;
@@ -74,18 +74,7 @@ void MotionStreak::draw(Canvas& canvas, const AffineTransform& nodeToWorld) {
         const auto alpha = std::uint8_t(std::lround(std::clamp(fresh, 0.0f, 1.0f) * float(getOpacity())));
         const Quad corners{parentToWorld.apply(a - side), parentToWorld.apply(a + side), parentToWorld.apply(b - side),
                            parentToWorld.apply(b + side)};
-        const Color4B color{c.r, c.g, c.b, alpha};
-        if (m_texture) {
-            TexturedQuad q;
-            q.corners = corners;
-            q.texels = Quad{{0, th}, {tw, th}, {0, 0}, {tw, 0}};
-            q.color = color;
-            q.blend = getBlendFunc();
-            canvas.drawTexturedQuad(*m_texture, q);
-        } else {
-            const Color4B colors[4] = {color, color, color, color};
-            canvas.drawSolidQuad(corners, colors, getBlendFunc());
-        }
+        drawWholeTextureOrSolid(canvas, m_texture, corners, Color4B{c.r, c.g, c.b, alpha}, getBlendFunc());
     }
 }
 

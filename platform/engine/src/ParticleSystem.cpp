@@ -1,5 +1,7 @@
 #include "engine/ParticleSystem.h"
 
+#include "WholeTextureQuad.h"
+
 #include "engine/Canvas.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
@@ -304,8 +306,6 @@ void ParticleSystem::update(float dt) {
 void ParticleSystem::draw(Canvas& canvas, const AffineTransform& nodeToWorld) {
     if (m_particles.empty()) return;
     const Point origin = emitterOrigin();
-    const float tw = m_texture ? float(m_texture->getPixelsWide()) : 0;
-    const float th = m_texture ? float(m_texture->getPixelsHigh()) : 0;
     for (const Particle& p : m_particles) {
         if (p.size <= 0) continue;
         const Point at = p.position + (p.start - origin);
@@ -315,18 +315,9 @@ void ParticleSystem::draw(Canvas& canvas, const AffineTransform& nodeToWorld) {
             return nodeToWorld.apply(Point{at.x + x * cr + y * sr, at.y - x * sr + y * cr});
         };
         const Quad corners{corner(-h, -h), corner(h, -h), corner(-h, h), corner(h, h)};
-        const Color4B color{toByte(p.color.r), toByte(p.color.g), toByte(p.color.b), toByte(p.color.a)};
-        if (m_texture) {
-            TexturedQuad q;
-            q.corners = corners;
-            q.texels = Quad{{0, th}, {tw, th}, {0, 0}, {tw, 0}};
-            q.color = color;
-            q.blend = getBlendFunc();
-            canvas.drawTexturedQuad(*m_texture, q);
-        } else {
-            const Color4B colors[4] = {color, color, color, color};
-            canvas.drawSolidQuad(corners, colors, getBlendFunc());
-        }
+        drawWholeTextureOrSolid(canvas, m_texture, corners,
+                                Color4B{toByte(p.color.r), toByte(p.color.g), toByte(p.color.b), toByte(p.color.a)},
+                                getBlendFunc());
     }
 }
 
