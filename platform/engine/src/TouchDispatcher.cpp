@@ -39,27 +39,20 @@ void TouchDispatcher::insert(Handler h) {
 }
 
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches) {
-    if (!delegate) return;
-    if (find(delegate)) {
-        Log::write("TouchDispatcher: the delegate is already registered");
-        return;
-    }
-    retainDelegate(delegate);
-    Handler h{delegate, priority, true, swallowsTouches, {}};
-    if (m_dispatching > 0)
-        m_pending.push_back(std::move(h));
-    else
-        insert(std::move(h));
+    add(Handler{delegate, priority, true, swallowsTouches, {}});
 }
 
 void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, int priority) {
-    if (!delegate) return;
-    if (find(delegate)) {
+    add(Handler{delegate, priority, false, false, {}});
+}
+
+void TouchDispatcher::add(Handler h) {
+    if (!h.delegate) return;
+    if (find(h.delegate)) {
         Log::write("TouchDispatcher: the delegate is already registered");
         return;
     }
-    retainDelegate(delegate);
-    Handler h{delegate, priority, false, false, {}};
+    retainDelegate(h.delegate);
     if (m_dispatching > 0)
         m_pending.push_back(std::move(h));
     else

@@ -53,6 +53,8 @@ private:
         std::vector<Touch*> claimed; // targeted only
         bool removed = false;
     };
+    // Registers now, or after the dispatch under way.
+    void add(Handler h);
     void insert(Handler h);
     void applyPending();
     Handler* find(const TouchDelegate* delegate);
