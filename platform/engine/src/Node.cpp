@@ -153,36 +153,27 @@ void Node::releaseAll(std::vector<Node*>& nodes) {
 
 // Stage events ----------------------------------------------------------------------
 
+void Node::passToChildren(void (Node::*event)()) {
+    std::vector<Node*> children = snapshotChildren();
+    for (Node* child : children)
+        if (child->m_parent == this) (child->*event)(); // skips children taken away meanwhile
+    releaseAll(children);
+}
+
 void Node::onEnter() {
     m_running = true;
     resumeSchedulerAndActions();
-    std::vector<Node*> children = snapshotChildren();
-    for (Node* child : children)
-        if (child->m_parent == this) child->onEnter();
-    releaseAll(children);
+    passToChildren(&Node::onEnter);
 }
 
-void Node::onEnterTransitionDidFinish() {
-    std::vector<Node*> children = snapshotChildren();
-    for (Node* child : children)
-        if (child->m_parent == this) child->onEnterTransitionDidFinish();
-    releaseAll(children);
-}
+void Node::onEnterTransitionDidFinish() { passToChildren(&Node::onEnterTransitionDidFinish); }
 
-void Node::onExitTransitionDidStart() {
-    std::vector<Node*> children = snapshotChildren();
-    for (Node* child : children)
-        if (child->m_parent == this) child->onExitTransitionDidStart();
-    releaseAll(children);
-}
+void Node::onExitTransitionDidStart() { passToChildren(&Node::onExitTransitionDidStart); }
 
 void Node::onExit() {
     m_running = false;
     pauseSchedulerAndActions();
-    std::vector<Node*> children = snapshotChildren();
-    for (Node* child : children)
-        if (child->m_parent == this) child->onExit();
-    releaseAll(children);
+    passToChildren(&Node::onExit);
 }
 
 void Node::cleanup() {

@@ -189,6 +189,8 @@ private:
     // Retained copy of the children, so stage events may change the tree.
     std::vector<Node*> snapshotChildren() const;
     static void releaseAll(std::vector<Node*>& nodes);
+    // Sends a stage event (virtual) to each child, over a snapshot.
+    void passToChildren(void (Node::*event)());
     void detachChild(Node* child, bool cleanup);
 
     Point m_position;
