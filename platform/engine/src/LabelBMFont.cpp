@@ -107,12 +107,7 @@ void LabelBMFont::layout() {
 
 void LabelBMFont::draw(Canvas& canvas, const AffineTransform& nodeToWorld) {
     if (!m_font) return;
-    const Color3B& c = getColor();
-    const std::uint8_t a = getOpacity();
-    const Color4B color = isOpacityModifyRGB()
-                              ? Color4B{std::uint8_t(c.r * a / 255), std::uint8_t(c.g * a / 255),
-                                        std::uint8_t(c.b * a / 255), a}
-                              : Color4B{c.r, c.g, c.b, a};
+    const Color4B color = drawColor();
     for (const Placed& p : m_placed) {
         const Texture* page = m_font->page(p.glyph->page);
         if (!page) continue;

@@ -151,6 +151,13 @@ void Node::releaseAll(std::vector<Node*>& nodes) {
     nodes.clear();
 }
 
+Color4B Node::drawColor() const {
+    const Color3B& c = getColor();
+    const std::uint8_t a = getOpacity();
+    if (!isOpacityModifyRGB()) return Color4B{c.r, c.g, c.b, a};
+    return Color4B{std::uint8_t(c.r * a / 255), std::uint8_t(c.g * a / 255), std::uint8_t(c.b * a / 255), a};
+}
+
 // Stage events ----------------------------------------------------------------------
 
 void Node::passToChildren(void (Node::*event)()) {

@@ -169,12 +169,7 @@ void Sprite::draw(Canvas& canvas, const AffineTransform& nodeToWorld) {
         std::swap(q.texels.bl, q.texels.tl);
         std::swap(q.texels.br, q.texels.tr);
     }
-    const Color3B& c = getColor();
-    const std::uint8_t a = getOpacity();
-    if (isOpacityModifyRGB())
-        q.color = Color4B{std::uint8_t(c.r * a / 255), std::uint8_t(c.g * a / 255), std::uint8_t(c.b * a / 255), a};
-    else
-        q.color = Color4B{c.r, c.g, c.b, a};
+    q.color = drawColor();
     q.blend = getBlendFunc();
     canvas.drawTexturedQuad(*m_texture, q);
 }

@@ -88,6 +88,9 @@ public:
     // with premultiplied alpha).
     bool isOpacityModifyRGB() const { return m_opacityModifiesColor; }
     virtual void setOpacityModifyRGB(bool on) { m_opacityModifiesColor = on; }
+    // The tint a draw multiplies into its texels: colour and opacity, the
+    // colour scaled by the opacity when opacity modifies colour.
+    Color4B drawColor() const;
     const BlendFunc& getBlendFunc() const { return m_blend; }
     virtual void setBlendFunc(const BlendFunc& blend) { m_blend = blend; }
     bool isFlipX() const { return m_flipX; }
