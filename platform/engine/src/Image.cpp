@@ -190,6 +190,10 @@ Image* Image::createWithFile(const std::string& nameOrPath) {
     return createAutoreleased(new Image, [&](Image& i) { return i.initWithImageFile(nameOrPath); });
 }
 
+Image* Image::createWithRawData(const unsigned char* rgba, int width, int height, bool hasAlpha) {
+    return createAutoreleased(new Image, [&](Image& i) { return i.initWithRawData(rgba, width, height, hasAlpha); });
+}
+
 std::uint32_t Image::pixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return 0;
     const std::uint8_t* p = &m_pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +

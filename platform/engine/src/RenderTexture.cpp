@@ -107,14 +107,8 @@ void RenderTexture::drawNode(Node* node) {
 }
 
 Image* RenderTexture::createImage() const {
-    auto* image = new Image;
     const std::vector<std::uint8_t> rows = m_canvas->topFirstRows();
-    if (!image->initWithRawData(rows.data(), m_canvas->width(), m_canvas->height(), true)) {
-        image->release();
-        return nullptr;
-    }
-    image->autorelease();
-    return image;
+    return Image::createWithRawData(rows.data(), m_canvas->width(), m_canvas->height(), true);
 }
 
 std::vector<std::uint8_t> RenderTexture::readPixels(int x, int y, int w, int h) const {

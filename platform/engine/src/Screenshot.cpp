@@ -26,13 +26,7 @@ Image* captureScreen() {
     scene->visit(canvas, AffineTransform::identity());
     std::vector<std::uint8_t> rows = canvas.topFirstRows();
     for (std::size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
-    auto* image = new Image;
-    if (!image->initWithRawData(rows.data(), canvas.width(), canvas.height(), false)) {
-        image->release();
-        return nullptr;
-    }
-    image->autorelease();
-    return image;
+    return Image::createWithRawData(rows.data(), canvas.width(), canvas.height(), false);
 }
 
 bool saveScreenshot(const std::string& path) {

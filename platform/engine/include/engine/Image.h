@@ -25,7 +25,9 @@ public:
     // Takes width × height RGBA8888 pixels, first row at the top.
     bool initWithRawData(const unsigned char* rgba, int width, int height, bool hasAlpha = true);
 
+    // Autoreleased, or null when the init fails.
     static Image* createWithFile(const std::string& nameOrPath);
+    static Image* createWithRawData(const unsigned char* rgba, int width, int height, bool hasAlpha = true);
 
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
