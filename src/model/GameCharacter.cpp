@@ -4,6 +4,7 @@
 #include "core/qvzorb/QVArray.h"
 #include "core/qvzorb/QVDictionary.h"
 #include "model/NotificationPayload.h"
+#include "model/tools/Tool.h"
 #include "nqs/gamedata/GameDataManager.h"
 #include "nqs/gamedata/ScoreInterface.h"
 #include "nqs/log/qvAssert.h"
@@ -137,6 +138,26 @@ bool GameCharacter::checkReminderIds() const
     return m_notificationManager.checkRequiredNotifications(ids);
 }
 
+bool GameCharacter::checkNeedReferences() const
+{
+    bool ok = true;
+    auto check = [this, &ok](const std::string& who, const std::string& needId) {
+        if (m_needManager.lookUpNeed(needId))
+            return;
+        qv_alert_user(kModelTitle, who + " names the need " + needId + ", which the needs do not define\n");
+        ok = false;
+    };
+    for (const auto& [toolId, tool] : m_toolManager.tools()) {
+        for (const auto& influence : tool->getNeedInfluences())
+            check("The tool " + toolId, influence.first);
+    }
+    for (const auto& [group, needId] : m_spotMap.getInfluencingNeeds())
+        check("The spot group " + group, needId);
+    for (const auto& [rule, needId] : m_idleAnimationManager.getInfluencingNeeds())
+        check("The idle animation " + rule, needId);
+    return ok;
+}
+
 NQS::ScoreInterface* GameCharacter::lookUpScore(const std::string& id) const
 {
     if (!m_scores->exists(id)) {
@@ -170,10 +191,10 @@ bool GameCharacter::build(qvzorb::QVDictionary* configuration)
     // The needs take their capacities from the levels: without a level table
     // that names every need there is nothing to build them with.
     qvzorb::QVDictionary* needs = section("Needs");
-    if (levelsBuilt && m_levelManager.checkNeedCapacities(NeedManager::collectSimpleNeedIds(needs)))
-        ok = m_needManager.build(needs, *m_scores) && ok;
-    else
-        ok = false;
+    const bool needsBuilt = levelsBuilt &&
+                            m_levelManager.checkNeedCapacities(NeedManager::collectSimpleNeedIds(needs)) &&
+                            m_needManager.build(needs, *m_scores);
+    ok = needsBuilt && ok;
     // The gift and the needs schedule their reminders by name: a section
     // without them is found out here rather than on the first trip to the
     // background. A section that failed on an earlier entry has said so.
@@ -195,6 +216,11 @@ bool GameCharacter::build(qvzorb::QVDictionary* configuration)
     // reported but do not stop the game.
     if (qvzorb::QVDictionary* autoHelp = section("AutoHelp"))
         m_autoHelp.build(autoHelp);
+    // A need named elsewhere that the needs lack would be asked for at its
+    // first use (a broken invariant) or have no effect at all. Without needs
+    // the needs' own alerts have said what is wrong.
+    if (needsBuilt)
+        ok = checkNeedReferences() && ok;
 
     NQS::ScoreInterface* gift = lookUpScore("Gift");
     m_gift = gift ? std::make_shared<Gift>(*this, m_clock, *gift) : nullptr;

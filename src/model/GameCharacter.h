@@ -217,6 +217,9 @@ private:
     // The reminders the model asks for by name: the gift's and one per
     // top-level need; alerts each one the "Notifications" section lacks.
     bool checkReminderIds() const;
+    // The tools, the spot groups and the need-driven idle rules name needs by
+    // id; alerts each id the needs lack.
+    bool checkNeedReferences() const;
 
     // Field order is construction order: the parts receive the clock and the
     // callbacks (this object) at construction.

@@ -25,7 +25,11 @@ bool DailyBonus::build(qvzorb::QVDictionary* section, NQS::ScoreInterface& score
     }
     for (unsigned int i = 0; i < bonuses->count(); ++i) {
         auto* key = dynamic_cast<qvzorb::QVString*>(bonuses->objectAtIndex(i));
-        QV_ASSERT(key);
+        if (key == nullptr) {
+            qv_alert_user("DailyBonus Configuration Error", "Every entry of Bonuses must be a number\n");
+            m_bonuses.clear();
+            return false;
+        }
         m_bonuses.push_back(key->intValue());
     }
     if (m_bonuses.size() < 2) {

@@ -48,8 +48,11 @@ bool IdleAnimation::Case::buildAnimations(qvzorb::QVDictionary* caseDict) {
         return false;
     }
     for (unsigned int i = 0; i < animations->count(); ++i) {
+        // The case's alert names the rule when an entry is not a name.
         auto* key = dynamic_cast<qvzorb::QVString*>(animations->objectAtIndex(i));
-        QV_ASSERT(key);
+        if (key == nullptr) {
+            return false;
+        }
         m_animations.push_back(key->getString());
     }
     return true;

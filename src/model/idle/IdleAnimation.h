@@ -46,6 +46,9 @@ public:
     bool buildCases(qvzorb::QVDictionary* idleDict);
     // Lower numbers are consulted first.
     int getPriority() const { return m_priority; }
+    const std::string& getName() const { return m_name; }
+    // The need a "Need" rule tests; "" for the other types.
+    std::string getNeedId() const { return m_type == "Need" ? m_needId : std::string(); }
     // The first matching case's animation for the tested value: the need's
     // percentage (read now) for "Need", 1 or 0 for "Sleep", else value.
     std::string getAnimation(int value, std::string& description) const;

@@ -43,3 +43,14 @@ std::string IdleAnimationManager::getAnimation(int value, std::string& descripti
     }
     return "";
 }
+
+std::map<std::string, std::string> IdleAnimationManager::getInfluencingNeeds() const {
+    std::map<std::string, std::string> needs;
+    for (const auto& rule : m_idleAnimations) {
+        const std::string needId = rule->getNeedId();
+        if (!needId.empty()) {
+            needs[rule->getName()] = needId;
+        }
+    }
+    return needs;
+}

@@ -6,6 +6,7 @@
 #include "model/idle/IdleAnimation.h"
 
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ public:
     // when no rule matches; description receives the matching case's
     // description and is left untouched when nothing matches.
     std::string getAnimation(int value, std::string& description) const;
+    // Rule name -> the need id it tests, for the "Need" rules.
+    std::map<std::string, std::string> getInfluencingNeeds() const;
 
 private:
     std::list<std::shared_ptr<IdleAnimation>> m_idleAnimations; // ascending priority

@@ -69,6 +69,16 @@ bool SpotMap::spotExists(const std::string& spotId) const {
 
 bool SpotMap::isSpotGroupActive(const std::string& group) const { return findSpots(group)->isActive(); }
 
+std::map<std::string, std::string> SpotMap::getInfluencingNeeds() const {
+    std::map<std::string, std::string> needs;
+    for (const auto& [name, group] : m_spotss) {
+        if (!group->getInfluencingNeed().empty()) {
+            needs[name] = group->getInfluencingNeed();
+        }
+    }
+    return needs;
+}
+
 std::shared_ptr<Spots> SpotMap::findSpotsContainsSpot(const std::string& spotId) const {
     auto itr = m_spotss.begin();
     while (itr != m_spotss.end() && !itr->second->containsSpot(spotId)) {

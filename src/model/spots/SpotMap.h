@@ -35,6 +35,9 @@ public:
     bool spotExists(const std::string& spotId) const;
     bool isSpotGroupActive(const std::string& group) const;
 
+    // Group name -> the need id it follows, for the groups that follow one.
+    std::map<std::string, std::string> getInfluencingNeeds() const;
+
     std::shared_ptr<Spots> findSpotsContainsSpot(const std::string& spotId) const;
     std::shared_ptr<Spots> findSpots(const std::string& group) const;
 

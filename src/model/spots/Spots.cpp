@@ -51,7 +51,10 @@ bool Spots::buildSpots(qvzorb::QVDictionary* spotsDict, NQS::ScoresInterface& sc
     }
     for (unsigned int i = 0; i < spots->count(); ++i) {
         auto* spotDict = dynamic_cast<qvzorb::QVDictionary*>(spots->objectAtIndex(i));
-        QV_ASSERT(spotDict);
+        // The group's alert follows, as for a spot without a name.
+        if (spotDict == nullptr) {
+            return false;
+        }
         std::string name;
         bool isGradual = false;
         if (!QVDictUtils::readStringFromDictionary(spotDict, m_name, "Name", false, name)) {

@@ -41,6 +41,9 @@ public:
     // Some spot is shown.
     bool isActive() const;
 
+    const std::string& getName() const { return m_name; }
+    // The need whose percentage decides how many spots show; "" for none.
+    const std::string& getInfluencingNeed() const { return m_influencingNeed; }
     bool containsSpot(const std::string& spotId) const;
     // A spot that the group lacks is a programming error.
     std::shared_ptr<Spot> findSpot(const std::string& spotId) const;

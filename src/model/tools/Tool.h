@@ -37,6 +37,8 @@ public:
     // Replaces the base influence of a need the tool lists; false (nothing
     // added) for a need it does not list. Kept in memory only.
     virtual bool setInfluenceOnNeed(const std::string& needId, int value);
+    // Need id -> base influence, as configured (ascending need id).
+    const std::map<std::string, int>& getNeedInfluences() const { return m_needInfluences; }
     // Sum of the positive base influences.
     virtual int getInfluenceOnXp() const;
     // Award score incremented by each use; "" for none.
