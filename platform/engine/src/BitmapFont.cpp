@@ -56,6 +56,17 @@ float number(const std::map<std::string, std::string>& pairs, const char* key) {
     return it == pairs.end() ? 0.0f : std::strtof(it->second.c_str(), nullptr);
 }
 
+// Ids, pages and kerning pairs: whole numbers (strtol saturates, so no text
+// gives an out-of-range conversion).
+long whole(const std::map<std::string, std::string>& pairs, const char* key) {
+    auto it = pairs.find(key);
+    return it == pairs.end() ? 0 : std::strtol(it->second.c_str(), nullptr, 10);
+}
+
+bool isCharacter(long id) { return id >= 0 && id <= 0x10FFFF; }
+
+int pageNumber(long id) { return id >= 0 && id <= 0xFFFF ? int(id) : -1; }
+
 } // namespace
 
 BitmapFont::~BitmapFont() {
@@ -101,17 +112,24 @@ bool BitmapFont::parse(const std::string& text, const std::string& folder) {
             m_lineHeight = number(pairs, "lineHeight");
             m_base = number(pairs, "base");
         } else if (tag == "page") {
-            pageFiles[int(number(pairs, "id"))] = pairs.count("file") ? pairs.at("file") : std::string();
+            pageFiles[pageNumber(whole(pairs, "id"))] = pairs.count("file") ? pairs.at("file") : std::string();
         } else if (tag == "char") {
+            const long id = whole(pairs, "id");
+            if (!isCharacter(id)) {
+                Log::format("BitmapFont: character id %ld skipped", id);
+                continue;
+            }
             BitmapGlyph g;
             g.rect = Rect{number(pairs, "x"), number(pairs, "y"), number(pairs, "width"), number(pairs, "height")};
             g.xOffset = number(pairs, "xoffset");
             g.yOffset = number(pairs, "yoffset");
             g.xAdvance = number(pairs, "xadvance");
-            g.page = int(number(pairs, "page"));
-            m_glyphs[char32_t(number(pairs, "id"))] = g;
+            g.page = pageNumber(whole(pairs, "page"));
+            m_glyphs[char32_t(id)] = g;
         } else if (tag == "kerning") {
-            m_kerning[{char32_t(number(pairs, "first")), char32_t(number(pairs, "second"))}] = number(pairs, "amount");
+            const long first = whole(pairs, "first"), second = whole(pairs, "second");
+            if (isCharacter(first) && isCharacter(second))
+                m_kerning[{char32_t(first), char32_t(second)}] = number(pairs, "amount");
         }
     }
     if (!common || m_lineHeight <= 0) {

@@ -157,6 +157,15 @@ TEST_F(LabelTest, UnreadableFontsAreRefused) {
               nullptr);
     EXPECT_EQ(BitmapFont::createFromText("common lineHeight=5\nchar id=65 page=2\n", "/tmp/"), nullptr);
 
+    // Ids no character has are skipped; the rest of the font is kept.
+    BitmapFont* odd = BitmapFont::createFromText(
+        "common lineHeight=5\npage id=0 file=\"text/tiny_font.png\"\nchar id=-1 xadvance=3\n"
+        "char id=99999999999 xadvance=3\nchar id=65 xadvance=4\nkerning first=-1 second=65 amount=2\n",
+        enginetest::fixturesFolder());
+    ASSERT_NE(odd, nullptr);
+    EXPECT_TRUE(odd->canShow(U'A'));
+    EXPECT_TRUE(Log::contains("character id -1 skipped"));
+
     LabelBMFont* label = LabelBMFont::create("A", enginetest::fixture("text/tiny.fnt"));
     EXPECT_FALSE(label->setFntFile("nope.fnt"));
     EXPECT_EQ(label->getFntFile(), enginetest::fixture("text/tiny.fnt"));
