@@ -76,6 +76,15 @@ Color4F colorFor(const Dictionary* d, const char* prefix) {
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
+// A whole number of a property list within lo..hi, else the fallback
+// (NaN and values out of range included: converting them would be undefined).
+long wholeWithin(float v, long lo, long hi, long fallback) {
+    return v >= float(lo) && v <= float(hi) ? long(v) : fallback;
+}
+
+// Particles reserved up front at most; a larger total grows as it emits.
+constexpr unsigned kReservedParticles = 4096;
+
 std::uint8_t toByte(float v) { return std::uint8_t(std::lround(clamp01(v) * 255)); }
 
 } // namespace
@@ -102,7 +111,7 @@ ParticleSystem* ParticleSystem::createWithTotalParticles(unsigned totalParticles
 
 bool ParticleSystem::initWithTotalParticles(unsigned totalParticles) {
     m_total = totalParticles;
-    m_particles.reserve(totalParticles);
+    m_particles.reserve(std::min(totalParticles, kReservedParticles));
     m_emissionRate = m_settings.life > 0 ? float(totalParticles) / m_settings.life : 0;
     setAnchorPoint(Point{0.5f, 0.5f});
     scheduleUpdate();
@@ -110,13 +119,13 @@ bool ParticleSystem::initWithTotalParticles(unsigned totalParticles) {
 }
 
 bool ParticleSystem::initWithDictionary(const Dictionary* d, const std::string& folder) {
-    const float total = numberFor(d, "maxParticles");
-    if (!(total >= 1)) {
-        Log::write("ParticleSystem: the property list gives no maxParticles");
+    const long total = wholeWithin(numberFor(d, "maxParticles"), 1, 1L << 30, 0);
+    if (total == 0) {
+        Log::write("ParticleSystem: the property list gives no maxParticles (1 to 2^30)");
         return false;
     }
     ParticleSettings& s = m_settings;
-    s.motion = int(numberFor(d, "emitterType")) == 1 ? ParticleMotion::Radial : ParticleMotion::Gravity;
+    s.motion = wholeWithin(numberFor(d, "emitterType"), 0, 1, 0) == 1 ? ParticleMotion::Radial : ParticleMotion::Gravity;
     s.angle = numberFor(d, "angle");
     s.angleVariance = numberFor(d, "angleVariance");
     s.life = numberFor(d, "particleLifespan");
@@ -150,9 +159,12 @@ bool ParticleSystem::initWithDictionary(const Dictionary* d, const std::string& 
     s.rotatePerSecondVariance = numberFor(d, "rotatePerSecondVariance");
     initWithTotalParticles(unsigned(total));
     m_duration = numberFor(d, "duration", kDurationInfinity);
-    m_positionType = ParticlePositionType(std::clamp(int(numberFor(d, "positionType")), 0, 2));
-    setBlendFunc(BlendFunc{unsigned(numberFor(d, "blendFuncSource", float(blend::kSrcAlpha))),
-                           unsigned(numberFor(d, "blendFuncDestination", float(blend::kOneMinusSrcAlpha)))});
+    m_positionType = ParticlePositionType(wholeWithin(numberFor(d, "positionType"), 0, 2, 0));
+    auto factor = [&](const char* key, unsigned fallback) {
+        return unsigned(wholeWithin(numberFor(d, key, float(fallback)), 0, 0xFFFF, long(fallback)));
+    };
+    setBlendFunc(BlendFunc{factor("blendFuncSource", blend::kSrcAlpha),
+                           factor("blendFuncDestination", blend::kOneMinusSrcAlpha)});
 
     const String* file = d->valueForKey("textureFileName");
     Texture* texture = nullptr;

@@ -2,10 +2,12 @@
 // position types, property-list files and the seeded generator.
 #include "engine/EngineTestSupport.h"
 
+#include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PixelCanvas.h"
+#include "engine/PropertyList.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
 
@@ -195,6 +197,21 @@ TEST_F(ParticleTest, PropertyListGivesSettingsTextureAndBlend) {
     EXPECT_EQ(ParticleSystem::create(enginetest::fixture("particles/none.plist")), nullptr);
     EXPECT_EQ(ParticleSystem::create(enginetest::fixture("sample.plist")), nullptr); // no maxParticles
     EXPECT_TRUE(Log::contains("maxParticles"));
+
+    // Numbers out of their range fall back instead of being converted.
+    auto fromList = [](const std::string& entries) {
+        auto* d = dynamic_cast<Dictionary*>(PropertyList::parse("<plist><dict>" + entries + "</dict></plist>"));
+        auto* system = new ParticleSystem;
+        const bool made = d && system->initWithDictionary(d, "");
+        system->autorelease();
+        return made ? system : nullptr;
+    };
+    EXPECT_EQ(fromList("<key>maxParticles</key><real>1e12</real>"), nullptr);
+    ParticleSystem* odd = fromList("<key>maxParticles</key><integer>3</integer><key>positionType</key><real>1e20</real>"
+                                   "<key>blendFuncSource</key><integer>-5</integer>");
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->getPositionType(), ParticlePositionType::Free);
+    EXPECT_EQ(odd->getBlendFunc(), kBlendAlpha);
 }
 
 } // namespace
