@@ -41,8 +41,16 @@ bool Notification::build(qvzorb::QVDictionary* entry) {
          ok;
     if (!ok) {
         alertMissingAttributes();
+        return false;
     }
-    return ok;
+    // Every copy is scheduled and cancelled one by one, and a fire time is
+    // 32 bits: copies past that range would all land on its last second.
+    if (m_repeats > 0 && m_daysBetweenRepeats > 0 &&
+        static_cast<long long>(m_repeats) * m_daysBetweenRepeats * kDay > std::numeric_limits<std::int32_t>::max()) {
+        qv_alert_user(kAlertTitle, "Repeats of " + m_identifier + " reach past the range of fire times\n");
+        return false;
+    }
+    return true;
 }
 
 void Notification::unschedule() const {
@@ -171,8 +179,8 @@ bool DayAndHourNotification::schedule(const SubstitutionMap& substitutions) cons
     if (m_dayOfWeek < today) {
         offset += 7;
     }
-    while (offset < m_hasntPlayedDays) {
-        offset += 7;
+    if (offset < m_hasntPlayedDays) {
+        offset += 7 * ((m_hasntPlayedDays - offset + 6) / 7); // whole weeks, however many days
     }
     long long fireTime = current + kDay * offset + kHour * (m_hourOfDay - local.tm_hour);
     // Asked on its own weekday after its hour: a reminder in the past would

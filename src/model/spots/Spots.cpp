@@ -41,6 +41,12 @@ bool Spots::build(qvzorb::QVDictionary* spotsDict, NQS::ScoresInterface& scores)
         qv_alert_user(kAlertTitle, "ChangeInterval must be positive for " + m_name + "\n");
         return false;
     }
+    // A need percentage: beyond it the group would want units no need can
+    // call for, and activate one by one up to billions of levels.
+    if (m_changeThreshold < 0 || m_changeThreshold > 100) {
+        qv_alert_user(kAlertTitle, "ChangeThreshold must be a need percentage for " + m_name + "\n");
+        return false;
+    }
     return true;
 }
 

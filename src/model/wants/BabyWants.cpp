@@ -4,6 +4,7 @@
 #include "core/qvzorb/QVDictionaryUtils.h"
 #include "nqs/log/qvAssert.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -32,7 +33,12 @@ bool PeriodWithVariance::build(qvzorb::QVDictionary* periodDict) {
         qv_alert_user(kAlertTitle, "Variance is bigger than Period for " + m_identifier + "\n");
         return false;
     }
-    // The draw is modulo twice the variance in whole seconds.
+    // The draw is lrand48() modulo twice the variance in whole seconds: it
+    // needs at least one whole second, and no more than lrand48() spans.
+    if (!std::isfinite(m_period) || m_variance + m_variance >= 2147483648.0f) {
+        qv_alert_user(kAlertTitle, "Period and Variance must be numbers of seconds for " + m_identifier + "\n");
+        return false;
+    }
     if (m_variance != 0.0f && !(m_variance >= 0.5f)) {
         qv_alert_user(kAlertTitle, "Variance must be 0 or at least 0.5 for " + m_identifier + "\n");
         return false;

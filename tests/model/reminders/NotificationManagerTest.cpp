@@ -236,6 +236,9 @@ TEST_F(Reminders, ConfigurationErrorsAreAlertedAndFailTheBuild) {
              "<key>Type</key><string>DelayAndHour</string><key>DelayInDays</key><integer>1</integer>"
              "<key>HourOfDay</key><integer>-1</integer></dict>",
          {title + "Missing attributes for A\n"}},
+        {"<key>A</key><dict>" + head +
+             "<key>Repeats</key><integer>2147483647</integer><key>DaysBetweenRepeats</key><integer>1</integer></dict>",
+         {title + "Repeats of A reach past the range of fire times\n", title + "Missing attributes for A\n"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entries);

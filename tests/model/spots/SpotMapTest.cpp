@@ -131,6 +131,10 @@ TEST_F(SpotsTest, ConfigurationErrorsAreAlertedAndFailTheBuild) {
         {"", {}},
         {"<key>Dirt</key><string>x</string>", {title + "All spot nodes must be dictionaries, but Dirt isn't\n"}},
         {group("Dirt", spot("Dirt1"), "", 0), {title + "ChangeInterval must be positive for Dirt\n"}},
+        {"<key>Dirt</key><dict><key>InfluencedByNeed</key><string>Hygiene</string><key>ChangeThreshold</key>"
+         "<integer>101</integer><key>ChangeInterval</key><integer>1</integer><key>Spots</key><array>" +
+             spot("Dirt1", 1000000, true) + "</array></dict>",
+         {title + "ChangeThreshold must be a need percentage for Dirt\n"}},
         {"<key>Dirt</key><dict><key>InfluencedByNeed</key><string>Hygiene</string></dict>",
          {title + "Error reading or missing keys for Dirt\n"}},
         {group("Dirt", spot("Mud")), {title + "The game data declares no score for the spot Mud\n",

@@ -75,6 +75,10 @@ TEST_F(BabyWantsTest, ConfigurationErrorsAreAlertedAndFailTheBuild) {
          {title + "Variance must be 0 or at least 0.5 for Tiny\n"}},
         {period("Negative", "<key>Period</key><integer>30</integer><key>Variance</key><integer>-2</integer>"),
          {title + "Variance must be 0 or at least 0.5 for Negative\n"}},
+        {period("Huge", "<key>Period</key><real>1e30</real><key>Variance</key><real>1e30</real>"),
+         {title + "Period and Variance must be numbers of seconds for Huge\n"}},
+        {period("Endless", "<key>Period</key><real>1e999</real><key>Variance</key><integer>2</integer>"),
+         {title + "Period and Variance must be numbers of seconds for Endless\n"}},
         {period("Odd", "<key>Period</key><array/><key>ExpiredLevel</key><integer>3</integer>"),
          {title + "Missing attributes for Odd\n", title + "Missing attributes for Odd\n"}},
     };
