@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -65,6 +68,7 @@ TEST(String, Conversions) {
         {"1", 1, 1, true},          {"true", 0, 0, true},       {"FALSE", 0, 0, true},
         {"  -42xyz", -42, -42, true}, {"3.75", 3, 3.75, true},  {"2.5e1", 2, 25, true},
         {"abc", 0, 0, true},        {"+7", 7, 7, true},         {"00", 0, 0, true},
+        {"99999999999", INT_MAX, 99999999999.0, true},          {"-99999999999", INT_MIN, -99999999999.0, true},
     };
     for (const Case& c : cases) {
         String s(c.text);
@@ -73,6 +77,8 @@ TEST(String, Conversions) {
         EXPECT_FLOAT_EQ(s.floatValue(), static_cast<float>(c.d)) << c.text;
         EXPECT_EQ(s.boolValue(), c.b) << c.text;
     }
+    EXPECT_EQ(String("1e300").floatValue(), HUGE_VALF);
+    EXPECT_EQ(String("-1e300").floatValue(), -HUGE_VALF);
     EXPECT_EQ(String::createWithFormat("%d-%s", 5, "x")->text(), "5-x");
     AutoreleasePool::current().drain();
 }

@@ -1,5 +1,9 @@
 #include "engine/String.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -29,13 +33,22 @@ String* String::createWithFormat(const char* fmt, ...) {
     return create(text);
 }
 
-int String::intValue() const { return m_text.empty() ? 0 : std::atoi(m_text.c_str()); }
+int String::intValue() const {
+    if (m_text.empty()) return 0;
+    const long long v = std::strtoll(m_text.c_str(), nullptr, 10); // saturates on overflow
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
 
 unsigned String::uintValue() const { return static_cast<unsigned>(intValue()); }
 
 double String::doubleValue() const { return m_text.empty() ? 0.0 : std::strtod(m_text.c_str(), nullptr); }
 
-float String::floatValue() const { return static_cast<float>(doubleValue()); }
+float String::floatValue() const {
+    const double v = doubleValue();
+    if (v > FLT_MAX) return HUGE_VALF; // out of float's range: the infinity of its sign
+    if (v < -FLT_MAX) return -HUGE_VALF;
+    return static_cast<float>(v);
+}
 
 bool String::boolValue() const { return !(m_text.empty() || m_text == "0" || m_text == "false"); }
 

@@ -3,9 +3,11 @@
 // Conversions, decided once for the whole engine:
 // - intValue(): 0 for empty text; otherwise leading white space, an optional
 //   sign and the decimal digits up to the first other character (0 when there
-//   are none), as the C library's atoi. uintValue() is the same, unsigned.
+//   are none), as the C library's atoi, but a number beyond int's range
+//   gives INT_MAX or INT_MIN. uintValue() is the same, unsigned.
 // - floatValue()/doubleValue(): 0 for empty text; otherwise the C library's
-//   strtod of the text (so "2.5e1", " 7", "0x10" and "inf" parse; "abc" is 0).
+//   strtod of the text (so "2.5e1", " 7", "0x10" and "inf" parse; "abc" is 0);
+//   beyond float's range floatValue() is the infinity of that sign.
 // - boolValue(): false for empty text, "0" and "false" (exact, case
 //   sensitive); true for every other text. Property-list <true/> and
 //   <false/> arrive as "1" and "0".
