@@ -68,6 +68,11 @@ TEST_F(Textures, ImagesLoadFromRealFilesWithTheirTrueSizes) {
     EXPECT_FALSE(bad.initWithImageFile("missing.png"));
     const unsigned char notAJpeg[] = {0xFF, 0xD8, 0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
     EXPECT_FALSE(bad.initWithImageData(notAJpeg, sizeof notAJpeg));
+    // Headers claiming a picture too large to hold are refused, not allocated.
+    EXPECT_FALSE(bad.initWithImageFile("huge_header.png"));
+    EXPECT_FALSE(bad.initWithImageFile("huge_header.jpg"));
+    EXPECT_TRUE(Log::contains("PNG of 100000 x 100000 pixels is too large"));
+    EXPECT_TRUE(Log::contains("JPEG of 60000 x 60000 pixels is too large"));
     EXPECT_EQ(bad.getWidth(), 0);
 }
 

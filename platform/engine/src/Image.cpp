@@ -14,6 +14,16 @@
 namespace engine {
 namespace {
 
+// The largest picture decoded (8192 x 8192, 256 MB of RGBA): a header that
+// claims more is refused rather than allocated.
+constexpr unsigned long long kMaxImagePixels = 1ull << 26;
+
+bool sizeAllowed(unsigned long long width, unsigned long long height, const char* kind) {
+    if (width * height <= kMaxImagePixels) return true;
+    Log::format("Image: %s of %llu x %llu pixels is too large", kind, width, height);
+    return false;
+}
+
 bool decodePng(const unsigned char* data, std::size_t size, std::vector<std::uint8_t>& out, int& w, int& h,
                bool& alpha) {
     png_image image;
@@ -21,6 +31,10 @@ bool decodePng(const unsigned char* data, std::size_t size, std::vector<std::uin
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, size)) {
         Log::format("Image: PNG header: %s", image.message);
+        return false;
+    }
+    if (!sizeAllowed(image.width, image.height, "PNG")) {
+        png_image_free(&image);
         return false;
     }
     alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0; // set for an alpha channel or a tRNS chunk
@@ -90,6 +104,10 @@ bool decodeJpeg(const unsigned char* data, std::size_t size, std::vector<std::ui
     if (!readJpegHeader(data, size, err, info)) {
         jpeg_destroy_decompress(&info);
         Log::format("Image: JPEG header: %s", err.message);
+        return false;
+    }
+    if (!sizeAllowed(info.image_width, info.image_height, "JPEG")) {
+        jpeg_destroy_decompress(&info);
         return false;
     }
     // Sized between the two reads: no C++ allocation happens under setjmp.
