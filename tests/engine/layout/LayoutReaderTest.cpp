@@ -119,6 +119,37 @@ TEST_F(LayoutTest, HandlersResolveOnTheOwnerAndUnknownOnesToNone) {
     EXPECT_EQ(missing->target, nullptr);
 }
 
+TEST_F(LayoutTest, ControlHandlersResolveOnTheirTargetWithTheirEvents) {
+    const char* text = R"(<layout><node class="TestRoom">
+        <node class="TestButton"><prop name="ccControl" type="control" value="onSlide" events="0x20"/></node>
+        <node class="TestButton"><prop name="ccControl" type="control" value="noSuchHandler" events="1"/></node>
+        <node class="TestButton"><prop name="ccControl" type="control" value="onSlide" target="root"/></node>
+      </node></layout>)";
+    TestOwner owner;
+    Node* root = reader->readText(text, "controls.ccbi", &owner);
+    ASSERT_NE(root, nullptr) << reader->getLastError();
+
+    struct Row {
+        Object* target;
+        bool resolved;
+        unsigned events;
+    };
+    const Row rows[] = {{&owner, true, 0x20}, {nullptr, false, 1}, {nullptr, false, 0}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto* button = dynamic_cast<TestButton*>(root->getChildren()[i]);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->controlGiven);
+        EXPECT_EQ(button->controlTarget, rows[i].target);
+        EXPECT_EQ(button->controlHandler != nullptr, rows[i].resolved);
+        EXPECT_EQ(button->controlEvents, rows[i].events);
+    }
+    auto* slider = root->getChildren()[0];
+    auto* button = dynamic_cast<TestButton*>(slider);
+    (button->controlTarget->*button->controlHandler)(slider, 0x20);
+    EXPECT_EQ(owner.slides, (std::vector<std::pair<Object*, unsigned>>{{slider, 0x20}}));
+}
+
 TEST_F(LayoutTest, NestedFileBecomesASubtreeWithItsOwnManager) {
     TestOwner owner;
     Node* root = reader->readFile("room.ccbi", &owner);

@@ -80,6 +80,11 @@ public:
     engine::Object* target = nullptr;
     engine::MenuHandler handler = nullptr;
     bool handlerGiven = false;
+    // Of a "control" property.
+    engine::Object* controlTarget = nullptr;
+    engine::ControlHandler controlHandler = nullptr;
+    unsigned controlEvents = 0;
+    bool controlGiven = false;
 };
 
 class TestButtonLoader : public CustomLoader<engine::NodeLoader, TestButton> {
@@ -100,6 +105,19 @@ public:
         button->target = target;
         button->handler = handler;
         button->handlerGiven = true;
+    }
+    void onHandlePropTypeBlockControl(engine::Node* node, engine::Node* parent, const std::string& name,
+                                      engine::Object* target, engine::ControlHandler handler, unsigned events,
+                                      engine::LayoutReader* reader) override {
+        auto* button = dynamic_cast<TestButton*>(node);
+        if (name != "ccControl" || !button) {
+            NodeLoader::onHandlePropTypeBlockControl(node, parent, name, target, handler, events, reader);
+            return;
+        }
+        button->controlTarget = target;
+        button->controlHandler = handler;
+        button->controlEvents = events;
+        button->controlGiven = true;
     }
 };
 
@@ -145,11 +163,16 @@ public:
         if (target == this && std::string(name) == "onPlay") return static_cast<engine::MenuHandler>(&TestOwner::onPlay);
         return nullptr;
     }
-    engine::ControlHandler onResolveCCBCCControlSelector(engine::Object*, const char*) override { return nullptr; }
+    engine::ControlHandler onResolveCCBCCControlSelector(engine::Object* target, const char* name) override {
+        if (target == this && std::string(name) == "onSlide")
+            return static_cast<engine::ControlHandler>(&TestOwner::onSlide);
+        return nullptr;
+    }
     void registerAnimationManager(engine::NQCCBAnimationManager* manager, const std::string& name) override {
         registered.emplace_back(name, manager);
     }
     void onPlay(engine::Object* sender) { presses.push_back(sender); }
+    void onSlide(engine::Object* sender, unsigned event) { slides.emplace_back(sender, event); }
     std::string getDirectory() override { return directory; }
 
     std::string directory;
@@ -158,6 +181,7 @@ public:
     engine::LabelTTF* m_label = nullptr;
     engine::Node* m_panel = nullptr;
     std::vector<engine::Object*> presses;
+    std::vector<std::pair<engine::Object*, unsigned>> slides;
     std::vector<std::pair<std::string, engine::NQCCBAnimationManager*>> registered;
 };
 
