@@ -48,7 +48,8 @@ qvzorb::QVObject* textValue(const std::string& text) { return qvzorb::QVString::
 // Applies one random edit to the slot and says what it did.
 std::string mutate(const Slot& slot, std::mt19937& random, const std::vector<std::string>& keys)
 {
-    static const char* const kTexts[] = {"0", "-1", "-100000", "2147483647", "99999999999", "0.4", "x", ""};
+    static const char* const kTexts[] = {"0",   "-1",    "-100000", "2147483647", "99999999999",
+                                         "0.4", "1e999", "nan",     "x",          ""};
     const std::string anyKey = keys[random() % keys.size()];
     qvzorb::QVObject* replacement = nullptr;
     std::string what;

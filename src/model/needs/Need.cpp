@@ -7,6 +7,7 @@
 #include "nqs/services/Clock.h"
 
 #include <algorithm>
+#include <cmath>
 
 Need::Need(const std::string& id, GameCharacterCallbacks& callbacks, NQS::ScoreInterface& score, NQS::Clock& clock)
     : m_id(id), m_callbacks(callbacks), m_score(score), m_clock(clock)
@@ -38,6 +39,10 @@ bool Need::build(qvzorb::QVDictionary* need)
          ok;
     ok = QVDictUtils::readIntFromDictionary(need, m_id, "CriticalRatio", true, m_criticalRatio) && ok;
     ok = QVDictUtils::readIntFromDictionary(need, m_id, "RequiredLevel", true, m_requiredLevel) && ok;
+    // "inf" or "nan" in the file would turn every change into a number no
+    // int can hold.
+    for (float rate : {m_onGameChangeRate, m_offGameChangeRate, m_onGameSleepChangePoints, m_offGameSleepChangePoints})
+        ok = std::isfinite(rate) && ok;
     return ok;
 }
 

@@ -342,6 +342,12 @@ INSTANTIATE_TEST_SUITE_P(
                           needs(c)->objectForKey<qvzorb::QVDictionary*>("Love")->removeObjectForKey("OnGameChangeRate");
                       },
                       "Needs Configuration Error: Missing attributes for Love\n"},
+        NeedErrorCase{"a rate that is not a finite number",
+                      [](qvzorb::QVDictionary* c) {
+                          setXml(needs(c)->objectForKey<qvzorb::QVDictionary*>("Love"), "OffGameChangeRate",
+                                 "<real>1e999</real>");
+                      },
+                      "Needs Configuration Error: Missing attributes for Love\n"},
         NeedErrorCase{"a need the game data has no score for",
                       [](qvzorb::QVDictionary* c) {
                           setXml(needs(c), "Thirst",
