@@ -33,11 +33,7 @@ inline std::string fixturesFolder() {
 template <class Base, class T>
 class CustomLoader : public Base {
 public:
-    static CustomLoader* create() {
-        auto* loader = new CustomLoader();
-        loader->autorelease();
-        return loader;
-    }
+    static CustomLoader* create() { return Base::template newLoader<CustomLoader>(); }
     engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
     void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const std::string& name, float value,
                                engine::LayoutReader* reader) override {
@@ -89,11 +85,7 @@ public:
 
 class TestButtonLoader : public CustomLoader<engine::NodeLoader, TestButton> {
 public:
-    static TestButtonLoader* create() {
-        auto* loader = new TestButtonLoader();
-        loader->autorelease();
-        return loader;
-    }
+    static TestButtonLoader* create() { return newLoader<TestButtonLoader>(); }
     void onHandlePropTypeBlock(engine::Node* node, engine::Node* parent, const std::string& name,
                                engine::Object* target, engine::MenuHandler handler,
                                engine::LayoutReader* reader) override {

@@ -18,13 +18,6 @@ namespace engine {
 
 namespace {
 
-template <class T>
-T* newLoader() {
-    auto* loader = new T();
-    loader->autorelease();
-    return loader;
-}
-
 // A resource name as the owner's folder has it, when the owner keeps its
 // resources in a folder of its own and the file is there; else the name.
 std::string inOwnerFolder(LayoutReader* reader, const std::string& name) {

@@ -14,17 +14,6 @@
 
 namespace engine {
 
-namespace {
-
-template <class T>
-T* newLoader() {
-    auto* loader = new T();
-    loader->autorelease();
-    return loader;
-}
-
-} // namespace
-
 // Menus --------------------------------------------------------------------------------
 
 MenuLoader* MenuLoader::create() { return newLoader<MenuLoader>(); }

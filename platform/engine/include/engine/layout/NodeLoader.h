@@ -95,6 +95,13 @@ public:
                                               ControlHandler handler, unsigned controlEvents, LayoutReader* reader);
 
 protected:
+    // A new autoreleased loader: what every kind's create() returns.
+    template <class Kind>
+    static Kind* newLoader() {
+        auto* loader = new Kind();
+        loader->autorelease();
+        return loader;
+    }
     // The "has no property" log line.
     void unknownProperty(Node* node, const std::string& name) const;
 
