@@ -431,19 +431,7 @@ struct LayoutBuilder {
         case AnimatedProperty::Visible: key.value.flag = parseBool(value, k, "value"); break;
         case AnimatedProperty::DisplayFrame: {
             // value is the picture's file, sheet an optional sheet.
-            std::string sheet = attr(k, "sheet");
-            SpriteFrame* frame = nullptr;
-            if (!sheet.empty()) {
-                if (!reader.hasLoadedSpriteSheet(sheet)) {
-                    SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
-                    reader.addLoadedSpriteSheet(sheet);
-                }
-                if (SpriteFrameCache::instance().hasSpriteFrame(value))
-                    frame = SpriteFrameCache::instance().spriteFrameByName(value);
-            } else if (FileUtils::instance().isFileExist(value)) {
-                if (Texture* texture = TextureCache::instance().addImage(value))
-                    frame = SpriteFrame::create(texture, Rect(Point{}, texture->getContentSize()));
-            }
+            SpriteFrame* frame = reader.spriteFrameFor(attr(k, "sheet"), value);
             if (!frame) throw LayoutError("keyframe picture \"" + value + "\" not found" + where(k));
             key.value.setFrame(frame);
             break;
@@ -657,6 +645,20 @@ std::string LayoutReader::currentAttribute(const std::string& attribute) const {
     if (!m_currentProperty) return {};
     const char* v = m_currentProperty->Attribute(attribute.c_str());
     return v ? v : "";
+}
+
+SpriteFrame* LayoutReader::spriteFrameFor(const std::string& sheet, const std::string& file) {
+    auto& frames = SpriteFrameCache::instance();
+    if (!sheet.empty()) {
+        if (!hasLoadedSpriteSheet(sheet)) {
+            frames.addSpriteFramesWithFile(sheet);
+            addLoadedSpriteSheet(sheet);
+        }
+        return frames.hasSpriteFrame(file) ? frames.spriteFrameByName(file) : nullptr;
+    }
+    if (file.empty() || !FileUtils::instance().isFileExist(file)) return nullptr;
+    Texture* texture = TextureCache::instance().addImage(file);
+    return texture ? SpriteFrame::create(texture, Rect(Point{}, texture->getContentSize())) : nullptr;
 }
 
 std::set<std::string> LayoutReader::getAnimatedProperties(const Node* node) const {

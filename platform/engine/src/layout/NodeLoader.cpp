@@ -9,9 +9,6 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Texture.h"
-#include "engine/TextureCache.h"
 #include "engine/layout/LayoutReader.h"
 
 namespace engine {
@@ -133,19 +130,7 @@ SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(Node*, Node*, LayoutReader* re
     const std::string written = reader->currentAttribute("file");
     const std::string file = sheet.empty() ? inOwnerFolder(reader, written) : written;
     if (written.empty()) return nullptr;
-    SpriteFrame* frame = nullptr;
-    auto& frames = SpriteFrameCache::instance();
-    if (!sheet.empty()) {
-        if (!reader->hasLoadedSpriteSheet(sheet)) {
-            frames.addSpriteFramesWithFile(sheet);
-            reader->addLoadedSpriteSheet(sheet);
-        }
-        if (frames.hasSpriteFrame(file)) frame = frames.spriteFrameByName(file);
-    } else if (FileUtils::instance().isFileExist(file)) {
-        if (Texture* texture = TextureCache::instance().addImage(file)) {
-            frame = SpriteFrame::create(texture, Rect(Point{}, texture->getContentSize()));
-        }
-    }
+    SpriteFrame* frame = reader->spriteFrameFor(sheet, file);
     if (!frame) Log::format("Sprite File Not Found %s", written.c_str());
     return frame;
 }

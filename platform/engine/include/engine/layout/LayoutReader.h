@@ -35,6 +35,7 @@ class Node;
 class NodeLoader;
 class NodeLoaderLibrary;
 class NQCCBAnimationManager;
+class SpriteFrame;
 
 class LayoutReader : public Object {
 public:
@@ -80,6 +81,10 @@ public:
     // Sheets whose frames a frame property of this read already added.
     bool hasLoadedSpriteSheet(const std::string& sheet) const { return m_sheets.count(sheet) != 0; }
     void addLoadedSpriteSheet(const std::string& sheet) { m_sheets.insert(sheet); }
+    // The frame named file in sheet (the sheet's frames are added to the
+    // frame cache the first time this read names it), or without a sheet the
+    // whole picture file; null when there is no such frame or picture.
+    SpriteFrame* spriteFrameFor(const std::string& sheet, const std::string& file);
 
     // The deepest nesting of layout files one read follows.
     static constexpr int kMaxNesting = 16;
