@@ -1,5 +1,6 @@
 #include "engine/ParticleSystem.h"
 
+#include "Base64.h"
 #include "WholeTextureQuad.h"
 
 #include "engine/Canvas.h"
@@ -24,28 +25,6 @@ constexpr float kRadiansPerDegree = 3.14159265358979323846f / 180;
 float numberFor(const Dictionary* d, const char* key, float fallback = 0) {
     const String* s = d->valueForKey(key);
     return s ? s->floatValue() : fallback;
-}
-
-std::vector<unsigned char> base64Decode(const std::string& text) {
-    std::vector<unsigned char> out;
-    unsigned value = 0;
-    int bits = 0;
-    for (char ch : text) {
-        int v;
-        if (ch >= 'A' && ch <= 'Z') v = ch - 'A';
-        else if (ch >= 'a' && ch <= 'z') v = ch - 'a' + 26;
-        else if (ch >= '0' && ch <= '9') v = ch - '0' + 52;
-        else if (ch == '+') v = 62;
-        else if (ch == '/') v = 63;
-        else continue; // white space and padding
-        value = (value << 6) | unsigned(v);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out.push_back(static_cast<unsigned char>((value >> bits) & 0xFF));
-        }
-    }
-    return out;
 }
 
 // Inflates gzip or zlib data; the data as it stands when it is neither.
@@ -174,7 +153,11 @@ bool ParticleSystem::initWithDictionary(const Dictionary* d, const std::string& 
     }
     const String* data = d->valueForKey("textureImageData");
     if (!texture && data && !data->text().empty()) {
-        const std::vector<unsigned char> bytes = inflateIfCompressed(base64Decode(data->text()));
+        std::string packed;
+        const std::vector<unsigned char> bytes =
+            base64::decode(data->text(), packed)
+                ? inflateIfCompressed(std::vector<unsigned char>(packed.begin(), packed.end()))
+                : std::vector<unsigned char>{};
         Image image;
         if (!bytes.empty() && image.initWithImageData(bytes.data(), bytes.size()))
             texture = TextureCache::instance().addImage(&image, file ? file->text() : std::string("particle texture"));

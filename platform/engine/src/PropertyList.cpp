@@ -1,5 +1,7 @@
 #include "engine/PropertyList.h"
 
+#include "Base64.h"
+
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
@@ -22,37 +24,6 @@ std::string trimmed(const char* text) {
     while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
     while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
     return s.substr(b, e - b);
-}
-
-bool decodeBase64(const std::string& in, std::string& out) {
-    auto value = [](char ch) -> int {
-        if (ch >= 'A' && ch <= 'Z') return ch - 'A';
-        if (ch >= 'a' && ch <= 'z') return ch - 'a' + 26;
-        if (ch >= '0' && ch <= '9') return ch - '0' + 52;
-        if (ch == '+') return 62;
-        if (ch == '/') return 63;
-        return -1;
-    };
-    out.clear();
-    unsigned buffer = 0;
-    int bits = 0;
-    bool padding = false;
-    for (char ch : in) {
-        if (std::isspace(static_cast<unsigned char>(ch))) continue;
-        if (ch == '=') {
-            padding = true;
-            continue;
-        }
-        int v = value(ch);
-        if (v < 0 || padding) return false;
-        buffer = (buffer << 6) | static_cast<unsigned>(v);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out.push_back(static_cast<char>((buffer >> bits) & 0xFF));
-        }
-    }
-    return true;
 }
 
 // Converts one value element; returns an owned (not autoreleased) object or
@@ -111,7 +82,7 @@ Object* convert(const XMLElement* e) {
     if (!std::strcmp(name, "false")) return new String("0");
     if (!std::strcmp(name, "data")) {
         std::string bytes;
-        if (!decodeBase64(e->GetText() ? e->GetText() : "", bytes)) {
+        if (!base64::decode(e->GetText() ? e->GetText() : "", bytes)) {
             Log::format("PropertyList: bad base64 in <data> (line %d)", e->GetLineNum());
             return nullptr;
         }
