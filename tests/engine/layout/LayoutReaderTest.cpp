@@ -203,6 +203,12 @@ TEST_F(LayoutTest, BadFilesFailWithAClearMessage) {
         {"<layout><node class=\"Node\" id=\"n\"/><timeline name=\"t\" duration=\"1\"><track node=\"n\" "
          "property=\"position\"><key time=\"2\" value=\"{0,0}\"/></track></timeline></layout>",
          "outside the timeline"},
+        {"<layout><node class=\"Node\"/><timeline name=\"t\" duration=\"1\"><callbacks><key time=\"3\" "
+         "notification=\"x\"/></callbacks></timeline></layout>",
+         "callback time 3 is outside the timeline"},
+        {"<layout><node class=\"Node\"/><timeline name=\"t\" duration=\"1\"><sounds><note time=\"0\"/></sounds>"
+         "</timeline></layout>",
+         "<note> is not allowed in <sounds>"},
         {"<layout><node class=\"Node\"/><timeline name=\"t\" duration=\"1\"/><timeline name=\"t\" "
          "duration=\"1\"/></layout>",
          "defined twice"},

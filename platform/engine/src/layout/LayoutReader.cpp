@@ -402,11 +402,26 @@ struct LayoutBuilder {
         return node;
     }
 
-    Keyframe readKey(const XMLElement* k, AnimatedProperty property, float duration) {
+    // Calls read(key, time) for each child of channel (a track, the
+    // callbacks or the sounds): each must be a <key> whose time lies inside
+    // the timeline.
+    template <class Read>
+    static void forEachKey(const XMLElement* channel, float duration, const char* what, Read read) {
+        for (const XMLElement* k = channel->FirstChildElement(); k; k = k->NextSiblingElement()) {
+            if (std::strcmp(k->Name(), "key") != 0)
+                throw LayoutError(std::string("<") + k->Name() + "> is not allowed in <" + channel->Name() + ">" +
+                                  where(k));
+            float time = parseFloat(requiredAttr(k, "time"), k, "time");
+            if (time < 0 || time > duration)
+                throw LayoutError(std::string(what) + " time " + attr(k, "time") + " is outside the timeline" +
+                                  where(k));
+            read(k, time);
+        }
+    }
+
+    Keyframe readKey(const XMLElement* k, float time, AnimatedProperty property) {
         Keyframe key;
-        key.time = parseFloat(requiredAttr(k, "time"), k, "time");
-        if (key.time < 0 || key.time > duration)
-            throw LayoutError("keyframe time " + attr(k, "time") + " is outside the timeline" + where(k));
+        key.time = time;
         std::string easeName = attr(k, "ease");
         if (!easeName.empty() && !easeKindFromName(easeName, key.ease))
             throw LayoutError("ease \"" + easeName + "\" is unknown" + where(k));
@@ -462,20 +477,14 @@ struct LayoutBuilder {
                         throw LayoutError("\"" + propertyName + "\" cannot be animated" + where(c));
                     track.node = it->second;
                     track.nodeId = it->second->objectId();
-                    for (const XMLElement* k = c->FirstChildElement(); k; k = k->NextSiblingElement()) {
-                        if (std::strcmp(k->Name(), "key") != 0)
-                            throw LayoutError(std::string("<") + k->Name() + "> is not allowed in <track>" + where(k));
-                        track.keys.push_back(readKey(k, track.property, timeline.duration));
-                    }
+                    forEachKey(c, timeline.duration, "keyframe", [&](const XMLElement* k, float time) {
+                        track.keys.push_back(readKey(k, time, track.property));
+                    });
                     timeline.tracks.push_back(std::move(track));
                 } else if (what == "callbacks") {
-                    for (const XMLElement* k = c->FirstChildElement(); k; k = k->NextSiblingElement()) {
-                        if (std::strcmp(k->Name(), "key") != 0)
-                            throw LayoutError(std::string("<") + k->Name() + "> is not allowed in <callbacks>" + where(k));
+                    forEachKey(c, timeline.duration, "callback", [&](const XMLElement* k, float time) {
                         CallbackKey key;
-                        key.time = parseFloat(requiredAttr(k, "time"), k, "time");
-                        if (key.time < 0 || key.time > timeline.duration)
-                            throw LayoutError("callback time is outside the timeline" + where(k));
+                        key.time = time;
                         key.notificationId = requiredAttr(k, "notification");
                         if (key.notificationId.empty()) throw LayoutError("a callback needs a notification" + where(k));
                         for (const XMLElement* pair = k->FirstChildElement(); pair; pair = pair->NextSiblingElement()) {
@@ -487,20 +496,16 @@ struct LayoutBuilder {
                             key.payload.emplace_back(name, requiredAttr(pair, "value"));
                         }
                         timeline.callbacks.push_back(std::move(key));
-                    }
+                    });
                 } else if (what == "sounds") {
-                    for (const XMLElement* k = c->FirstChildElement(); k; k = k->NextSiblingElement()) {
-                        if (std::strcmp(k->Name(), "key") != 0)
-                            throw LayoutError(std::string("<") + k->Name() + "> is not allowed in <sounds>" + where(k));
+                    forEachKey(c, timeline.duration, "sound", [&](const XMLElement* k, float time) {
                         SoundKey key;
-                        key.time = parseFloat(requiredAttr(k, "time"), k, "time");
-                        if (key.time < 0 || key.time > timeline.duration)
-                            throw LayoutError("sound time is outside the timeline" + where(k));
+                        key.time = time;
                         key.file = requiredAttr(k, "file");
                         if (k->Attribute("loops")) key.loops = int(parseLong(attr(k, "loops"), k, "loops", 1, 1000000));
                         if (k->Attribute("gain")) key.gain = parseFloat(attr(k, "gain"), k, "gain");
                         timeline.sounds.push_back(std::move(key));
-                    }
+                    });
                 } else {
                     throw LayoutError("<" + what + "> is not allowed in <timeline>" + where(c));
                 }
