@@ -6,6 +6,10 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 using namespace engine;
 using layouttest::LayoutTest;
 using layouttest::TestButton;
@@ -172,6 +176,31 @@ TEST_F(LayoutTest, NestedFileBecomesASubtreeWithItsOwnManager) {
     ASSERT_EQ(owner.registered.size(), 1u);
     EXPECT_EQ(owner.registered[0].first, "panel.ccbi");
     EXPECT_EQ(owner.registered[0].second, inner);
+}
+
+TEST_F(LayoutTest, NestedFilesNestUpToSixteenDeep) {
+    // A chain of files, each nesting the next; the deepest holds a plain node.
+    char folderTemplate[] = "/tmp/layoutchainXXXXXX";
+    ASSERT_NE(mkdtemp(folderTemplate), nullptr);
+    const std::string folder = std::string(folderTemplate) + "/";
+    auto chain = [&](int files) {
+        for (int i = 0; i < files; ++i) {
+            std::string inner = i + 1 < files ? "<node file=\"" + folder + "c" + std::to_string(i + 1) + ".ccbi\"/>" : "";
+            std::ofstream(folder + "c" + std::to_string(i) + ".ccbi")
+                << "<layout><node class=\"Node\">" << inner << "</node></layout>";
+        }
+        return folder + "c0.ccbi";
+    };
+    Node* root = reader->readFile(chain(LayoutReader::kMaxNesting));
+    EXPECT_NE(root, nullptr) << reader->getLastError();
+    int depth = 0;
+    for (Node* n = root; n; n = n->getChildrenCount() ? n->getChildren()[0] : nullptr) ++depth;
+    EXPECT_EQ(depth, LayoutReader::kMaxNesting);
+
+    EXPECT_EQ(reader->readFile(chain(LayoutReader::kMaxNesting + 1)), nullptr);
+    EXPECT_NE(reader->getLastError().find("layout files nest deeper than 16"), std::string::npos)
+        << reader->getLastError();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LayoutTest, BadFilesFailWithAClearMessage) {

@@ -179,14 +179,13 @@ struct LayoutReader::ReadContext {
 // One document being read. Errors are thrown as LayoutError and turned into
 // a failed read by readDocument.
 struct LayoutBuilder {
-    LayoutBuilder(LayoutReader& r, const std::string& file, Object* o, int d, LayoutReader::ReadContext& c,
+    LayoutBuilder(LayoutReader& r, const std::string& file, Object* o, LayoutReader::ReadContext& c,
                   NQCCBAnimationManager* m)
-        : reader(r), fileName(file), owner(o), depth(d), context(c), openFiles(c.openFiles), manager(m) {}
+        : reader(r), fileName(file), owner(o), context(c), openFiles(c.openFiles), manager(m) {}
 
     LayoutReader& reader;
     const std::string& fileName;
     Object* owner;
-    int depth;
     LayoutReader::ReadContext& context;
     std::vector<std::string>& openFiles;
     NQCCBAnimationManager* manager;
@@ -346,8 +345,6 @@ struct LayoutBuilder {
     Node* buildNested(const XMLElement* e, Node* parent, NodeLoader*& loader) {
         if (e->FirstChildElement("node")) throw LayoutError("a nested layout node has no children of its own" + where(e));
         const std::string file = attr(e, "file");
-        if (depth + 1 >= LayoutReader::kMaxNesting)
-            throw LayoutError("nested layout files go deeper than " + std::to_string(LayoutReader::kMaxNesting) + where(e));
         if (std::find(openFiles.begin(), openFiles.end(), file) != openFiles.end())
             throw LayoutError("the nested layout \"" + file + "\" includes itself" + where(e));
         std::string text;
@@ -358,7 +355,7 @@ struct LayoutBuilder {
         inner->m_resolutionScale = reader.m_resolutionScale;
         inner->m_rootSize = containerOf(parent);
         inner->m_hasRootSize = true;
-        Node* node = inner->readDocument(text, file, owner, depth + 1, context);
+        Node* node = inner->readDocument(text, file, owner, context);
         if (!node) throw LayoutError("nested layout: " + inner->m_lastError);
         loader = inner->m_lastRootLoader;
         manager->addNestedManager(inner->m_manager);
@@ -582,7 +579,7 @@ Node* LayoutReader::readText(const std::string& text, const std::string& fileNam
 
 Node* LayoutReader::readTop(const std::string& text, const std::string& fileName, Object* owner) {
     ReadContext context;
-    Node* root = readDocument(text, fileName, owner, 0, context);
+    Node* root = readDocument(text, fileName, owner, context);
     if (!root) return nullptr;
     for (const auto& a : context.assignments) {
         auto* assigner = dynamic_cast<LayoutMemberAssigner*>(a.target);
@@ -596,7 +593,7 @@ Node* LayoutReader::readTop(const std::string& text, const std::string& fileName
     return root;
 }
 
-Node* LayoutReader::readDocument(const std::string& text, const std::string& fileName, Object* owner, int depth,
+Node* LayoutReader::readDocument(const std::string& text, const std::string& fileName, Object* owner,
                                  ReadContext& context) {
     if (m_reading) {
         // A loader must read other files with a reader of its own.
@@ -620,7 +617,7 @@ Node* LayoutReader::readDocument(const std::string& text, const std::string& fil
         return nullptr;
     }
     context.openFiles.push_back(fileName);
-    LayoutBuilder builder(*this, m_fileName, owner, depth, context, manager);
+    LayoutBuilder builder(*this, m_fileName, owner, context, manager);
     Node* root = nullptr;
     ++t_nesting;
     m_reading = true;

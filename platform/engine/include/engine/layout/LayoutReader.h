@@ -93,8 +93,7 @@ private:
     LayoutReader() = default;
     struct ReadContext;
     Node* readTop(const std::string& text, const std::string& fileName, Object* owner);
-    Node* readDocument(const std::string& text, const std::string& fileName, Object* owner, int depth,
-                       ReadContext& context);
+    Node* readDocument(const std::string& text, const std::string& fileName, Object* owner, ReadContext& context);
     friend struct LayoutBuilder;
 
     NodeLoaderLibrary* m_library = nullptr; // retained
