@@ -67,11 +67,7 @@ bool CompoundNeed::applyInfluence(int value)
 
 bool CompoundNeed::applyInfluence(const std::string& needId, int value)
 {
-    for (auto& entry : m_subNeeds) {
-        if (entry.second->applyInfluence(needId, value))
-            return true;
-    }
-    return false;
+    return applyInfluenceToFirst(m_subNeeds, needId, value);
 }
 
 void CompoundNeed::createToolInfluence(const std::string& toolId, int count)
@@ -124,11 +120,5 @@ void CompoundNeed::commitValue()
 
 std::shared_ptr<NeedInterface> CompoundNeed::findNeed(const std::string& needId)
 {
-    for (auto& entry : m_subNeeds) {
-        if (entry.first == needId)
-            return entry.second;
-        if (auto found = entry.second->findNeed(needId))
-            return found;
-    }
-    return nullptr;
+    return findNeedIn(m_subNeeds, needId);
 }

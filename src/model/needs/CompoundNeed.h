@@ -11,7 +11,7 @@ class GameCharacterCallbacks;
 
 class CompoundNeed : public NeedInterface {
 public:
-    using SubNeeds = std::map<std::string, std::shared_ptr<NeedInterface>>; // ascending id order
+    using SubNeeds = NeedMap;
 
     CompoundNeed(const std::string& id, GameCharacterCallbacks& callbacks, const SubNeeds& subNeeds);
 

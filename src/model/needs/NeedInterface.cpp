@@ -26,3 +26,24 @@ int NeedInterface::calculateOffGameTimeToCriticalValue(float factor) const
         return INT_MIN;
     return static_cast<int>(seconds);
 }
+
+std::shared_ptr<NeedInterface> findNeedIn(const NeedMap& needs, const std::string& needId)
+{
+    auto itr = needs.find(needId);
+    if (itr != needs.end())
+        return itr->second;
+    for (const auto& entry : needs) {
+        if (auto found = entry.second->findNeed(needId))
+            return found;
+    }
+    return nullptr;
+}
+
+bool applyInfluenceToFirst(const NeedMap& needs, const std::string& needId, int value)
+{
+    for (const auto& entry : needs) {
+        if (entry.second->applyInfluence(needId, value))
+            return true;
+    }
+    return false;
+}

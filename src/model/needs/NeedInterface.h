@@ -6,6 +6,7 @@
 
 #include <boost/date_time/posix_time/ptime.hpp>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -64,3 +65,14 @@ public:
     virtual std::shared_ptr<NeedInterface> findNeed(const std::string& needId) = 0;
     virtual bool isCompound() const { return false; }
 };
+
+// Needs by id, in ascending id order: the top level and each compound's
+// sub-needs.
+using NeedMap = std::map<std::string, std::shared_ptr<NeedInterface>>;
+
+// The need with that id in needs or, at any depth, among their sub-needs
+// (this level first); null when there is none.
+std::shared_ptr<NeedInterface> findNeedIn(const NeedMap& needs, const std::string& needId);
+// applyInfluence(needId, value) of each need in id order until one accepts;
+// false when none does.
+bool applyInfluenceToFirst(const NeedMap& needs, const std::string& needId, int value);

@@ -93,16 +93,9 @@ std::list<std::string> NeedManager::collectSimpleNeedIds(qvzorb::QVDictionary* n
 
 std::shared_ptr<NeedInterface> NeedManager::lookUpNeed(const std::string& needId) const
 {
-    auto itr = m_needs.find(needId);
-    if (itr != m_needs.end())
-        return itr->second;
     // Sub-needs are named on their own in the levels, the tools' influences
     // and the influences' effects, so they can be asked about by id too.
-    for (const auto& entry : m_needs) {
-        if (auto found = entry.second->findNeed(needId))
-            return found;
-    }
-    return nullptr;
+    return findNeedIn(m_needs, needId);
 }
 
 std::shared_ptr<NeedInterface> NeedManager::findNeed(const std::string& needId) const
@@ -131,11 +124,7 @@ bool NeedManager::refillNeed(const std::string& needId) { return findNeed(needId
 
 bool NeedManager::applyInfluenceOnNeed(const std::string& needId, int value)
 {
-    for (auto& entry : m_needs) {
-        if (entry.second->applyInfluence(needId, value))
-            return true;
-    }
-    return false;
+    return applyInfluenceToFirst(m_needs, needId, value);
 }
 
 void NeedManager::applyToolInfluence(const std::string& toolId, int count)

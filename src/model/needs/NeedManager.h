@@ -23,7 +23,7 @@ class ScoresInterface;
 
 class NeedManager {
 public:
-    using Needs = std::map<std::string, std::shared_ptr<NeedInterface>>;
+    using Needs = NeedMap;
 
     // Seeds the process's random sequence (srand48) with the current time.
     NeedManager(GameCharacterCallbacks& callbacks, NQS::Clock& clock);
@@ -37,7 +37,6 @@ public:
     // (the build reports them).
     static std::list<std::string> collectSimpleNeedIds(qvzorb::QVDictionary* needs);
 
-    bool isEmpty() const { return m_needs.empty(); }
     // A top-level need or a sub-need at any depth. An id that names no need is
     // a programming error (qv_assert "itr != m_needs.end()").
     std::shared_ptr<NeedInterface> findNeed(const std::string& needId) const;
