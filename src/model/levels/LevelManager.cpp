@@ -126,13 +126,7 @@ bool LevelManager::moveToNextLevel()
     // At the top level a full XP bar stays full: there is no level to move to.
     if (current >= m_levelScore->getMaxValue())
         return false;
-    if (m_beforeLevelMove)
-        m_beforeLevelMove();
-    const int next = current + 1;
-    buildLevel(std::min(next, lastEntryIndex()));
-    m_levelScore->setValue(next);
-    m_xpScore->setValue(0);
-    m_callbacks.onLevelCompletion();
+    moveToLevel(current + 1);
     return true;
 }
 
@@ -143,13 +137,19 @@ bool LevelManager::moveToPrevLevel()
     const int previous = m_levelScore->getValue() - 1;
     if (previous <= 0)
         return false;
+    moveToLevel(previous);
+    return true;
+}
+
+void LevelManager::moveToLevel(int level)
+{
     if (m_beforeLevelMove)
         m_beforeLevelMove();
-    buildLevel(std::min(previous, lastEntryIndex()));
-    m_levelScore->setValue(previous);
+    // Past the table the last entry's settings repeat.
+    buildLevel(std::min(level, lastEntryIndex()));
+    m_levelScore->setValue(level);
     m_xpScore->setValue(0);
     m_callbacks.onLevelCompletion();
-    return true;
 }
 
 void LevelManager::resetXp()

@@ -76,6 +76,9 @@ private:
     // Builds the table entry at index and makes it current; on failure the
     // current level stays.
     bool buildLevel(int index);
+    // The common end of both moves: the entry's settings, the level number,
+    // XP 0 and the character told.
+    void moveToLevel(int level);
     qvzorb::QVDictionary* entry(int index) const;
     int lastEntryIndex() const;
     const Level& currentLevel() const;
