@@ -102,12 +102,7 @@ bool ToolManager::consumeTool(const std::string& toolId)
 {
     if (!findTool(toolId)->consume())
         return false;
-    if (toolId == m_lastConsumedTool) {
-        ++m_repetitionCount;
-    } else {
-        m_lastConsumedTool = toolId;
-        m_repetitionCount = 1;
-    }
+    m_repetitions.record(toolId);
     return true;
 }
 
@@ -169,7 +164,7 @@ bool ToolManager::setToolInfluenceOnNeed(const std::string& toolId, const std::s
 
 float ToolManager::getInfluenceReductionRate(const Tool& tool) const
 {
-    return tool.hasInfluenceReduction() ? m_callbacks.getInfluenceReductionRate(m_repetitionCount) : 1.0f;
+    return tool.hasInfluenceReduction() ? m_callbacks.getInfluenceReductionRate(m_repetitions.count()) : 1.0f;
 }
 
 bool ToolManager::isToolNew(const std::string& toolId, int level) const { return findTool(toolId)->isNew(level); }

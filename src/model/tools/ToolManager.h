@@ -5,6 +5,8 @@
 // Unknown tool or category ids are programming errors (qv_assert).
 #pragma once
 
+#include "model/RepeatedUse.h"
+
 #include <list>
 #include <map>
 #include <memory>
@@ -72,7 +74,6 @@ private:
     std::map<std::string, std::shared_ptr<Tool>> m_tools;
     std::map<std::string, std::shared_ptr<Category>> m_categories;
     std::map<std::string, std::list<std::string>> m_toolsByLocation; // configuration order
-    std::string m_lastConsumedTool;
-    int m_repetitionCount = 0; // successful uses in a row of the last consumed tool
+    RepeatedUse m_repetitions; // successful uses in a row of the last consumed tool
     GameCharacterCallbacks& m_callbacks;
 };

@@ -76,12 +76,7 @@ std::string ToyBox::getToyIdWonAtThisLevel(int level) const {
 }
 
 bool ToyBox::playToy(const std::string& toyId) {
-    if (toyId == m_lastPlayedToy) {
-        ++m_consecutivePlays;
-    } else {
-        m_lastPlayedToy = toyId;
-        m_consecutivePlays = 1;
-    }
+    m_consecutivePlays.record(toyId);
     return true;
 }
 
@@ -94,5 +89,5 @@ int ToyBox::getToyInfluenceOnNeed(const std::string& toyId, const std::string& n
 }
 
 float ToyBox::getInfluenceReductionRate(const Toy&) const {
-    return m_callbacks.getInfluenceReductionRate(m_consecutivePlays);
+    return m_callbacks.getInfluenceReductionRate(m_consecutivePlays.count());
 }

@@ -5,6 +5,7 @@
 // holds (a programming error otherwise). Called on the GL thread only.
 #pragma once
 
+#include "model/RepeatedUse.h"
 #include "model/toys/Toy.h"
 
 #include <map>
@@ -51,7 +52,6 @@ public:
 
 private:
     std::map<std::string, std::shared_ptr<Toy>> m_toys;
-    std::string m_lastPlayedToy;
-    int m_consecutivePlays = 0;
+    RepeatedUse m_consecutivePlays; // of the last played toy
     GameCharacterCallbacks& m_callbacks;
 };
