@@ -25,9 +25,6 @@ public:
     // when there is no date).
     int getDaysTillHoliday() const;
 
-    int getMonth() const { return m_month; }
-    int getDay() const { return m_day; }
-
 private:
     NQS::Clock& m_clock;
     int m_month = 0;
