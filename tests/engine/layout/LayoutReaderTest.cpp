@@ -333,6 +333,7 @@ TEST_F(LayoutTest, AFailedReadBindsNothing) {
     const char* text = R"(<layout><node class="Node">
         <node class="Sprite" member="m_star"/>
         <node file="panel.ccbi" member="m_panel"/>
+        <node class="ScrollView"><prop name="container" value="room.ccbi"/></node>
         <node class="Gadget"/>
       </node></layout>)";
     TestOwner owner;

@@ -347,19 +347,9 @@ struct LayoutBuilder {
         const std::string file = attr(e, "file");
         if (std::find(openFiles.begin(), openFiles.end(), file) != openFiles.end())
             throw LayoutError("the nested layout \"" + file + "\" includes itself" + where(e));
-        std::string text;
-        if (!FileUtils::instance().readText(file, text)) throw LayoutError("cannot read the nested layout \"" + file + "\"" + where(e));
-        LayoutReader* inner = LayoutReader::create(reader.m_library);
-        inner->m_spriteOnDemand = reader.m_spriteOnDemand;
-        inner->m_spriteAsync = reader.m_spriteAsync;
-        inner->m_resolutionScale = reader.m_resolutionScale;
-        inner->m_rootSize = containerOf(parent);
-        inner->m_hasRootSize = true;
-        Node* node = inner->readDocument(text, file, owner, context);
-        if (!node) throw LayoutError("nested layout: " + inner->m_lastError);
-        loader = inner->m_lastRootLoader;
-        manager->addNestedManager(inner->m_manager);
-        context.registrations.push_back({inner->m_manager, file});
+        std::string error;
+        Node* node = reader.readNested(file, containerOf(parent), loader, error);
+        if (!node) throw LayoutError(error + where(e));
         return node;
     }
 
@@ -604,6 +594,7 @@ Node* LayoutReader::readDocument(const std::string& text, const std::string& fil
     m_lastError.clear();
     m_fileName = fileName;
     m_owner = owner;
+    m_context = &context;
     m_animated.clear();
     m_sheets.clear();
     m_currentProperty = nullptr;
@@ -614,6 +605,7 @@ Node* LayoutReader::readDocument(const std::string& text, const std::string& fil
         m_lastError = "Layout " + fileName + ": the reader has no loader library";
         Log::write(m_lastError);
         m_owner = nullptr;
+        m_context = nullptr;
         return nullptr;
     }
     context.openFiles.push_back(fileName);
@@ -636,11 +628,47 @@ Node* LayoutReader::readDocument(const std::string& text, const std::string& fil
     context.openFiles.pop_back();
     m_currentProperty = nullptr;
     m_owner = nullptr;
+    m_context = nullptr;
     if (!root) return nullptr;
     m_lastRootLoader = builder.rootLoader;
     const std::string autoPlay = manager->getAutoPlaySequenceName();
     if (!autoPlay.empty()) manager->runAnimations(autoPlay);
     return root;
+}
+
+Node* LayoutReader::readNested(const std::string& file, const Size& container, NodeLoader*& rootLoader,
+                               std::string& error) {
+    std::string text;
+    if (!FileUtils::instance().readText(file, text)) {
+        error = "cannot read the nested layout \"" + file + "\"";
+        return nullptr;
+    }
+    LayoutReader* inner = LayoutReader::create(m_library);
+    inner->m_spriteOnDemand = m_spriteOnDemand;
+    inner->m_spriteAsync = m_spriteAsync;
+    inner->m_resolutionScale = m_resolutionScale;
+    inner->m_rootSize = container;
+    inner->m_hasRootSize = true;
+    Node* node = inner->readDocument(text, file, m_owner, *m_context);
+    if (!node) {
+        error = "nested layout: " + inner->m_lastError;
+        return nullptr;
+    }
+    rootLoader = inner->m_lastRootLoader;
+    m_manager->addNestedManager(inner->m_manager);
+    m_context->registrations.push_back({inner->m_manager, file});
+    return node;
+}
+
+Node* LayoutReader::readNestedFile(const std::string& file, const Size& container) {
+    if (!m_context) {
+        Log::format("Layout %s: no read under way to nest it in", file.c_str());
+        return nullptr;
+    }
+    // The file's own read, or FileUtils, has logged why it failed.
+    NodeLoader* rootLoader = nullptr;
+    std::string error;
+    return readNested(file, container, rootLoader, error);
 }
 
 std::string LayoutReader::currentAttribute(const std::string& attribute) const {

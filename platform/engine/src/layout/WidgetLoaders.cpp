@@ -10,7 +10,6 @@
 #include "engine/Sprite.h"
 #include "engine/layout/LayoutOwner.h"
 #include "engine/layout/LayoutReader.h"
-#include "engine/layout/NQCCBAnimationManager.h"
 
 namespace engine {
 
@@ -142,20 +141,12 @@ void ScrollViewLoader::onHandlePropTypeFntFile(Node* node, Node* parent, const s
         LayerLoader::onHandlePropTypeFntFile(node, parent, name, path, reader);
         return;
     }
-    LayoutReader* inner = LayoutReader::create(reader->getLibrary());
-    inner->setSpriteOnDemand(reader->isSpriteOnDemand());
-    inner->setSpriteAsync(reader->isSpriteAsync());
-    inner->setResolutionScale(reader->getResolutionScale());
-    Node* container = inner->readFile(path, reader->getOwner());
+    Node* container = reader->readNestedFile(path, view->getContentSize());
     if (!container) {
         Log::format("Layout: scroll view container %s could not be read", path.c_str());
         return;
     }
     view->setContainer(container);
-    if (NQCCBAnimationManager* manager = reader->getAnimationManager()) manager->addNestedManager(inner->getAnimationManager());
-    if (auto* owner = dynamic_cast<NQCCBLoaderInterface*>(reader->getOwner())) {
-        owner->registerAnimationManager(inner->getAnimationManager(), path);
-    }
 }
 
 void ScrollViewLoader::onHandlePropTypeInteger(Node* node, Node* parent, const std::string& name, int value,

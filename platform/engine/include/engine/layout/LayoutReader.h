@@ -86,6 +86,15 @@ public:
     // whole picture file; null when there is no such frame or picture.
     SpriteFrame* spriteFrameFor(const std::string& sheet, const std::string& file);
 
+    // For a loader whose property names a layout file of its own (a
+    // container): reads file as part of the read under way, as a nested
+    // file is read (same library, owner and settings; percentages of its
+    // root refer to container). Its members and its manager reach the owner
+    // only when the whole read succeeds; its manager joins this read's
+    // nested managers. Null (the reason logged) when it fails or no read is
+    // under way; the read under way goes on.
+    Node* readNestedFile(const std::string& file, const Size& container);
+
     // The deepest nesting of layout files one read follows.
     static constexpr int kMaxNesting = 16;
 
@@ -94,10 +103,13 @@ private:
     struct ReadContext;
     Node* readTop(const std::string& text, const std::string& fileName, Object* owner);
     Node* readDocument(const std::string& text, const std::string& fileName, Object* owner, ReadContext& context);
+    // A nested file of the read under way; null with error set on failure.
+    Node* readNested(const std::string& file, const Size& container, NodeLoader*& rootLoader, std::string& error);
     friend struct LayoutBuilder;
 
     NodeLoaderLibrary* m_library = nullptr; // retained
     Object* m_owner = nullptr;              // not retained; during a read
+    ReadContext* m_context = nullptr;       // during a read
     NQCCBAnimationManager* m_manager = nullptr; // retained
     NodeLoader* m_lastRootLoader = nullptr;     // the library's; of the last root read
     std::string m_fileName;

@@ -69,8 +69,10 @@ public:
     // "viewSize".
     void onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& value,
                               LayoutReader* reader) override;
-    // "container": a layout file read (same library and owner) as the
-    // container; its animation manager joins the read's nested managers.
+    // "container": a layout file read as the container, as a nested file
+    // of the read (LayoutReader::readNestedFile; percentages of its root
+    // refer to the view's size, so write "viewSize" first). A container
+    // that cannot be read is logged and the view keeps its own.
     void onHandlePropTypeFntFile(Node* node, Node* parent, const std::string& name, const std::string& path,
                                  LayoutReader* reader) override;
     // "direction": 0 horizontal, 1 vertical, 2 both.
