@@ -89,9 +89,15 @@ bool Spots::activateSpots(int level) {
     const int percents = m_callbacks.getNeedValueInPercents(m_influencingNeed);
     const int wanted = (m_changeThreshold - percents) / m_changeInterval;
     bool result = false;
-    while (getNumberOfActivatedSpots() < wanted) {
+    int shown = getNumberOfActivatedSpots();
+    while (shown < wanted) {
         result = activateSpot();
-        if (!result) {
+        // A spot listed again with fewer levels (by a later group, sharing
+        // its score) is capped below its own top: activating it gains
+        // nothing, and the group would try for ever.
+        const int before = shown;
+        shown = getNumberOfActivatedSpots();
+        if (!result || shown <= before) {
             break;
         }
     }

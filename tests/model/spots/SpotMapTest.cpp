@@ -59,6 +59,17 @@ TEST_F(SpotsTest, UnitsWantedFollowTheNeedBelowTheThreshold) {
     }
 }
 
+// Two groups listing one spot share its score, and the later one's level
+// count bounds it: the first group must not keep activating a spot that can
+// no longer grow.
+TEST_F(SpotsTest, ASpotCappedByAnotherGroupStopsTheActivation) {
+    build(group("Dirt", spot("Dirt1", 4, true)) + group("Mud", spot("Dirt1", 1)));
+    setHygiene(0); // Dirt wants 5 units
+    map.activateSpots(1);
+    EXPECT_EQ(level("Dirt1"), 1);
+    EXPECT_EQ(activations(), (std::vector<std::pair<std::string, std::string>>{{"Dirt1", "1"}, {"Dirt1", "1"}}));
+}
+
 TEST_F(SpotsTest, PlainSpotsAppearAtFullLevelAndGroupsStopWhenAllShow) {
     build(group("Dirt", spot("Dirt1", 3) + spot("Dirt2", 3) + spot("Dirt3", 3)));
     setHygiene(0); // wants 5
