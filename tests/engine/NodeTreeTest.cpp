@@ -52,6 +52,14 @@ TEST_F(NodeTree, ChildrenAreOrderedByZThenArrivalAndReorderArrivesAnew) {
     other->addChild(parent->getChildByTag(20));
     EXPECT_EQ(other->getChildrenCount(), 0u);
     EXPECT_EQ(parent->getChildByTag(20)->getParent(), parent);
+
+    // Nor can a node go under itself or its own descendant: that would make a loop.
+    Node* grandchild = Node::create();
+    parent->getChildByTag(30)->addChild(grandchild);
+    grandchild->addChild(parent);
+    parent->addChild(parent);
+    EXPECT_EQ(parent->getParent(), nullptr);
+    EXPECT_EQ(grandchild->getChildrenCount(), 0u);
 }
 
 TEST_F(NodeTree, StageEventsReachTheWholeSubtreeInOrder) {

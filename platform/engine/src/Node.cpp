@@ -65,10 +65,11 @@ void Node::addChild(Node* child, int zOrder, int tag) {
         Log::write("Node::addChild: the child already has a parent; remove it first");
         return;
     }
-    if (child == this) {
-        Log::write("Node::addChild: a node cannot be its own child");
-        return;
-    }
+    for (const Node* n = this; n; n = n->m_parent)
+        if (n == child) {
+            Log::write("Node::addChild: a node cannot be its own child or descendant");
+            return;
+        }
     child->retain();
     child->m_zOrder = zOrder;
     child->m_tag = tag;
