@@ -70,6 +70,22 @@ TEST_F(Files, ContentRootComesFromTheEnvironmentAndSearchPathsAreTriedInOrder) {
     EXPECT_EQ(content.rfind("<?xml", 0), 0u);
 }
 
+TEST(FileNames, FolderAndExtensionOfAPath) {
+    struct Case {
+        const char* path;
+        const char* folder;
+        const char* extension;
+    };
+    const Case cases[] = {
+        {"a/b/Font.TTF", "a/b/", ".ttf"}, {"plain", "", ""},          {"/abs/shot.Jpeg", "/abs/", ".jpeg"},
+        {"dir.v2/name", "dir.v2/", ""},   {"folder/", "folder/", ""}, {"x.tar.gz", "", ".gz"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileUtils::folderOf(c.path), c.folder) << c.path;
+        EXPECT_EQ(FileUtils::lowerExtension(c.path), c.extension) << c.path;
+    }
+}
+
 TEST_F(Files, PropertyListTurnsEveryScalarIntoText) {
     FileUtils::instance().setContentRoot(enginetest::fixturesFolder());
     Dictionary* d = PropertyList::dictionaryFromFile("sample.plist");

@@ -79,8 +79,7 @@ BitmapFont* BitmapFont::fontForFile(const std::string& fntFile) {
     if (it != cache().end()) return it->second;
     std::string text;
     if (!FileUtils::instance().readText(path, text)) return nullptr;
-    const std::size_t slash = path.find_last_of('/');
-    BitmapFont* font = createFromText(text, slash == std::string::npos ? std::string() : path.substr(0, slash + 1));
+    BitmapFont* font = createFromText(text, FileUtils::folderOf(path));
     if (!font) {
         Log::format("BitmapFont: cannot use '%s'", fntFile.c_str());
         return nullptr;

@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 
 #include <algorithm>
-#include <cctype>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -144,13 +143,6 @@ bool writeJpeg(const std::string& path, const std::vector<std::uint8_t>& rgba, i
     return true;
 }
 
-std::string lowerExtension(const std::string& path) {
-    auto dot = path.find_last_of('.');
-    if (dot == std::string::npos) return {};
-    std::string ext = path.substr(dot);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext;
-}
 
 } // namespace
 
@@ -226,7 +218,7 @@ bool Image::saveToFile(const std::string& path, int jpegQuality) const {
         Log::format("Image: nothing to save to '%s'", path.c_str());
         return false;
     }
-    const std::string ext = lowerExtension(path);
+    const std::string ext = FileUtils::lowerExtension(path);
     if (ext == ".png") {
         png_image image;
         std::memset(&image, 0, sizeof image);

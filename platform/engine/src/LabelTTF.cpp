@@ -8,21 +8,14 @@
 #include "engine/Log.h"
 #include "engine/Texture.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace engine {
 namespace {
 
 bool isFontFileName(const std::string& name) {
-    auto endsWith = [&](const char* ext) {
-        const std::string e = ext;
-        if (name.size() < e.size()) return false;
-        std::string tail = name.substr(name.size() - e.size());
-        for (char& c : tail) c = char(std::tolower(static_cast<unsigned char>(c)));
-        return tail == e;
-    };
-    return endsWith(".ttf") || endsWith(".otf");
+    const std::string ext = FileUtils::lowerExtension(name);
+    return ext == ".ttf" || ext == ".otf";
 }
 
 std::string fontFileFor(const std::string& fontName) {

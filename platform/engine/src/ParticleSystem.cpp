@@ -77,8 +77,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
         Log::format("ParticleSystem: cannot read '%s'", plistFile.c_str());
         return nullptr;
     }
-    const std::size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string folder = FileUtils::folderOf(path);
     return createAutoreleased(new ParticleSystem,
                               [&](ParticleSystem& s) { return s.initWithDictionary(dictionary, folder); });
 }

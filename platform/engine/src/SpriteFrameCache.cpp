@@ -57,11 +57,6 @@ bool readFrame(const Dictionary* d, FrameValues& out) {
     return true;
 }
 
-std::string folderOf(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 } // namespace
 
 SpriteFrameCache& SpriteFrameCache::instance() {
@@ -81,7 +76,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet) {
     std::string textureFile;
     if (auto* meta = dynamic_cast<Dictionary*>(d->objectForKey("metadata"))) {
         std::string name = text(meta, "textureFileName");
-        if (!name.empty()) textureFile = FileUtils::isAbsolutePath(name) ? name : folderOf(path) + name;
+        if (!name.empty()) textureFile = FileUtils::isAbsolutePath(name) ? name : FileUtils::folderOf(path) + name;
     }
     if (textureFile.empty()) {
         auto dot = path.find_last_of('.');

@@ -34,6 +34,10 @@ public:
     // True when name resolves to an existing folder.
     bool isDirectoryExist(const std::string& name) const;
     static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+    // The folder part of a path with its trailing "/" ("" for a bare name).
+    static std::string folderOf(const std::string& path);
+    // The file name's extension with its dot, in lower case ("" when none).
+    static std::string lowerExtension(const std::string& path);
 
     // Reads the whole file that name resolves to. On failure returns false,
     // logs, and leaves out empty.
