@@ -137,7 +137,9 @@ void DelayedNotification::init() {
 
 bool DelayedNotification::build(qvzorb::QVDictionary* entry) {
     bool ok = Notification::build(entry);
-    ok = QVDictUtils::readIntFromDictionary(entry, m_identifier, "DelayInDays", false, m_delayInDays) && ok;
+    // A negative delay would put the reminder in the past.
+    ok = QVDictUtils::readIntFromDictionary(entry, m_identifier, "DelayInDays", false, m_delayInDays) &&
+         m_delayInDays >= 0 && ok;
     if (!ok) {
         alertMissingAttributes();
     }
@@ -203,7 +205,7 @@ bool DelayAndHourNotification::build(qvzorb::QVDictionary* entry) {
     bool ok = Notification::build(entry);
     bool own = QVDictUtils::readIntFromDictionary(entry, m_identifier, "DelayInDays", false, m_delayInDays);
     own = QVDictUtils::readIntFromDictionary(entry, m_identifier, "HourOfDay", false, m_hourOfDay) && own;
-    own = own && validHour(m_hourOfDay);
+    own = own && validHour(m_hourOfDay) && m_delayInDays >= 0;
     ok = ok && own;
     if (!ok) {
         alertMissingAttributes();
@@ -214,5 +216,11 @@ bool DelayAndHourNotification::build(qvzorb::QVDictionary* entry) {
 bool DelayAndHourNotification::schedule(const SubstitutionMap& substitutions) const {
     const long long current = now();
     const int hour = localHour(current);
-    return scheduleAt(clampFireTime(current + kDay * m_delayInDays + kHour * (m_hourOfDay - hour)), substitutions);
+    long long fireTime = current + kDay * m_delayInDays + kHour * (m_hourOfDay - hour);
+    // With no days to wait and the hour gone today, a reminder in the past
+    // would be shown at once: it waits for the hour tomorrow.
+    if (fireTime <= current) {
+        fireTime += kDay;
+    }
+    return scheduleAt(clampFireTime(fireTime), substitutions);
 }

@@ -156,6 +156,10 @@ TEST_F(Reminders, AutomaticKindsComputeTheirFireTimes) {
         {"delay and hour", "<key>Type</key><string>DelayAndHour</string><key>DelayInDays</key><integer>2</integer>"
                            "<key>HourOfDay</key><integer>9</integer>",
          wednesday, utc(2026, 6, 5, 9, 40, 10)},
+        {"delay of no days after its hour: tomorrow, not in the past",
+         "<key>Type</key><string>DelayAndHour</string><key>DelayInDays</key><integer>0</integer>"
+         "<key>HourOfDay</key><integer>10</integer>",
+         wednesday, utc(2026, 6, 4, 10, 40, 10)},
         {"delayed", "<key>Type</key><string>Delayed</string><key>DelayInDays</key><integer>3</integer>", wednesday,
          utc(2026, 6, 6, 15, 40, 10)},
     };
@@ -235,6 +239,13 @@ TEST_F(Reminders, ConfigurationErrorsAreAlertedAndFailTheBuild) {
         {"<key>A</key><dict>" + head +
              "<key>Type</key><string>DelayAndHour</string><key>DelayInDays</key><integer>1</integer>"
              "<key>HourOfDay</key><integer>-1</integer></dict>",
+         {title + "Missing attributes for A\n"}},
+        {"<key>A</key><dict>" + head +
+             "<key>Type</key><string>DelayAndHour</string><key>DelayInDays</key><integer>-1</integer>"
+             "<key>HourOfDay</key><integer>10</integer></dict>",
+         {title + "Missing attributes for A\n"}},
+        {"<key>A</key><dict>" + head +
+             "<key>Type</key><string>Delayed</string><key>DelayInDays</key><integer>-2</integer></dict>",
          {title + "Missing attributes for A\n"}},
         {"<key>A</key><dict>" + head +
              "<key>Repeats</key><integer>2147483647</integer><key>DaysBetweenRepeats</key><integer>1</integer></dict>",
