@@ -8,8 +8,7 @@
 class RepeatedUse {
 public:
     // Counts one use of id (compared byte for byte).
-    void record(const std::string& id)
-    {
+    void record(const std::string& id) {
         if (id == m_lastId) {
             ++m_count;
         } else {

@@ -25,8 +25,7 @@ struct Slot {
 };
 
 void collectSlots(qvzorb::QVObject* node, const std::string& path, std::vector<Slot>& slots,
-                  std::vector<std::string>& keys)
-{
+                  std::vector<std::string>& keys) {
     if (auto* dictionary = dynamic_cast<qvzorb::QVDictionary*>(node)) {
         for (const qvzorb::QVDictElement& element : dictionary->elements()) {
             const std::string childPath = path + "/" + element.getStrKey();
@@ -43,11 +42,12 @@ void collectSlots(qvzorb::QVObject* node, const std::string& path, std::vector<S
     }
 }
 
-qvzorb::QVObject* textValue(const std::string& text) { return qvzorb::QVString::create(text); }
+qvzorb::QVObject* textValue(const std::string& text) {
+    return qvzorb::QVString::create(text);
+}
 
 // Applies one random edit to the slot and says what it did.
-std::string mutate(const Slot& slot, std::mt19937& random, const std::vector<std::string>& keys)
-{
+std::string mutate(const Slot& slot, std::mt19937& random, const std::vector<std::string>& keys) {
     static const char* const kTexts[] = {"0",   "-1",    "-100000", "2147483647", "99999999999",
                                          "0.4", "1e999", "nan",     "x",          ""};
     const std::string anyKey = keys[random() % keys.size()];
@@ -100,18 +100,16 @@ std::string mutate(const Slot& slot, std::mt19937& random, const std::vector<std
 
 class ConfigurationMutationTest : public ModelTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ModelTest::SetUp();
-        sampleGameData = engine::Dictionary::createWithContentsOfFile(javatest::contentDir() +
-                                                                      "/gameData/GameData.plist");
+        sampleGameData =
+            engine::Dictionary::createWithContentsOfFile(javatest::contentDir() + "/gameData/GameData.plist");
         ASSERT_TRUE(sampleGameData);
     }
 
     // The model as the screens would use it right after a successful build:
     // a launch, a day of play and an absence, every part asked once.
-    void play(GameCharacter& pet)
-    {
+    void play(GameCharacter& pet) {
         pet.applicationDidFinishLaunching();
         for (const auto& [id, need] : pet.needManager().needs()) {
             pet.getNeedValueInPercents(id);
@@ -155,8 +153,7 @@ protected:
     engine::Dictionary* sampleGameData = nullptr;
 };
 
-TEST_F(ConfigurationMutationTest, BrokenCopiesOfTheSampleAreAlertsNeverCrashes)
-{
+TEST_F(ConfigurationMutationTest, BrokenCopiesOfTheSampleAreAlertsNeverCrashes) {
     const std::string path = javatest::contentDir() + "/GameModelConfiguration.plist";
     std::mt19937 random(20261231);
     int built = 0;
@@ -204,8 +201,7 @@ TEST_F(ConfigurationMutationTest, BrokenCopiesOfTheSampleAreAlertsNeverCrashes)
 // Entries of the wrong type deep inside a section, and needs that one section
 // names and the needs lack: each an alert and a failed build, never a broken
 // invariant at the build or at the entry's first use.
-TEST_F(ConfigurationMutationTest, WrongEntriesAndUnknownNeedsAreAlerts)
-{
+TEST_F(ConfigurationMutationTest, WrongEntriesAndUnknownNeedsAreAlerts) {
     struct Case {
         const char* what;
         std::vector<std::string> path; // dictionaries from the top
@@ -214,22 +210,41 @@ TEST_F(ConfigurationMutationTest, WrongEntriesAndUnknownNeedsAreAlerts)
         const char* alert;
     };
     const Case cases[] = {
-        {"a spot that is not a dictionary", {"Spots", "Dirt"}, "Spots", "<array><string>Smudge</string></array>",
+        {"a spot that is not a dictionary",
+         {"Spots", "Dirt"},
+         "Spots",
+         "<array><string>Smudge</string></array>",
          "Spots Configuration Error: Error reading or missing keys for Dirt\n"},
-        {"an animation that is not a name", {"IdleAnimations", "Mood"}, "Cases",
+        {"an animation that is not a name",
+         {"IdleAnimations", "Mood"},
+         "Cases",
          "<array><dict><key>MinValue</key><integer>0</integer><key>MaxValue</key><integer>100</integer>"
          "<key>Animations</key><array><dict/></array></dict></array>",
          "Idle Configuration Error: Error reading or missing keys for case for Mood\n"},
-        {"a bonus that is not a number", {"DailyBonus"}, "Bonuses", "<array><integer>0</integer><dict/></array>",
+        {"a bonus that is not a number",
+         {"DailyBonus"},
+         "Bonuses",
+         "<array><integer>0</integer><dict/></array>",
          "DailyBonus Configuration Error: Every entry of Bonuses must be a number\n"},
-        {"a tool influencing an unknown need", {"Tools", "Apple", "NeedInfluences"}, "Hungry", "<integer>5</integer>",
-         "Game Model Configuration Error: The tool Apple names the need Hungry, which the needs do not define\n"},
-        {"a spot group following an unknown need", {"Spots", "Dirt"}, "InfluencedByNeed", "<string>Lov</string>",
-         "Game Model Configuration Error: The spot group Dirt names the need Lov, which the needs do not define\n"},
-        {"an idle rule testing an unknown need", {"IdleAnimations"}, "Starving",
+        {"a tool influencing an unknown need",
+         {"Tools", "Apple", "NeedInfluences"},
+         "Hungry",
+         "<integer>5</integer>",
+         "Game Model Configuration Error: The tool Apple names the need Hungry, which the needs do not "
+         "define\n"},
+        {"a spot group following an unknown need",
+         {"Spots", "Dirt"},
+         "InfluencedByNeed",
+         "<string>Lov</string>",
+         "Game Model Configuration Error: The spot group Dirt names the need Lov, which the needs do not "
+         "define\n"},
+        {"an idle rule testing an unknown need",
+         {"IdleAnimations"},
+         "Starving",
          "<dict><key>Type</key><string>Need</string><key>NeedId</key><string>Food</string>"
          "<key>Priority</key><integer>0</integer><key>Cases</key><array/></dict>",
-         "Game Model Configuration Error: The idle animation Starving names the need Food, which the needs do not "
+         "Game Model Configuration Error: The idle animation Starving names the need Food, which the needs "
+         "do not "
          "define\n"},
     };
     for (const Case& entry : cases) {
