@@ -148,9 +148,8 @@ TEST_F(LayoutTest, ControlHandlersResolveOnTheirTargetWithTheirEvents) {
         EXPECT_EQ(button->controlHandler != nullptr, rows[i].resolved);
         EXPECT_EQ(button->controlEvents, rows[i].events);
     }
-    auto* slider = root->getChildren()[0];
-    auto* button = dynamic_cast<TestButton*>(slider);
-    (button->controlTarget->*button->controlHandler)(slider, 0x20);
+    auto* slider = static_cast<TestButton*>(root->getChildren()[0]);
+    slider->slide(0x20);
     EXPECT_EQ(owner.slides, (std::vector<std::pair<Object*, unsigned>>{{slider, 0x20}}));
 }
 

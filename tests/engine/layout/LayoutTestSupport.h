@@ -73,6 +73,9 @@ public:
     void press() {
         if (target && handler) (target->*handler)(this);
     }
+    void slide(unsigned event) {
+        if (controlTarget && controlHandler) (controlTarget->*controlHandler)(this, event);
+    }
     engine::Object* target = nullptr;
     engine::MenuHandler handler = nullptr;
     bool handlerGiven = false;
