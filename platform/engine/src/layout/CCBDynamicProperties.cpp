@@ -104,7 +104,6 @@ const CCBVariant* CCBDynamicPropertyMap::find(const std::string& name) const {
     return it == m_values.end() ? nullptr : &it->second;
 }
 
-bool CCBDynamicPropertyMap::remove(const std::string& name) { return m_values.erase(name) != 0; }
 
 // CCBDynamicProperties ---------------------------------------------------------------------
 

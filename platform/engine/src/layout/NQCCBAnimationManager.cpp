@@ -110,8 +110,6 @@ bool animatedPropertyFromName(const std::string& name, AnimatedProperty& out) {
     return false;
 }
 
-const char* animatedPropertyName(AnimatedProperty property) { return kPropertyNames[static_cast<int>(property)]; }
-
 bool easeKindFromName(const std::string& name, EaseKind& out) {
     for (const auto& e : kEaseNames) {
         if (name == e.name) {
@@ -519,15 +517,6 @@ void NQCCBAnimationManager::resetAnimations(const std::string& name, bool restor
 bool NQCCBAnimationManager::isAnimationRunning(const std::string& name) const {
     int id = getSequenceId(name);
     return std::any_of(m_runs.begin(), m_runs.end(), [id](const Run& r) { return r.timeline == id; });
-}
-
-std::vector<std::string> NQCCBAnimationManager::getRunningSequenceNames() const {
-    std::vector<std::string> names;
-    for (const Run& run : m_runs) {
-        const std::string& name = m_timelines[run.timeline].name;
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    }
-    return names;
 }
 
 void NQCCBAnimationManager::step(float dt) {

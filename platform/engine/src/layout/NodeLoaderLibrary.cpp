@@ -52,22 +52,9 @@ void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoa
     }
 }
 
-void NodeLoaderLibrary::unregisterNodeLoader(const std::string& className) {
-    auto it = m_loaders.find(className);
-    if (it == m_loaders.end()) return;
-    it->second->release();
-    m_loaders.erase(it);
-}
-
 NodeLoader* NodeLoaderLibrary::getNodeLoader(const std::string& className) const {
     auto it = m_loaders.find(className);
     return it == m_loaders.end() ? nullptr : it->second;
-}
-
-std::vector<std::string> NodeLoaderLibrary::classNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, loader] : m_loaders) names.push_back(name);
-    return names;
 }
 
 } // namespace engine

@@ -74,9 +74,8 @@ private:
 class CCBDynamicPropertyMap {
 public:
     void set(const std::string& name, const CCBVariant& value);
-    // Null when absent; transient (invalidated by set/remove).
+    // Null when absent; transient (invalidated by set).
     const CCBVariant* find(const std::string& name) const;
-    bool remove(const std::string& name);
     std::size_t size() const { return m_values.size(); }
     const std::map<std::string, CCBVariant>& entries() const { return m_values; }
 

@@ -71,8 +71,6 @@ public:
     // The manager of the read under way, or of the last read (retained by
     // the reader until the next read).
     NQCCBAnimationManager* getAnimationManager() const { return m_manager; }
-    // The file being read (as given).
-    const std::string& getFileName() const { return m_fileName; }
     // An attribute of the property element being handled ("" when absent).
     std::string currentAttribute(const std::string& attribute) const;
     // The names of node's properties that a timeline of this file animates.

@@ -65,7 +65,6 @@ enum class AnimatedProperty { Position, Scale, Rotation, Skew, Opacity, Color, V
 // The layout file's names: "position", "scale", "rotation", "skew",
 // "opacity", "color", "visible", "displayFrame".
 bool animatedPropertyFromName(const std::string& name, AnimatedProperty& out);
-const char* animatedPropertyName(AnimatedProperty property);
 
 // A value of one animated property. xy: position (points in the parent's
 // space), scale (x, y) or skew (degrees x, y); number: rotation (degrees
@@ -197,8 +196,6 @@ public:
     // targets the values they had when their run started.
     void resetAnimations(const std::string& name, bool restoreBaseValues);
     bool isAnimationRunning(const std::string& name) const;
-    // Names of the running timelines, in start order, each once.
-    std::vector<std::string> getRunningSequenceNames() const;
 
     // Not retained.
     void setDelegate(AnimationManagerDelegate* delegate) { m_delegate = delegate; }

@@ -6,7 +6,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -24,11 +23,8 @@ public:
     // Retains loader and tells it its class name; replaces a loader of the
     // same name. A null loader is refused with a log line.
     void registerNodeLoader(const std::string& className, NodeLoader* loader);
-    void unregisterNodeLoader(const std::string& className);
     // Null when the name is unknown.
     NodeLoader* getNodeLoader(const std::string& className) const;
-    // Registered names in name order.
-    std::vector<std::string> classNames() const;
 
 private:
     std::map<std::string, NodeLoader*> m_loaders; // retained
