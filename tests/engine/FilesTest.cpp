@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace engine;
@@ -148,6 +150,17 @@ TEST_F(Files, PropertyListRoundTripsThroughWrite) {
     EXPECT_EQ(back->valueForKey("text")->text(), "<tag> & \"q\"");
     EXPECT_EQ(dynamic_cast<Array*>(back->objectForKey("list"))->count(), 1u);
     EXPECT_FALSE(PropertyList::write(d, "/no/such/folder/x.plist"));
+
+    // A write that cannot finish leaves the file it would replace whole.
+    ASSERT_TRUE(PropertyList::write(d, path));
+    const std::string blocker = path + ".tmp";
+    ASSERT_EQ(::mkdir(blocker.c_str(), 0700), 0);
+    EXPECT_FALSE(PropertyList::write(String::create("other"), path));
+    ::rmdir(blocker.c_str());
+    Dictionary* kept = PropertyList::dictionaryFromFile(path);
+    std::remove(path.c_str());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->valueForKey("text")->text(), "<tag> & \"q\"");
 }
 
 TEST(UserDefaults, MemoryByDefaultAndFileBackedOnRequest) {

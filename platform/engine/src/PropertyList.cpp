@@ -9,6 +9,7 @@
 #include "engine/String.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <tinyxml2.h>
@@ -177,11 +178,15 @@ std::string PropertyList::toXml(const Object* root) {
 }
 
 bool PropertyList::write(const Object* root, const std::string& path) {
-    std::string xml = toXml(root);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    // Written beside the file and then moved over it, so a write that fails
+    // half-way (a full disk, a crash) leaves the previous file whole.
+    const std::string xml = toXml(root);
+    const std::string temporary = path + ".tmp";
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out << xml;
     out.close();
-    if (!out) {
+    if (!out || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
         Log::format("PropertyList: cannot write '%s'", path.c_str());
         return false;
     }

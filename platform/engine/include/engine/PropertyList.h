@@ -29,7 +29,9 @@ public:
 
     // Writes a document with the given root (Dictionary, Array or String;
     // other objects are written as strings of nothing and logged). Returns
-    // false, with a log line, when the file cannot be written.
+    // false, with a log line, when the file cannot be written; the document
+    // goes to path + ".tmp" first and then replaces the file, so a failed
+    // write leaves the previous file as it was.
     static bool write(const Object* root, const std::string& path);
     static std::string toXml(const Object* root);
 };
