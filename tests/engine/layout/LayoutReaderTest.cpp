@@ -313,11 +313,15 @@ TEST_F(LayoutTest, TheDocumentedExampleReads) {
     begin += 7;
     std::string example = doc.substr(begin, doc.find("```", begin) - begin);
 
+    library->registerNodeLoader("Screen", layouttest::CustomLoader<LayerLoader, TestRoom>::create());
     library->registerNodeLoader("Button", layouttest::TestButtonLoader::create());
     TestOwner owner;
     Node* root = reader->readText(example, "example.ccbi", &owner);
     ASSERT_NE(root, nullptr) << reader->getLastError();
     EXPECT_EQ(root->getChildrenCount(), 4u);
+    auto* screen = dynamic_cast<TestRoom*>(root);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->toString(), "backgroundMusicVolume=0.5, isPopupDialog=0, name=kitchen, touchPriority=5");
     EXPECT_EQ(reader->getAnimationManager()->getAutoPlaySequenceName(), "intro");
     EXPECT_EQ(owner.registered.size(), 1u);
 }
