@@ -104,7 +104,6 @@ const CCBVariant* CCBDynamicPropertyMap::find(const std::string& name) const {
     return it == m_values.end() ? nullptr : &it->second;
 }
 
-
 // CCBDynamicProperties ---------------------------------------------------------------------
 
 AudioEngineInterface* CCBDynamicProperties::m_audioEngine = nullptr;
