@@ -10,6 +10,8 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/UserDefaults.h"
+#include "engine/layout/CCBDynamicProperties.h"
+#include "engine/layout/NQCCBAnimationManager.h"
 
 namespace engine {
 
@@ -22,6 +24,10 @@ void resetEngineForTests() {
     UserDefaults::resetForTests();
     FileUtils::resetForTests();
     Accelerometer::resetForTests();
+    // What the application installs for layout files: its sound adapter and
+    // the source of dynamic points.
+    CCBDynamicProperties::m_audioEngine = nullptr;
+    NQCCBAnimationManager::setDynamicPointSource(nullptr);
     MessageBox::clear();
     MessageBox::setHandler(nullptr);
     AutoreleasePool::current().drain();
