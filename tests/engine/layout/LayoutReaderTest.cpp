@@ -3,6 +3,7 @@
 #include "LayoutTestSupport.h"
 
 #include "engine/Log.h"
+#include "engine/ScrollView.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
 
@@ -200,6 +201,23 @@ TEST_F(LayoutTest, NestedFilesNestUpToSixteenDeep) {
     EXPECT_NE(reader->getLastError().find("layout files nest deeper than 16"), std::string::npos)
         << reader->getLastError();
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(LayoutTest, PercentagesOfANestedRootReferToWhatHoldsIt) {
+    const char* text = R"(<layout><node class="Node">
+        <prop name="contentSize" value="{200,100}"/>
+        <node file="half.ccbi"/>
+        <node class="ScrollView">
+          <prop name="viewSize" value="{60,40}"/>
+          <prop name="container" value="half.ccbi"/>
+        </node>
+      </node></layout>)";
+    Node* root = reader->readText(text, "holders.ccbi");
+    ASSERT_NE(root, nullptr) << reader->getLastError();
+    EXPECT_EQ(root->getChildren()[0]->getContentSize(), (Size{100, 50}));
+    auto* view = dynamic_cast<ScrollView*>(root->getChildren()[1]);
+    ASSERT_TRUE(view && view->getContainer());
+    EXPECT_EQ(view->getContainer()->getContentSize(), (Size{30, 20}));
 }
 
 TEST_F(LayoutTest, BadFilesFailWithAClearMessage) {
