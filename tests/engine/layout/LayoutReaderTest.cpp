@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 using namespace engine;
 using layouttest::LayoutTest;
@@ -320,6 +321,32 @@ TEST_F(LayoutTest, AReaderBusyWithAFileRefusesAnother) {
     ASSERT_NE(reader->readText("<layout><node class=\"Greedy\"/></layout>", "outer.ccbi"), nullptr);
     EXPECT_EQ(greedy->inner, nullptr);
     EXPECT_TRUE(Log::contains("Layout panel.ccbi: the reader is busy with outer.ccbi"));
+}
+
+namespace {
+
+// A loader that fails the way the application's checks do: by throwing.
+class ThrowingLoader : public NodeLoader {
+public:
+    Node* createNode(Node*, LayoutReader*) override { throw std::logic_error("broken invariant"); }
+};
+
+} // namespace
+
+TEST_F(LayoutTest, ALoaderThatThrowsLeavesTheReaderReady) {
+    auto* throwing = new ThrowingLoader();
+    throwing->autorelease();
+    library->registerNodeLoader("Throwing", throwing);
+    // More throws than files may nest: the count of open files must come back each time.
+    for (int i = 0; i <= LayoutReader::kMaxNesting; ++i) {
+        EXPECT_THROW(reader->readText("<layout><node class=\"Node\"><node class=\"Throwing\"/></node></layout>",
+                                      "throws.ccbi"),
+                     std::logic_error);
+    }
+    TestOwner owner;
+    Node* root = reader->readFile("room.ccbi", &owner);
+    ASSERT_NE(root, nullptr) << reader->getLastError();
+    EXPECT_EQ(owner.registered.size(), 1u); // its nested panel read too
 }
 
 TEST_F(LayoutTest, TheDocumentedExampleReads) {

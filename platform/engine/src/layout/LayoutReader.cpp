@@ -611,24 +611,35 @@ Node* LayoutReader::readDocument(const std::string& text, const std::string& fil
     context.openFiles.push_back(fileName);
     LayoutBuilder builder(*this, m_fileName, owner, context, manager);
     Node* root = nullptr;
-    ++t_nesting;
-    m_reading = true;
-    try {
-        if (t_nesting > kMaxNesting) {
-            throw LayoutError("layout files nest deeper than " + std::to_string(kMaxNesting));
+    // Whatever leaves the read (an exception of a loader included), the
+    // reader and the thread's nesting count are as before it.
+    struct EndOfRead {
+        LayoutReader& reader;
+        ReadContext& context;
+        ~EndOfRead() {
+            --t_nesting;
+            reader.m_reading = false;
+            context.openFiles.pop_back();
+            reader.m_currentProperty = nullptr;
+            reader.m_owner = nullptr;
+            reader.m_context = nullptr;
         }
-        root = builder.read(text);
-    } catch (const LayoutError& error) {
-        m_lastError = "Layout " + fileName + ": " + error.what();
-        Log::write(m_lastError);
-        root = nullptr;
+    };
+    {
+        ++t_nesting;
+        m_reading = true;
+        EndOfRead end{*this, context};
+        try {
+            if (t_nesting > kMaxNesting) {
+                throw LayoutError("layout files nest deeper than " + std::to_string(kMaxNesting));
+            }
+            root = builder.read(text);
+        } catch (const LayoutError& error) {
+            m_lastError = "Layout " + fileName + ": " + error.what();
+            Log::write(m_lastError);
+            root = nullptr;
+        }
     }
-    --t_nesting;
-    m_reading = false;
-    context.openFiles.pop_back();
-    m_currentProperty = nullptr;
-    m_owner = nullptr;
-    m_context = nullptr;
     if (!root) return nullptr;
     m_lastRootLoader = builder.rootLoader;
     const std::string autoPlay = manager->getAutoPlaySequenceName();

@@ -15,7 +15,9 @@
 // Nodes created by a failed read are left to the autorelease pool. Members
 // are assigned, and nested files' managers handed to the owner, only once
 // the whole read (nested files included) has succeeded, in file order
-// (a node after its subtree).
+// (a node after its subtree). An exception a loader throws passes out of
+// the read, which then binds nothing, and leaves the reader ready for the
+// next read.
 #pragma once
 
 #include "engine/Object.h"
