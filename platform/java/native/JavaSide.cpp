@@ -89,6 +89,20 @@ std::vector<std::string> toVector(JNIEnv* env, jobjectArray array) {
     return result;
 }
 
+// Calls a static void method taking one text; false (with the Java failure
+// in *error) when it threw or is missing.
+bool callWithText(const char* cls, const char* method, const std::string& text, std::string* error) {
+    JNIEnv* e = env();
+    LocalFrame frame(e);
+    jvalue args[] = {str(e, text)};
+    std::string failure;
+    callObject(e, cls, method, "(Ljava/lang/String;)V", &failure, args);
+    if (!failure.empty() && error) {
+        *error = failure;
+    }
+    return failure.empty();
+}
+
 } // namespace
 
 std::string takeException(JNIEnv* env) {
@@ -161,15 +175,7 @@ JNIEnv* env() {
 }
 
 bool loadLibrary(const std::string& absolutePath, std::string* error) {
-    JNIEnv* e = env();
-    LocalFrame frame(e);
-    jvalue args[] = {str(e, absolutePath)};
-    std::string failure;
-    callObject(e, "org/standin/NativeLoader", "load", "(Ljava/lang/String;)V", &failure, args);
-    if (!failure.empty() && error) {
-        *error = failure;
-    }
-    return failure.empty();
+    return callWithText("org/standin/NativeLoader", "load", absolutePath, error);
 }
 
 void setState(const std::string& key, const std::string& value) {
@@ -214,27 +220,11 @@ void clearState() {
 }
 
 bool saveState(const std::string& file, std::string* error) {
-    JNIEnv* e = env();
-    LocalFrame frame(e);
-    jvalue args[] = {str(e, file)};
-    std::string failure;
-    callObject(e, "org/standin/State", "saveTo", "(Ljava/lang/String;)V", &failure, args);
-    if (!failure.empty() && error) {
-        *error = failure;
-    }
-    return failure.empty();
+    return callWithText("org/standin/State", "saveTo", file, error);
 }
 
 bool loadState(const std::string& file, std::string* error) {
-    JNIEnv* e = env();
-    LocalFrame frame(e);
-    jvalue args[] = {str(e, file)};
-    std::string failure;
-    callObject(e, "org/standin/State", "loadFrom", "(Ljava/lang/String;)V", &failure, args);
-    if (!failure.empty() && error) {
-        *error = failure;
-    }
-    return failure.empty();
+    return callWithText("org/standin/State", "loadFrom", file, error);
 }
 
 void setInstanceNull(const std::string& className, bool answerNull) {
