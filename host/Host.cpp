@@ -165,12 +165,8 @@ void Session::observe() {
 }
 
 void Session::readIds() {
-    std::string text;
-    if (!readFile(m_options.contentDir + "/GameModelConfiguration.plist", &text)) {
-        return;
-    }
-    qvzorb::QVDictionary* configuration =
-        qvzorb::QVDictionary::createWithContentsOfFile(text.data(), static_cast<unsigned int>(text.size()));
+    // The same document the model was built from, as the Java side serves it.
+    qvzorb::QVDictionary* configuration = GameLevelData::getData("GameModelConfiguration");
     if (!configuration) {
         return;
     }
