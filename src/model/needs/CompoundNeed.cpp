@@ -4,6 +4,7 @@
 #include "model/GameCharacterCallbacks.h"
 
 #include <algorithm>
+#include <climits>
 
 CompoundNeed::CompoundNeed(const std::string& id, GameCharacterCallbacks& callbacks, const SubNeeds& subNeeds)
     : m_id(id), m_subNeeds(subNeeds), m_callbacks(callbacks)
@@ -17,12 +18,24 @@ bool CompoundNeed::build(qvzorb::QVDictionary* need)
     return QVDictUtils::readIntFromDictionary(need, m_id, "CriticalRatio", true, m_criticalRatio);
 }
 
+namespace {
+
+// A total over the sub-needs, held within int: capacities near its limit
+// must not wrap into a negative one.
+template <typename Get>
+int sumOver(const CompoundNeed::SubNeeds& subNeeds, Get get)
+{
+    long long sum = 0;
+    for (const auto& entry : subNeeds)
+        sum += get(*entry.second);
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
 int CompoundNeed::getValue() const
 {
-    int sum = 0;
-    for (const auto& entry : m_subNeeds)
-        sum += entry.second->getValue();
-    return sum;
+    return sumOver(m_subNeeds, [](const NeedInterface& need) { return need.getValue(); });
 }
 
 bool CompoundNeed::getSavedTime(boost::posix_time::ptime& time) const
@@ -38,10 +51,7 @@ void CompoundNeed::updateCapacity()
 
 int CompoundNeed::getCapacity() const
 {
-    int sum = 0;
-    for (const auto& entry : m_subNeeds)
-        sum += entry.second->getCapacity();
-    return sum;
+    return sumOver(m_subNeeds, [](const NeedInterface& need) { return need.getCapacity(); });
 }
 
 bool CompoundNeed::refillNeed()

@@ -89,6 +89,24 @@ TEST_F(NeedsTest, CompoundShowsTheSumAndSplitsInfluencesByCapacity)
     EXPECT_EQ(145, pet.getNeedCapacity("Health")); // 72 + 73
 }
 
+// A compound's value and capacity are sums: sub-needs near the int limit
+// must not wrap them into negative numbers.
+TEST_F(NeedsTest, CompoundTotalsNearTheIntLimitDoNotWrap)
+{
+    auto* levels = configuration->objectForKey<qvzorb::QVArray*>("Levels");
+    for (unsigned int i = 1; i < levels->count(); ++i) {
+        setXml(static_cast<qvzorb::QVDictionary*>(levels->objectAtIndex(i))
+                   ->objectForKey<qvzorb::QVDictionary*>("NeedCapacities"),
+               "HealthGeneral", "<integer>2147483647</integer>");
+    }
+    GameCharacter& pet = buildCharacter();
+    EXPECT_EQ(INT_MAX, pet.getNeedCapacity("Health"));
+    EXPECT_EQ(0, pet.getNeedValueInPercents("Health")); // 100 of about two billion
+    EXPECT_TRUE(pet.needManager().refillNeed("Health"));
+    EXPECT_EQ(INT_MAX, pet.getNeedValue("Health"));
+    EXPECT_EQ(100, pet.getNeedValueInPercents("Health"));
+}
+
 TEST_F(NeedsTest, UnknownNeedIsABrokenInvariant)
 {
     GameCharacter& pet = buildCharacter();
