@@ -4,6 +4,7 @@
 #include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -91,6 +92,21 @@ TEST_F(HostRun, AShortDayDropsTheNeedsWhileAwayAndKeepsTheGameForTheNextRun) {
               statuses[1].get<int>("xp") + 1000 * statuses[1].get<int>("level"));
     int hungerAfter = away;
 
+    // One reminder goes out on the way to the background and is called back on return.
+    std::vector<std::string> scheduled, cancelledAfterwards;
+    for (const pt::ptree& r : ofKind(first, "reminder")) {
+        std::string id = r.get_child("args").front().second.get_value<std::string>();
+        if (r.get<std::string>("method") == "scheduleNotification") {
+            scheduled.push_back(id);
+        } else if (!scheduled.empty()) {
+            cancelledAfterwards.push_back(id);
+        }
+    }
+    ASSERT_EQ(scheduled.size(), 1u) << first.output;
+    EXPECT_NE(std::find(cancelledAfterwards.begin(), cancelledAfterwards.end(), scheduled[0]),
+              cancelledAfterwards.end())
+        << first.output;
+
     bool consumed = false;
     for (const pt::ptree& n : ofKind(first, "notification")) {
         consumed = consumed || (n.get<std::string>("name") == "ConsumeTool" &&
@@ -112,14 +128,28 @@ TEST_F(HostRun, AMalformedScriptLineStopsWithItsNumber) {
     EXPECT_NE(result.output.find("script.txt:2: unknown step 'feed'"), std::string::npos) << result.output;
 }
 
-TEST_F(HostRun, MissingModelConfigurationIsTheModelsAlertNotACrash) {
-    std::system(("mkdir -p '" + m_dir + "/empty-content'").c_str());
-    HostOutput result = run("status\n", "--fresh --content '" + m_dir + "/empty-content'");
-    EXPECT_EQ(result.status, 1) << result.output;
-    auto alerts = ofKind(result, "alert");
-    ASSERT_FALSE(alerts.empty()) << result.output;
-    EXPECT_EQ(alerts[0].get<std::string>("title"), "Game Model Configuration Error");
-    EXPECT_NE(alerts[0].get<std::string>("text").find("GameModelConfiguration"), std::string::npos);
+TEST_F(HostRun, MissingOrMalformedModelConfigurationIsTheModelsAlertNotACrash) {
+    struct Case {
+        const char* name;
+        const char* configuration; // null: no file at all
+    } cases[] = {
+        {"missing", nullptr},
+        {"malformed", "<?xml version=\"1.0\"?><plist><dict><key>Levels</key><array>"},
+        {"not a dictionary", "<?xml version=\"1.0\"?><plist><array/></plist>"},
+    };
+    for (const Case& c : cases) {
+        std::string content = m_dir + "/content-" + std::to_string(&c - cases);
+        std::system(("mkdir -p '" + content + "'").c_str());
+        if (c.configuration) {
+            std::ofstream(content + "/GameModelConfiguration.plist") << c.configuration;
+        }
+        HostOutput result = run("status\n", "--fresh --content '" + content + "'");
+        EXPECT_EQ(result.status, 1) << c.name << "\n" << result.output;
+        auto alerts = ofKind(result, "alert");
+        ASSERT_FALSE(alerts.empty()) << c.name << "\n" << result.output;
+        EXPECT_EQ(alerts[0].get<std::string>("title"), "Game Model Configuration Error") << c.name;
+        EXPECT_NE(alerts[0].get<std::string>("text").find("GameModelConfiguration"), std::string::npos) << c.name;
+    }
 }
 
 } // namespace
