@@ -157,6 +157,7 @@ TEST_F(TimedMissions, ARestoredSetThatNoLongerFitsIsDrawnAnew) {
         {"count raised", 5, 2, 3, 3},
         {"count lowered", 5, 3, 1, 1},
         {"count beyond the pool", 4, 2, 9, 4},
+        {"first draw beyond the pool", 3, 0, 5, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
