@@ -76,9 +76,18 @@ TEST_F(LevelData, AMissingServiceGivesNullNotACrash) {
         EXPECT_FALSE(javatest::env()->ExceptionCheck());
         javatest::setInstanceNull(c.nullClass, false);
     }
-    hideClass("com/brevlin/zorbkit/core/ServiceManager");
-    EXPECT_EQ(GameLevelData::getData("GameModelConfiguration"), nullptr);
-    EXPECT_TRUE(levelLogged("failed to find class ServiceManager"));
+    const Case hidden[] = {
+        {"com/brevlin/zorbkit/core/ServiceManager", "failed to find class ServiceManager"},
+        {"com/brevlin/zorbkit/services/GameLevelData", "failed to find class GameLevelData"},
+    };
+    for (const Case& c : hidden) {
+        androidlog::clear();
+        hideClass(c.nullClass);
+        EXPECT_EQ(GameLevelData::getData("GameModelConfiguration"), nullptr) << c.nullClass;
+        EXPECT_TRUE(levelLogged(c.line)) << c.line;
+        EXPECT_FALSE(javatest::env()->ExceptionCheck());
+        NQS::jni::clearClassRedirectsForTests();
+    }
 }
 
 TEST_F(LevelData, AMissingMethodIsLoggedWithTheLanguage) {
