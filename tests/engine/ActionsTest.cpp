@@ -214,15 +214,38 @@ TEST(Eases, ValuesAtFixedProgress) {
         {"out rate 2", [](float t) { return ease::out(t, 2); }, 0.25f, 0.5f},
         {"in-out rate 2, first half", [](float t) { return ease::inOut(t, 2); }, 0.25f, 0.125f},
         {"in-out rate 2, second half", [](float t) { return ease::inOut(t, 2); }, 0.75f, 0.875f},
+        {"in-out rate 2, middle", [](float t) { return ease::inOut(t, 2); }, 0.5f, 0.5f},
+        {"in rate 3", [](float t) { return ease::in(t, 3); }, 0.5f, 0.125f},
+        {"out rate 3", [](float t) { return ease::out(t, 3); }, 0.125f, 0.5f},
+        {"in-out rate 3", [](float t) { return ease::inOut(t, 3); }, 0.25f, 0.0625f},
         {"back in dips below 0", ease::backIn, 0.2f, -0.04645056f},
         {"back out overshoots 1", ease::backOut, 0.8f, 1.04645056f},
         {"elastic out ends at 1", [](float t) { return ease::elasticOut(t); }, 1, 1},
         {"elastic out overshoots", [](float t) { return ease::elasticOut(t); }, 0.1f, 1.25f},
+        {"elastic out swings back below 1", [](float t) { return ease::elasticOut(t); }, 0.3f, 0.875f},
         {"sine in", ease::sineIn, 0.5f, 1 - std::sqrt(0.5f)},
         {"sine out", ease::sineOut, 0.5f, std::sqrt(0.5f)},
         {"sine in-out, middle", ease::sineInOut, 0.5f, 0.5f},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.curve(c.t), c.expected, 1e-5) << c.name;
+}
+
+TEST(Eases, EveryCurveStartsAtZeroAndEndsAtOne) {
+    const std::pair<const char*, float (*)(float)> curves[] = {
+        {"in", [](float t) { return ease::in(t, 2); }},
+        {"out", [](float t) { return ease::out(t, 2); }},
+        {"in-out", [](float t) { return ease::inOut(t, 2); }},
+        {"back in", ease::backIn},
+        {"back out", ease::backOut},
+        {"elastic out", [](float t) { return ease::elasticOut(t); }},
+        {"sine in", ease::sineIn},
+        {"sine out", ease::sineOut},
+        {"sine in-out", ease::sineInOut},
+    };
+    for (const auto& [name, curve] : curves) {
+        EXPECT_NEAR(curve(0), 0, 1e-6) << name;
+        EXPECT_NEAR(curve(1), 1, 1e-6) << name;
+    }
 }
 
 TEST_F(Actions, AnEasedActionFollowsItsCurveAndLandsExactly) {

@@ -2,6 +2,7 @@
 #include "EngineTestSupport.h"
 
 #include "engine/Director.h"
+#include "engine/InstantActions.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
@@ -49,6 +50,8 @@ TEST_F(SchedulerRules, CallTimesFollowIntervalRepeatAndDelay) {
         {"interval 0 runs every frame", 0, forever, 0, 0.1f, 3, {1, 2, 3}},
         {"repeat 2 gives 3 calls", 0.25f, 2, 0, 0.1f, 12, {3, 6, 9}},
         {"repeat 0 gives one call", 0.1f, 0, 0, 0.1f, 4, {1}},
+        {"repeat 2 at interval 0 gives 3 calls, one a frame", 0, 2, 0, 0.1f, 6, {1, 2, 3}},
+        {"repeat 1 after a delay: the delay, then one interval", 0.1f, 1, 0.2f, 0.1f, 6, {2, 3}},
         {"delay first, then interval", 0.1f, forever, 0.35f, 0.1f, 6, {4, 5, 6}},
         {"one long frame gives one call, no burst", 0.1f, forever, 0, 1.0f, 3, {1, 2, 3}},
     };
@@ -81,6 +84,31 @@ TEST_F(SchedulerRules, WhatIsScheduledDuringAFrameWaitsForTheNextOne) {
         scheduler().schedule(&target, "every", recorder(), 0);
     }, 0);
     EXPECT_EQ(framesOf(run(3, 0.1f)), (std::vector<int>{1, 2, 2, 3}));
+
+    // From a per-frame update and from an action's step: the same.
+    scheduler().unscheduleAllForTarget(&target);
+    calls.clear();
+    scheduler().scheduleUpdate(&target, 0, [this](float) {
+        if (!scheduler().isScheduled(&target, "fromUpdate")) scheduler().scheduleOnce(&target, "fromUpdate", recorder(), 0);
+    });
+    run(1, 0.1f);
+    EXPECT_TRUE(calls.empty());
+    scheduler().unscheduleUpdate(&target);
+    run(1, 0.1f);
+    EXPECT_EQ(calls.size(), 1u);
+
+    Scene* stage = Scene::create();
+    Node* actor = Node::create();
+    stage->addChild(actor);
+    Director::instance().runWithScene(stage);
+    Director::instance().mainLoop(0);
+    calls.clear();
+    actor->runAction(Call::create([this] { scheduler().scheduleOnce(&target, "fromAction", recorder(), 0); }));
+    run(1, 0.1f);
+    EXPECT_TRUE(calls.empty());
+    run(1, 0.1f);
+    EXPECT_EQ(calls.size(), 1u);
+    resetEngineForTests();
 
     // From a node entering the stage during the scene change.
     struct Eager : Node {
@@ -123,6 +151,22 @@ TEST_F(SchedulerRules, NothingFiresWhileTheDirectorIsPausedOrTheTargetIs) {
     EXPECT_TRUE(run(5, 0.1f).empty());
     Director::instance().resume();
     EXPECT_EQ(run(1, 0.1f).size(), 1u); // paused frames did not count time either
+
+    // Per-frame updates and one-shots wait as well.
+    calls.clear();
+    int updates = 0;
+    scheduler().scheduleUpdate(&target, 0, [&](float) { ++updates; });
+    scheduler().scheduleOnce(&target, "once", recorder(), 0);
+    Director::instance().pause();
+    run(3, 0.1f);
+    EXPECT_EQ(updates, 0);
+    EXPECT_TRUE(calls.empty());
+    Director::instance().resume();
+    run(1, 0.1f);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(calls.size(), 2u); // the timer and the one-shot
+    scheduler().unscheduleUpdate(&target);
+    scheduler().unschedule(&target, "once");
 
     calls.clear();
     scheduler().pauseTarget(&target);
