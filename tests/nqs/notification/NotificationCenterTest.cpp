@@ -93,6 +93,8 @@ TEST_F(NotificationCenterTest, DeliveryFollowsOwnerAddressesAndRespectsChangesMa
     const std::vector<Case> cases = {
         {"nothing", 0, [](NotificationCenterTest&) {}, {"A", "B", "C"}},
         {"A removes B", 0, [](NotificationCenterTest& t) { t.centre.removeObserver(t.B(), "n"); }, {"A", "C"}},
+        {"B removes itself", 1, [](NotificationCenterTest& t) { t.centre.removeObserver(t.B(), "n"); },
+         {"A", "B", "C"}},
         {"B removes itself and C", 1,
          [](NotificationCenterTest& t) {
              t.centre.removeObserver(t.B());
@@ -122,6 +124,15 @@ TEST_F(NotificationCenterTest, DeliveryFollowsOwnerAddressesAndRespectsChangesMa
         centre.postNotification("n");
         EXPECT_EQ(calls, c.expected) << c.what;
     }
+    // A removal made during a delivery holds for the next post.
+    calls.clear();
+    for (int i = 0; i < 3; ++i)
+        centre.removeObserver(owner(i));
+    for (int i = 0; i < 3; ++i)
+        listen("n", owner(i), i == 1 ? std::function<void()>([this] { centre.removeObserver(B()); }) : nullptr);
+    centre.postNotification("n");
+    centre.postNotification("n");
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "B", "C", "A", "C"}));
 }
 
 TEST_F(NotificationCenterTest, TargetedPostAndPayload) {
