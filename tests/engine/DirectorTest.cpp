@@ -59,6 +59,27 @@ TEST_F(DirectorLoop, ReplaceSceneTakesEffectAtTheNextFrame) {
     EXPECT_EQ(journal, (std::vector<std::string>{"first:exitStart", "first:exit", "second:enter", "second:finished"}));
     EXPECT_EQ(director().getRunningScene(), second);
     EXPECT_EQ(director().sceneCount(), 1u);
+
+    // Asked for during a frame (as a button's callback does): that frame
+    // still runs the old scene; the next one switches.
+    journal.clear();
+    auto* third = JournalScene::create(journal, "third");
+    third->retain();
+    director().getScheduler()->scheduleOnce(this, "leave", [&](float) { director().replaceScene(third); }, 0);
+    director().mainLoop(0.1f);
+    EXPECT_EQ(director().getRunningScene(), second);
+    EXPECT_TRUE(journal.empty());
+    director().mainLoop(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"second:exitStart", "second:exit", "third:enter", "third:finished"}));
+    third->release();
+
+    // Replaced twice before a frame: only the last one ever enters.
+    journal.clear();
+    director().replaceScene(JournalScene::create(journal, "skipped"));
+    director().replaceScene(JournalScene::create(journal, "fourth"));
+    director().mainLoop(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"third:exitStart", "third:exit", "fourth:enter", "fourth:finished"}));
+    EXPECT_EQ(director().sceneCount(), 1u);
 }
 
 TEST_F(DirectorLoop, PushKeepsTheCoveredSceneAndPopBringsItBack) {

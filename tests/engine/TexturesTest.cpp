@@ -159,6 +159,14 @@ TEST_F(Textures, AsyncAddCompletesOnALaterFrame) {
     EXPECT_EQ(done[2].first, start + 2);
     EXPECT_EQ(done[2].second->getPixelsWide(), 5);
     EXPECT_EQ(cache().pendingAsyncLoads(), 0u);
+
+    // Already in the cache: still answered on the next frame, never inside the call.
+    cache().addImageAsync("rgba_6x4.png", record);
+    EXPECT_EQ(done.size(), 3u);
+    Director::instance().mainLoop(0.1f);
+    ASSERT_EQ(done.size(), 4u);
+    EXPECT_EQ(done[3].first, start + 3);
+    EXPECT_EQ(done[3].second, done[0].second);
 }
 
 TEST_F(Textures, RemoveUnusedDropsOnlyUnreferencedTextures) {
