@@ -5,6 +5,7 @@
 #include "nqs/gamedata/TimedMissions.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <set>
 
@@ -116,16 +117,24 @@ TEST_F(TimedMissions, PeriodsEndAtMidnightSundayAndTheTurnOfTheMonth) {
         {"monthly", 744, utc(2014, 1, 31, 12), utc(2014, 1, 31, 23, 59, 59), utc(2014, 2, 1)},
         {"other span", 2, utc(2014, 3, 7, 10), utc(2014, 3, 7, 12), utc(2014, 3, 7, 12, 0, 1)},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        NQS::ScoresInternal scores(persistency, clock);
-        NQS::TimedMissionsInternal set(hours(c.durationHours), scores, persistency, clock);
-        ptime drawn = boost::posix_time::from_time_t(c.drawn);
-        qvzorb::TimeSource::set(c.lastActive);
-        EXPECT_FALSE(set.isMissionExpired(drawn));
-        qvzorb::TimeSource::set(c.firstExpired);
-        EXPECT_TRUE(set.isMissionExpired(drawn));
+    // The edges are universal time whatever the device's zone (10 hours
+    // behind, 9 hours ahead).
+    for (const char* zone : {"UTC0", "XST10", "YST-9"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " in " + zone);
+            NQS::ScoresInternal scores(persistency, clock);
+            NQS::TimedMissionsInternal set(hours(c.durationHours), scores, persistency, clock);
+            ptime drawn = boost::posix_time::from_time_t(c.drawn);
+            qvzorb::TimeSource::set(c.lastActive);
+            EXPECT_FALSE(set.isMissionExpired(drawn));
+            qvzorb::TimeSource::set(c.firstExpired);
+            EXPECT_TRUE(set.isMissionExpired(drawn));
+        }
     }
+    setenv("TZ", "UTC", 1);
+    tzset();
 }
 
 TEST_F(TimedMissions, ARestartBringsBackTheSameSetAndItsProgress) {
