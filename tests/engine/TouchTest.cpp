@@ -87,9 +87,11 @@ TEST_F(TouchDispatch, UnclaimedTouchesGoToStandardDelegatesAndCancelReachesClaim
 }
 
 TEST_F(TouchDispatch, ChangesDuringADispatchTakeEffectAfterIt) {
-    Recorder first(journal, "first", false), added(journal, "added", false), doomed(journal, "doomed", true);
+    Recorder first(journal, "first", false), added(journal, "added", false), doomed(journal, "doomed", true),
+        between(journal, "between", false);
     first.onBegan = [&] {
         dispatcher().addTargetedDelegate(&added, 100, true);
+        dispatcher().addTargetedDelegate(&between, 0, false); // would sort right after the one being served
         dispatcher().removeDelegate(&doomed);
     };
     dispatcher().addTargetedDelegate(&first, 0, false);
@@ -98,12 +100,13 @@ TEST_F(TouchDispatch, ChangesDuringADispatchTakeEffectAfterIt) {
     view().sendTouch(TouchPhase::Began, 1, Point{1, 1});
     EXPECT_EQ(journal, (std::vector<std::string>{"first began 1"}));
     EXPECT_TRUE(dispatcher().isRegistered(&added));
+    EXPECT_TRUE(dispatcher().isRegistered(&between));
     EXPECT_FALSE(dispatcher().isRegistered(&doomed));
 
     journal.clear();
     first.onBegan = nullptr;
     view().sendTouch(TouchPhase::Began, 2, Point{1, 1});
-    EXPECT_EQ(journal, (std::vector<std::string>{"first began 2", "added began 2"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"first began 2", "between began 2", "added began 2"}));
     dispatcher().removeAllDelegates();
 }
 
