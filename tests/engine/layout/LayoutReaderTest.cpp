@@ -123,6 +123,22 @@ TEST_F(LayoutTest, HandlersResolveOnTheOwnerAndUnknownOnesToNone) {
     EXPECT_TRUE(missing->handlerGiven);
     EXPECT_EQ(missing->handler, nullptr); // the root resolves no handlers at all
     EXPECT_EQ(missing->target, nullptr);
+
+    // A name the owner does not know, and a handler with no owner to ask.
+    const char* text = R"(<layout><node class="TestRoom">
+        <node class="TestButton"><prop name="block" value="onPlayy"/></node>
+      </node></layout>)";
+    for (TestOwner* asked : {&owner, static_cast<TestOwner*>(nullptr)}) {
+        SCOPED_TRACE(asked ? "owner" : "no owner");
+        Node* other = reader->readText(text, "unknown.ccbi", asked);
+        ASSERT_NE(other, nullptr) << reader->getLastError();
+        auto* button = dynamic_cast<TestButton*>(other->getChildren()[0]);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->handlerGiven);
+        EXPECT_EQ(button->handler, nullptr);
+        EXPECT_EQ(button->target, nullptr);
+    }
+    EXPECT_EQ(owner.presses.size(), 1u);
 }
 
 TEST_F(LayoutTest, ControlHandlersResolveOnTheirTargetWithTheirEvents) {
