@@ -1,6 +1,7 @@
 #include "model/idle/IdleAnimationManager.h"
 
 #include "core/qvzorb/QVDictionary.h"
+#include "model/SectionEntries.h"
 #include "nqs/log/qvAssert.h"
 
 IdleAnimationManager::IdleAnimationManager(GameCharacterCallbacks& callbacks) : m_callbacks(callbacks) {}
@@ -9,29 +10,22 @@ void IdleAnimationManager::init() { m_idleAnimations.clear(); }
 
 bool IdleAnimationManager::build(qvzorb::QVDictionary* idlesDict) {
     QV_ASSERT(idlesDict);
-    if (idlesDict->count() == 0) {
-        return false;
-    }
-    for (const qvzorb::QVDictElement& element : idlesDict->elements()) {
-        const std::string& key = element.getStrKey();
-        auto* idleDict = dynamic_cast<qvzorb::QVDictionary*>(element.getObject());
-        if (idleDict == nullptr) {
-            qv_alert_user("Idle Configuration Error", "All idle nodes must be dictionaries, but " + key + " isn't\n");
-            return false;
-        }
-        auto rule = std::make_shared<IdleAnimation>(key, m_callbacks);
-        if (!rule->build(idleDict)) {
-            return false;
-        }
-        // Before the first rule of a greater priority: equal priorities keep
-        // the section's order.
-        auto itr = m_idleAnimations.begin();
-        while (itr != m_idleAnimations.end() && (*itr)->getPriority() <= rule->getPriority()) {
-            ++itr;
-        }
-        m_idleAnimations.insert(itr, rule);
-    }
-    return true;
+    return buildEachEntry(idlesDict, "Idle Configuration Error", "idle",
+                          [this](const std::string& key, qvzorb::QVDictionary* idleDict) {
+                              auto rule = std::make_shared<IdleAnimation>(key, m_callbacks);
+                              if (!rule->build(idleDict)) {
+                                  return false;
+                              }
+                              // Before the first rule of a greater priority:
+                              // equal priorities keep the section's order.
+                              auto itr = m_idleAnimations.begin();
+                              while (itr != m_idleAnimations.end() &&
+                                     (*itr)->getPriority() <= rule->getPriority()) {
+                                  ++itr;
+                              }
+                              m_idleAnimations.insert(itr, rule);
+                              return true;
+                          });
 }
 
 std::string IdleAnimationManager::getAnimation(int value, std::string& description) const {

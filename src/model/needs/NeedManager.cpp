@@ -3,6 +3,7 @@
 #include "core/qvzorb/QVDictionary.h"
 #include "core/time/TimeSource.h"
 #include "model/GameCharacterCallbacks.h"
+#include "model/SectionEntries.h"
 #include "model/needs/CompoundNeed.h"
 #include "model/needs/Need.h"
 #include "nqs/gamedata/ScoreInterface.h"
@@ -35,42 +36,35 @@ bool NeedManager::build(qvzorb::QVDictionary* needsDict, NQS::ScoresInterface& s
 
 bool NeedManager::buildInto(qvzorb::QVDictionary* needs, NQS::ScoresInterface& scores, Needs& into)
 {
-    if (needs->count() == 0)
-        return false;
-    for (const qvzorb::QVDictElement& element : needs->elements()) {
-        const std::string& id = element.getStrKey();
-        auto* needDictionary = dynamic_cast<qvzorb::QVDictionary*>(element.getObject());
-        if (!needDictionary) {
-            qv_alert_user(kTitle, "All need nodes must be dictionaries, but " + id + " isn't\n");
-            return false;
-        }
+    return buildEachEntry(
+        needs, kTitle, "need", [&](const std::string& id, qvzorb::QVDictionary* needDictionary) {
+            std::shared_ptr<NeedInterface> need;
+            if (qvzorb::QVObject* subNeedsObject = needDictionary->objectForKey("SubNeeds")) {
+                auto* subNeedsDictionary = dynamic_cast<qvzorb::QVDictionary*>(subNeedsObject);
+                if (!subNeedsDictionary) {
+                    qv_alert_user(kTitle, "All SubNeeds nodes must be dictionaries, but SubNeeds of " + id +
+                                              " isn't\n");
+                    return false;
+                }
+                Needs subNeeds;
+                if (!buildInto(subNeedsDictionary, scores, subNeeds))
+                    return false;
+                need = std::make_shared<CompoundNeed>(id, m_callbacks, subNeeds);
+            } else {
+                if (!scores.exists(id)) {
+                    qv_alert_user(kTitle, "The game data defines no score for need " + id + "\n");
+                    return false;
+                }
+                need = std::make_shared<Need>(id, m_callbacks, scores.getScore(id), m_clock);
+            }
 
-        std::shared_ptr<NeedInterface> need;
-        if (qvzorb::QVObject* subNeedsObject = needDictionary->objectForKey("SubNeeds")) {
-            auto* subNeedsDictionary = dynamic_cast<qvzorb::QVDictionary*>(subNeedsObject);
-            if (!subNeedsDictionary) {
-                qv_alert_user(kTitle, "All SubNeeds nodes must be dictionaries, but SubNeeds of " + id + " isn't\n");
+            if (!need->build(needDictionary)) {
+                qv_alert_user(kTitle, "Missing attributes for " + id + "\n");
                 return false;
             }
-            Needs subNeeds;
-            if (!buildInto(subNeedsDictionary, scores, subNeeds))
-                return false;
-            need = std::make_shared<CompoundNeed>(id, m_callbacks, subNeeds);
-        } else {
-            if (!scores.exists(id)) {
-                qv_alert_user(kTitle, "The game data defines no score for need " + id + "\n");
-                return false;
-            }
-            need = std::make_shared<Need>(id, m_callbacks, scores.getScore(id), m_clock);
-        }
-
-        if (!need->build(needDictionary)) {
-            qv_alert_user(kTitle, "Missing attributes for " + id + "\n");
-            return false;
-        }
-        into[id] = need;
-    }
-    return true;
+            into[id] = need;
+            return true;
+        });
 }
 
 std::list<std::string> NeedManager::collectSimpleNeedIds(qvzorb::QVDictionary* needs)

@@ -2,6 +2,7 @@
 
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVDictionaryUtils.h"
+#include "model/SectionEntries.h"
 #include "nqs/log/qvAssert.h"
 #include "nqs/log/qvLog.h"
 
@@ -31,29 +32,23 @@ void NotificationManager::init() { m_notifications.clear(); }
 
 bool NotificationManager::build(qvzorb::QVDictionary* notificationsDict) {
     QV_ASSERT(notificationsDict);
-    for (const qvzorb::QVDictElement& element : notificationsDict->elements()) {
-        const std::string& key = element.getStrKey();
-        auto* entry = dynamic_cast<qvzorb::QVDictionary*>(element.getObject());
-        if (entry == nullptr) {
-            qv_alert_user(kAlertTitle, "All Notification nodes must be dictionaries, but " + key + " isn't\n");
-            return false;
-        }
-        std::string type = "Manual";
-        if (!QVDictUtils::readStringFromDictionary(entry, key, "Type", true, type)) {
-            return false;
-        }
-        std::shared_ptr<Notification> notification = createKind(type, key);
-        if (!notification) {
-            qv_alert_user(kAlertTitle, "Unknown notification type " + type + "\n");
-            return false;
-        }
-        if (!notification->build(entry)) {
-            return false;
-        }
-        m_notifications[key] = notification;
-    }
-    // An empty section defines no reminder at all.
-    return notificationsDict->count() > 0;
+    return buildEachEntry(notificationsDict, kAlertTitle, "Notification",
+                          [this](const std::string& key, qvzorb::QVDictionary* entry) {
+                              std::string type = "Manual";
+                              if (!QVDictUtils::readStringFromDictionary(entry, key, "Type", true, type)) {
+                                  return false;
+                              }
+                              std::shared_ptr<Notification> notification = createKind(type, key);
+                              if (!notification) {
+                                  qv_alert_user(kAlertTitle, "Unknown notification type " + type + "\n");
+                                  return false;
+                              }
+                              if (!notification->build(entry)) {
+                                  return false;
+                              }
+                              m_notifications[key] = notification;
+                              return true;
+                          });
 }
 
 bool NotificationManager::checkRequiredNotifications(const std::vector<std::string>& ids) const {

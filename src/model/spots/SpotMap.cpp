@@ -1,6 +1,7 @@
 #include "model/spots/SpotMap.h"
 
 #include "core/qvzorb/QVDictionary.h"
+#include "model/SectionEntries.h"
 #include "nqs/log/qvAssert.h"
 
 SpotMap::SpotMap(GameCharacterCallbacks& callbacks) : m_callbacks(callbacks) {}
@@ -9,23 +10,15 @@ void SpotMap::init() { m_spotss.clear(); }
 
 bool SpotMap::build(qvzorb::QVDictionary* spotssDict, NQS::ScoresInterface& scores) {
     QV_ASSERT(spotssDict);
-    if (spotssDict->count() == 0) {
-        return false;
-    }
-    for (const qvzorb::QVDictElement& element : spotssDict->elements()) {
-        const std::string& key = element.getStrKey();
-        auto* spotsDict = dynamic_cast<qvzorb::QVDictionary*>(element.getObject());
-        if (spotsDict == nullptr) {
-            qv_alert_user("Spots Configuration Error", "All spot nodes must be dictionaries, but " + key + " isn't\n");
-            return false;
-        }
-        auto group = std::make_shared<Spots>(key, m_callbacks);
-        if (!group->build(spotsDict, scores)) {
-            return false;
-        }
-        m_spotss[key] = group;
-    }
-    return true;
+    return buildEachEntry(spotssDict, "Spots Configuration Error", "spot",
+                          [this, &scores](const std::string& key, qvzorb::QVDictionary* spotsDict) {
+                              auto group = std::make_shared<Spots>(key, m_callbacks);
+                              if (!group->build(spotsDict, scores)) {
+                                  return false;
+                              }
+                              m_spotss[key] = group;
+                              return true;
+                          });
 }
 
 void SpotMap::activateSpots(int level) {

@@ -4,6 +4,7 @@
 #include "core/qvzorb/QVDictionary.h"
 #include "core/time/TimeSource.h"
 #include "model/GameCharacterCallbacks.h"
+#include "model/SectionEntries.h"
 #include "model/tools/Category.h"
 #include "model/tools/Tool.h"
 #include "nqs/gamedata/ScoreInterface.h"
@@ -46,56 +47,48 @@ bool ToolManager::build(qvzorb::QVDictionary* toolsDict, NQS::ScoresInterface& s
     QV_ASSERT(toolsDict);
     qvzorb::QVDictionary* tools = toolsDict;
     init();
-    if (tools->count() == 0)
-        return false;
-    for (const qvzorb::QVDictElement& element : tools->elements()) {
-        const std::string& id = element.getStrKey();
-        auto* toolDictionary = dynamic_cast<qvzorb::QVDictionary*>(element.getObject());
-        if (!toolDictionary) {
-            qv_alert_user(kTitle, "All tool nodes must be dictionaries, but " + id + " isn't\n");
-            return false;
-        }
+    return buildEachEntry(
+        tools, kTitle, "tool", [&](const std::string& id, qvzorb::QVDictionary* toolDictionary) {
+            // A configured -1 counts as absent.
+            int refillTime = -1;
+            int increaseUnits = -1;
+            bool kindRead = QVDictUtils::readIntFromDictionary(toolDictionary, "dummyForToolsFactory",
+                                                               "RefillTime", true, refillTime);
+            kindRead = QVDictUtils::readIntFromDictionary(toolDictionary, "dummyForToolsFactory",
+                                                          "IncreaseUnits", true, increaseUnits) &&
+                       kindRead;
+            if (!kindRead)
+                return false;
 
-        // A configured -1 counts as absent.
-        int refillTime = -1;
-        int increaseUnits = -1;
-        bool kindRead =
-            QVDictUtils::readIntFromDictionary(toolDictionary, "dummyForToolsFactory", "RefillTime", true, refillTime);
-        kindRead = QVDictUtils::readIntFromDictionary(toolDictionary, "dummyForToolsFactory", "IncreaseUnits", true,
-                                                      increaseUnits) &&
-                   kindRead;
-        if (!kindRead)
-            return false;
+            if (!scores.exists(id)) {
+                qv_alert_user(kTitle, "The game data defines no score for tool " + id + "\n");
+                return false;
+            }
+            NQS::ScoreInterface& countScore = scores.getScore(id);
+            std::shared_ptr<Tool> tool;
+            if (refillTime != -1)
+                tool = std::make_shared<StockTool>(id, countScore);
+            else if (increaseUnits != -1)
+                tool = std::make_shared<ConsumableTool>(id, countScore);
+            else
+                tool = std::make_shared<Tool>(id, countScore);
+            if (!tool->build(toolDictionary))
+                return false;
 
-        if (!scores.exists(id)) {
-            qv_alert_user(kTitle, "The game data defines no score for tool " + id + "\n");
-            return false;
-        }
-        NQS::ScoreInterface& countScore = scores.getScore(id);
-        std::shared_ptr<Tool> tool;
-        if (refillTime != -1)
-            tool = std::make_shared<StockTool>(id, countScore);
-        else if (increaseUnits != -1)
-            tool = std::make_shared<ConsumableTool>(id, countScore);
-        else
-            tool = std::make_shared<Tool>(id, countScore);
-        if (!tool->build(toolDictionary))
-            return false;
+            // Each use increments the award score; one the game data lacks would
+            // stop the game at the first use.
+            const std::string award = tool->getIncrementsScore();
+            if (!award.empty() && !scores.exists(award)) {
+                qv_alert_user(kTitle, "Tool " + id + " increments the score " + award +
+                                          ", which the game data does not define\n");
+                return false;
+            }
 
-        // Each use increments the award score; one the game data lacks would
-        // stop the game at the first use.
-        const std::string award = tool->getIncrementsScore();
-        if (!award.empty() && !scores.exists(award)) {
-            qv_alert_user(kTitle, "Tool " + id + " increments the score " + award +
-                                      ", which the game data does not define\n");
-            return false;
-        }
-
-        m_tools[id] = tool;
-        addCategory(tool);
-        m_toolsByLocation[tool->getLocation()].push_back(id);
-    }
-    return true;
+            m_tools[id] = tool;
+            addCategory(tool);
+            m_toolsByLocation[tool->getLocation()].push_back(id);
+            return true;
+        });
 }
 
 bool ToolManager::consumeTool(const std::string& toolId)

@@ -2,6 +2,7 @@
 
 #include "core/qvzorb/QVDictionary.h"
 #include "model/GameCharacterCallbacks.h"
+#include "model/SectionEntries.h"
 #include "nqs/gamedata/ScoreInterface.h"
 #include "nqs/log/qvAssert.h"
 
@@ -19,27 +20,19 @@ void ToyBox::init() { m_toys.clear(); }
 
 bool ToyBox::build(qvzorb::QVDictionary* toysDict, NQS::ScoresInterface& scores) {
     QV_ASSERT(toysDict);
-    if (toysDict->count() == 0) {
-        return false;
-    }
-    for (const qvzorb::QVDictElement& element : toysDict->elements()) {
-        const std::string& key = element.getStrKey();
-        auto* toyDict = dynamic_cast<qvzorb::QVDictionary*>(element.getObject());
-        if (toyDict == nullptr) {
-            qv_alert_user(kAlertTitle, "All toy nodes must be dictionaries, but " + key + " isn't\n");
-            return false;
-        }
-        if (!scores.exists(key)) {
-            qv_alert_user(kAlertTitle, "The game data declares no score for the toy " + key + "\n");
-            return false;
-        }
-        auto toy = std::make_shared<Toy>(key, scores.getScore(key));
-        if (!toy->build(toyDict)) {
-            return false;
-        }
-        m_toys[key] = toy;
-    }
-    return true;
+    return buildEachEntry(toysDict, kAlertTitle, "toy",
+                          [this, &scores](const std::string& key, qvzorb::QVDictionary* toyDict) {
+                              if (!scores.exists(key)) {
+                                  qv_alert_user(kAlertTitle, "The game data declares no score for the toy " + key + "\n");
+                                  return false;
+                              }
+                              auto toy = std::make_shared<Toy>(key, scores.getScore(key));
+                              if (!toy->build(toyDict)) {
+                                  return false;
+                              }
+                              m_toys[key] = toy;
+                              return true;
+                          });
 }
 
 std::shared_ptr<Toy> ToyBox::findToy(const std::string& toyId) const {

@@ -2,6 +2,7 @@
 
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVDictionaryUtils.h"
+#include "model/SectionEntries.h"
 #include "nqs/log/qvAssert.h"
 
 #include <cmath>
@@ -91,36 +92,32 @@ void BabyWants::init() { m_periods.clear(); }
 
 bool BabyWants::build(qvzorb::QVDictionary* babyWantsDict) {
     QV_ASSERT(babyWantsDict);
-    if (babyWantsDict->count() == 0) {
-        return false;
-    }
-    for (const qvzorb::QVDictElement& element : babyWantsDict->elements()) {
-        const std::string& key = element.getStrKey();
-        auto* periodDict = dynamic_cast<qvzorb::QVDictionary*>(element.getObject());
-        if (periodDict == nullptr) {
-            qv_alert_user(kAlertTitle, "All period nodes must be dictionaries, but " + key + " isn't\n");
-            return false;
-        }
-        if (key == "NeedLimits") {
-            // Limits that fail to read keep their values; the build goes on.
-            QVDictUtils::readIntFromDictionary(periodDict, "BabyWants", "UpperLimit", true, m_upperNeedLimit);
-            QVDictUtils::readIntFromDictionary(periodDict, "BabyWants", "LowerLimit", true, m_lowerNeedLimit);
-            continue;
-        }
-        int probe = -1;
-        QVDictUtils::readIntFromDictionary(periodDict, "dummyForToolsFactory", "ExpiredLevel", true, probe);
-        std::shared_ptr<PeriodWithVariance> period;
-        if (probe == -1) {
-            period = std::make_shared<PeriodWithVariance>(key);
-        } else {
-            period = std::make_shared<PeriodWithVarianceAndExpiredLevel>(key);
-        }
-        if (!period->build(periodDict)) {
-            return false;
-        }
-        m_periods[key] = period;
-    }
-    return true;
+    return buildEachEntry(babyWantsDict, kAlertTitle, "period",
+                          [this](const std::string& key, qvzorb::QVDictionary* periodDict) {
+                              if (key == "NeedLimits") {
+                                  // Limits that fail to read keep their values;
+                                  // the build goes on.
+                                  QVDictUtils::readIntFromDictionary(periodDict, "BabyWants", "UpperLimit", true,
+                                                                     m_upperNeedLimit);
+                                  QVDictUtils::readIntFromDictionary(periodDict, "BabyWants", "LowerLimit", true,
+                                                                     m_lowerNeedLimit);
+                                  return true;
+                              }
+                              int probe = -1;
+                              QVDictUtils::readIntFromDictionary(periodDict, "dummyForToolsFactory", "ExpiredLevel",
+                                                                 true, probe);
+                              std::shared_ptr<PeriodWithVariance> period;
+                              if (probe == -1) {
+                                  period = std::make_shared<PeriodWithVariance>(key);
+                              } else {
+                                  period = std::make_shared<PeriodWithVarianceAndExpiredLevel>(key);
+                              }
+                              if (!period->build(periodDict)) {
+                                  return false;
+                              }
+                              m_periods[key] = period;
+                              return true;
+                          });
 }
 
 std::shared_ptr<PeriodWithVariance> BabyWants::findPeriod(const std::string& id) const {
