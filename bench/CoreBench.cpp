@@ -4,7 +4,7 @@
 #include "core/qvzorb/QVAutoreleasePool.h"
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVString.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 
 #include <benchmark/benchmark.h>
 

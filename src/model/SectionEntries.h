@@ -8,7 +8,7 @@
 #pragma once
 
 #include "core/qvzorb/QVDictionary.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 
 #include <string>
 

@@ -18,7 +18,7 @@
 #include "model/GameCharacter.h"
 #include "model/reminders/Notification.h"
 #include "nqs/gamedata/GameDataManager.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 #include "nqs/notification/NotificationCenter.h"
 #include "nqs/services/Clock.h"
 

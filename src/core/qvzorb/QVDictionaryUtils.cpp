@@ -2,7 +2,7 @@
 
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVString.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 
 namespace QVDictUtils {
 

@@ -1,6 +1,6 @@
 #include "core/utils/CsvParser.h"
 
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 
 #include <fstream>
 

@@ -4,7 +4,7 @@
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVString.h"
 #include "nqs/gamedata/ScoreInterface.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 #include "nqs/services/Clock.h"
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>

@@ -1,7 +1,7 @@
 #include "model/holiday/Holiday.h"
 
 #include "core/qvzorb/QVDictionary.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 
 Holiday::Holiday(NQS::Clock& clock) : m_start(clock), m_end(clock) {}
 

@@ -1,7 +1,7 @@
 #include "model/holiday/HolidayDate.h"
 
 #include "core/qvzorb/QVDictionaryUtils.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 #include "nqs/services/Clock.h"
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>

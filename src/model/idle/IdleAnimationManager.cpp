@@ -2,7 +2,7 @@
 
 #include "core/qvzorb/QVDictionary.h"
 #include "model/SectionEntries.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 
 IdleAnimationManager::IdleAnimationManager(GameCharacterCallbacks& callbacks) : m_callbacks(callbacks) {}
 

@@ -1,7 +1,7 @@
 #include "model/levels/GiftSettings.h"
 
 #include "core/qvzorb/QVDictionaryUtils.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "core/qvzorb/QVDictionaryUtils.h"
 #include "core/qvzorb/QVDictionary.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 
 void Level::init()
 {

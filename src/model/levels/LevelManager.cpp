@@ -4,7 +4,7 @@
 #include "core/qvzorb/QVDictionary.h"
 #include "model/GameCharacterCallbacks.h"
 #include "nqs/gamedata/ScoreInterface.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "model/minigames/InAppCurrency.h"
 
 #include "core/qvzorb/QVDictionaryUtils.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 
 void InAppCurrency::init() { m_currencyValues.clear(); }
 

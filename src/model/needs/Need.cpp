@@ -3,7 +3,7 @@
 #include "core/qvzorb/QVDictionaryUtils.h"
 #include "model/GameCharacterCallbacks.h"
 #include "nqs/gamedata/ScoreInterface.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 #include "nqs/services/Clock.h"
 
 #include <algorithm>

@@ -7,8 +7,8 @@
 #include "model/needs/CompoundNeed.h"
 #include "model/needs/Need.h"
 #include "nqs/gamedata/ScoreInterface.h"
-#include "nqs/log/qvAssert.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvAssert.h"
+#include "core/log/qvLog.h"
 
 #include <climits>
 #include <cstdlib>

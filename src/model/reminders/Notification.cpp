@@ -4,8 +4,8 @@
 #include "core/qvzorb/QVDictionaryUtils.h"
 #include "core/time/TimeSource.h"
 #include "core/utils/cUtilities.h"
-#include "nqs/log/qvAssert.h"
-#include "shell/notifications/LocalNotificationManager.h"
+#include "core/log/qvAssert.h"
+#include "nqs/services/LocalNotificationManager.h"
 
 #include <algorithm>
 #include <limits>

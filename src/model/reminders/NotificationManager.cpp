@@ -3,8 +3,8 @@
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVDictionaryUtils.h"
 #include "model/SectionEntries.h"
-#include "nqs/log/qvAssert.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvAssert.h"
+#include "core/log/qvLog.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "model/GameCharacterCallbacks.h"
 #include "model/NotificationPayload.h"
 #include "nqs/gamedata/ScoreInterface.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 
 Spot::Spot(const std::string& id, GameCharacterCallbacks& callbacks, NQS::ScoreInterface& levelScore)
     : m_identifier(id), m_levelScore(levelScore), m_callbacks(callbacks) {}

@@ -2,7 +2,7 @@
 
 #include "core/qvzorb/QVDictionaryUtils.h"
 #include "nqs/gamedata/ScoreInterface.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 
 #include <cstdlib>
 

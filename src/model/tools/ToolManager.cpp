@@ -8,7 +8,7 @@
 #include "model/tools/Category.h"
 #include "model/tools/Tool.h"
 #include "nqs/gamedata/ScoreInterface.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 
 #include <cmath>
 #include <cstdio>

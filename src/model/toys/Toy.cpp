@@ -4,7 +4,7 @@
 #include "core/qvzorb/QVDictionaryUtils.h"
 #include "core/qvzorb/QVString.h"
 #include "nqs/gamedata/ScoreInterface.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "model/GameCharacterCallbacks.h"
 #include "model/SectionEntries.h"
 #include "nqs/gamedata/ScoreInterface.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 
 #include <cmath>
 

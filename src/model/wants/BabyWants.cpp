@@ -3,7 +3,7 @@
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVDictionaryUtils.h"
 #include "model/SectionEntries.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 
 #include "engine/Array.h"
 #include "engine/String.h"
-#include "nqs/log/qvAssert.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvAssert.h"
+#include "core/log/qvLog.h"
 #include "nqs/services/CMService.h"
 
 #include <cstdlib>

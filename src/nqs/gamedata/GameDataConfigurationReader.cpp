@@ -2,7 +2,7 @@
 
 #include "nqs/gamedata/DictionaryReaders.h"
 #include "nqs/gamedata/GameDataSupport.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 #include "nqs/gamedata/MilestoneConfiguration.h"
 #include "nqs/gamedata/Scores.h"
 

@@ -2,7 +2,7 @@
 
 #include "nqs/gamedata/GameDataConfigurationReader.h"
 #include "nqs/gamedata/GameDataSupport.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 #include "nqs/gamedata/ScoringPersistencyController.h"
 #include "nqs/jni/KeyValueStorage.h"
 #include "nqs/services/Clock.h"

@@ -1,6 +1,6 @@
 #include "nqs/gamedata/GameDataSupport.h"
 
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 #include "nqs/notification/NotificationCenter.h"
 #include "nqs/services/GameCenter.h"
 

@@ -2,7 +2,7 @@
 
 #include "nqs/gamedata/GameDataPersistencyInterface.h"
 #include "nqs/gamedata/GameDataSupport.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 #include "nqs/gamedata/Scores.h"
 
 #include <iterator>

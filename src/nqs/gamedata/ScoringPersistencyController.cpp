@@ -1,7 +1,7 @@
 #include "nqs/gamedata/ScoringPersistencyController.h"
 
 #include "nqs/gamedata/GameDataSupport.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 #include "nqs/jni/KeyValueStorage.h"
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>

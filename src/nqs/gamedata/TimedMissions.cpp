@@ -2,8 +2,8 @@
 
 #include "nqs/gamedata/GameDataConfigurationReader.h"
 #include "nqs/gamedata/GameDataSupport.h"
-#include "nqs/log/qvLog.h"
-#include "nqs/log/Random.h"
+#include "core/log/qvLog.h"
+#include "nqs/gamedata/Random.h"
 #include "nqs/services/Clock.h"
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>

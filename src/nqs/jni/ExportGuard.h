@@ -4,7 +4,7 @@
 // and swallows anything it throws; the valued form then returns the fallback.
 #pragma once
 
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 
 #include <exception>
 #include <utility>

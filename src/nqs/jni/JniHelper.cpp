@@ -1,7 +1,7 @@
 #include "nqs/jni/JniHelper.h"
 
 #include "nqs/jni/VMService.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "nqs/jni/VMService.h"
 
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
 #include "nqs/notification/NotificationCenter.h"
 
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 
 namespace NQS {
 

@@ -3,7 +3,7 @@
 #include "nqs/jni/JniHelper.h"
 #include "nqs/jni/ServiceMethod.h"
 #include "nqs/jni/VMService.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 #include "nqs/services/RepositoryService.h"
 
 #include <climits>

@@ -1,6 +1,6 @@
 #include "nqs/services/CMp3HeaderAnalayzer.h"
 
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 #include "nqs/services/CMService.h"
 
 #include <cerrno>

@@ -1,7 +1,7 @@
 #include "nqs/services/ConfigurationService.h"
 
 #include "nqs/jni/ServiceMethod.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 
 #include <cstdlib>
 #include <strings.h>

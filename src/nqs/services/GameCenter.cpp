@@ -1,7 +1,7 @@
 #include "nqs/services/GameCenter.h"
 
 #include "nqs/jni/ServiceMethod.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 
 namespace NQS {
 

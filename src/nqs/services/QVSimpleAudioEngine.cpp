@@ -1,6 +1,6 @@
 #include "nqs/services/QVSimpleAudioEngine.h"
 
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 #include "nqs/services/ISoundManager.h"
 #include "nqs/services/SoundJni.h"
 

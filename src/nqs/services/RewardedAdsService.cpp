@@ -1,8 +1,8 @@
 #include "nqs/services/RewardedAdsService.h"
 
 #include "nqs/jni/ServiceMethod.h"
-#include "nqs/log/qvAssert.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvAssert.h"
+#include "core/log/qvLog.h"
 #include "nqs/services/ConfigurationService.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "nqs/jni/ExportGuard.h"
 #include "nqs/jni/ServiceMethod.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 #include "nqs/threading/GlThreadQueue.h"
 
 #include <jni.h>

@@ -2,7 +2,7 @@
 
 #include "nqs/jni/JniHelper.h"
 #include "nqs/jni/VMService.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 
 #include <exception>
 #include <string>

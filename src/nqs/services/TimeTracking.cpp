@@ -1,7 +1,7 @@
 #include "nqs/services/TimeTracking.h"
 
 #include "core/time/TimeSource.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 #include "nqs/services/UserDataService.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "nqs/threading/GlThreadQueue.h"
 
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 
 #include <engine/Director.h>
 #include <engine/Scheduler.h>

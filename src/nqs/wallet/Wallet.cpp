@@ -1,6 +1,6 @@
 #include "nqs/wallet/Wallet.h"
 
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 
 #include <climits>
 

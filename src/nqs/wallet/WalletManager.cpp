@@ -1,6 +1,6 @@
 #include "nqs/wallet/WalletManager.h"
 
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 #include "nqs/wallet/WalletStorage.h"
 
 #include "engine/Array.h"

@@ -1,6 +1,6 @@
 #include "nqs/wallet/WalletStorage.h"
 
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 
 #include <climits>
 #include <cstdlib>

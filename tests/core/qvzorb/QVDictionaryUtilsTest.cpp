@@ -4,7 +4,7 @@
 #include "core/qvzorb/QVAutoreleasePool.h"
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVString.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 
 #include <gtest/gtest.h>
 

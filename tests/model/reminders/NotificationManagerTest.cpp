@@ -2,7 +2,7 @@
 
 #include "JvmHarness.h"
 #include "model/reminders/NotificationManager.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 
 #include <android/log_sink.h>
 

@@ -13,7 +13,7 @@
 #include "engine/String.h"
 #include "model/GameCharacterCallbacks.h"
 #include "nqs/gamedata/Scores.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 #include "nqs/services/Clock.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "nqs/dictionary/NQDictionary.h"
 
-#include "nqs/log/qvAssert.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvAssert.h"
+#include "core/log/qvLog.h"
 #include "nqs/services/CMService.h"
 
 #include <android/log_sink.h>

@@ -8,7 +8,7 @@
 #include "core/time/TimeSource.h"
 #include "nqs/gamedata/Milestone.h"
 #include "nqs/gamedata/Scores.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 #include "nqs/notification/NotificationCenter.h"
 #include "nqs/services/Clock.h"
 

@@ -6,7 +6,7 @@
 #include "JvmHarness.h"
 #include "nqs/jni/JniHelper.h"
 #include "nqs/jni/KeyValueStorage.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 
 #include <android/log_sink.h>
 #include <gtest/gtest.h>

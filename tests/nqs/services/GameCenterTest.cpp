@@ -2,7 +2,7 @@
 #include "NotificationRecorder.h"
 
 #include "nqs/gamedata/GameDataManager.h"
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 #include "nqs/services/ConfigurationService.h"
 #include "nqs/services/GameCenter.h"
 #include "nqs/services/RewardedAdsService.h"

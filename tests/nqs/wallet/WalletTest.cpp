@@ -1,7 +1,7 @@
 // Wallets over the real key/value path to the Java side.
 #include "JvmHarness.h"
 #include "nqs/jni/KeyValueStorage.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 #include "nqs/wallet/WalletManager.h"
 #include "nqs/wallet/WalletStorage.h"
 

@@ -1,4 +1,4 @@
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 
 #include "engine/MessageBox.h"
 

@@ -1,4 +1,4 @@
-#include "shell/notifications/LocalNotificationManager.h"
+#include "nqs/services/LocalNotificationManager.h"
 
 #include "core/time/TimeSource.h"
 

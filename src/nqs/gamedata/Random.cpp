@@ -1,6 +1,6 @@
-#include "nqs/log/Random.h"
+#include "nqs/gamedata/Random.h"
 
-#include "nqs/log/qvAssert.h"
+#include "core/log/qvAssert.h"
 
 #include <cstdlib>
 

@@ -2,8 +2,8 @@
 
 #include "core/time/TimeSource.h"
 #include "nqs/jni/JniHelper.h"
-#include "nqs/log/qvLog.h"
-#include "shell/notifications/LocalNotificationManager.h"
+#include "core/log/qvLog.h"
+#include "nqs/services/LocalNotificationManager.h"
 
 #include <android/log_sink.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "nqs/log/CVarsContainer.h"
-#include "nqs/log/Logger.h"
+#include "core/log/CVarsContainer.h"
+#include "core/log/Logger.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "nqs/log/Logger.h"
+#include "core/log/Logger.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "nqs/log/Demangle.h"
+#include "core/log/Demangle.h"
 
 #include <cstdlib>
 #include <cxxabi.h>

@@ -1,5 +1,5 @@
-#include "nqs/log/Logger.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/Logger.h"
+#include "core/log/qvLog.h"
 
 #include <android/log_sink.h>
 #include <gtest/gtest.h>

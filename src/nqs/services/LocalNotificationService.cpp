@@ -1,7 +1,7 @@
-#include "shell/notifications/LocalNotificationService.h"
+#include "nqs/services/LocalNotificationService.h"
 
 #include "nqs/jni/ServiceMethod.h"
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 
 namespace qvServices {
 

@@ -5,7 +5,7 @@
 // Called on the GL thread; no lock.
 #pragma once
 
-#include "shell/notifications/LocalNotificationService.h"
+#include "nqs/services/LocalNotificationService.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,6 @@
-#include "nqs/log/CVarsContainer.h"
+#include "core/log/CVarsContainer.h"
 
-#include "nqs/log/Logger.h"
+#include "core/log/Logger.h"
 
 #include <sstream>
 

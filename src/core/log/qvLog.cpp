@@ -1,6 +1,6 @@
-#include "nqs/log/qvLog.h"
+#include "core/log/qvLog.h"
 
-#include "nqs/log/Logger.h"
+#include "core/log/Logger.h"
 
 #include <android/log.h>
 
