@@ -14,8 +14,7 @@ using namespace qvzorb;
 
 static void BM_QvLogDisabled(benchmark::State& state) {
     qvLogEnable(false);
-    for (auto _ : state)
-        qvLog(3, "QV", "%s %d %f", "formatting skipped", 42, 1.5);
+    for (auto _ : state) qvLog(3, "QV", "%s %d %f", "formatting skipped", 42, 1.5);
 }
 BENCHMARK(BM_QvLogDisabled);
 
@@ -28,8 +27,7 @@ static void BM_DictionaryLookup(benchmark::State& state) {
         value->release();
     }
     const std::string key = "configurationKey" + std::to_string(entries / 2);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(dictionary->intForKey(key, 0));
+    for (auto _ : state) benchmark::DoNotOptimize(dictionary->intForKey(key, 0));
     dictionary->release();
 }
 BENCHMARK(BM_DictionaryLookup)->Arg(16)->Arg(1024);
@@ -37,7 +35,8 @@ BENCHMARK(BM_DictionaryLookup)->Arg(16)->Arg(1024);
 static void BM_PropertyListFromMemory(benchmark::State& state) {
     std::string text = "<plist><dict>";
     for (int i = 0; i < state.range(0); ++i)
-        text += "<key>need" + std::to_string(i) + "</key><dict><key>rate</key><real>0.25</real>"
+        text += "<key>need" + std::to_string(i) +
+                "</key><dict><key>rate</key><real>0.25</real>"
                 "<key>critical</key><true/><key>tools</key><array><string>a</string><string>b</string></array></dict>";
     text += "</dict></plist>";
     for (auto _ : state) {

@@ -38,8 +38,16 @@ const char* const kStateFile = "java-state.properties";
 // What the model, the game data and the services post that a player would
 // notice; the host observes these by name.
 const char* const kObservedNotifications[] = {
-    "LevelUp", "CurrencyChanged", "CreateInfluence", "ApplyInfluence", "ConsumeTool", "ActivateSpot",
-    "MilestoneAchieved", "MilestoneProgress", "applicationDidEnterBackground", "applicationWillEnterForeground",
+    "LevelUp",
+    "CurrencyChanged",
+    "CreateInfluence",
+    "ApplyInfluence",
+    "ConsumeTool",
+    "ActivateSpot",
+    "MilestoneAchieved",
+    "MilestoneProgress",
+    "applicationDidEnterBackground",
+    "applicationWillEnterForeground",
 };
 
 std::string formatTime(std::int64_t secondsSinceEpoch) {
@@ -154,8 +162,7 @@ void Session::observe() {
                         payload.emplace_back(entry.first, jsonString(describe(entry.second)));
                     }
                 }
-                m_out.event("notification", line,
-                            {{"name", jsonString(posted)}, {"payload", jsonObject(payload)}});
+                m_out.event("notification", line, {{"name", jsonString(posted)}, {"payload", jsonObject(payload)}});
             });
     }
     engine::MessageBox::setHandler([this](const engine::MessageBox::Message& message) {

@@ -15,13 +15,13 @@
 namespace host {
 
 struct Options {
-    std::string contentDir;  // served as the app's assets
-    std::string scriptPath;  // default: <content>/scripts/first-day.txt
-    std::string stateDir;    // default: ./state
-    std::string jsonPath;    // also write the transcript as JSON lines here
-    bool fresh = false;      // forget the saved state first
+    std::string contentDir;    // served as the app's assets
+    std::string scriptPath;    // default: <content>/scripts/first-day.txt
+    std::string stateDir;      // default: ./state
+    std::string jsonPath;      // also write the transcript as JSON lines here
+    bool fresh = false;        // forget the saved state first
     bool allJavaCalls = false; // also list the storage reads in the text transcript
-    bool echoLog = false;    // echo the Android log to standard error
+    bool echoLog = false;      // echo the Android log to standard error
 };
 
 // Parses the command line; false with a message (or the usage) on error.

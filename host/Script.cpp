@@ -95,11 +95,20 @@ std::optional<double> parseDuration(const std::string& text) {
             return std::nullopt;
         }
         switch (text[i++]) {
-        case 's': total += amount; break;
-        case 'm': total += amount * 60; break;
-        case 'h': total += amount * 3600; break;
-        case 'd': total += amount * 86400; break;
-        default: return std::nullopt;
+        case 's':
+            total += amount;
+            break;
+        case 'm':
+            total += amount * 60;
+            break;
+        case 'h':
+            total += amount * 3600;
+            break;
+        case 'd':
+            total += amount * 86400;
+            break;
+        default:
+            return std::nullopt;
         }
     }
     return total;

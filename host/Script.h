@@ -23,7 +23,7 @@
 namespace host {
 
 struct Step {
-    int line = 0;       // 1-based line in the script file
+    int line = 0; // 1-based line in the script file
     std::string verb;
     std::vector<std::string> args;
 };

@@ -27,32 +27,19 @@ void logDebug(const char* text) { qvLog(3, "QV", "%s", text); }
 
 // ---- Lifecycle -------------------------------------------------------------
 
-GameCharacter* GameCharacter::instance()
-{
+GameCharacter* GameCharacter::instance() {
     static GameCharacter* character = new GameCharacter();
     return character;
 }
 
 GameCharacter::GameCharacter()
     : GameCharacter(NQS::GameDataManager::sharedGameDataManager().scores(),
-                    NQS::GameDataManager::sharedGameDataManager().milestones())
-{
-}
+                    NQS::GameDataManager::sharedGameDataManager().milestones()) {}
 
 GameCharacter::GameCharacter(NQS::ScoresInterface& scores, NQS::Milestones& milestones)
-    : m_scores(&scores),
-      m_influenceManager(*this, m_clock),
-      m_levelManager(*this),
-      m_toolManager(*this),
-      m_needManager(*this, m_clock),
-      m_toyBox(*this),
-      m_awardManager(scores, milestones),
-      m_spotMap(*this),
-      m_idleAnimationManager(*this),
-      m_dailyBonus(m_clock),
-      m_holiday(m_clock),
-      m_autoHelp(*this)
-{
+    : m_scores(&scores), m_influenceManager(*this, m_clock), m_levelManager(*this), m_toolManager(*this),
+      m_needManager(*this, m_clock), m_toyBox(*this), m_awardManager(scores, milestones), m_spotMap(*this),
+      m_idleAnimationManager(*this), m_dailyBonus(m_clock), m_holiday(m_clock), m_autoHelp(*this) {
     // A level move settles what the needs owe at the old level's rates first,
     // so the new level's capacities and required levels apply from now on.
     m_levelManager.setBeforeLevelMove([this] { m_needManager.commitNeeds(); });
@@ -61,8 +48,7 @@ GameCharacter::GameCharacter(NQS::ScoresInterface& scores, NQS::Milestones& mile
 
 GameCharacter::~GameCharacter() = default;
 
-bool GameCharacter::build()
-{
+bool GameCharacter::build() {
     logDebug("GameCharacter::build() -->");
     init();
     m_built = build(GameLevelData::getData("GameModelConfiguration"));
@@ -70,8 +56,7 @@ bool GameCharacter::build()
     return m_built;
 }
 
-void GameCharacter::init()
-{
+void GameCharacter::init() {
     logDebug("GameCharacter::init -->");
     m_levelManager.init();
     m_toolManager.init();
@@ -90,8 +75,7 @@ void GameCharacter::init()
     logDebug("GameCharacter::init <--");
 }
 
-bool GameCharacter::checkSections(qvzorb::QVDictionary* configuration)
-{
+bool GameCharacter::checkSections(qvzorb::QVDictionary* configuration) {
     // Each section with its name in the message, in the message's order.
     struct Section {
         const char* key;
@@ -125,41 +109,33 @@ bool GameCharacter::checkSections(qvzorb::QVDictionary* configuration)
             requiredMissing = requiredMissing || section.required;
         }
     }
-    if (requiredMissing)
-        qv_alert_user(kModelTitle, message + "\n");
+    if (requiredMissing) qv_alert_user(kModelTitle, message + "\n");
     return !requiredMissing;
 }
 
-bool GameCharacter::checkReminderIds() const
-{
+bool GameCharacter::checkReminderIds() const {
     std::vector<std::string> ids{"GiftReady"};
-    for (const auto& entry : m_needManager.needs())
-        ids.push_back(entry.first + "Needed");
+    for (const auto& entry : m_needManager.needs()) ids.push_back(entry.first + "Needed");
     return m_notificationManager.checkRequiredNotifications(ids);
 }
 
-bool GameCharacter::checkNeedReferences() const
-{
+bool GameCharacter::checkNeedReferences() const {
     bool ok = true;
     auto check = [this, &ok](const std::string& who, const std::string& needId) {
-        if (m_needManager.lookUpNeed(needId))
-            return;
+        if (m_needManager.lookUpNeed(needId)) return;
         qv_alert_user(kModelTitle, who + " names the need " + needId + ", which the needs do not define\n");
         ok = false;
     };
     for (const auto& [toolId, tool] : m_toolManager.tools()) {
-        for (const auto& influence : tool->getNeedInfluences())
-            check("The tool " + toolId, influence.first);
+        for (const auto& influence : tool->getNeedInfluences()) check("The tool " + toolId, influence.first);
     }
-    for (const auto& [group, needId] : m_spotMap.getInfluencingNeeds())
-        check("The spot group " + group, needId);
+    for (const auto& [group, needId] : m_spotMap.getInfluencingNeeds()) check("The spot group " + group, needId);
     for (const auto& [rule, needId] : m_idleAnimationManager.getInfluencingNeeds())
         check("The idle animation " + rule, needId);
     return ok;
 }
 
-NQS::ScoreInterface* GameCharacter::lookUpScore(const std::string& id) const
-{
+NQS::ScoreInterface* GameCharacter::lookUpScore(const std::string& id) const {
     if (!m_scores->exists(id)) {
         qv_alert_user(kModelTitle, "The game data defines no score " + id + "\n");
         return nullptr;
@@ -167,20 +143,16 @@ NQS::ScoreInterface* GameCharacter::lookUpScore(const std::string& id) const
     return &m_scores->getScore(id);
 }
 
-bool GameCharacter::build(qvzorb::QVDictionary* configuration)
-{
+bool GameCharacter::build(qvzorb::QVDictionary* configuration) {
     logDebug("GameCharacter::build -->");
     m_built = false;
     if (!configuration || configuration->count() == 0) {
         qv_alert_user(kModelTitle, "GameCharacter::build(): can't find configuration file GameModelConfiguration\n");
         return false;
     }
-    if (!checkSections(configuration))
-        return false;
+    if (!checkSections(configuration)) return false;
 
-    auto section = [configuration](const char* key) {
-        return configuration->objectForKey<qvzorb::QVDictionary*>(key);
-    };
+    auto section = [configuration](const char* key) { return configuration->objectForKey<qvzorb::QVDictionary*>(key); };
 
     bool ok = QVDictUtils::readStringFromDictionary(configuration, "gameDataDict", "CharacterName", true,
                                                     m_defaultCharacterName);
@@ -208,19 +180,16 @@ bool GameCharacter::build(qvzorb::QVDictionary* configuration)
     ok = m_influenceManager.build(section("Influence")) && ok;
     NQS::ScoreInterface* dailyBonus = lookUpScore("DailyBonus");
     ok = dailyBonus && m_dailyBonus.build(section("DailyBonus"), *dailyBonus) && ok;
-    if (qvzorb::QVDictionary* holiday = section("Holiday"))
-        ok = m_holiday.build(holiday) && ok;
+    if (qvzorb::QVDictionary* holiday = section("Holiday")) ok = m_holiday.build(holiday) && ok;
     ok = m_miniGameManager.build(section("MiniGames"), *m_scores) && ok;
     ok = m_inAppCurrency.build(section("InAppCurrency")) && ok;
     // Optional, with defaults for what it does not set; its errors are
     // reported but do not stop the game.
-    if (qvzorb::QVDictionary* autoHelp = section("AutoHelp"))
-        m_autoHelp.build(autoHelp);
+    if (qvzorb::QVDictionary* autoHelp = section("AutoHelp")) m_autoHelp.build(autoHelp);
     // A need named elsewhere that the needs lack would be asked for at its
     // first use (a broken invariant) or have no effect at all. Without needs
     // the needs' own alerts have said what is wrong.
-    if (needsBuilt)
-        ok = checkNeedReferences() && ok;
+    if (needsBuilt) ok = checkNeedReferences() && ok;
 
     NQS::ScoreInterface* gift = lookUpScore("Gift");
     m_gift = gift ? std::make_shared<Gift>(*this, m_clock, *gift) : nullptr;
@@ -234,11 +203,9 @@ bool GameCharacter::build(qvzorb::QVDictionary* configuration)
     return ok;
 }
 
-void GameCharacter::becomeActive(const char* logPrefix)
-{
+void GameCharacter::becomeActive(const char* logPrefix) {
     auto stepDone = [logPrefix](int step) {
-        if (logPrefix)
-            qvLog(3, "QV", "%s %d", logPrefix, step);
+        if (logPrefix) qvLog(3, "QV", "%s %d", logPrefix, step);
     };
     stepDone(1);
     m_sessionStart = m_clock.getLocalTime();
@@ -254,39 +221,31 @@ void GameCharacter::becomeActive(const char* logPrefix)
     m_ignoreNextBackground = false;
 }
 
-void GameCharacter::applicationDidFinishLaunching()
-{
+void GameCharacter::applicationDidFinishLaunching() {
     logDebug("GameCharacter::applicationDidFinishLaunching -->");
-    if (!m_built)
-        return;
+    if (!m_built) return;
     logDebug("GameCharacter::applicationDidFinishLaunching");
     becomeActive(nullptr);
     logDebug("GameCharacter::applicationDidFinishLaunching <--");
 }
 
-void GameCharacter::applicationWillEnterForeground()
-{
-    if (!m_built)
-        return;
+void GameCharacter::applicationWillEnterForeground() {
+    if (!m_built) return;
     becomeActive("GameCharacter::applicationWillEnterForeground");
     postNotification("applicationWillEnterForeground", nullptr);
 }
 
-void GameCharacter::applicationDidEnterBackground()
-{
+void GameCharacter::applicationDidEnterBackground() {
     postNotification("applicationDidEnterBackground", nullptr);
-    const bool ignore = m_ignoreNextBackground &&
-                        (m_clock.getLocalTime() - m_ignoreNextBackgroundSince).total_seconds() <=
-                            kIgnoreBackgroundWindowSeconds;
+    const bool ignore =
+        m_ignoreNextBackground &&
+        (m_clock.getLocalTime() - m_ignoreNextBackgroundSince).total_seconds() <= kIgnoreBackgroundWindowSeconds;
     m_ignoreNextBackground = false;
-    if (!m_built)
-        return;
-    if (ignore)
-        return;
+    if (!m_built) return;
+    if (ignore) return;
     // A termination reported after a background step with no return in
     // between: play time, needs and reminders are already stored.
-    if (m_inBackground)
-        return;
+    if (m_inBackground) return;
     increaseTotalPlayTime();
     // Only one reminder is kept outstanding: the need's wins over the gift's,
     // and both over the automatic ones.
@@ -296,16 +255,13 @@ void GameCharacter::applicationDidEnterBackground()
     m_inBackground = true;
 }
 
-void GameCharacter::increaseTotalPlayTime()
-{
+void GameCharacter::increaseTotalPlayTime() {
     QV_ASSERT(m_totalPlayTime);
     m_totalPlayTime->increaseValue(calcElapsedPlayTime());
 }
 
-int GameCharacter::calcElapsedPlayTime() const
-{
-    if (m_sessionStart.is_special())
-        return 0;
+int GameCharacter::calcElapsedPlayTime() const {
+    if (m_sessionStart.is_special()) return 0;
     const boost::posix_time::time_duration elapsed = m_clock.getLocalTime() - m_sessionStart;
     const long long seconds = elapsed.total_microseconds() / 1000000;
     return static_cast<int>(std::clamp<long long>(seconds, INT_MIN, INT_MAX));
@@ -315,53 +271,44 @@ int GameCharacter::calcElapsedPlayTime() const
 
 int GameCharacter::getNeedValue(const std::string& needId) const { return m_needManager.getNeedValue(needId); }
 
-int GameCharacter::getNeedValueInPercents(const std::string& needId) const
-{
+int GameCharacter::getNeedValueInPercents(const std::string& needId) const {
     return m_needManager.getNeedValueInPercents(needId);
 }
 
-int GameCharacter::getNeedCapacity(const std::string& needId) const
-{
+int GameCharacter::getNeedCapacity(const std::string& needId) const {
     // The level table lists simple needs and sub-needs; a compound need's
     // capacity is the sum of its sub-needs'.
     std::shared_ptr<NeedInterface> need = m_needManager.lookUpNeed(needId);
-    if (need && need->isCompound())
-        return need->getCapacity();
+    if (need && need->isCompound()) return need->getCapacity();
     return m_levelManager.getNeedCapacity(needId);
 }
 
-int GameCharacter::getNeedCriticalRatio(const std::string& needId) const
-{
+int GameCharacter::getNeedCriticalRatio(const std::string& needId) const {
     return m_needManager.getNeedCriticalRatio(needId);
 }
 
 float GameCharacter::getAverageNeedValueInPercents() const { return m_needManager.getAverageNeedValueInPercents(); }
 
-std::string GameCharacter::getNeedWithLowestValue(const std::set<std::string>& excluded) const
-{
+std::string GameCharacter::getNeedWithLowestValue(const std::set<std::string>& excluded) const {
     return m_needManager.getNeedWithLowestValue(excluded);
 }
 
-bool GameCharacter::refillNeed(const std::string& needId, ConsumeMode mode)
-{
+bool GameCharacter::refillNeed(const std::string& needId, ConsumeMode mode) {
     const int deficit = m_needManager.getNeedCapacity(needId) - m_needManager.getNeedValue(needId);
     switch (mode) {
     case kConsumeAllImmediate: {
         const bool refilled = m_needManager.refillNeed(needId);
-        if (deficit > 0)
-            m_levelManager.increaseXp(deficit);
+        if (deficit > 0) m_levelManager.increaseXp(deficit);
         return refilled;
     }
     case kConsumeAllDeferred:
-        if (deficit <= 0)
-            return false;
+        if (deficit <= 0) return false;
         createInfluence(needId, deficit);
         createInfluence("xp", deficit);
         return true;
     default: {
         const bool refilled = m_needManager.refillNeed(needId);
-        if (deficit > 0)
-            createInfluence("xp", deficit);
+        if (deficit > 0) createInfluence("xp", deficit);
         return refilled;
     }
     }
@@ -383,13 +330,11 @@ int GameCharacter::getLevelUpPoints() const { return m_levelManager.getLevelUpPo
 
 int GameCharacter::getToolPrice(const std::string& toolId) const { return m_toolManager.getToolPrice(toolId); }
 
-int GameCharacter::getToolRequiredLevel(const std::string& toolId) const
-{
+int GameCharacter::getToolRequiredLevel(const std::string& toolId) const {
     return m_toolManager.getToolRequiredLevel(toolId);
 }
 
-int GameCharacter::getToolRefillTime(const std::string& toolId) const
-{
+int GameCharacter::getToolRefillTime(const std::string& toolId) const {
     return m_toolManager.getToolRefillTime(toolId);
 }
 
@@ -399,25 +344,20 @@ void GameCharacter::increaseToolCount(const std::string& toolId) { m_toolManager
 
 bool GameCharacter::boostToolCount(const std::string& location) { return m_toolManager.boostToolCount(location); }
 
-int GameCharacter::getToolIncreaseUnits(const std::string& toolId) const
-{
+int GameCharacter::getToolIncreaseUnits(const std::string& toolId) const {
     return m_toolManager.getToolIncreaseUnits(toolId);
 }
 
-std::string GameCharacter::getToolCategory(const std::string& toolId) const
-{
+std::string GameCharacter::getToolCategory(const std::string& toolId) const {
     return m_toolManager.getToolCategory(toolId);
 }
 
-std::string GameCharacter::getToolLocation(const std::string& toolId) const
-{
+std::string GameCharacter::getToolLocation(const std::string& toolId) const {
     return m_toolManager.getToolLocation(toolId);
 }
 
-bool GameCharacter::consumeTool(const std::string& toolId, ConsumeMode mode, int count)
-{
-    if (!m_toolManager.consumeTool(toolId))
-        return false;
+bool GameCharacter::consumeTool(const std::string& toolId, ConsumeMode mode, int count) {
+    if (!m_toolManager.consumeTool(toolId)) return false;
     const long long xpTotal = static_cast<long long>(count) * m_toolManager.getToolInfluenceOnXp(toolId);
     const int xp = static_cast<int>(std::clamp<long long>(xpTotal, INT_MIN, INT_MAX));
     qvLog(3, "QV", "Applying tool %s influence on XP: %d", toolId.c_str(), xp);
@@ -436,15 +376,13 @@ bool GameCharacter::consumeTool(const std::string& toolId, ConsumeMode mode, int
         break;
     }
     const std::string award = m_toolManager.getToolIncrementsScore(toolId);
-    if (!award.empty())
-        incrementAwardScore(award);
+    if (!award.empty()) incrementAwardScore(award);
     NotificationPayload payload({{"toolId", toolId}});
     postNotification("ConsumeTool", payload.get());
     return true;
 }
 
-bool GameCharacter::generateCurrency(const std::string&, int amount, ConsumeMode mode)
-{
+bool GameCharacter::generateCurrency(const std::string&, int amount, ConsumeMode mode) {
     if (mode == kConsumeAllImmediate)
         increaseCurrency(amount);
     else
@@ -452,50 +390,43 @@ bool GameCharacter::generateCurrency(const std::string&, int amount, ConsumeMode
     return true;
 }
 
-bool GameCharacter::buyTool(const std::string& toolId)
-{
+bool GameCharacter::buyTool(const std::string& toolId) {
     const int price = getToolPrice(toolId);
-    if (getCurrencyAmount() < price)
-        return false;
+    if (getCurrencyAmount() < price) return false;
     increaseCurrency(-price);
     increaseToolCount(toolId);
     return true;
 }
 
-bool GameCharacter::setToolInfluenceOnNeed(const std::string& toolId, const std::string& needId, int value)
-{
+bool GameCharacter::setToolInfluenceOnNeed(const std::string& toolId, const std::string& needId, int value) {
     return m_toolManager.setToolInfluenceOnNeed(toolId, needId, value);
 }
 
-std::string GameCharacter::getToolReaction(const std::string& toolId) const
-{
+std::string GameCharacter::getToolReaction(const std::string& toolId) const {
     return m_toolManager.getToolReaction(toolId);
 }
 
-int GameCharacter::getCategoryRequiredLevel(const std::string& category) const
-{
+int GameCharacter::getCategoryRequiredLevel(const std::string& category) const {
     return m_toolManager.getCategoryRequiredLevel(category);
 }
 
-std::string GameCharacter::getCategoryLocation(const std::string& category) const
-{
+std::string GameCharacter::getCategoryLocation(const std::string& category) const {
     return m_toolManager.getCategoryLocation(category);
 }
 
-std::list<std::string> GameCharacter::getUnlockedTools(int level) const { return m_toolManager.getUnlockedTools(level); }
+std::list<std::string> GameCharacter::getUnlockedTools(int level) const {
+    return m_toolManager.getUnlockedTools(level);
+}
 
-std::list<std::string> GameCharacter::getAvailableUnlockedTools(std::string location) const
-{
+std::list<std::string> GameCharacter::getAvailableUnlockedTools(std::string location) const {
     return m_toolManager.getAvailableUnlockedTools(getCurrentLevel(), location);
 }
 
-bool GameCharacter::isToolObtainable(const std::string& toolId) const
-{
+bool GameCharacter::isToolObtainable(const std::string& toolId) const {
     return m_toolManager.isToolObtainable(toolId, getCurrentLevel());
 }
 
-bool GameCharacter::isToolNew(const std::string& toolId) const
-{
+bool GameCharacter::isToolNew(const std::string& toolId) const {
     return m_toolManager.isToolNew(toolId, getCurrentLevel());
 }
 
@@ -521,8 +452,7 @@ int GameCharacter::getSpotLevel(const std::string& spotId) const { return m_spot
 
 bool GameCharacter::spotExists(const std::string& spotId) const { return m_spotMap.spotExists(spotId); }
 
-std::string GameCharacter::getIdleAnimation(std::string& text) const
-{
+std::string GameCharacter::getIdleAnimation(std::string& text) const {
     return m_idleAnimationManager.getAnimation(static_cast<int>(getAverageNeedValueInPercents()), text);
 }
 
@@ -530,46 +460,39 @@ bool GameCharacter::isToyWon(const std::string& toyId) const { return m_toyBox.i
 
 void GameCharacter::winToy(const std::string& toyId) { m_toyBox.winToy(toyId); }
 
-float GameCharacter::getToyRotateAccordingToX(const std::string& toyId) const
-{
+float GameCharacter::getToyRotateAccordingToX(const std::string& toyId) const {
     return m_toyBox.getToyRotateAccordingToX(toyId);
 }
 
 bool GameCharacter::isToyCatchable(const std::string& toyId) const { return m_toyBox.isToyCatchable(toyId); }
 
-std::string GameCharacter::getToyPhysicsFile(const std::string& toyId) const
-{
+std::string GameCharacter::getToyPhysicsFile(const std::string& toyId) const {
     return m_toyBox.getToyPhysicsFile(toyId);
 }
 
 std::string GameCharacter::getToyParticles(const std::string& toyId) const { return m_toyBox.getToyParticles(toyId); }
 
-std::string GameCharacter::getToySound(const std::string& toyId, const std::string& text) const
-{
+std::string GameCharacter::getToySound(const std::string& toyId, const std::string& text) const {
     return m_toyBox.getToySound(toyId, text);
 }
 
 std::string GameCharacter::getToyIdWonAtThisLevel(int level) { return m_toyBox.getToyIdWonAtThisLevel(level); }
 
-bool GameCharacter::playToy(const std::string& toyId, const std::string& text, int count)
-{
+bool GameCharacter::playToy(const std::string& toyId, const std::string& text, int count) {
     const bool played = m_toyBox.playToy(toyId);
-    if (played)
-        m_needManager.applyToyInfluence(toyId, text, count);
+    if (played) m_needManager.applyToyInfluence(toyId, text, count);
     return played;
 }
 
 // ---- Awards, sleep, baby wants, gift, daily bonus, holiday -----------------
 
-void GameCharacter::incrementAwardScore(const std::string& scoreId) const
-{
+void GameCharacter::incrementAwardScore(const std::string& scoreId) const {
     m_awardManager.incrementAwardScore(scoreId);
 }
 
 void GameCharacter::getAwardStatus(const std::string& milestoneId, std::string& name, std::string& description,
                                    bool& achieved, int& current, int& target, float& fraction, bool& rewarded,
-                                   int& reward) const
-{
+                                   int& reward) const {
     m_awardManager.getAwardStatus(milestoneId, name, description, achieved, current, target, fraction, rewarded,
                                   reward);
 }
@@ -578,12 +501,10 @@ void GameCharacter::applyAwardRewards(const std::string& milestoneId) { m_awardM
 
 void GameCharacter::toggleSleepingMode() { setSleepingMode(!isInSleepingMode()); }
 
-void GameCharacter::setSleepingMode(bool sleeping)
-{
+void GameCharacter::setSleepingMode(bool sleeping) {
     // The needs settle what they owe at the old rates first, so that the
     // sleep rates apply from now on and not to the time before.
-    if (sleeping != m_sleeping && m_levelManager.isBuilt())
-        m_needManager.commitNeeds();
+    if (sleeping != m_sleeping && m_levelManager.isBuilt()) m_needManager.commitNeeds();
     m_sleeping = sleeping;
     saveData("sleepingMode", sleeping ? "1" : "0");
 }
@@ -592,8 +513,7 @@ bool GameCharacter::isInSleepingMode() const { return m_sleeping; }
 
 float GameCharacter::getBabyWantsPeriod(const std::string& periodId) const { return m_babyWants.getPeriod(periodId); }
 
-bool GameCharacter::isBabyWantsExpired(const std::string& periodId, int value) const
-{
+bool GameCharacter::isBabyWantsExpired(const std::string& periodId, int value) const {
     return m_babyWants.isExpired(periodId, value);
 }
 
@@ -601,31 +521,24 @@ int GameCharacter::getBabyWantsLowerNeedLimit() const { return m_babyWants.getLo
 
 int GameCharacter::getBabyWantsUpperNeedLimit() const { return m_babyWants.getUpperNeedLimit(); }
 
-bool GameCharacter::isInTheMoodToPlay() const
-{
-    return getAverageNeedValueInPercents() >= getMiniGamesMoodThreshold();
-}
+bool GameCharacter::isInTheMoodToPlay() const { return getAverageNeedValueInPercents() >= getMiniGamesMoodThreshold(); }
 
-bool GameCharacter::scheduleGift()
-{
+bool GameCharacter::scheduleGift() {
     QV_ASSERT(m_gift);
     return m_gift->schedule();
 }
 
-int GameCharacter::getGiftRandomPrize() const
-{
+int GameCharacter::getGiftRandomPrize() const {
     QV_ASSERT(m_gift);
     return m_gift->getRandomPrize();
 }
 
-int GameCharacter::getGiftRemainingTimeInSeconds() const
-{
+int GameCharacter::getGiftRemainingTimeInSeconds() const {
     QV_ASSERT(m_gift);
     return m_gift->getRemainingTimeInSeconds();
 }
 
-float GameCharacter::getGiftRemainingTimeInPercents() const
-{
+float GameCharacter::getGiftRemainingTimeInPercents() const {
     QV_ASSERT(m_gift);
     return m_gift->getRemainingTimeInPercents();
 }
@@ -640,8 +553,7 @@ int GameCharacter::getDaysTillHoliday() { return m_holiday.getDaysTillHoliday();
 
 // ---- Influences, currency, mini-games and auto-help ------------------------
 
-bool GameCharacter::applyInfluence(const std::string& influenceeId, int value)
-{
+bool GameCharacter::applyInfluence(const std::string& influenceeId, int value) {
     if (influenceeId == "xp") {
         m_levelManager.increaseXp(value);
     } else if (influenceeId == "currency") {
@@ -658,15 +570,13 @@ bool GameCharacter::applyInfluence(int influenceId) { return m_influenceManager.
 
 bool GameCharacter::applyAllInfluences() { return m_influenceManager.applyAllInfluences(); }
 
-void GameCharacter::createInfluence(const std::string& influenceeId, int value)
-{
+void GameCharacter::createInfluence(const std::string& influenceeId, int value) {
     createInfluence(InfluenceList{{influenceeId, value}});
 }
 
 int GameCharacter::getClickForCoinValue() { return m_influenceManager.getClickForCoinValue(); }
 
-void GameCharacter::increaseCurrency(int amount)
-{
+void GameCharacter::increaseCurrency(int amount) {
     QV_ASSERT(m_currency);
     const long long before = m_currency->getValue();
     m_currency->increaseValue(amount);
@@ -677,19 +587,16 @@ void GameCharacter::increaseCurrency(int amount)
     postNotification("CurrencyChanged", payload.get());
 }
 
-int GameCharacter::getCurrencyAmount() const
-{
+int GameCharacter::getCurrencyAmount() const {
     QV_ASSERT(m_currency);
     return m_currency->getValue();
 }
 
-int GameCharacter::getInAppCurrencyValue(const std::string& productId) const
-{
+int GameCharacter::getInAppCurrencyValue(const std::string& productId) const {
     return m_inAppCurrency.getCurrencyValue(productId);
 }
 
-bool GameCharacter::isInAppCurrencyProductExist(const std::string& productId) const
-{
+bool GameCharacter::isInAppCurrencyProductExist(const std::string& productId) const {
     return m_inAppCurrency.isInAppCurrencyProductExist(productId);
 }
 
@@ -697,23 +604,19 @@ int GameCharacter::getAdReward() const { return m_inAppCurrency.getAdReward(); }
 
 float GameCharacter::getMiniGamesMoodThreshold() const { return m_miniGameManager.getMiniGamesMoodThreshold(); }
 
-float GameCharacter::getMiniGameNeedMultiplier(const std::string& gameId) const
-{
+float GameCharacter::getMiniGameNeedMultiplier(const std::string& gameId) const {
     return m_miniGameManager.getMiniGameNeedMultiplier(gameId);
 }
 
-float GameCharacter::getMiniGameCurrencyMultiplier(const std::string& gameId) const
-{
+float GameCharacter::getMiniGameCurrencyMultiplier(const std::string& gameId) const {
     return m_miniGameManager.getMiniGameCurrencyMultiplier(gameId);
 }
 
-int GameCharacter::getMiniGameHighScore(const std::string& gameId) const
-{
+int GameCharacter::getMiniGameHighScore(const std::string& gameId) const {
     return m_miniGameManager.getMiniGameHighScore(gameId);
 }
 
-void GameCharacter::setMiniGameHighScore(const std::string& gameId, int score)
-{
+void GameCharacter::setMiniGameHighScore(const std::string& gameId, int score) {
     m_miniGameManager.setMiniGameHighScore(gameId, score);
 }
 
@@ -723,84 +626,71 @@ int GameCharacter::getAutoHelpPeriodicDelay() const { return m_autoHelp.getPerio
 
 // ---- Character, scores and lifecycle ---------------------------------------
 
-std::string GameCharacter::getCharacterName() const
-{
+std::string GameCharacter::getCharacterName() const {
     const std::string stored = getData("characterName");
     return stored.empty() ? m_defaultCharacterName : stored;
 }
 
-void GameCharacter::setCharacterName(const std::string& name)
-{
-    if (!name.empty())
-        saveData("characterName", name);
+void GameCharacter::setCharacterName(const std::string& name) {
+    if (!name.empty()) saveData("characterName", name);
 }
 
-std::list<std::string> GameCharacter::getToolsForLocation(const std::string& location)
-{
+std::list<std::string> GameCharacter::getToolsForLocation(const std::string& location) {
     return m_toolManager.getToolsForLocation(location);
 }
 
-int GameCharacter::getLocationRequiredLevel(const std::string& location)
-{
+int GameCharacter::getLocationRequiredLevel(const std::string& location) {
     const std::list<std::string> tools = getToolsForLocation(location);
-    if (tools.empty())
-        return 1;
+    if (tools.empty()) return 1;
     int level = 100000;
-    for (const std::string& toolId : tools)
-        level = std::min(level, getToolRequiredLevel(toolId));
+    for (const std::string& toolId : tools) level = std::min(level, getToolRequiredLevel(toolId));
     return level;
 }
 
-int GameCharacter::getTotalPlayTime()
-{
+int GameCharacter::getTotalPlayTime() {
     QV_ASSERT(m_totalPlayTime);
     const long long total = static_cast<long long>(m_totalPlayTime->getValue()) + calcElapsedPlayTime();
     return static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
 }
 
-void GameCharacter::resetAll(bool resetAwards)
-{
+void GameCharacter::resetAll(bool resetAwards) {
     logDebug("GameCharacter::resetAll -->");
     m_scores->reset();
-    if (resetAwards)
-        m_awardManager.reset();
+    if (resetAwards) m_awardManager.reset();
     if (m_levelManager.isBuilt()) {
         m_levelManager.reset();
         m_needManager.updateNeedsCapacities();
     }
-    if (m_gift)
-        m_gift->schedule();
+    if (m_gift) m_gift->schedule();
     logDebug("GameCharacter::resetAll <--");
 }
 
-void GameCharacter::setScoreValue(const std::string& scoreId, int value) { m_scores->getScore(scoreId).setValue(value); }
+void GameCharacter::setScoreValue(const std::string& scoreId, int value) {
+    m_scores->getScore(scoreId).setValue(value);
+}
 
 int GameCharacter::getScoreValue(const std::string& scoreId) { return m_scores->getScore(scoreId).getValue(); }
 
-void GameCharacter::setIgnoreEnteringBackground()
-{
+void GameCharacter::setIgnoreEnteringBackground() {
     m_ignoreNextBackground = true;
     m_ignoreNextBackgroundSince = m_clock.getLocalTime();
 }
 
 // ---- GameCharacterCallbacks --------------------------------------------------
 
-int GameCharacter::getToolInfluenceOnNeed(const std::string& toolId, const std::string& needId, int count) const
-{
+int GameCharacter::getToolInfluenceOnNeed(const std::string& toolId, const std::string& needId, int count) const {
     const long long influence = static_cast<long long>(count) * m_toolManager.getToolInfluenceOnNeed(toolId, needId);
     return static_cast<int>(std::clamp<long long>(influence, INT_MIN, INT_MAX));
 }
 
 int GameCharacter::getToyInfluenceOnNeed(const std::string& toyId, const std::string& needId, const std::string& text,
-                                         int count) const
-{
+                                         int count) const {
     return m_toyBox.getToyInfluenceOnNeed(toyId, needId, text, count);
 }
 
 void GameCharacter::createInfluence(const InfluenceList& influences) { m_influenceManager.createInfluence(influences); }
 
-float GameCharacter::getInfluenceReductionRate(int useCount) const
-{
+float GameCharacter::getInfluenceReductionRate(int useCount) const {
     // Percent left of a tool's or toy's influence at its n-th use in a row.
     static const int kHead = 100;
     static const int kSteps[] = {75, 50, 25}; // 2nd, 3rd and 4th use
@@ -815,8 +705,7 @@ float GameCharacter::getInfluenceReductionRate(int useCount) const
     return static_cast<float>(percent) / 100.0f;
 }
 
-void GameCharacter::onLevelCompletion()
-{
+void GameCharacter::onLevelCompletion() {
     postNotification("LevelUp", nullptr);
     m_needManager.updateNeedsCapacities();
 }
@@ -827,35 +716,29 @@ int GameCharacter::getGiftMaxPrize() const { return m_levelManager.getGiftMaxPri
 
 int GameCharacter::getGiftPeriod() const { return m_levelManager.getGiftPeriod(); }
 
-void GameCharacter::postNotification(const std::string& name, engine::Dictionary* payload) const
-{
+void GameCharacter::postNotification(const std::string& name, engine::Dictionary* payload) const {
     NQS::NotificationData data;
     data.dictionary = payload;
     data.object = nullptr;
     NQS::NotificationCenter::m_sharedInstance.postNotification(name, data, nullptr);
 }
 
-bool GameCharacter::scheduleNotification(const std::string& id, int delaySeconds) const
-{
+bool GameCharacter::scheduleNotification(const std::string& id, int delaySeconds) const {
     return m_notificationManager.scheduleNotification(id, delaySeconds, {{"#babyName", getCharacterName()}});
 }
 
-void GameCharacter::unscheduleNotification(const std::string& id) const
-{
+void GameCharacter::unscheduleNotification(const std::string& id) const {
     m_notificationManager.unscheduleNotification(id);
 }
 
-std::string GameCharacter::getData(const std::string& key) const
-{
+std::string GameCharacter::getData(const std::string& key) const {
     NQS::UserDataService* userData = NQS::UserDataService::instance();
     return userData ? userData->get(key) : std::string();
 }
 
-bool GameCharacter::saveData(const std::string& key, const std::string& value) const
-{
+bool GameCharacter::saveData(const std::string& key, const std::string& value) const {
     NQS::UserDataService* userData = NQS::UserDataService::instance();
-    if (!userData)
-        return false;
+    if (!userData) return false;
     userData->put(key, value);
     userData->save();
     return true;

@@ -35,7 +35,7 @@ namespace NQS {
 class Milestones;
 class ScoreInterface;
 class ScoresInterface;
-}
+} // namespace NQS
 namespace qvzorb {
 class QVDictionary;
 }
@@ -240,8 +240,8 @@ private:
     MiniGameManager m_miniGameManager;
     InAppCurrency m_inAppCurrency;
     AutoHelp m_autoHelp;
-    std::shared_ptr<Gift> m_gift;         // null until built; replaced by each build
-    std::shared_ptr<Currency> m_currency; // null until built
+    std::shared_ptr<Gift> m_gift;                   // null until built; replaced by each build
+    std::shared_ptr<Currency> m_currency;           // null until built
     NQS::ScoreInterface* m_totalPlayTime = nullptr; // "TotalPlayTime"; null until built and after init()
     boost::posix_time::ptime m_sessionStart;        // local time; not-a-date-time until the first launch
     bool m_built = false;

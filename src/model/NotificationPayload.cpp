@@ -4,8 +4,7 @@
 #include "engine/String.h"
 
 NotificationPayload::NotificationPayload(std::initializer_list<std::pair<const char*, std::string>> entries)
-    : m_dictionary(new engine::Dictionary())
-{
+    : m_dictionary(new engine::Dictionary()) {
     for (const auto& entry : entries) {
         auto* text = new engine::String(entry.second);
         m_dictionary->setObject(text, entry.first);

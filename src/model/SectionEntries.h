@@ -13,20 +13,16 @@
 #include <string>
 
 template <typename BuildEntry>
-bool buildEachEntry(qvzorb::QVDictionary* section, const char* title, const char* kind,
-                    BuildEntry buildEntry) {
-    if (section->count() == 0)
-        return false;
+bool buildEachEntry(qvzorb::QVDictionary* section, const char* title, const char* kind, BuildEntry buildEntry) {
+    if (section->count() == 0) return false;
     for (const qvzorb::QVDictElement& element : section->elements()) {
         const std::string& key = element.getStrKey();
         auto* entry = dynamic_cast<qvzorb::QVDictionary*>(element.getObject());
         if (!entry) {
-            qv_alert_user(title, std::string("All ") + kind + " nodes must be dictionaries, but " + key +
-                                     " isn't\n");
+            qv_alert_user(title, std::string("All ") + kind + " nodes must be dictionaries, but " + key + " isn't\n");
             return false;
         }
-        if (!buildEntry(key, entry))
-            return false;
+        if (!buildEntry(key, entry)) return false;
     }
     return true;
 }

@@ -146,24 +146,61 @@ TEST_F(Actions, PropertyActionsGoFromTheStartValueToTheirEnd) {
     auto color = [](Node* n) { return Values{float(n->getColor().r), float(n->getColor().g), float(n->getColor().b)}; };
     auto skew = [](Node* n) { return Values{n->getSkewX(), n->getSkewY()}; };
     const Case cases[] = {
-        {"rotate to turns the shorter way", [](Node* n) { n->setRotation(350); }, [] { return RotateTo::create(1, 10); },
-         rotation, {360}, {370}},
-        {"rotate by adds to the start", [](Node* n) { n->setRotation(30); }, [] { return RotateBy::create(1, -60); },
-         rotation, {0}, {-30}},
-        {"fade in starts from transparent", [](Node* n) { n->setOpacity(200); }, [] { return FadeIn::create(1); },
-         opacity, {128}, {255}},
-        {"fade out starts from opaque", [](Node* n) { n->setOpacity(10); }, [] { return FadeOut::create(1); }, opacity,
-         {128}, {0}},
-        {"fade to starts where the node is", [](Node* n) { n->setOpacity(100); }, [] { return FadeTo::create(1, 200); },
-         opacity, {150}, {200}},
-        {"tint to", [](Node* n) { n->setColor(Color3B{0, 100, 200}); },
-         [] { return TintTo::create(1, Color3B{200, 100, 0}); }, color, {100, 100, 100}, {200, 100, 0}},
-        {"tint by clamps each channel", [](Node* n) { n->setColor(Color3B{200, 100, 20}); },
-         [] { return TintBy::create(1, 100, -50, -40); }, color, {250, 75, 0}, {255, 50, 0}},
-        {"skew to", [](Node* n) { n->setSkewX(10); }, [] { return SkewTo::create(1, 30, -20); }, skew, {20, -10},
+        {"rotate to turns the shorter way",
+         [](Node* n) { n->setRotation(350); },
+         [] { return RotateTo::create(1, 10); },
+         rotation,
+         {360},
+         {370}},
+        {"rotate by adds to the start",
+         [](Node* n) { n->setRotation(30); },
+         [] { return RotateBy::create(1, -60); },
+         rotation,
+         {0},
+         {-30}},
+        {"fade in starts from transparent",
+         [](Node* n) { n->setOpacity(200); },
+         [] { return FadeIn::create(1); },
+         opacity,
+         {128},
+         {255}},
+        {"fade out starts from opaque",
+         [](Node* n) { n->setOpacity(10); },
+         [] { return FadeOut::create(1); },
+         opacity,
+         {128},
+         {0}},
+        {"fade to starts where the node is",
+         [](Node* n) { n->setOpacity(100); },
+         [] { return FadeTo::create(1, 200); },
+         opacity,
+         {150},
+         {200}},
+        {"tint to",
+         [](Node* n) {
+             n->setColor(Color3B{0, 100, 200});
+         },
+         [] {
+             return TintTo::create(1, Color3B{200, 100, 0});
+         },
+         color,
+         {100, 100, 100},
+         {200, 100, 0}},
+        {"tint by clamps each channel",
+         [](Node* n) {
+             n->setColor(Color3B{200, 100, 20});
+         },
+         [] { return TintBy::create(1, 100, -50, -40); },
+         color,
+         {250, 75, 0},
+         {255, 50, 0}},
+        {"skew to",
+         [](Node* n) { n->setSkewX(10); },
+         [] { return SkewTo::create(1, 30, -20); },
+         skew,
+         {20, -10},
          {30, -20}},
-        {"skew by", [](Node* n) { n->setSkewY(5); }, [] { return SkewBy::create(1, 10, 10); }, skew, {5, 10},
-         {10, 15}},
+        {"skew by", [](Node* n) { n->setSkewY(5); }, [] { return SkewBy::create(1, 10, 10); }, skew, {5, 10}, {10, 15}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,8 +220,10 @@ TEST_F(Actions, StoppingAndRemovingFromInsideAStepIsSafe) {
     Node* child = Node::create();
     node->addChild(child);
     bool after = false;
-    child->runAction(Sequence::create({Delay::create(0.1f), RemoveSelf::create(), Call::create([&] { after = true; })}));
-    node->runAction(Sequence::create({Call::create([this] { node->stopAllActions(); }), MoveBy::create(1, Point{9, 9})}));
+    child->runAction(
+        Sequence::create({Delay::create(0.1f), RemoveSelf::create(), Call::create([&] { after = true; })}));
+    node->runAction(
+        Sequence::create({Call::create([this] { node->stopAllActions(); }), MoveBy::create(1, Point{9, 9})}));
     frame(1);
     EXPECT_EQ(node->getChildrenCount(), 0u); // removed with cleanup: its own sequence ended there
     EXPECT_FALSE(after);

@@ -25,10 +25,22 @@ public:
         s->autorelease();
         return s;
     }
-    void onEnter() override { Scene::onEnter(); journal.push_back(name + ":enter"); }
-    void onEnterTransitionDidFinish() override { Scene::onEnterTransitionDidFinish(); journal.push_back(name + ":finished"); }
-    void onExitTransitionDidStart() override { Scene::onExitTransitionDidStart(); journal.push_back(name + ":exitStart"); }
-    void onExit() override { Scene::onExit(); journal.push_back(name + ":exit"); }
+    void onEnter() override {
+        Scene::onEnter();
+        journal.push_back(name + ":enter");
+    }
+    void onEnterTransitionDidFinish() override {
+        Scene::onEnterTransitionDidFinish();
+        journal.push_back(name + ":finished");
+    }
+    void onExitTransitionDidStart() override {
+        Scene::onExitTransitionDidStart();
+        journal.push_back(name + ":exitStart");
+    }
+    void onExit() override {
+        Scene::onExit();
+        journal.push_back(name + ":exit");
+    }
     std::vector<std::string>& journal;
     std::string name;
 };
@@ -65,7 +77,8 @@ TEST_F(DirectorLoop, ReplaceSceneTakesEffectAtTheNextFrame) {
     journal.clear();
     auto* third = JournalScene::create(journal, "third");
     third->retain();
-    director().getScheduler()->scheduleOnce(this, "leave", [&](float) { director().replaceScene(third); }, 0);
+    director().getScheduler()->scheduleOnce(
+        this, "leave", [&](float) { director().replaceScene(third); }, 0);
     director().mainLoop(0.1f);
     EXPECT_EQ(director().getRunningScene(), second);
     EXPECT_TRUE(journal.empty());
@@ -114,8 +127,7 @@ TEST_F(DirectorLoop, ACrossFadeDelaysTransitionFinishedToItsEnd) {
     director().mainLoop(0.5f);
     EXPECT_EQ(journal.size(), 2u);
     director().mainLoop(0.5f); // a full second of fading
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{"first:exitStart", "second:enter", "first:exit", "second:finished"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"first:exitStart", "second:enter", "first:exit", "second:finished"}));
     EXPECT_NE(director().getRunningScene(), second);
     director().mainLoop(0.5f);
     EXPECT_EQ(director().getRunningScene(), second);
@@ -182,7 +194,8 @@ TEST_F(DirectorLoop, AnAutoreleasedObjectDiesAtTheEndOfTheFrameUnlessRetained) {
     (new Tracked(dropped))->autorelease();
     keep->retain();
     std::vector<bool> seenDuringFrame;
-    director().getScheduler()->schedule(this, "look", [&](float) { seenDuringFrame.push_back(dropped); }, 0);
+    director().getScheduler()->schedule(
+        this, "look", [&](float) { seenDuringFrame.push_back(dropped); }, 0);
     director().mainLoop(0.1f);
     EXPECT_EQ(seenDuringFrame, std::vector<bool>{false}); // alive while the frame ran
     EXPECT_TRUE(dropped);
@@ -198,7 +211,8 @@ TEST_F(DirectorLoop, PausedFramesStillDrawAndAStoppedLoopDoesNothing) {
     counted->release();
     director().runWithScene(scene);
     int ticks = 0;
-    director().getScheduler()->schedule(this, "tick", [&](float) { ++ticks; }, 0);
+    director().getScheduler()->schedule(
+        this, "tick", [&](float) { ++ticks; }, 0);
     int hooks = 0;
     director().addPauseHook(this, [&] { ++hooks; });
 
@@ -231,7 +245,8 @@ TEST_F(DirectorLoop, ContextLossReloadsTexturesAndAnnouncesTheForeground) {
     Texture* texture = TextureCache::instance().addImage("rgba_6x4.png");
     ASSERT_NE(texture, nullptr);
     int posts = 0;
-    NotificationCenter::instance().addObserver(this, [&](Object* o) { posts += o ? 100 : 1; }, "event_come_to_foreground");
+    NotificationCenter::instance().addObserver(
+        this, [&](Object* o) { posts += o ? 100 : 1; }, "event_come_to_foreground");
     director().setDepthTest(true);
     director().restoreAfterContextLoss();
     EXPECT_EQ(posts, 1);
@@ -248,7 +263,10 @@ struct TestApp : Application {
     std::vector<std::string>& calls;
     bool launches;
     TestApp(std::vector<std::string>& c, bool l) : calls(c), launches(l) {}
-    bool initInstance() override { calls.push_back("init"); return true; }
+    bool initInstance() override {
+        calls.push_back("init");
+        return true;
+    }
     bool applicationDidFinishLaunching() override {
         calls.push_back("launch");
         setAnimationInterval(1.0 / 30);

@@ -116,12 +116,12 @@ TEST_F(Files, PropertyListTurnsEveryScalarIntoText) {
 
 TEST_F(Files, MalformedPropertyListsFailWholeWithALogLine) {
     const char* bad[] = {
-        "<plist><dict><key>a</key></dict></plist>",                      // key without value
-        "<plist><dict><string>x</string></dict></plist>",                // value without key
-        "<plist><dict><key>a</key><widget/></dict></plist>",             // unknown element
-        "<plist><dict><key>a</key><data>!!!</data></dict></plist>",      // bad base64
-        "<plist><dict><key>a</key><string>x</string></plist>",          // not well-formed
-        "<plist></plist>",                                               // no value
+        "<plist><dict><key>a</key></dict></plist>",                 // key without value
+        "<plist><dict><string>x</string></dict></plist>",           // value without key
+        "<plist><dict><key>a</key><widget/></dict></plist>",        // unknown element
+        "<plist><dict><key>a</key><data>!!!</data></dict></plist>", // bad base64
+        "<plist><dict><key>a</key><string>x</string></plist>",      // not well-formed
+        "<plist></plist>",                                          // no value
     };
     for (const char* xml : bad) {
         Log::clear();

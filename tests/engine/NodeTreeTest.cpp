@@ -122,7 +122,8 @@ TEST_F(NodeTree, TimersAndActionsWaitWhileTheNodeIsOffStage) {
     Node* node = Node::create();
     node->retain();
     int ticks = 0;
-    node->schedule("tick", [&](float) { ++ticks; }, 0);
+    node->schedule(
+        "tick", [&](float) { ++ticks; }, 0);
     node->runAction(MoveBy::create(1, Point{10, 0}));
     Director& d = Director::instance();
     d.mainLoop(0.5f);

@@ -13,14 +13,21 @@ TEST(NotificationCenter, DeliversInOrderAndToleratesChangesDuringDelivery) {
     NotificationCenter& c = NotificationCenter::instance();
     std::vector<std::string> calls;
     int a = 0, b = 0, late = 0;
-    c.addObserver(&a, [&](Object* o) {
-        calls.push_back("a:" + static_cast<String*>(o)->text());
-        c.removeObserver(&b, "ping");                                   // b is not called after this
-        c.addObserver(&late, [&](Object*) { calls.push_back("late"); }, "ping"); // not in this delivery
-    }, "ping");
-    c.addObserver(&b, [&](Object*) { calls.push_back("b"); }, "ping");
-    c.addObserver(&a, [&](Object*) { calls.push_back("a again"); }, "ping"); // duplicate: ignored
-    c.addObserver(&b, [&](Object*) { calls.push_back("other"); }, "other");
+    c.addObserver(
+        &a,
+        [&](Object* o) {
+            calls.push_back("a:" + static_cast<String*>(o)->text());
+            c.removeObserver(&b, "ping"); // b is not called after this
+            c.addObserver(
+                &late, [&](Object*) { calls.push_back("late"); }, "ping"); // not in this delivery
+        },
+        "ping");
+    c.addObserver(
+        &b, [&](Object*) { calls.push_back("b"); }, "ping");
+    c.addObserver(
+        &a, [&](Object*) { calls.push_back("a again"); }, "ping"); // duplicate: ignored
+    c.addObserver(
+        &b, [&](Object*) { calls.push_back("other"); }, "other");
 
     String payload("x");
     c.postNotification("ping", &payload);

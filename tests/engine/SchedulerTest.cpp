@@ -78,18 +78,22 @@ TEST_F(SchedulerRules, CallbackGetsTheTimeSinceItsLastCall) {
 
 TEST_F(SchedulerRules, WhatIsScheduledDuringAFrameWaitsForTheNextOne) {
     // From inside a timer: the one-shot waits, even with no delay.
-    scheduler().scheduleOnce(&target, "outer", [this](float) {
-        calls.emplace_back(frame, 0);
-        scheduler().scheduleOnce(&target, "inner", recorder(), 0);
-        scheduler().schedule(&target, "every", recorder(), 0);
-    }, 0);
+    scheduler().scheduleOnce(
+        &target, "outer",
+        [this](float) {
+            calls.emplace_back(frame, 0);
+            scheduler().scheduleOnce(&target, "inner", recorder(), 0);
+            scheduler().schedule(&target, "every", recorder(), 0);
+        },
+        0);
     EXPECT_EQ(framesOf(run(3, 0.1f)), (std::vector<int>{1, 2, 2, 3}));
 
     // From a per-frame update and from an action's step: the same.
     scheduler().unscheduleAllForTarget(&target);
     calls.clear();
     scheduler().scheduleUpdate(&target, 0, [this](float) {
-        if (!scheduler().isScheduled(&target, "fromUpdate")) scheduler().scheduleOnce(&target, "fromUpdate", recorder(), 0);
+        if (!scheduler().isScheduled(&target, "fromUpdate"))
+            scheduler().scheduleOnce(&target, "fromUpdate", recorder(), 0);
     });
     run(1, 0.1f);
     EXPECT_TRUE(calls.empty());
@@ -115,7 +119,8 @@ TEST_F(SchedulerRules, WhatIsScheduledDuringAFrameWaitsForTheNextOne) {
         int* fired;
         void onEnter() override {
             Node::onEnter();
-            scheduleOnce("now", [this](float) { ++*fired; }, 0);
+            scheduleOnce(
+                "now", [this](float) { ++*fired; }, 0);
         }
     };
     int fired = 0;
@@ -133,12 +138,16 @@ TEST_F(SchedulerRules, WhatIsScheduledDuringAFrameWaitsForTheNextOne) {
 
 TEST_F(SchedulerRules, UnscheduleFromInsideTheCallbackAndFromAnother) {
     int first = 0, second = 0;
-    scheduler().schedule(&target, "first", [&](float) {
-        ++first;
-        scheduler().unschedule(&target, "first");
-        scheduler().unschedule(&target, "second"); // later in this very frame: not called
-    }, 0);
-    scheduler().schedule(&target, "second", [&](float) { ++second; }, 0);
+    scheduler().schedule(
+        &target, "first",
+        [&](float) {
+            ++first;
+            scheduler().unschedule(&target, "first");
+            scheduler().unschedule(&target, "second"); // later in this very frame: not called
+        },
+        0);
+    scheduler().schedule(
+        &target, "second", [&](float) { ++second; }, 0);
     run(3, 0.1f);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
@@ -178,7 +187,8 @@ TEST_F(SchedulerRules, NothingFiresWhileTheDirectorIsPausedOrTheTargetIs) {
 TEST_F(SchedulerRules, UpdatesRunByPriorityBeforeTimers) {
     std::vector<std::string> order;
     int a = 0, b = 0, c = 0;
-    scheduler().schedule(&a, "timer", [&](float) { order.push_back("timer"); }, 0);
+    scheduler().schedule(
+        &a, "timer", [&](float) { order.push_back("timer"); }, 0);
     scheduler().scheduleUpdate(&a, 5, [&](float) { order.push_back("a5"); });
     scheduler().scheduleUpdate(&b, -1, [&](float) { order.push_back("b-1"); });
     scheduler().scheduleUpdate(&c, 5, [&](float) { order.push_back("c5"); });

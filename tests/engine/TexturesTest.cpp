@@ -146,9 +146,8 @@ TEST_F(Textures, AsyncAddCompletesOnALaterFrame) {
     EXPECT_EQ(cache().textureForKey("rgba_6x4.png"), nullptr);
 
     // A request made during a frame waits for the next frame.
-    Director::instance().getScheduler()->scheduleOnce(this, "ask", [&](float) {
-        cache().addImageAsync("blue_5x3.jpg", record);
-    }, 0);
+    Director::instance().getScheduler()->scheduleOnce(
+        this, "ask", [&](float) { cache().addImageAsync("blue_5x3.jpg", record); }, 0);
     Director::instance().mainLoop(0.1f);
     ASSERT_EQ(done.size(), 2u);
     EXPECT_EQ(done[0].first, start + 1);

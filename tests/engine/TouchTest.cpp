@@ -62,7 +62,8 @@ TEST_F(TouchDispatch, LowerPriorityFirstAndAClaimingSwallowerEndsTheWalk) {
     journal.clear();
     view().sendTouch(TouchPhase::Moved, 1, Point{12, 10});
     view().sendTouch(TouchPhase::Ended, 1, Point{12, 10});
-    EXPECT_EQ(journal, (std::vector<std::string>{"watcher moved 1", "owner moved 1", "watcher ended 1", "owner ended 1"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"watcher moved 1", "owner moved 1", "watcher ended 1", "owner ended 1"}));
 
     // Once ended, the touch is nobody's: a late moved reaches no one.
     journal.clear();

@@ -64,11 +64,20 @@ TEST(String, Conversions) {
         bool b;
     };
     const Case cases[] = {
-        {"", 0, 0, false},          {"0", 0, 0, false},         {"false", 0, 0, false},
-        {"1", 1, 1, true},          {"true", 0, 0, true},       {"FALSE", 0, 0, true},
-        {"  -42xyz", -42, -42, true}, {"3.75", 3, 3.75, true},  {"2.5e1", 2, 25, true},
-        {"abc", 0, 0, true},        {"+7", 7, 7, true},         {"00", 0, 0, true},
-        {"99999999999", INT_MAX, 99999999999.0, true},          {"-99999999999", INT_MIN, -99999999999.0, true},
+        {"", 0, 0, false},
+        {"0", 0, 0, false},
+        {"false", 0, 0, false},
+        {"1", 1, 1, true},
+        {"true", 0, 0, true},
+        {"FALSE", 0, 0, true},
+        {"  -42xyz", -42, -42, true},
+        {"3.75", 3, 3.75, true},
+        {"2.5e1", 2, 25, true},
+        {"abc", 0, 0, true},
+        {"+7", 7, 7, true},
+        {"00", 0, 0, true},
+        {"99999999999", INT_MAX, 99999999999.0, true},
+        {"-99999999999", INT_MIN, -99999999999.0, true},
     };
     for (const Case& c : cases) {
         String s(c.text);

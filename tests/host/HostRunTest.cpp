@@ -18,7 +18,7 @@ namespace pt = boost::property_tree;
 
 struct HostOutput {
     int status = -1;
-    std::string output;           // standard output and error
+    std::string output;            // standard output and error
     std::vector<pt::ptree> events; // the JSON transcript, a line each
 };
 
@@ -109,8 +109,8 @@ TEST_F(HostRun, AShortDayDropsTheNeedsWhileAwayAndKeepsTheGameForTheNextRun) {
 
     bool consumed = false;
     for (const pt::ptree& n : ofKind(first, "notification")) {
-        consumed = consumed || (n.get<std::string>("name") == "ConsumeTool" &&
-                                n.get<std::string>("payload.toolId") == "Bottle");
+        consumed = consumed ||
+                   (n.get<std::string>("name") == "ConsumeTool" && n.get<std::string>("payload.toolId") == "Bottle");
     }
     EXPECT_TRUE(consumed);
 

@@ -7,8 +7,8 @@ namespace {
 TEST(HostScript, ParsesStepsSkippingCommentsAndBlankLines) {
     std::vector<host::Step> steps;
     host::ScriptError error;
-    ASSERT_TRUE(host::parseScript("# a first day\n\nconsume \"Milk Bottle\"  # feed\nadvance 1h30m\nstatus\n",
-                                  &steps, &error));
+    ASSERT_TRUE(
+        host::parseScript("# a first day\n\nconsume \"Milk Bottle\"  # feed\nadvance 1h30m\nstatus\n", &steps, &error));
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(steps[0].line, 3);
     EXPECT_EQ(steps[0].verb, "consume");

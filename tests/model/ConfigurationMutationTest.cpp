@@ -42,9 +42,7 @@ void collectSlots(qvzorb::QVObject* node, const std::string& path, std::vector<S
     }
 }
 
-qvzorb::QVObject* textValue(const std::string& text) {
-    return qvzorb::QVString::create(text);
-}
+qvzorb::QVObject* textValue(const std::string& text) { return qvzorb::QVString::create(text); }
 
 // Applies one random edit to the slot and says what it did.
 std::string mutate(const Slot& slot, std::mt19937& random, const std::vector<std::string>& keys) {
@@ -79,8 +77,7 @@ std::string mutate(const Slot& slot, std::mt19937& random, const std::vector<std
         what = "\"" + anyKey + "\"";
         break;
     default: // the entry under another key: an id no other section knows, or a clash
-        if (!slot.dictionary)
-            return mutate(slot, random, keys);
+        if (!slot.dictionary) return mutate(slot, random, keys);
         {
             qvzorb::QVObject* object = slot.dictionary->objectForKey(slot.key);
             object->retain();
@@ -127,8 +124,7 @@ protected:
         pet.isInTheMoodToPlay();
         pet.activateSpots();
         pet.reloadSpots();
-        for (int click = 0; click < 6; ++click)
-            pet.getClickForCoinValue();
+        for (int click = 0; click < 6; ++click) pet.getClickForCoinValue();
         pet.calculateDailyBonusDay();
         pet.getBonusForDay(static_cast<unsigned>(pet.getDailyBonusDay()));
         pet.getDaysTillHoliday();
@@ -137,8 +133,7 @@ protected:
         pet.getGiftRemainingTimeInPercents();
         pet.getAutoHelpInitialDelay();
         pet.getTotalPlayTime();
-        for (int step = 0; step < 3; ++step)
-            pet.applyInfluence("xp", 100000); // through the level table
+        for (int step = 0; step < 3; ++step) pet.applyInfluence("xp", 100000); // through the level table
         pet.applyInfluence("xp", -100000);
         pet.activateSpots();
         pet.getIdleAnimation(description);
@@ -166,8 +161,7 @@ TEST_F(ConfigurationMutationTest, BrokenCopiesOfTheSampleAreAlertsNeverCrashes) 
             std::vector<Slot> slots;
             std::vector<std::string> keys;
             collectSlots(broken, "", slots, keys);
-            if (slots.empty())
-                break;
+            if (slots.empty()) break;
             const Slot& slot = slots[random() % slots.size()];
             edits << slot.path << " " << mutate(slot, random, keys) << "; ";
         }
@@ -253,8 +247,7 @@ TEST_F(ConfigurationMutationTest, WrongEntriesAndUnknownNeedsAreAlerts) {
         configuration = qvzorb::QVDictionary::createWithContentsOfFileThreadSafe(
             fixturePath("GameModelConfiguration.plist").c_str());
         qvzorb::QVDictionary* target = configuration;
-        for (const std::string& key : entry.path)
-            target = target->objectForKey<qvzorb::QVDictionary*>(key);
+        for (const std::string& key : entry.path) target = target->objectForKey<qvzorb::QVDictionary*>(key);
         ASSERT_TRUE(target);
         setXml(target, entry.key, entry.valueXml);
         alerts.clear();
@@ -263,8 +256,7 @@ TEST_F(ConfigurationMutationTest, WrongEntriesAndUnknownNeedsAreAlerts) {
         } catch (const AssertionFailed& failure) {
             ADD_FAILURE() << failure.what();
         }
-        EXPECT_NE(alerts.end(), std::find(alerts.begin(), alerts.end(), entry.alert))
-            << testing::PrintToString(alerts);
+        EXPECT_NE(alerts.end(), std::find(alerts.begin(), alerts.end(), entry.alert)) << testing::PrintToString(alerts);
     }
 }
 

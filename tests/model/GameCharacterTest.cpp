@@ -9,8 +9,7 @@ using GameCharacterTest = ModelTest;
 
 // The life of a pet in a few lines: built from its configuration, launched,
 // fed, left alone for an hour, and back.
-TEST_F(GameCharacterTest, LivesThroughLaunchUseBackgroundAndReturn)
-{
+TEST_F(GameCharacterTest, LivesThroughLaunchUseBackgroundAndReturn) {
     GameCharacter& pet = buildCharacter();
     pet.applicationDidFinishLaunching();
     EXPECT_EQ(1, pet.getCurrentLevel());
@@ -40,8 +39,7 @@ struct BuildErrorCase {
 
 class BuildErrorTest : public ModelTest, public testing::WithParamInterface<BuildErrorCase> {};
 
-TEST_P(BuildErrorTest, GivesExactlyTheSpecifiedAlert)
-{
+TEST_P(BuildErrorTest, GivesExactlyTheSpecifiedAlert) {
     GetParam().change(configuration);
     buildCharacter(false);
     EXPECT_EQ(std::vector<std::string>{GetParam().alert}, alerts) << GetParam().what;
@@ -51,25 +49,19 @@ TEST_P(BuildErrorTest, GivesExactlyTheSpecifiedAlert)
 INSTANTIATE_TEST_SUITE_P(
     Configurations, BuildErrorTest,
     testing::Values(
-        BuildErrorCase{"no Needs and no Holiday",
-                       [](qvzorb::QVDictionary* c) { c->removeObjectForKey("Needs"); },
+        BuildErrorCase{"no Needs and no Holiday", [](qvzorb::QVDictionary* c) { c->removeObjectForKey("Needs"); },
                        "Game Model Configuration Error: Missing attributes for needs holiday\n"},
-        BuildErrorCase{"Levels given as a dictionary",
-                       [](qvzorb::QVDictionary* c) { setXml(c, "Levels", "<dict/>"); },
+        BuildErrorCase{"Levels given as a dictionary", [](qvzorb::QVDictionary* c) { setXml(c, "Levels", "<dict/>"); },
                        "Game Model Configuration Error: Missing attributes for levels holiday\n"},
         BuildErrorCase{"Influence given as a string",
-                       [](qvzorb::QVDictionary* c) {
-                           setXml(c, "Influence", "<string>x</string>");
-                       },
+                       [](qvzorb::QVDictionary* c) { setXml(c, "Influence", "<string>x</string>"); },
                        "Game Model Configuration Error: Missing attributes for influence holiday\n"},
-        BuildErrorCase{"an empty configuration",
-                       [](qvzorb::QVDictionary* c) { c->removeAllObjects(); },
+        BuildErrorCase{"an empty configuration", [](qvzorb::QVDictionary* c) { c->removeAllObjects(); },
                        "Game Model Configuration Error: GameCharacter::build(): can't find configuration file "
                        "GameModelConfiguration\n"}),
     [](const testing::TestParamInfo<BuildErrorCase>& param) { return "Case" + std::to_string(param.index); });
 
-TEST_F(GameCharacterTest, BuildsFromTheLevelDataTheJavaSideServes)
-{
+TEST_F(GameCharacterTest, BuildsFromTheLevelDataTheJavaSideServes) {
     GameLevelData::setVM(javaside::vm());
     javatest::setState("GameLevelData.dir", fixturePath(""));
     character = std::make_unique<GameCharacter>(gameData->scores(), gameData->milestones());
@@ -84,8 +76,7 @@ TEST_F(GameCharacterTest, BuildsFromTheLevelDataTheJavaSideServes)
               alerts);
 }
 
-TEST_F(GameCharacterTest, NullConfigurationGivesTheMissingFileAlert)
-{
+TEST_F(GameCharacterTest, NullConfigurationGivesTheMissingFileAlert) {
     character = std::make_unique<GameCharacter>(gameData->scores(), gameData->milestones());
     EXPECT_FALSE(character->build(nullptr));
     EXPECT_EQ(std::vector<std::string>{"Game Model Configuration Error: GameCharacter::build(): can't find "
@@ -93,10 +84,10 @@ TEST_F(GameCharacterTest, NullConfigurationGivesTheMissingFileAlert)
               alerts);
 }
 
-TEST_F(GameCharacterTest, FailingToolsStillBuildTheOtherParts)
-{
-    setXml(section("Tools"), "Soap", "<dict><key>Price</key><integer>0</integer>"
-                                     "<key>NeedInfluences</key><dict><key>Love</key><integer>1</integer></dict></dict>");
+TEST_F(GameCharacterTest, FailingToolsStillBuildTheOtherParts) {
+    setXml(section("Tools"), "Soap",
+           "<dict><key>Price</key><integer>0</integer>"
+           "<key>NeedInfluences</key><dict><key>Love</key><integer>1</integer></dict></dict>");
     GameCharacter& pet = buildCharacter(false);
     EXPECT_EQ(std::vector<std::string>{"Tool Configuration Error: Error reading or missing keys for Soap\n"}, alerts);
     EXPECT_EQ(100, pet.getNeedValue("Hunger"));
@@ -107,8 +98,7 @@ TEST_F(GameCharacterTest, FailingToolsStillBuildTheOtherParts)
     EXPECT_EQ(0, pet.getToolCount("Apple"));
 }
 
-TEST_F(GameCharacterTest, WrongCharacterNameTypeFailsAndAConfiguredNameIsTheDefault)
-{
+TEST_F(GameCharacterTest, WrongCharacterNameTypeFailsAndAConfiguredNameIsTheDefault) {
     setSection("CharacterName", "<string>Pip</string>");
     GameCharacter& pet = buildCharacter();
     EXPECT_EQ("Pip", pet.getCharacterName());
@@ -118,8 +108,7 @@ TEST_F(GameCharacterTest, WrongCharacterNameTypeFailsAndAConfiguredNameIsTheDefa
     EXPECT_EQ(1u, consoleAlerts.size());
 }
 
-TEST_F(GameCharacterTest, NameAndSleepingModePersistInUserData)
-{
+TEST_F(GameCharacterTest, NameAndSleepingModePersistInUserData) {
     GameCharacter& pet = buildCharacter();
     pet.setCharacterName("Bo");
     pet.setCharacterName("");
@@ -135,8 +124,7 @@ TEST_F(GameCharacterTest, NameAndSleepingModePersistInUserData)
     EXPECT_FALSE(GameCharacter(gameData->scores(), gameData->milestones()).isInSleepingMode());
 }
 
-TEST_F(GameCharacterTest, PlayTimeCountsTheSessionsNotTheAbsences)
-{
+TEST_F(GameCharacterTest, PlayTimeCountsTheSessionsNotTheAbsences) {
     score("TotalPlayTime").setValue(100);
     GameCharacter& pet = buildCharacter();
     pet.applicationDidFinishLaunching();
@@ -149,8 +137,7 @@ TEST_F(GameCharacterTest, PlayTimeCountsTheSessionsNotTheAbsences)
     EXPECT_EQ(130, pet.getTotalPlayTime());
 }
 
-TEST_F(GameCharacterTest, LifecycleBeforeABuildOnlyPostsTheBackgroundNotification)
-{
+TEST_F(GameCharacterTest, LifecycleBeforeABuildOnlyPostsTheBackgroundNotification) {
     character = std::make_unique<GameCharacter>(gameData->scores(), gameData->milestones());
     character->applicationDidFinishLaunching();
     character->applicationDidEnterBackground();
@@ -159,8 +146,7 @@ TEST_F(GameCharacterTest, LifecycleBeforeABuildOnlyPostsTheBackgroundNotificatio
     EXPECT_EQ("<absent>", userData("randomNeed"));
 }
 
-TEST_F(GameCharacterTest, IgnoredBackgroundOnlyPostsAndTheNextOneCounts)
-{
+TEST_F(GameCharacterTest, IgnoredBackgroundOnlyPostsAndTheNextOneCounts) {
     GameCharacter& pet = buildCharacter();
     pet.applicationDidFinishLaunching();
     advance(10);
@@ -175,8 +161,7 @@ TEST_F(GameCharacterTest, IgnoredBackgroundOnlyPostsAndTheNextOneCounts)
     EXPECT_EQ(2u, postsOf("applicationDidEnterBackground").size());
 }
 
-TEST_F(GameCharacterTest, IgnoreFlagDoesNotOutliveTheAbsenceItWasFor)
-{
+TEST_F(GameCharacterTest, IgnoreFlagDoesNotOutliveTheAbsenceItWasFor) {
     GameCharacter& pet = buildCharacter();
     pet.applicationDidFinishLaunching();
 
@@ -199,8 +184,7 @@ TEST_F(GameCharacterTest, IgnoreFlagDoesNotOutliveTheAbsenceItWasFor)
     EXPECT_EQ(GameCharacter::kIgnoreBackgroundWindowSeconds + 6, score("TotalPlayTime").getValue());
 }
 
-TEST_F(GameCharacterTest, TerminationAfterABackgroundStepDoesNotRunItAgain)
-{
+TEST_F(GameCharacterTest, TerminationAfterABackgroundStepDoesNotRunItAgain) {
     GameCharacter& pet = buildCharacter();
     pet.applicationDidFinishLaunching();
     advance(40);
@@ -215,20 +199,18 @@ TEST_F(GameCharacterTest, TerminationAfterABackgroundStepDoesNotRunItAgain)
     EXPECT_EQ(2u, postsOf("applicationDidEnterBackground").size());
 }
 
-TEST_F(GameCharacterTest, InfluenceReductionRateFollowsTheUseCount)
-{
+TEST_F(GameCharacterTest, InfluenceReductionRateFollowsTheUseCount) {
     GameCharacter& pet = buildCharacter();
-    const std::vector<std::pair<int, float>> table = {{-3, 1.0f}, {0, 1.0f}, {1, 1.0f},  {2, 0.75f},
+    const std::vector<std::pair<int, float>> table = {{-3, 1.0f}, {0, 1.0f},  {1, 1.0f},  {2, 0.75f},
                                                       {3, 0.5f},  {4, 0.25f}, {5, 0.05f}, {100, 0.05f}};
-    for (const auto& [uses, rate] : table)
-        EXPECT_FLOAT_EQ(rate, pet.getInfluenceReductionRate(uses)) << uses;
+    for (const auto& [uses, rate] : table) EXPECT_FLOAT_EQ(rate, pet.getInfluenceReductionRate(uses)) << uses;
 }
 
-TEST_F(GameCharacterTest, LocationRequiredLevelIsItsLowestToolLevel)
-{
-    setXml(section("Tools"), "Brush", "<dict><key>Price</key><integer>0</integer><key>Location</key><string>bathroom</string>"
-                                      "<key>RequiredLevel</key><integer>5</integer><key>NeedInfluences</key>"
-                                      "<dict><key>Love</key><integer>1</integer></dict></dict>");
+TEST_F(GameCharacterTest, LocationRequiredLevelIsItsLowestToolLevel) {
+    setXml(section("Tools"), "Brush",
+           "<dict><key>Price</key><integer>0</integer><key>Location</key><string>bathroom</string>"
+           "<key>RequiredLevel</key><integer>5</integer><key>NeedInfluences</key>"
+           "<dict><key>Love</key><integer>1</integer></dict></dict>");
     gameData->scores().createScore("Brush", 0, false, 0, -1);
     GameCharacter& pet = buildCharacter();
     EXPECT_EQ(3, pet.getLocationRequiredLevel("bathroom"));
@@ -236,8 +218,7 @@ TEST_F(GameCharacterTest, LocationRequiredLevelIsItsLowestToolLevel)
     EXPECT_EQ(1, pet.getLocationRequiredLevel("garden"));
 }
 
-TEST_F(GameCharacterTest, ScoresAreReadAndWrittenByIdAndResetAllRestartsTheLevel)
-{
+TEST_F(GameCharacterTest, ScoresAreReadAndWrittenByIdAndResetAllRestartsTheLevel) {
     GameCharacter& pet = buildCharacter();
     pet.applyInfluence("xp", 100);
     pet.applyInfluence("xp", 130);

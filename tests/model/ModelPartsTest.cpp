@@ -8,8 +8,7 @@ namespace {
 
 class ModelPartsTest : public ModelTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ModelTest::SetUp();
         // 1 June: ten days before the holiday.
         setSection("Holiday", "<dict><key>StartDate</key><dict><key>Month</key><integer>6</integer><key>Day</key>"
@@ -20,8 +19,7 @@ protected:
     }
 };
 
-TEST_F(ModelPartsTest, EachPartAnswersFromItsSection)
-{
+TEST_F(ModelPartsTest, EachPartAnswersFromItsSection) {
     GameCharacter& pet = buildCharacter();
     EXPECT_EQ(std::vector<std::string>{}, alerts);
 
@@ -62,8 +60,7 @@ TEST_F(ModelPartsTest, EachPartAnswersFromItsSection)
     EXPECT_EQ(-1, pet.getAutoHelpPeriodicDelay());
 }
 
-TEST_F(ModelPartsTest, OptionalSectionsMayBeLeftOut)
-{
+TEST_F(ModelPartsTest, OptionalSectionsMayBeLeftOut) {
     configuration->removeObjectForKey("Holiday");
     configuration->removeObjectForKey("AutoHelp");
     GameCharacter& pet = buildCharacter();
@@ -82,8 +79,7 @@ TEST_F(ModelPartsTest, OptionalSectionsMayBeLeftOut)
 
 // The spots read the model's needs: Love falls 0.5 points a second at
 // capacity 100, and below 50 % the dirt group wants one spot per 10 points.
-TEST_F(ModelPartsTest, SpotsFollowTheNeedTheirGroupWatches)
-{
+TEST_F(ModelPartsTest, SpotsFollowTheNeedTheirGroupWatches) {
     GameCharacter& pet = buildCharacter();
     pet.applicationDidFinishLaunching();
     ASSERT_TRUE(pet.spotExists("Smudge"));
@@ -101,8 +97,7 @@ TEST_F(ModelPartsTest, SpotsFollowTheNeedTheirGroupWatches)
 
 // The gift's timer runs on the model's clock and the level's gift settings;
 // resetting the game starts a new period at the first level's.
-TEST_F(ModelPartsTest, TheGiftCountsDownWithTheLevelAndResetStartsANewOne)
-{
+TEST_F(ModelPartsTest, TheGiftCountsDownWithTheLevelAndResetStartsANewOne) {
     GameCharacter& pet = buildCharacter();
     EXPECT_EQ(0, pet.getGiftRemainingTimeInSeconds()); // a fresh install's first gift is ready
     EXPECT_TRUE(pet.scheduleGift());
@@ -118,8 +113,7 @@ TEST_F(ModelPartsTest, TheGiftCountsDownWithTheLevelAndResetStartsANewOne)
     pet.applyInfluence("xp", pet.getLevelUpPoints()); // level 2: a 20 000 s period
     EXPECT_TRUE(pet.scheduleGift());
     EXPECT_EQ(20000, pet.getGiftRemainingTimeInSeconds());
-    for (int i = 0; i < 50; ++i)
-        EXPECT_GE(pet.getGiftRandomPrize(), 20);
+    for (int i = 0; i < 50; ++i) EXPECT_GE(pet.getGiftRandomPrize(), 20);
 
     advance(100);
     pet.resetAll(false);

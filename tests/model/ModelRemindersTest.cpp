@@ -14,8 +14,7 @@ struct Scheduled {
     std::string scene;
 };
 
-std::vector<Scheduled> scheduledOnTheDevice()
-{
+std::vector<Scheduled> scheduledOnTheDevice() {
     std::vector<Scheduled> found;
     for (const javatest::JavaCall& call : javatest::callsTo("LocalNotificationService", "scheduleNotification")) {
         EXPECT_EQ("", call.args.at(3)) << "no reminder has a sound";
@@ -24,8 +23,7 @@ std::vector<Scheduled> scheduledOnTheDevice()
     return found;
 }
 
-std::vector<std::string> removedFromTheDevice()
-{
+std::vector<std::string> removedFromTheDevice() {
     std::vector<std::string> ids;
     for (const javatest::JavaCall& call : javatest::callsTo("LocalNotificationService", "removeNotification"))
         ids.push_back(call.args.at(0));
@@ -34,8 +32,7 @@ std::vector<std::string> removedFromTheDevice()
 
 class ModelRemindersTest : public ModelTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ModelTest::SetUp();
         // Away from the game Hunger falls far faster than the others (about
         // 0.0244 points a second at capacity 100, or half that when it is not
@@ -52,13 +49,12 @@ protected:
 
     // A fresh install at start: the pet Bo is launched, a gift is scheduled,
     // 40 s of play (Hunger falls to 90), then the app goes to the background.
-    GameCharacter& playThenLeave(std::time_t start)
-    {
+    GameCharacter& playThenLeave(std::time_t start) {
         qvzorb::TimeSource::set(start);
         persistency.values.clear();
         gameData = std::make_unique<NQS::GameDataManager>(persistency, clock);
-        EXPECT_TRUE(gameData->loadConfiguration(
-            engine::Dictionary::createWithContentsOfFile(fixturePath("GameData.plist"))));
+        EXPECT_TRUE(
+            gameData->loadConfiguration(engine::Dictionary::createWithContentsOfFile(fixturePath("GameData.plist"))));
         GameCharacter& pet = buildCharacter();
         pet.setCharacterName("Bo");
         pet.applicationDidFinishLaunching();
@@ -75,8 +71,7 @@ protected:
     int hungerSeconds() const { return userData("randomNeed") == "Hunger" ? 2457 : 4915; }
 };
 
-TEST_F(ModelRemindersTest, TheNeedThatFirstBecomesCriticalIsTheOneReminderScheduled)
-{
+TEST_F(ModelRemindersTest, TheNeedThatFirstBecomesCriticalIsTheOneReminderScheduled) {
     playThenLeave(kStart);
     const std::time_t now = kStart + 40;
     const std::vector<Scheduled> scheduled = scheduledOnTheDevice();
@@ -95,8 +90,7 @@ TEST_F(ModelRemindersTest, TheNeedThatFirstBecomesCriticalIsTheOneReminderSchedu
 
 // When the need's reminder would fire outside 09:00 to 20:59, the gift's is
 // next, then the automatic ones.
-TEST_F(ModelRemindersTest, AReminderAtNightGivesWayToTheNextInLine)
-{
+TEST_F(ModelRemindersTest, AReminderAtNightGivesWayToTheNextInLine) {
     struct Case {
         const char* when;
         std::time_t start;
@@ -122,8 +116,7 @@ TEST_F(ModelRemindersTest, AReminderAtNightGivesWayToTheNextInLine)
     }
 }
 
-TEST_F(ModelRemindersTest, TheReturnCancelsEveryReminderAndTheNextTripSchedulesAgain)
-{
+TEST_F(ModelRemindersTest, TheReturnCancelsEveryReminderAndTheNextTripSchedulesAgain) {
     GameCharacter& pet = playThenLeave(kStart);
     advance(600);
     javatest::clearCalls();
@@ -145,8 +138,7 @@ TEST_F(ModelRemindersTest, TheReturnCancelsEveryReminderAndTheNextTripSchedulesA
 
 // Every reminder the model asks for by name must be there, as a "Manual"
 // one; otherwise the game would only find out on its first trip away.
-TEST_F(ModelRemindersTest, AMissingReminderOfTheGiftOrOfANeedFailsTheBuild)
-{
+TEST_F(ModelRemindersTest, AMissingReminderOfTheGiftOrOfANeedFailsTheBuild) {
     struct Case {
         const char* change;
         void (*apply)(qvzorb::QVDictionary* notifications);
@@ -156,8 +148,7 @@ TEST_F(ModelRemindersTest, AMissingReminderOfTheGiftOrOfANeedFailsTheBuild)
     const Case cases[] = {
         {"no GiftReady", [](qvzorb::QVDictionary* n) { n->removeObjectForKey("GiftReady"); },
          "Missing notification GiftReady\n"},
-        {"no reminder of the compound need",
-         [](qvzorb::QVDictionary* n) { n->removeObjectForKey("HealthNeeded"); },
+        {"no reminder of the compound need", [](qvzorb::QVDictionary* n) { n->removeObjectForKey("HealthNeeded"); },
          "Missing notification HealthNeeded\n"},
         {"a need's reminder that is automatic",
          [](qvzorb::QVDictionary* n) {

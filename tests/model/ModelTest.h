@@ -36,8 +36,7 @@ namespace modeltest {
 // 2026-06-01 12:00:00 UTC.
 constexpr std::time_t kStart = 1780315200;
 
-inline std::string fixturePath(const std::string& name)
-{
+inline std::string fixturePath(const std::string& name) {
     std::string here = __FILE__;
     return here.substr(0, here.rfind('/')) + "/fixtures/" + name;
 }
@@ -50,8 +49,7 @@ struct AssertionFailed : std::runtime_error {
 
 // Replaces key of dictionary with the value written in property-list XML,
 // e.g. "<dict><key>a</key><integer>1</integer></dict>".
-inline void setXml(qvzorb::QVDictionary* dictionary, const std::string& key, const std::string& valueXml)
-{
+inline void setXml(qvzorb::QVDictionary* dictionary, const std::string& key, const std::string& valueXml) {
     const std::string text = "<plist><dict><key>v</key>" + valueXml + "</dict></plist>";
     qvzorb::QVDictionary* parsed =
         qvzorb::QVDictionary::createWithContentsOfFile(text.c_str(), static_cast<unsigned int>(text.size()));
@@ -66,29 +64,26 @@ struct Post {
 
 class ModelTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         qvzorb::TimeSource::set(kStart);
         // The count of outstanding reminders lives for the process; each test
         // starts as a fresh one would.
         Notification::m_count = 0;
-        NQS::setAlertSink([this](const std::string& title, const std::string& message) {
-            alerts.push_back(title + ": " + message);
-        });
+        NQS::setAlertSink(
+            [this](const std::string& title, const std::string& message) { alerts.push_back(title + ": " + message); });
         NQS::setConsoleAlertObserver([this](const std::string& title, const std::string& message) {
             consoleAlerts.push_back(title + ": " + message);
         });
         NQS::setAssertHandler([](const std::string& report) { throw AssertionFailed(report); });
-        for (const char* name : {"LevelUp", "CreateInfluence", "ApplyInfluence", "ConsumeTool", "CurrencyChanged",
-                                 "applicationDidEnterBackground", "applicationWillEnterForeground",
-                                 "MilestoneAchieved"}) {
+        for (const char* name :
+             {"LevelUp", "CreateInfluence", "ApplyInfluence", "ConsumeTool", "CurrencyChanged",
+              "applicationDidEnterBackground", "applicationWillEnterForeground", "MilestoneAchieved"}) {
             NQS::NotificationCenter::m_sharedInstance.addObserver(
                 name, this, [this](const std::string& posted, const NQS::NotificationData& data) {
                     Post post{posted, {}};
                     if (data.dictionary) {
                         for (const auto& [key, object] : data.dictionary->entries()) {
-                            if (auto* text = dynamic_cast<engine::String*>(object))
-                                post.payload[key] = text->text();
+                            if (auto* text = dynamic_cast<engine::String*>(object)) post.payload[key] = text->text();
                         }
                     }
                     posts.push_back(post);
@@ -103,24 +98,21 @@ protected:
         ASSERT_TRUE(configuration);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         character.reset();
         Notification::m_count = 0;
         NQS::NotificationCenter::m_sharedInstance.removeObserver(this);
         NQS::setAssertHandler(nullptr);
         NQS::setConsoleAlertObserver(nullptr);
         NQS::setAlertSink(nullptr);
-        if (configuration)
-            configuration->release();
+        if (configuration) configuration->release();
         qvzorb::TimeSource::useSystemClock();
     }
 
     // A model over this test's game data, built from the configuration as it
     // stands now; the random sequence is seeded after construction so draws
     // repeat.
-    GameCharacter& buildCharacter(bool expectBuilt = true)
-    {
+    GameCharacter& buildCharacter(bool expectBuilt = true) {
         character = std::make_unique<GameCharacter>(gameData->scores(), gameData->milestones());
         srand48(7);
         EXPECT_EQ(expectBuilt, character->build(configuration));
@@ -128,8 +120,7 @@ protected:
     }
 
     void setSection(const std::string& key, const std::string& valueXml) { setXml(configuration, key, valueXml); }
-    qvzorb::QVDictionary* section(const std::string& key)
-    {
+    qvzorb::QVDictionary* section(const std::string& key) {
         return configuration->objectForKey<qvzorb::QVDictionary*>(key);
     }
 
@@ -137,25 +128,20 @@ protected:
 
     NQS::ScoreInterface& score(const std::string& id) { return gameData->scores().getScore(id); }
 
-    std::vector<std::string> postNames() const
-    {
+    std::vector<std::string> postNames() const {
         std::vector<std::string> names;
-        for (const Post& post : posts)
-            names.push_back(post.name);
+        for (const Post& post : posts) names.push_back(post.name);
         return names;
     }
-    std::vector<Post> postsOf(const std::string& name) const
-    {
+    std::vector<Post> postsOf(const std::string& name) const {
         std::vector<Post> found;
         for (const Post& post : posts) {
-            if (post.name == name)
-                found.push_back(post);
+            if (post.name == name) found.push_back(post);
         }
         return found;
     }
 
-    std::string userData(const std::string& key) const
-    {
+    std::string userData(const std::string& key) const {
         return javatest::state("UserDataService." + key).value_or("<absent>");
     }
 

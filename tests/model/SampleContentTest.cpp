@@ -13,14 +13,13 @@ namespace {
 
 // The first edition's rooms and the need each of them looks after.
 const std::vector<std::pair<std::string, std::string>> kRooms = {
-    {"kitchen", "Hunger"},   {"bathroom", "Hygiene"},  {"bedroom", "Energy"},
-    {"dressup", "Love"},     {"playground", "Fun"},    {"clinic", "Health"},
+    {"kitchen", "Hunger"}, {"bathroom", "Hygiene"}, {"bedroom", "Energy"},
+    {"dressup", "Love"},   {"playground", "Fun"},   {"clinic", "Health"},
 };
 
 class SampleContentTest : public ModelTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ModelTest::SetUp();
         // The sample game data and configuration in place of the fixtures, on
         // a fresh install (nothing stored yet).
@@ -39,8 +38,7 @@ protected:
     }
 };
 
-TEST_F(SampleContentTest, BuildsThroughTheLevelDataServiceWithoutAnAlert)
-{
+TEST_F(SampleContentTest, BuildsThroughTheLevelDataServiceWithoutAnAlert) {
     GameLevelData::setVM(javaside::vm());
     javatest::setState("RepositoryService.assetsDir", javatest::contentDir());
     character = std::make_unique<GameCharacter>(gameData->scores(), gameData->milestones());
@@ -58,8 +56,7 @@ TEST_F(SampleContentTest, BuildsThroughTheLevelDataServiceWithoutAnAlert)
 
 // Level entries are only read when the pet reaches them, so a broken one
 // would stay hidden through the first weeks of play.
-TEST_F(SampleContentTest, EveryLevelIsReachedAndTheNeedsGrowWithIt)
-{
+TEST_F(SampleContentTest, EveryLevelIsReachedAndTheNeedsGrowWithIt) {
     GameCharacter& pet = buildCharacter();
     const unsigned lastEntry = configuration->objectForKey<qvzorb::QVArray*>("Levels")->count() - 1;
     std::map<std::string, int> capacities;
@@ -81,8 +78,7 @@ TEST_F(SampleContentTest, EveryLevelIsReachedAndTheNeedsGrowWithIt)
 // its count is 0, then consumed. A count score whose bounds don't fit its
 // tool's kind (a plain tool that can't become unlimited, a stock tool
 // without units) fails here.
-TEST_F(SampleContentTest, EveryToolOfEveryRoomCanBeHadAndUsed)
-{
+TEST_F(SampleContentTest, EveryToolOfEveryRoomCanBeHadAndUsed) {
     GameCharacter& pet = buildCharacter();
     for (const auto& [room, need] : kRooms) {
         const std::list<std::string> tools = pet.getToolsForLocation(room);
@@ -102,12 +98,10 @@ TEST_F(SampleContentTest, EveryToolOfEveryRoomCanBeHadAndUsed)
 // Leaving the app asks for the reminder of the gift or of the need that gets
 // critical first, by name; each must go out with the pet's name in it and
 // open the room that helps.
-TEST_F(SampleContentTest, TheGiftAndEveryRoomsNeedHaveAReminderThatOpensTheirRoom)
-{
+TEST_F(SampleContentTest, TheGiftAndEveryRoomsNeedHaveAReminderThatOpensTheirRoom) {
     GameCharacter& pet = buildCharacter();
     std::vector<std::pair<std::string, std::string>> reminders{{"GiftReady", ""}};
-    for (const auto& [room, need] : kRooms)
-        reminders.emplace_back(need + "Needed", room);
+    for (const auto& [room, need] : kRooms) reminders.emplace_back(need + "Needed", room);
     for (const auto& [id, room] : reminders) {
         javatest::clearCalls();
         EXPECT_TRUE(pet.scheduleNotification(id, 2 * 3600)) << id; // 14:00, inside the day's window

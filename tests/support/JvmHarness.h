@@ -10,8 +10,8 @@
 
 namespace javatest {
 
-using javaside::callStatic;
 using javaside::calls;
+using javaside::callStatic;
 using javaside::clearCalls;
 using javaside::env;
 using javaside::JavaCall;

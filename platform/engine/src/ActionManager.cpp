@@ -133,8 +133,9 @@ void ActionManager::endFrame() {
 void ActionManager::sweep() {
     if (m_updating > 0) return;
     for (auto& e : m_elements)
-        e->entries.erase(std::remove_if(e->entries.begin(), e->entries.end(), [](const Entry& en) { return en.removed; }),
-                         e->entries.end());
+        e->entries.erase(
+            std::remove_if(e->entries.begin(), e->entries.end(), [](const Entry& en) { return en.removed; }),
+            e->entries.end());
     m_elements.erase(std::remove_if(m_elements.begin(), m_elements.end(),
                                     [](const std::unique_ptr<Element>& e) { return e->entries.empty(); }),
                      m_elements.end());

@@ -22,7 +22,9 @@ Array* Array::createWithArray(const Array* other) {
     return a;
 }
 
-Array* Array::createWithContentsOfFile(const std::string& nameOrPath) { return PropertyList::arrayFromFile(nameOrPath); }
+Array* Array::createWithContentsOfFile(const std::string& nameOrPath) {
+    return PropertyList::arrayFromFile(nameOrPath);
+}
 
 void Array::addObject(Object* object) { insertObject(object, m_objects.size()); }
 

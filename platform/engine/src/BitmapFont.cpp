@@ -22,7 +22,9 @@ std::map<std::string, BitmapFont*>& cache() {
 std::map<std::string, std::string> pairsOf(const std::string& line, std::string& tag) {
     std::map<std::string, std::string> out;
     std::size_t i = 0;
-    auto skipSpace = [&] { while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i; };
+    auto skipSpace = [&] {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    };
     skipSpace();
     const std::size_t tagStart = i;
     while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;

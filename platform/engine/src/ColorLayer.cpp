@@ -10,8 +10,7 @@ ColorLayer* ColorLayer::create(const Color4B& color) {
 }
 
 ColorLayer* ColorLayer::create(const Color4B& color, float width, float height) {
-    return createAutoreleased(new ColorLayer,
-                              [&](ColorLayer& l) { return l.initWithColor(color, width, height); });
+    return createAutoreleased(new ColorLayer, [&](ColorLayer& l) { return l.initWithColor(color, width, height); });
 }
 
 bool ColorLayer::init() { return initWithColor(Color4B{0, 0, 0, 0}); }

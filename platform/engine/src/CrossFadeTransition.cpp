@@ -37,7 +37,8 @@ void CrossFadeTransition::onEnter() {
     Scene::onEnter();
     if (m_out) m_out->onExitTransitionDidStart();
     m_in->onEnter();
-    schedule("crossFade", [this](float dt) { tick(dt); }, 0);
+    schedule(
+        "crossFade", [this](float dt) { tick(dt); }, 0);
 }
 
 void CrossFadeTransition::tick(float dt) {

@@ -210,9 +210,9 @@ void Director::addPauseHook(const void* owner, std::function<void()> hook) {
 }
 
 void Director::removePauseHook(const void* owner) {
-    m_pauseHooks.erase(std::remove_if(m_pauseHooks.begin(), m_pauseHooks.end(),
-                                      [&](const auto& h) { return h.first == owner; }),
-                       m_pauseHooks.end());
+    m_pauseHooks.erase(
+        std::remove_if(m_pauseHooks.begin(), m_pauseHooks.end(), [&](const auto& h) { return h.first == owner; }),
+        m_pauseHooks.end());
 }
 
 void Director::setGLDefaultValues() {

@@ -77,13 +77,11 @@ bool EaseElasticOut::init(IntervalAction* inner, float period) {
 }
 
 namespace {
-template <class E>
-IntervalAction* reversedWith(IntervalAction* inner) {
+template <class E> IntervalAction* reversedWith(IntervalAction* inner) {
     IntervalAction* r = inner->reverse();
     return r ? E::create(r) : nullptr;
 }
-template <class E>
-IntervalAction* reversedWith(IntervalAction* inner, float param) {
+template <class E> IntervalAction* reversedWith(IntervalAction* inner, float param) {
     IntervalAction* r = inner->reverse();
     return r ? E::create(r, param) : nullptr;
 }

@@ -15,8 +15,7 @@ EditBox::~EditBox() = default;
 
 EditBox* EditBox::create(const Size& size, NinePatchSprite* normal, NinePatchSprite* pressed,
                          NinePatchSprite* disabled) {
-    return createAutoreleased(new EditBox,
-                              [&](EditBox& b) { return b.initWithSize(size, normal, pressed, disabled); });
+    return createAutoreleased(new EditBox, [&](EditBox& b) { return b.initWithSize(size, normal, pressed, disabled); });
 }
 
 bool EditBox::initWithSize(const Size& size, NinePatchSprite* normal, NinePatchSprite* pressed,

@@ -97,8 +97,8 @@ private:
 
 } // namespace
 
-bool renderText(const std::string& fontFile, const std::u32string& text, int pixelSize, int boxWidth,
-                int boxHeight, TextAlignment alignment, VerticalTextAlignment verticalAlignment, RenderedText& out) {
+bool renderText(const std::string& fontFile, const std::u32string& text, int pixelSize, int boxWidth, int boxHeight,
+                TextAlignment alignment, VerticalTextAlignment verticalAlignment, RenderedText& out) {
     out = RenderedText{};
     FT_Face face = faceFor(fontFile);
     if (!face) return false;

@@ -10,15 +10,15 @@
 namespace engine {
 
 struct RenderedText {
-    int width = 0, height = 0;        // pixels
-    std::vector<std::uint8_t> rgba;   // white, alpha = coverage, first row at the top
+    int width = 0, height = 0;      // pixels
+    std::vector<std::uint8_t> rgba; // white, alpha = coverage, first row at the top
 };
 
 // Lays out text (code points, "\n" breaks lines) at pixelSize and renders
 // it. boxWidth / boxHeight above zero fix that side of the picture (lines
 // wrap at the width). False (with a log line) when the face cannot be
 // loaded.
-bool renderText(const std::string& fontFile, const std::u32string& text, int pixelSize, int boxWidth,
-                int boxHeight, TextAlignment alignment, VerticalTextAlignment verticalAlignment, RenderedText& out);
+bool renderText(const std::string& fontFile, const std::u32string& text, int pixelSize, int boxWidth, int boxHeight,
+                TextAlignment alignment, VerticalTextAlignment verticalAlignment, RenderedText& out);
 
 } // namespace engine

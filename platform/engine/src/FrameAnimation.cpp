@@ -74,7 +74,8 @@ void FrameAnimation::update(float t) {
     if (!sprite || frames.empty()) return;
     const float loops = static_cast<float>(std::max(1u, m_animation->getLoops()));
     float within = t >= 1 ? 1 : std::fmod(t * loops, 1.0f);
-    int index = std::min(static_cast<int>(frames.size()) - 1, static_cast<int>(within * static_cast<float>(frames.size())));
+    int index =
+        std::min(static_cast<int>(frames.size()) - 1, static_cast<int>(within * static_cast<float>(frames.size())));
     if (index != m_shown) {
         sprite->setDisplayFrame(frames[static_cast<std::size_t>(index)]);
         m_shown = index;

@@ -21,7 +21,9 @@ AffineTransform AffineTransform::translated(float x, float y) const {
     return make(a, b, c, d, tx + a * x + c * y, ty + b * x + d * y);
 }
 
-AffineTransform AffineTransform::scaled(float sx, float sy) const { return make(a * sx, b * sx, c * sy, d * sy, tx, ty); }
+AffineTransform AffineTransform::scaled(float sx, float sy) const {
+    return make(a * sx, b * sx, c * sy, d * sy, tx, ty);
+}
 
 AffineTransform AffineTransform::rotated(float radians) const {
     float s = std::sin(radians), co = std::cos(radians);

@@ -143,7 +143,6 @@ bool writeJpeg(const std::string& path, const std::vector<std::uint8_t>& rgba, i
     return true;
 }
 
-
 } // namespace
 
 bool Image::initWithImageFile(const std::string& nameOrPath) {
@@ -206,8 +205,8 @@ Image* Image::createWithRawData(const unsigned char* rgba, int width, int height
 
 std::uint32_t Image::pixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return 0;
-    const std::uint8_t* p = &m_pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
-                                        static_cast<std::size_t>(x)) * 4];
+    const std::uint8_t* p =
+        &m_pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * 4];
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
 

@@ -35,11 +35,19 @@ bool RemoveSelf::init(bool cleanup) {
 void RemoveSelf::execute() { m_target->removeFromParent(m_cleanup); }
 
 Call* Call::create(std::function<void()> fn) {
-    return makeAction<Call>([fn = std::move(fn)](Node*, void*) { if (fn) fn(); }, nullptr);
+    return makeAction<Call>(
+        [fn = std::move(fn)](Node*, void*) {
+            if (fn) fn();
+        },
+        nullptr);
 }
 
 Call* Call::createWithNode(std::function<void(Node*)> fn) {
-    return makeAction<Call>([fn = std::move(fn)](Node* n, void*) { if (fn) fn(n); }, nullptr);
+    return makeAction<Call>(
+        [fn = std::move(fn)](Node* n, void*) {
+            if (fn) fn(n);
+        },
+        nullptr);
 }
 
 Call* Call::createWithData(std::function<void(Node*, void*)> fn, void* data) {

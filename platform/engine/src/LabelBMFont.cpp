@@ -94,13 +94,15 @@ void LabelBMFont::layout() {
     setContentSize(Size{widest / scale, height / scale});
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const float free = widest - lines[i].width;
-        const float left = m_alignment == TextAlignment::Left ? 0 : m_alignment == TextAlignment::Center ? free / 2 : free;
+        const float left = m_alignment == TextAlignment::Left     ? 0
+                           : m_alignment == TextAlignment::Center ? free / 2
+                                                                  : free;
         const float top = height - float(i) * lineHeight; // y up
         for (const auto& [g, pen] : lines[i].glyphs) {
             if (g->rect.size.width <= 0 || g->rect.size.height <= 0) continue;
             const float x = left + pen + g->xOffset, y = top - g->yOffset - g->rect.size.height;
-            m_placed.push_back(Placed{g, Rect{x / scale, y / scale, g->rect.size.width / scale,
-                                              g->rect.size.height / scale}});
+            m_placed.push_back(
+                Placed{g, Rect{x / scale, y / scale, g->rect.size.width / scale, g->rect.size.height / scale}});
         }
     }
 }
@@ -118,7 +120,9 @@ void LabelBMFont::draw(Canvas& canvas, const AffineTransform& nodeToWorld) {
         quad.corners.br = nodeToWorld.apply(Point{q.getMaxX(), q.getMinY()});
         quad.corners.tl = nodeToWorld.apply(Point{q.getMinX(), q.getMaxY()});
         quad.corners.tr = nodeToWorld.apply(Point{q.getMaxX(), q.getMaxY()});
-        quad.texels = Quad{{t.getMinX(), t.getMaxY()}, {t.getMaxX(), t.getMaxY()}, {t.getMinX(), t.getMinY()},
+        quad.texels = Quad{{t.getMinX(), t.getMaxY()},
+                           {t.getMaxX(), t.getMaxY()},
+                           {t.getMinX(), t.getMinY()},
                            {t.getMaxX(), t.getMinY()}};
         quad.color = color;
         quad.blend = getBlendFunc();

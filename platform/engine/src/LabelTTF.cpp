@@ -29,12 +29,11 @@ std::string fontFileFor(const std::string& fontName) {
 const char* LabelTTF::defaultFontFile() { return ENGINE_DEFAULT_FONT; }
 
 LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize) {
-    return createAutoreleased(new LabelTTF,
-                              [&](LabelTTF& l) { return l.initWithString(text, fontName, fontSize); });
+    return createAutoreleased(new LabelTTF, [&](LabelTTF& l) { return l.initWithString(text, fontName, fontSize); });
 }
 
-LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize,
-                           const Size& dimensions, TextAlignment alignment, VerticalTextAlignment verticalAlignment) {
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize, const Size& dimensions,
+                           TextAlignment alignment, VerticalTextAlignment verticalAlignment) {
     return createAutoreleased(new LabelTTF, [&](LabelTTF& l) {
         return l.initWithString(text, fontName, fontSize, dimensions, alignment, verticalAlignment);
     });
@@ -93,8 +92,7 @@ bool LabelTTF::render() {
     RenderedText picture;
     const int pixelSize = int(std::lround(m_fontSize * scale));
     const int boxW = int(std::lround(m_dimensions.width * scale)), boxH = int(std::lround(m_dimensions.height * scale));
-    if (!renderText(m_fontFile, utf8::decode(m_text), pixelSize, boxW, boxH, m_alignment, m_verticalAlignment,
-                    picture))
+    if (!renderText(m_fontFile, utf8::decode(m_text), pixelSize, boxW, boxH, m_alignment, m_verticalAlignment, picture))
         return false;
     if (picture.width == 0 || picture.height == 0) {
         setTexture(nullptr);

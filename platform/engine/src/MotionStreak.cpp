@@ -55,8 +55,9 @@ void MotionStreak::reset() { m_points.clear(); }
 
 void MotionStreak::update(float dt) {
     for (StreakPoint& p : m_points) p.age += dt;
-    m_points.erase(std::remove_if(m_points.begin(), m_points.end(), [this](const StreakPoint& p) { return p.age >= m_fade; }),
-                   m_points.end());
+    m_points.erase(
+        std::remove_if(m_points.begin(), m_points.end(), [this](const StreakPoint& p) { return p.age >= m_fade; }),
+        m_points.end());
 }
 
 void MotionStreak::draw(Canvas& canvas, const AffineTransform& nodeToWorld) {

@@ -14,13 +14,15 @@ NinePatchSprite::~NinePatchSprite() { safeRelease(m_source); }
 NinePatchSprite* NinePatchSprite::create(const std::string& file, const Rect& capInsets) {
     Sprite* source = Sprite::create(file);
     if (!source) return nullptr;
-    return createAutoreleased(new NinePatchSprite, [&](NinePatchSprite& n) { return n.initWithSprite(source, capInsets); });
+    return createAutoreleased(new NinePatchSprite,
+                              [&](NinePatchSprite& n) { return n.initWithSprite(source, capInsets); });
 }
 
 NinePatchSprite* NinePatchSprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
     Sprite* source = Sprite::createWithSpriteFrame(frame);
     if (!source) return nullptr;
-    return createAutoreleased(new NinePatchSprite, [&](NinePatchSprite& n) { return n.initWithSprite(source, capInsets); });
+    return createAutoreleased(new NinePatchSprite,
+                              [&](NinePatchSprite& n) { return n.initWithSprite(source, capInsets); });
 }
 
 NinePatchSprite* NinePatchSprite::createWithSpriteFrameName(const std::string& name, const Rect& capInsets) {
@@ -98,12 +100,12 @@ void NinePatchSprite::draw(Canvas& canvas, const AffineTransform& nodeToWorld) {
         for (int col = 0; col < 3; ++col) {
             if (dx[col + 1] <= dx[col] || dy[row + 1] <= dy[row]) continue;
             TexturedQuad cell = full;
-            cell.corners = Quad{nodeToWorld.apply(Point{dx[col], dy[row]}), nodeToWorld.apply(Point{dx[col + 1], dy[row]}),
-                                nodeToWorld.apply(Point{dx[col], dy[row + 1]}),
-                                nodeToWorld.apply(Point{dx[col + 1], dy[row + 1]})};
-            cell.texels = Quad{lerpQuad(full.texels, sx[col], sy[row]), lerpQuad(full.texels, sx[col + 1], sy[row]),
-                               lerpQuad(full.texels, sx[col], sy[row + 1]),
-                               lerpQuad(full.texels, sx[col + 1], sy[row + 1])};
+            cell.corners = Quad{
+                nodeToWorld.apply(Point{dx[col], dy[row]}), nodeToWorld.apply(Point{dx[col + 1], dy[row]}),
+                nodeToWorld.apply(Point{dx[col], dy[row + 1]}), nodeToWorld.apply(Point{dx[col + 1], dy[row + 1]})};
+            cell.texels =
+                Quad{lerpQuad(full.texels, sx[col], sy[row]), lerpQuad(full.texels, sx[col + 1], sy[row]),
+                     lerpQuad(full.texels, sx[col], sy[row + 1]), lerpQuad(full.texels, sx[col + 1], sy[row + 1])};
             canvas.drawTexturedQuad(*capture.texture(), cell);
         }
 }

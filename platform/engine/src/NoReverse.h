@@ -5,8 +5,7 @@
 
 namespace engine {
 
-template <class T>
-T* noReverse(const char* action) {
+template <class T> T* noReverse(const char* action) {
     Log::format("%s has no reverse", action);
     return nullptr;
 }

@@ -214,7 +214,9 @@ AffineTransform Node::nodeToWorldTransform() const {
     return t;
 }
 
-Point Node::convertToNodeSpaceAR(const Point& world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
+Point Node::convertToNodeSpaceAR(const Point& world) const {
+    return convertToNodeSpace(world) - getAnchorPointInPoints();
+}
 
 Point Node::convertToWorldSpaceAR(const Point& local) const {
     return convertToWorldSpace(local + getAnchorPointInPoints());
@@ -248,7 +250,8 @@ std::size_t Node::numberOfRunningActions() const { return actions().numberOfRunn
 
 // Timers -------------------------------------------------------------------------------------
 
-void Node::schedule(const std::string& key, Scheduler::Callback callback, float interval, unsigned repeat, float delay) {
+void Node::schedule(const std::string& key, Scheduler::Callback callback, float interval, unsigned repeat,
+                    float delay) {
     if (!m_running) scheduler().pauseTarget(this);
     scheduler().schedule(this, key, std::move(callback), interval, repeat, delay);
 }

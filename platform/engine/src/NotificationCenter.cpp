@@ -62,8 +62,9 @@ std::size_t NotificationCenter::observerCount(const std::string& name) const {
 
 void NotificationCenter::sweep() {
     if (m_delivering > 0) return; // erase only when no delivery holds an index
-    m_observers.erase(std::remove_if(m_observers.begin(), m_observers.end(), [](const Observer& o) { return o.removed; }),
-                      m_observers.end());
+    m_observers.erase(
+        std::remove_if(m_observers.begin(), m_observers.end(), [](const Observer& o) { return o.removed; }),
+        m_observers.end());
 }
 
 } // namespace engine

@@ -103,7 +103,8 @@ bool ParticleSystem::initWithDictionary(const Dictionary* d, const std::string& 
         return false;
     }
     ParticleSettings& s = m_settings;
-    s.motion = wholeWithin(numberFor(d, "emitterType"), 0, 1, 0) == 1 ? ParticleMotion::Radial : ParticleMotion::Gravity;
+    s.motion =
+        wholeWithin(numberFor(d, "emitterType"), 0, 1, 0) == 1 ? ParticleMotion::Radial : ParticleMotion::Gravity;
     s.angle = numberFor(d, "angle");
     s.angleVariance = numberFor(d, "angleVariance");
     s.life = numberFor(d, "particleLifespan");
@@ -197,9 +198,12 @@ void ParticleSystem::resetSystem() {
 
 Point ParticleSystem::emitterOrigin() const {
     switch (m_positionType) {
-    case ParticlePositionType::Free: return convertToWorldSpace(Point{});
-    case ParticlePositionType::Relative: return getPosition();
-    case ParticlePositionType::Grouped: break;
+    case ParticlePositionType::Free:
+        return convertToWorldSpace(Point{});
+    case ParticlePositionType::Relative:
+        return getPosition();
+    case ParticlePositionType::Grouped:
+        break;
     }
     return Point{};
 }
@@ -219,8 +223,8 @@ void ParticleSystem::addParticle() {
     const Color4F end = vary(s.endColor, s.endColorVariance);
     p.color = start;
     const float life = p.timeToLive > 0 ? p.timeToLive : 1;
-    p.deltaColor = Color4F{(end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,
-                           (end.a - start.a) / life};
+    p.deltaColor =
+        Color4F{(end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life, (end.a - start.a) / life};
     p.size = std::max(0.0f, s.startSize + s.startSizeVariance * random11());
     if (s.endSize >= 0) {
         const float endSize = std::max(0.0f, s.endSize + s.endSizeVariance * random11());
@@ -242,7 +246,8 @@ void ParticleSystem::addParticle() {
         p.deltaRadius = (endRadius - p.radius) / life;
         p.angle = angle;
         p.degreesPerSecond = (s.rotatePerSecond + s.rotatePerSecondVariance * random11()) * kRadiansPerDegree;
-        p.position = Point{s.sourcePosition.x + std::cos(angle) * p.radius, s.sourcePosition.y + std::sin(angle) * p.radius};
+        p.position =
+            Point{s.sourcePosition.x + std::cos(angle) * p.radius, s.sourcePosition.y + std::sin(angle) * p.radius};
     }
     m_particles.push_back(p);
 }

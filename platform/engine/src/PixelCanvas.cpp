@@ -16,17 +16,28 @@ std::uint8_t mul255(unsigned a, unsigned b) { return std::uint8_t((a * b + 127) 
 
 unsigned factor(unsigned f, const std::uint8_t* src, const std::uint8_t* dst, int channel) {
     switch (f) {
-    case blend::kZero: return 0;
-    case blend::kOne: return 255;
-    case blend::kSrcColor: return src[channel];
-    case blend::kOneMinusSrcColor: return 255u - src[channel];
-    case blend::kSrcAlpha: return src[3];
-    case blend::kOneMinusSrcAlpha: return 255u - src[3];
-    case blend::kDstAlpha: return dst[3];
-    case blend::kOneMinusDstAlpha: return 255u - dst[3];
-    case blend::kDstColor: return dst[channel];
-    case blend::kOneMinusDstColor: return 255u - dst[channel];
-    default: return f ? 255 : 0; // unknown factors act as one
+    case blend::kZero:
+        return 0;
+    case blend::kOne:
+        return 255;
+    case blend::kSrcColor:
+        return src[channel];
+    case blend::kOneMinusSrcColor:
+        return 255u - src[channel];
+    case blend::kSrcAlpha:
+        return src[3];
+    case blend::kOneMinusSrcAlpha:
+        return 255u - src[3];
+    case blend::kDstAlpha:
+        return dst[3];
+    case blend::kOneMinusDstAlpha:
+        return 255u - dst[3];
+    case blend::kDstColor:
+        return dst[channel];
+    case blend::kOneMinusDstColor:
+        return 255u - dst[channel];
+    default:
+        return f ? 255 : 0; // unknown factors act as one
     }
 }
 
@@ -43,8 +54,14 @@ void sampleSmooth(const Texture& t, float x, float y, std::uint8_t out[4]) {
     const float sx = x - 0.5f, sy = y - 0.5f;
     int x0 = int(std::floor(sx)), y0 = int(std::floor(sy));
     int fx = int((sx - float(x0)) * 256 + 0.5f), fy = int((sy - float(y0)) * 256 + 0.5f);
-    if (fx == 256) { ++x0; fx = 0; }
-    if (fy == 256) { ++y0; fy = 0; }
+    if (fx == 256) {
+        ++x0;
+        fx = 0;
+    }
+    if (fy == 256) {
+        ++y0;
+        fy = 0;
+    }
     const int xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
     const int ya = std::clamp(y0, 0, h - 1), yb = std::clamp(y0 + 1, 0, h - 1);
     const std::vector<std::uint8_t>& px = t.getPixels();
@@ -62,12 +79,8 @@ void sampleSmooth(const Texture& t, float x, float y, std::uint8_t out[4]) {
 } // namespace
 
 PixelCanvas::PixelCanvas(int widthPixels, int heightPixels, float pixelsPerPoint)
-    : m_width(std::max(0, widthPixels)),
-      m_height(std::max(0, heightPixels)),
-      m_scaleX(pixelsPerPoint),
-      m_scaleY(pixelsPerPoint),
-      m_clip{0, 0, m_width, m_height},
-      m_pixels(std::size_t(m_width) * m_height * 4, 0) {}
+    : m_width(std::max(0, widthPixels)), m_height(std::max(0, heightPixels)), m_scaleX(pixelsPerPoint),
+      m_scaleY(pixelsPerPoint), m_clip{0, 0, m_width, m_height}, m_pixels(std::size_t(m_width) * m_height * 4, 0) {}
 
 PixelRect PixelRect::intersection(const PixelRect& o) const {
     PixelRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
@@ -154,8 +167,7 @@ void PixelCanvas::blendPixel(std::uint8_t* dst, const std::uint8_t src[4], const
 // Calls shade(u, v, pixel) for every pixel whose centre the quad covers,
 // with (u, v) the centre's place in the quad: 0..1 from bl towards br and
 // from bl towards tl.
-template <class Shade>
-void PixelCanvas::fill(const Quad& corners, Shade&& shade) {
+template <class Shade> void PixelCanvas::fill(const Quad& corners, Shade&& shade) {
     if (m_width == 0 || m_height == 0) return;
     const Point bl{corners.bl.x * m_scaleX, corners.bl.y * m_scaleY};
     const Point br{corners.br.x * m_scaleX, corners.br.y * m_scaleY};
@@ -196,8 +208,7 @@ void PixelCanvas::fill(const Quad& corners, Shade&& shade) {
             const float u = ia * dx + ib * dy;
             const float v = ic * dx + id * dy;
             if (u < -kEdgeSlack || v < -kEdgeSlack || u >= 1 - kEdgeSlack || v >= 1 - kEdgeSlack) continue;
-            shade(std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f),
-                  &m_pixels[(std::size_t(y) * m_width + x) * 4]);
+            shade(std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f), &m_pixels[(std::size_t(y) * m_width + x) * 4]);
         }
     }
 }
@@ -271,9 +282,7 @@ void PixelCanvas::drawTexturedTriangle(const Texture& texture, const TexturedTri
 void PixelCanvas::drawSolidQuad(const Quad& corners, const Color4B colors[4], const BlendFunc& blend) {
     const bool uniform = colors[0] == colors[1] && colors[0] == colors[2] && colors[0] == colors[3];
     auto channel = [&](int c, float u, float v) {
-        auto of = [c](const Color4B& k) {
-            return float(c == 0 ? k.r : c == 1 ? k.g : c == 2 ? k.b : k.a);
-        };
+        auto of = [c](const Color4B& k) { return float(c == 0 ? k.r : c == 1 ? k.g : c == 2 ? k.b : k.a); };
         const float bottom = of(colors[0]) * (1 - u) + of(colors[1]) * u;
         const float top = of(colors[2]) * (1 - u) + of(colors[3]) * u;
         return std::uint8_t(std::clamp(std::lround(bottom * (1 - v) + top * v), 0L, 255L));
@@ -281,7 +290,10 @@ void PixelCanvas::drawSolidQuad(const Quad& corners, const Color4B colors[4], co
     fill(corners, [&](float u, float v, std::uint8_t* dst) {
         std::uint8_t src[4];
         if (uniform) {
-            src[0] = colors[0].r; src[1] = colors[0].g; src[2] = colors[0].b; src[3] = colors[0].a;
+            src[0] = colors[0].r;
+            src[1] = colors[0].g;
+            src[2] = colors[0].b;
+            src[3] = colors[0].a;
         } else {
             for (int c = 0; c < 4; ++c) src[c] = channel(c, u, v);
         }

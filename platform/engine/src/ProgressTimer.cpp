@@ -73,8 +73,8 @@ void ProgressTimer::draw(Canvas& canvas, const AffineTransform& nodeToWorld) {
         TexturedQuad part = full;
         part.corners = Quad{lerpQuad(full.corners, s0, t0), lerpQuad(full.corners, s1, t0),
                             lerpQuad(full.corners, s0, t1), lerpQuad(full.corners, s1, t1)};
-        part.texels = Quad{lerpQuad(full.texels, s0, t0), lerpQuad(full.texels, s1, t0),
-                           lerpQuad(full.texels, s0, t1), lerpQuad(full.texels, s1, t1)};
+        part.texels = Quad{lerpQuad(full.texels, s0, t0), lerpQuad(full.texels, s1, t0), lerpQuad(full.texels, s0, t1),
+                           lerpQuad(full.texels, s1, t1)};
         canvas.drawTexturedQuad(*capture.texture(), part);
         return;
     }

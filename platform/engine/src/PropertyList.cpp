@@ -76,8 +76,7 @@ Object* convert(const XMLElement* e) {
     const char* name = e->Name();
     if (!std::strcmp(name, "dict")) return convertDict(e);
     if (!std::strcmp(name, "array")) return convertArray(e);
-    if (!std::strcmp(name, "string") || !std::strcmp(name, "date"))
-        return new String(e->GetText() ? e->GetText() : "");
+    if (!std::strcmp(name, "string") || !std::strcmp(name, "date")) return new String(e->GetText() ? e->GetText() : "");
     if (!std::strcmp(name, "integer") || !std::strcmp(name, "real")) return new String(trimmed(e->GetText()));
     if (!std::strcmp(name, "true")) return new String("1");
     if (!std::strcmp(name, "false")) return new String("0");
@@ -108,8 +107,7 @@ Object* parseOwned(const std::string& xml, const std::string& what) {
     return convert(root);
 }
 
-template <class T>
-T* fromFile(const std::string& nameOrPath, const char* kind) {
+template <class T> T* fromFile(const std::string& nameOrPath, const char* kind) {
     std::string text;
     if (!FileUtils::instance().readText(nameOrPath, text)) {
         Log::format("PropertyList: cannot read '%s'", nameOrPath.c_str());

@@ -10,8 +10,8 @@ Scheduler::Timer* Scheduler::findTimer(const void* target, const std::string& ke
     return nullptr;
 }
 
-void Scheduler::schedule(const void* target, const std::string& key, Callback callback, float interval,
-                         unsigned repeat, float delay) {
+void Scheduler::schedule(const void* target, const std::string& key, Callback callback, float interval, unsigned repeat,
+                         float delay) {
     interval = std::max(0.0f, interval);
     delay = std::max(0.0f, delay);
     if (Timer* t = findTimer(target, key)) {

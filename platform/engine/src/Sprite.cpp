@@ -15,10 +15,7 @@ namespace engine {
 Sprite::~Sprite() { safeRelease(m_texture); }
 
 namespace {
-template <class Init>
-Sprite* make(Init&& init) {
-    return createAutoreleased(new Sprite, std::forward<Init>(init));
-}
+template <class Init> Sprite* make(Init&& init) { return createAutoreleased(new Sprite, std::forward<Init>(init)); }
 } // namespace
 
 Sprite* Sprite::create() {

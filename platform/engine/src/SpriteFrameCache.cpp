@@ -115,8 +115,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet, Texture
         }
         Rect points{values.rect.origin.x / scale, values.rect.origin.y / scale, values.rect.size.width / scale,
                     values.rect.size.height / scale};
-        made.emplace_back(name, SpriteFrame::create(texture, points, values.rotated, values.offset / scale,
-                                                    values.original / scale));
+        made.emplace_back(
+            name, SpriteFrame::create(texture, points, values.rotated, values.offset / scale, values.original / scale));
     }
     for (auto& [name, frame] : made) addSpriteFrame(frame, name);
     m_loadedSheets.push_back(path);

@@ -27,12 +27,16 @@ PixelFormat Texture::getDefaultPixelFormat() { return g_defaultFormat; }
 
 unsigned Texture::bitsPerPixel(PixelFormat format) {
     switch (format) {
-    case PixelFormat::RGBA8888: return 32;
-    case PixelFormat::RGB888: return 24;
+    case PixelFormat::RGBA8888:
+        return 32;
+    case PixelFormat::RGB888:
+        return 24;
     case PixelFormat::RGB565:
     case PixelFormat::RGBA4444:
-    case PixelFormat::RGB5A1: return 16;
-    case PixelFormat::A8: return 8;
+    case PixelFormat::RGB5A1:
+        return 16;
+    case PixelFormat::A8:
+        return 8;
     }
     return 32;
 }
@@ -66,12 +70,26 @@ bool Texture::initWithRGBA(const std::uint8_t* rgba, int pixelsWide, int pixelsH
 void Texture::quantise() {
     unsigned r = 8, g = 8, b = 8, a = 8;
     switch (m_format) {
-    case PixelFormat::RGBA8888: return;
-    case PixelFormat::RGB888: a = 0; break;
-    case PixelFormat::RGB565: r = 5; g = 6; b = 5; a = 0; break;
-    case PixelFormat::RGBA4444: r = g = b = a = 4; break;
-    case PixelFormat::RGB5A1: r = g = b = 5; a = 1; break;
-    case PixelFormat::A8: break;
+    case PixelFormat::RGBA8888:
+        return;
+    case PixelFormat::RGB888:
+        a = 0;
+        break;
+    case PixelFormat::RGB565:
+        r = 5;
+        g = 6;
+        b = 5;
+        a = 0;
+        break;
+    case PixelFormat::RGBA4444:
+        r = g = b = a = 4;
+        break;
+    case PixelFormat::RGB5A1:
+        r = g = b = 5;
+        a = 1;
+        break;
+    case PixelFormat::A8:
+        break;
     }
     for (std::size_t i = 0; i < m_pixels.size(); i += 4) {
         if (m_format == PixelFormat::A8) {

@@ -144,10 +144,17 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
                 c.erase(std::find(c.begin(), c.end(), touch));
             }
             switch (phase) {
-            case TouchPhase::Moved: d->onTouchMoved(touch, &event); break;
-            case TouchPhase::Ended: d->onTouchEnded(touch, &event); break;
-            case TouchPhase::Cancelled: d->onTouchCancelled(touch, &event); break;
-            case TouchPhase::Began: break;
+            case TouchPhase::Moved:
+                d->onTouchMoved(touch, &event);
+                break;
+            case TouchPhase::Ended:
+                d->onTouchEnded(touch, &event);
+                break;
+            case TouchPhase::Cancelled:
+                d->onTouchCancelled(touch, &event);
+                break;
+            case TouchPhase::Began:
+                break;
             }
             swallowed = swallows;
         }
@@ -159,10 +166,18 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
             if (m_handlers[i].removed || m_handlers[i].targeted) continue;
             TouchDelegate* d = m_handlers[i].delegate;
             switch (phase) {
-            case TouchPhase::Began: d->onTouchesBegan(remaining, &event); break;
-            case TouchPhase::Moved: d->onTouchesMoved(remaining, &event); break;
-            case TouchPhase::Ended: d->onTouchesEnded(remaining, &event); break;
-            case TouchPhase::Cancelled: d->onTouchesCancelled(remaining, &event); break;
+            case TouchPhase::Began:
+                d->onTouchesBegan(remaining, &event);
+                break;
+            case TouchPhase::Moved:
+                d->onTouchesMoved(remaining, &event);
+                break;
+            case TouchPhase::Ended:
+                d->onTouchesEnded(remaining, &event);
+                break;
+            case TouchPhase::Cancelled:
+                d->onTouchesCancelled(remaining, &event);
+                break;
             }
         }
 

@@ -208,8 +208,8 @@ std::vector<std::string> stateKeysWithPrefix(const std::string& prefix) {
     JNIEnv* e = env();
     LocalFrame frame(e);
     jvalue args[] = {str(e, prefix)};
-    auto keys = static_cast<jobjectArray>(callObject(e, "org/standin/State", "keysWithPrefix",
-                                                     "(Ljava/lang/String;)[Ljava/lang/String;", nullptr, args));
+    auto keys = static_cast<jobjectArray>(
+        callObject(e, "org/standin/State", "keysWithPrefix", "(Ljava/lang/String;)[Ljava/lang/String;", nullptr, args));
     return toVector(e, keys);
 }
 
@@ -230,8 +230,8 @@ bool loadState(const std::string& file, std::string* error) {
 void setInstanceNull(const std::string& className, bool answerNull) {
     JNIEnv* e = env();
     LocalFrame frame(e);
-    jobject injector = callObject(e, "com/brevlin/mobile/services/di/DI", "standIn",
-                                  "()Lorg/standin/StandInInjector;", nullptr, nullptr);
+    jobject injector = callObject(e, "com/brevlin/mobile/services/di/DI", "standIn", "()Lorg/standin/StandInInjector;",
+                                  nullptr, nullptr);
     jclass type = e->GetObjectClass(injector);
     jmethodID set = e->GetMethodID(type, "setAnswersNull", "(Ljava/lang/String;Z)V");
     e->CallVoidMethod(injector, set, e->NewStringUTF(className.c_str()), answerNull ? JNI_TRUE : JNI_FALSE);
@@ -273,8 +273,8 @@ void clearCalls() {
 void reset() {
     JNIEnv* e = env();
     LocalFrame frame(e);
-    jobject injector = callObject(e, "com/brevlin/mobile/services/di/DI", "standIn",
-                                  "()Lorg/standin/StandInInjector;", nullptr, nullptr);
+    jobject injector = callObject(e, "com/brevlin/mobile/services/di/DI", "standIn", "()Lorg/standin/StandInInjector;",
+                                  nullptr, nullptr);
     jclass type = e->GetObjectClass(injector);
     e->CallVoidMethod(injector, e->GetMethodID(type, "reset", "()V"));
     takeException(e);
@@ -283,8 +283,7 @@ void reset() {
 }
 
 std::optional<std::string> callStatic(const std::string& className, const std::string& method,
-                                      const std::vector<std::string>& args, bool onNewJavaThread,
-                                      std::string* error) {
+                                      const std::vector<std::string>& args, bool onNewJavaThread, std::string* error) {
     JNIEnv* e = env();
     LocalFrame frame(e);
     jclass stringClass = e->FindClass("java/lang/String");
@@ -298,9 +297,9 @@ std::optional<std::string> callStatic(const std::string& className, const std::s
     values[2].l = array;
     values[3].z = onNewJavaThread ? JNI_TRUE : JNI_FALSE;
     std::string failure;
-    auto result = static_cast<jstring>(callObject(
-        e, "org/standin/JavaThreads", "callStatic",
-        "(Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;Z)Ljava/lang/String;", &failure, values));
+    auto result = static_cast<jstring>(
+        callObject(e, "org/standin/JavaThreads", "callStatic",
+                   "(Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;Z)Ljava/lang/String;", &failure, values));
     if (!failure.empty()) {
         if (error) {
             *error = failure;

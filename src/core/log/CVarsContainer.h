@@ -57,7 +57,7 @@ public:
     static CVarsContainer* m_pThis;
 
 private:
-    std::mutex m_mutex; // Java threads set and read variables too
+    std::mutex m_mutex;                        // Java threads set and read variables too
     std::map<std::string, std::string> m_vars; // ascending byte order of names
     bool m_dirty = false;
 };

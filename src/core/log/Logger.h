@@ -17,7 +17,7 @@ enum tLogLevelEnum {
 
 // The modules that report to the logger.
 enum tLogModuleEnum {
-    kLogModuleVars = 2, // NQS::CVarsContainer
+    kLogModuleVars = 2,  // NQS::CVarsContainer
     kLogModuleQvLog = 5, // qvLog and qvPrint
 };
 
@@ -39,7 +39,7 @@ public:
 
     // Observers are not owned. The list is changed before logging starts, not
     // while other threads log.
-    void registerObserver(IDebugLayerObserver* observer); // appends; duplicates allowed
+    void registerObserver(IDebugLayerObserver* observer);   // appends; duplicates allowed
     void unregisterObserver(IDebugLayerObserver* observer); // removes every equal entry
 
     // Calls each observer in registration order with (module, text, level name).

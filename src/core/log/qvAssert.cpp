@@ -9,57 +9,46 @@
 
 namespace {
 
-std::mutex& seamMutex()
-{
+std::mutex& seamMutex() {
     static std::mutex mutex;
     return mutex;
 }
 
-NQS::AssertHandler& assertHandler()
-{
+NQS::AssertHandler& assertHandler() {
     static NQS::AssertHandler handler;
     return handler;
 }
 
-NQS::AlertSink& alertSink()
-{
+NQS::AlertSink& alertSink() {
     static NQS::AlertSink sink;
     return sink;
 }
 
-NQS::AlertSink& consoleAlertObserver()
-{
+NQS::AlertSink& consoleAlertObserver() {
     static NQS::AlertSink observer;
     return observer;
 }
 
-template <typename T>
-T copyUnderLock(const T& value)
-{
+template <typename T> T copyUnderLock(const T& value) {
     std::lock_guard<std::mutex> lock(seamMutex());
     return value;
 }
 
-template <typename T>
-T replaceUnderLock(T& slot, T replacement)
-{
+template <typename T> T replaceUnderLock(T& slot, T replacement) {
     std::lock_guard<std::mutex> lock(seamMutex());
     T previous = std::move(slot);
     slot = std::move(replacement);
     return previous;
 }
 
-void writeToStandardError(const std::string& text)
-{
+void writeToStandardError(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);
 }
 
-
 } // namespace
 
-void qv_assert(const char* file, int line, const char* expression)
-{
+void qv_assert(const char* file, int line, const char* expression) {
     const std::string report = NQS::assertionReport(file, line, expression);
     const NQS::AssertHandler handler = copyUnderLock(assertHandler());
     if (handler)
@@ -69,8 +58,7 @@ void qv_assert(const char* file, int line, const char* expression)
     std::exit(1);
 }
 
-void qv_alert_user(const std::string& title, const std::string& message)
-{
+void qv_alert_user(const std::string& title, const std::string& message) {
     const NQS::AlertSink sink = copyUnderLock(alertSink());
     if (sink)
         sink(title, message);
@@ -80,8 +68,7 @@ void qv_alert_user(const std::string& title, const std::string& message)
 
 namespace NQS {
 
-std::string assertionReport(const char* file, int line, const char* expression)
-{
+std::string assertionReport(const char* file, int line, const char* expression) {
     std::string report = "Assertion failed at ";
     report += file ? file : "";
     report += ":";
@@ -92,38 +79,25 @@ std::string assertionReport(const char* file, int line, const char* expression)
     return report;
 }
 
-void qv_assert(const char* file, int line, const char* expression)
-{
+void qv_assert(const char* file, int line, const char* expression) {
     const std::string report = assertionReport(file, line, expression);
     writeToStandardError(report);
     throw std::logic_error(report);
 }
 
-void qv_alert_user(const std::string& title, const std::string& message)
-{
+void qv_alert_user(const std::string& title, const std::string& message) {
     writeToStandardError(title + ": " + message);
     const AlertSink observer = copyUnderLock(consoleAlertObserver());
-    if (observer)
-        observer(title, message);
+    if (observer) observer(title, message);
 }
 
-bool qv_is_debug_mode()
-{
-    return false;
-}
+bool qv_is_debug_mode() { return false; }
 
-AssertHandler setAssertHandler(AssertHandler handler)
-{
-    return replaceUnderLock(assertHandler(), std::move(handler));
-}
+AssertHandler setAssertHandler(AssertHandler handler) { return replaceUnderLock(assertHandler(), std::move(handler)); }
 
-AlertSink setAlertSink(AlertSink sink)
-{
-    return replaceUnderLock(alertSink(), std::move(sink));
-}
+AlertSink setAlertSink(AlertSink sink) { return replaceUnderLock(alertSink(), std::move(sink)); }
 
-AlertSink setConsoleAlertObserver(AlertSink observer)
-{
+AlertSink setConsoleAlertObserver(AlertSink observer) {
     return replaceUnderLock(consoleAlertObserver(), std::move(observer));
 }
 

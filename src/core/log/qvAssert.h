@@ -25,14 +25,12 @@ void qv_alert_user(const std::string& title, const std::string& message);
 
 #define QV_ASSERT(condition)                                                                                           \
     do {                                                                                                               \
-        if (!(condition))                                                                                              \
-            ::qv_assert(__FILE__, __LINE__, #condition);                                                               \
+        if (!(condition)) ::qv_assert(__FILE__, __LINE__, #condition);                                                 \
     } while (false)
 
 #define NQS_ASSERT(condition)                                                                                          \
     do {                                                                                                               \
-        if (!(condition))                                                                                              \
-            ::NQS::qv_assert(__FILE__, __LINE__, #condition);                                                          \
+        if (!(condition)) ::NQS::qv_assert(__FILE__, __LINE__, #condition);                                            \
     } while (false)
 
 namespace NQS {

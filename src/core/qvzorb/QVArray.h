@@ -23,9 +23,7 @@ public:
     static QVArray* createWithObject(QVObject* object);
     // The objects up to the first null (callers end the list with nullptr);
     // null when the first is null.
-    template <typename... Objects>
-    static QVArray* create(QVObject* first, Objects... rest)
-    {
+    template <typename... Objects> static QVArray* create(QVObject* first, Objects... rest) {
         static_assert((std::is_convertible_v<Objects, QVObject*> && ...), "QVArray::create takes objects");
         return createFromList(first, {static_cast<QVObject*>(rest)...});
     }
@@ -41,9 +39,7 @@ public:
     bool initWithCapacity(unsigned int capacity);
     bool initWithObject(QVObject* object);
     // False (and empty) when the list before the terminating null is empty.
-    template <typename... Objects>
-    bool initWithObjects(QVObject* first, Objects... rest)
-    {
+    template <typename... Objects> bool initWithObjects(QVObject* first, Objects... rest) {
         static_assert((std::is_convertible_v<Objects, QVObject*> && ...), "initWithObjects takes objects");
         return initFromList(first, {static_cast<QVObject*>(rest)...});
     }

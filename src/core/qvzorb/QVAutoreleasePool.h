@@ -51,7 +51,7 @@ public:
 private:
     QVPoolManager();
 
-    QVArray* m_pReleasePoolStack; // bottom first; holds each pool's only reference
+    QVArray* m_pReleasePoolStack;                   // bottom first; holds each pool's only reference
     QVAutoreleasePool* m_pCurReleasePool = nullptr; // top of the stack
 };
 

@@ -14,45 +14,35 @@ namespace {
 // below becomes current. A container nobody linked dies here, so current
 // never keeps pointing at it.
 template <typename Container>
-void popContainer(std::vector<Container*>& stack, Container*& current, const Container* root)
-{
+void popContainer(std::vector<Container*>& stack, Container*& current, const Container* root) {
     if (!stack.empty()) {
         Container* popped = stack.back();
         stack.pop_back();
-        if (current == popped && popped->retainCount() == 1 && popped != root)
-            current = nullptr;
+        if (current == popped && popped->retainCount() == 1 && popped != root) current = nullptr;
         popped->release();
     }
-    if (!stack.empty())
-        current = stack.back();
+    if (!stack.empty()) current = stack.back();
 }
 
 } // namespace
 
 QVDictMaker::QVDictMaker() = default;
 
-QVDictMaker::~QVDictMaker()
-{
+QVDictMaker::~QVDictMaker() {
     // Only a malformed document leaves containers on the stacks.
-    for (QVDictionary* dictionary : m_tDictStack)
-        dictionary->release();
-    for (QVArray* array : m_tArrayStack)
-        array->release();
-    if (m_pRootDict)
-        m_pRootDict->release();
-    if (m_pRootArray)
-        m_pRootArray->release();
+    for (QVDictionary* dictionary : m_tDictStack) dictionary->release();
+    for (QVArray* array : m_tArrayStack) array->release();
+    if (m_pRootDict) m_pRootDict->release();
+    if (m_pRootArray) m_pRootArray->release();
 }
 
-QVDictionary* QVDictMaker::takeRootDictionary()
-{
+QVDictionary* QVDictMaker::takeRootDictionary() {
     QVDictionary* root = m_pRootDict;
     m_pRootDict = nullptr;
     return root;
 }
 
-QVDictionary* QVDictMaker::dictionaryWithContentsOfFile(const char* fileName)
-{
+QVDictionary* QVDictMaker::dictionaryWithContentsOfFile(const char* fileName) {
     m_eResultType = SAX_RESULT_DICT;
     QVSAXParser parser;
     parser.init("UTF-8");
@@ -61,8 +51,7 @@ QVDictionary* QVDictMaker::dictionaryWithContentsOfFile(const char* fileName)
     return takeRootDictionary();
 }
 
-QVDictionary* QVDictMaker::dictionaryWithContentsOfFile(const char* data, unsigned int size)
-{
+QVDictionary* QVDictMaker::dictionaryWithContentsOfFile(const char* data, unsigned int size) {
     m_eResultType = SAX_RESULT_DICT;
     QVSAXParser parser;
     parser.init("UTF-8");
@@ -71,8 +60,7 @@ QVDictionary* QVDictMaker::dictionaryWithContentsOfFile(const char* data, unsign
     return takeRootDictionary();
 }
 
-QVArray* QVDictMaker::arrayWithContentsOfFile(const char* fileName)
-{
+QVArray* QVDictMaker::arrayWithContentsOfFile(const char* fileName) {
     m_eResultType = SAX_RESULT_ARRAY;
     QVSAXParser parser;
     parser.init("UTF-8");
@@ -83,19 +71,15 @@ QVArray* QVDictMaker::arrayWithContentsOfFile(const char* fileName)
     return root;
 }
 
-void QVDictMaker::link(QVObject* object, QVSAXState parentState)
-{
+void QVDictMaker::link(QVObject* object, QVSAXState parentState) {
     if (parentState == SAX_ARRAY) {
-        if (m_pArray)
-            m_pArray->addObject(object);
+        if (m_pArray) m_pArray->addObject(object);
     } else if (parentState == SAX_DICT) {
-        if (m_pCurDict)
-            m_pCurDict->setObject(object, m_sCurKey);
+        if (m_pCurDict) m_pCurDict->setObject(object, m_sCurKey);
     }
 }
 
-void QVDictMaker::startElement(void*, const char* name, const char**)
-{
+void QVDictMaker::startElement(void*, const char* name, const char**) {
     const QVSAXState parentState = m_tStateStack.empty() ? SAX_NONE : m_tStateStack.back();
     if (std::strcmp(name, "dict") == 0) {
         auto* dictionary = new QVDictionary();
@@ -104,8 +88,7 @@ void QVDictMaker::startElement(void*, const char* name, const char**)
             m_pRootDict->retain();
         }
         if (parentState == SAX_ARRAY) {
-            if (m_pArray)
-                m_pArray->addObject(dictionary);
+            if (m_pArray) m_pArray->addObject(dictionary);
         } else if (parentState == SAX_DICT && !m_tDictStack.empty()) {
             m_tDictStack.back()->setObject(dictionary, m_sCurKey);
         }
@@ -120,8 +103,7 @@ void QVDictMaker::startElement(void*, const char* name, const char**)
             m_pRootArray->retain();
         }
         if (parentState == SAX_DICT) {
-            if (m_pCurDict)
-                m_pCurDict->setObject(array, m_sCurKey);
+            if (m_pCurDict) m_pCurDict->setObject(array, m_sCurKey);
         } else if (parentState == SAX_ARRAY && !m_tArrayStack.empty()) {
             m_tArrayStack.back()->addObject(array);
         }
@@ -142,15 +124,12 @@ void QVDictMaker::startElement(void*, const char* name, const char**)
     }
 }
 
-void QVDictMaker::endElement(void*, const char* name)
-{
+void QVDictMaker::endElement(void*, const char* name) {
     if (std::strcmp(name, "dict") == 0) {
-        if (!m_tStateStack.empty())
-            m_tStateStack.pop_back();
+        if (!m_tStateStack.empty()) m_tStateStack.pop_back();
         popContainer(m_tDictStack, m_pCurDict, m_pRootDict);
     } else if (std::strcmp(name, "array") == 0) {
-        if (!m_tStateStack.empty())
-            m_tStateStack.pop_back();
+        if (!m_tStateStack.empty()) m_tStateStack.pop_back();
         popContainer(m_tArrayStack, m_pArray, m_pRootArray);
     } else if (std::strcmp(name, "true") == 0) {
         storeString("1");
@@ -164,17 +143,14 @@ void QVDictMaker::endElement(void*, const char* name)
     m_tState = SAX_NONE;
 }
 
-void QVDictMaker::storeString(const char* text)
-{
+void QVDictMaker::storeString(const char* text) {
     auto* string = new QVString(text);
     link(string, m_tStateStack.empty() ? SAX_DICT : m_tStateStack.back());
     string->release();
 }
 
-void QVDictMaker::textHandler(void*, const char* text, int length)
-{
-    if (length <= 0)
-        return;
+void QVDictMaker::textHandler(void*, const char* text, int length) {
+    if (length <= 0) return;
     const std::string piece(text, static_cast<size_t>(length));
     switch (m_tState) {
     case SAX_KEY:

@@ -55,7 +55,7 @@ private:
     void link(QVObject* object, QVSAXState parentState);
 
     QVSAXResult m_eResultType = SAX_RESULT_NONE;
-    QVArray* m_pRootArray = nullptr; // retained
+    QVArray* m_pRootArray = nullptr;     // retained
     QVDictionary* m_pRootDict = nullptr; // retained
     QVDictionary* m_pCurDict = nullptr;
     std::vector<QVDictionary*> m_tDictStack; // each retained while on the stack

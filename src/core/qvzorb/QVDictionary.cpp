@@ -14,79 +14,61 @@ QVDictElement::QVDictElement(int key, QVObject* object) : m_iKey(key), m_pObject
 
 QVDictionary::QVDictionary() = default;
 
-QVDictionary::~QVDictionary()
-{
-    removeAllObjects();
-}
+QVDictionary::~QVDictionary() { removeAllObjects(); }
 
-QVDictionary* QVDictionary::create()
-{
+QVDictionary* QVDictionary::create() {
     auto* dictionary = new QVDictionary();
     dictionary->autorelease();
     return dictionary;
 }
 
-QVDictionary* QVDictionary::createWithDictionary(QVDictionary* source)
-{
+QVDictionary* QVDictionary::createWithDictionary(QVDictionary* source) {
     QVObject* copied = source->copy();
     copied->autorelease();
     return static_cast<QVDictionary*>(copied);
 }
 
-QVDictionary* QVDictionary::createWithContentsOfFile(const char* path)
-{
+QVDictionary* QVDictionary::createWithContentsOfFile(const char* path) {
     QVDictionary* dictionary = createWithContentsOfFileThreadSafe(path);
-    if (dictionary)
-        dictionary->autorelease();
+    if (dictionary) dictionary->autorelease();
     return dictionary;
 }
 
-QVDictionary* QVDictionary::createWithContentsOfFileThreadSafe(const char* path)
-{
+QVDictionary* QVDictionary::createWithContentsOfFileThreadSafe(const char* path) {
     return QVFileUtils::sharedFileUtils()->createQVDictionaryWithContentsOfFile(path ? path : "");
 }
 
-QVDictionary* QVDictionary::createWithContentsOfFile(const char* text, unsigned int length)
-{
+QVDictionary* QVDictionary::createWithContentsOfFile(const char* text, unsigned int length) {
     QVDictionary* dictionary = QVFileUtils::sharedFileUtils()->createQVDictionaryWithContentsOfFile(text, length);
-    if (dictionary)
-        dictionary->autorelease();
+    if (dictionary) dictionary->autorelease();
     return dictionary;
 }
 
-bool QVDictionary::writeToFile(const char* path)
-{
+bool QVDictionary::writeToFile(const char* path) {
     return QVFileUtils::sharedFileUtils()->writeToFile(this, path ? path : "");
 }
 
-std::string QVDictionary::keyText(const std::string& key)
-{
+std::string QVDictionary::keyText(const std::string& key) {
     // Keys end at their first zero byte, as C strings do.
     const size_t zero = key.find('\0');
     return zero == std::string::npos ? key : key.substr(0, zero);
 }
 
-QVDictionary::ElementList::iterator QVDictionary::find(const std::string& key)
-{
-    if (m_eDictType != kQVDictStr || m_elements.empty())
-        return m_elements.end();
+QVDictionary::ElementList::iterator QVDictionary::find(const std::string& key) {
+    if (m_eDictType != kQVDictStr || m_elements.empty()) return m_elements.end();
     // Copy the key only when it holds a zero byte (rare): lookups are hot.
     auto found = key.find('\0') == std::string::npos ? m_stringIndex.find(key) : m_stringIndex.find(keyText(key));
     return found == m_stringIndex.end() ? m_elements.end() : found->second;
 }
 
-QVDictionary::ElementList::iterator QVDictionary::find(int key)
-{
-    if (m_eDictType != kQVDictInt || m_elements.empty())
-        return m_elements.end();
+QVDictionary::ElementList::iterator QVDictionary::find(int key) {
+    if (m_eDictType != kQVDictInt || m_elements.empty()) return m_elements.end();
     auto found = m_intIndex.find(key);
     return found == m_intIndex.end() ? m_elements.end() : found->second;
 }
 
-QVArray* QVDictionary::allKeys()
-{
-    if (m_elements.empty())
-        return nullptr;
+QVArray* QVDictionary::allKeys() {
+    if (m_elements.empty()) return nullptr;
     QVArray* keys = QVArray::createWithCapacity(count());
     for (const QVDictElement& element : m_elements) {
         QVObject* key = m_eDictType == kQVDictInt ? static_cast<QVObject*>(new QVInteger(element.m_iKey))
@@ -97,14 +79,11 @@ QVArray* QVDictionary::allKeys()
     return keys;
 }
 
-QVArray* QVDictionary::allKeysForObject(QVObject* object)
-{
-    if (m_elements.empty())
-        return nullptr;
+QVArray* QVDictionary::allKeysForObject(QVObject* object) {
+    if (m_elements.empty()) return nullptr;
     QVArray* keys = QVArray::create();
     for (const QVDictElement& element : m_elements) {
-        if (element.m_pObject != object)
-            continue;
+        if (element.m_pObject != object) continue;
         QVObject* key = m_eDictType == kQVDictInt ? static_cast<QVObject*>(new QVInteger(element.m_iKey))
                                                   : static_cast<QVObject*>(new QVString(element.m_strKey));
         keys->addObject(key);
@@ -113,35 +92,28 @@ QVArray* QVDictionary::allKeysForObject(QVObject* object)
     return keys;
 }
 
-QVObject* QVDictionary::objectForKey(const std::string& key) const
-{
+QVObject* QVDictionary::objectForKey(const std::string& key) const {
     auto element = const_cast<QVDictionary*>(this)->find(key);
     return element == m_elements.end() ? nullptr : element->m_pObject;
 }
 
-QVObject* QVDictionary::objectForKey(int key) const
-{
+QVObject* QVDictionary::objectForKey(int key) const {
     auto element = const_cast<QVDictionary*>(this)->find(key);
     return element == m_elements.end() ? nullptr : element->m_pObject;
 }
 
-QVObject* QVDictionary::objectForKey(const std::string& key, QVObject* defaultObject) const
-{
+QVObject* QVDictionary::objectForKey(const std::string& key, QVObject* defaultObject) const {
     QVObject* object = objectForKey(key);
     return object ? object : defaultObject;
 }
 
-QVString* QVDictionary::valueForKey(const std::string& key) const
-{
-    if (auto* string = objectForKey<QVString*>(key))
-        return string;
+QVString* QVDictionary::valueForKey(const std::string& key) const {
+    if (auto* string = objectForKey<QVString*>(key)) return string;
     return QVString::create("");
 }
 
-QVString* QVDictionary::valueForKey(int key) const
-{
-    if (auto* string = dynamic_cast<QVString*>(objectForKey(key)))
-        return string;
+QVString* QVDictionary::valueForKey(int key) const {
+    if (auto* string = dynamic_cast<QVString*>(objectForKey(key))) return string;
     return QVString::create("");
 }
 
@@ -149,63 +121,49 @@ namespace {
 const QVString kEmptyText;
 }
 
-bool QVDictionary::boolForKey(const std::string& key) const
-{
+bool QVDictionary::boolForKey(const std::string& key) const {
     const QVString* string = objectForKey<QVString*>(key);
     return (string ? string : &kEmptyText)->boolValue();
 }
 
-int QVDictionary::intForKey(const std::string& key) const
-{
+int QVDictionary::intForKey(const std::string& key) const {
     const QVString* string = objectForKey<QVString*>(key);
     return (string ? string : &kEmptyText)->intValue();
 }
 
-float QVDictionary::floatForKey(const std::string& key) const
-{
+float QVDictionary::floatForKey(const std::string& key) const {
     const QVString* string = objectForKey<QVString*>(key);
     return (string ? string : &kEmptyText)->floatValue();
 }
 
-std::string QVDictionary::stringForKey(const std::string& key) const
-{
+std::string QVDictionary::stringForKey(const std::string& key) const {
     const QVString* string = objectForKey<QVString*>(key);
     return string ? string->m_sString : std::string();
 }
 
-bool QVDictionary::boolForKey(const std::string& key, bool defaultValue) const
-{
+bool QVDictionary::boolForKey(const std::string& key, bool defaultValue) const {
     return objectForKey(key) ? boolForKey(key) : defaultValue;
 }
 
-int QVDictionary::intForKey(const std::string& key, int defaultValue) const
-{
+int QVDictionary::intForKey(const std::string& key, int defaultValue) const {
     return objectForKey(key) ? intForKey(key) : defaultValue;
 }
 
-float QVDictionary::floatForKey(const std::string& key, float defaultValue) const
-{
+float QVDictionary::floatForKey(const std::string& key, float defaultValue) const {
     return objectForKey(key) ? floatForKey(key) : defaultValue;
 }
 
-std::string QVDictionary::stringForKey(const std::string& key, const std::string& defaultValue) const
-{
+std::string QVDictionary::stringForKey(const std::string& key, const std::string& defaultValue) const {
     return objectForKey(key) ? stringForKey(key) : defaultValue;
 }
 
-template <typename Key>
-void QVDictionary::storeObject(QVObject* object, const Key& key, QVDictType keyKind)
-{
-    if (!object)
-        return;
-    if (m_eDictType == kQVDictUnknown)
-        m_eDictType = keyKind;
-    if (m_eDictType != keyKind)
-        return;
+template <typename Key> void QVDictionary::storeObject(QVObject* object, const Key& key, QVDictType keyKind) {
+    if (!object) return;
+    if (m_eDictType == kQVDictUnknown) m_eDictType = keyKind;
+    if (m_eDictType != keyKind) return;
     auto element = find(key);
     if (element != m_elements.end()) {
-        if (element->m_pObject == object)
-            return;
+        if (element->m_pObject == object) return;
         // The old object may be the only thing keeping the new one alive.
         QVObject* old = element->m_pObject;
         old->retain();
@@ -217,33 +175,24 @@ void QVDictionary::storeObject(QVObject* object, const Key& key, QVDictType keyK
     setObjectUnSafe(object, key);
 }
 
-void QVDictionary::setObject(QVObject* object, const std::string& key)
-{
-    storeObject(object, key, kQVDictStr);
-}
+void QVDictionary::setObject(QVObject* object, const std::string& key) { storeObject(object, key, kQVDictStr); }
 
-void QVDictionary::setObject(QVObject* object, int key)
-{
-    storeObject(object, key, kQVDictInt);
-}
+void QVDictionary::setObject(QVObject* object, int key) { storeObject(object, key, kQVDictInt); }
 
-void QVDictionary::setObjectUnSafe(QVObject* object, const std::string& key)
-{
+void QVDictionary::setObjectUnSafe(QVObject* object, const std::string& key) {
     object->retain();
     const std::string text = keyText(key);
     m_elements.emplace_back(text, object);
     m_stringIndex[text] = std::prev(m_elements.end());
 }
 
-void QVDictionary::setObjectUnSafe(QVObject* object, int key)
-{
+void QVDictionary::setObjectUnSafe(QVObject* object, int key) {
     object->retain();
     m_elements.emplace_back(key, object);
     m_intIndex[key] = std::prev(m_elements.end());
 }
 
-void QVDictionary::eraseElement(ElementList::iterator element)
-{
+void QVDictionary::eraseElement(ElementList::iterator element) {
     QVObject* object = element->m_pObject;
     if (m_eDictType == kQVDictInt)
         m_intIndex.erase(element->m_iKey);
@@ -254,33 +203,24 @@ void QVDictionary::eraseElement(ElementList::iterator element)
     object->release();
 }
 
-void QVDictionary::removeObjectForKey(const std::string& key)
-{
+void QVDictionary::removeObjectForKey(const std::string& key) {
     auto element = find(key);
-    if (element != m_elements.end())
-        eraseElement(element);
+    if (element != m_elements.end()) eraseElement(element);
 }
 
-void QVDictionary::removeObjectForKey(int key)
-{
+void QVDictionary::removeObjectForKey(int key) {
     auto element = find(key);
-    if (element != m_elements.end())
-        eraseElement(element);
+    if (element != m_elements.end()) eraseElement(element);
 }
 
-void QVDictionary::removeObjectsForKeys(QVArray* keys)
-{
-    if (!keys)
-        return;
+void QVDictionary::removeObjectsForKeys(QVArray* keys) {
+    if (!keys) return;
     for (unsigned int i = 0; i < keys->count(); ++i)
-        if (auto* key = dynamic_cast<QVString*>(keys->objectAtIndex(i)))
-            removeObjectForKey(key->m_sString);
+        if (auto* key = dynamic_cast<QVString*>(keys->objectAtIndex(i))) removeObjectForKey(key->m_sString);
 }
 
-void QVDictionary::removeObjectForElememt(QVDictElement* element)
-{
-    if (!element)
-        return;
+void QVDictionary::removeObjectForElememt(QVDictElement* element) {
+    if (!element) return;
     for (auto it = m_elements.begin(); it != m_elements.end(); ++it)
         if (&*it == element) {
             eraseElement(it);
@@ -288,32 +228,25 @@ void QVDictionary::removeObjectForElememt(QVDictElement* element)
         }
 }
 
-void QVDictionary::removeAllObjects()
-{
-    while (!m_elements.empty())
-        eraseElement(m_elements.begin());
+void QVDictionary::removeAllObjects() {
+    while (!m_elements.empty()) eraseElement(m_elements.begin());
 }
 
-QVObject* QVDictionary::randomObject()
-{
+QVObject* QVDictionary::randomObject() {
     QVArray* keys = allKeys();
-    if (!keys)
-        return nullptr;
+    if (!keys) return nullptr;
     QVObject* key = keys->randomObject();
-    if (auto* integer = dynamic_cast<QVInteger*>(key))
-        return objectForKey(integer->getValue());
+    if (auto* integer = dynamic_cast<QVInteger*>(key)) return objectForKey(integer->getValue());
     return objectForKey(static_cast<QVString*>(key)->m_sString);
 }
 
-QVObject* QVDictionary::copyWithZone(QVZone*)
-{
+QVObject* QVDictionary::copyWithZone(QVZone*) {
     auto* copied = new QVDictionary();
     copied->m_eDictType = m_eDictType;
     for (const QVDictElement& element : m_elements) {
         QVObject* value = element.m_pObject->copy();
         // Values without a copy (integers, plain objects) are shared instead.
-        if (!value)
-            value = element.m_pObject->retain();
+        if (!value) value = element.m_pObject->retain();
         if (m_eDictType == kQVDictInt)
             copied->setObjectUnSafe(value, element.m_iKey);
         else

@@ -26,7 +26,7 @@ public:
 
     // The whole key text (empty for an integer key).
     const std::string& getStrKey() const { return m_strKey; }
-    int getIntKey() const { return m_iKey; } // 0 for a string key
+    int getIntKey() const { return m_iKey; }          // 0 for a string key
     QVObject* getObject() const { return m_pObject; } // never null
 
 private:
@@ -72,11 +72,7 @@ public:
     QVObject* objectForKey(const std::string& key, QVObject* defaultObject) const;
     // The stored object when it is a T (QVString*, QVDictionary*, QVArray*);
     // null when missing or of another class.
-    template <typename T>
-    T objectForKey(const std::string& key) const
-    {
-        return dynamic_cast<T>(objectForKey(key));
-    }
+    template <typename T> T objectForKey(const std::string& key) const { return dynamic_cast<T>(objectForKey(key)); }
     // The stored string; a new autoreleased empty string when the key is
     // missing or holds another class. Never null.
     QVString* valueForKey(const std::string& key) const;
@@ -130,8 +126,7 @@ private:
     static std::string keyText(const std::string& key);
     // setObject for either key kind: fixes the kind on first use, ignores a key
     // of the other kind, replaces (moving the key to the end) or appends.
-    template <typename Key>
-    void storeObject(QVObject* object, const Key& key, QVDictType keyKind);
+    template <typename Key> void storeObject(QVObject* object, const Key& key, QVDictType keyKind);
 
     ElementList m_elements; // insertion order
     std::unordered_map<std::string, ElementList::iterator> m_stringIndex;

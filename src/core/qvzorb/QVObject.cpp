@@ -4,53 +4,37 @@
 
 namespace qvzorb {
 
-QVObject* QVCopying::copyWithZone(QVZone*)
-{
-    return nullptr;
-}
+QVObject* QVCopying::copyWithZone(QVZone*) { return nullptr; }
 
 QVObject::QVObject() = default;
 
-QVObject::~QVObject()
-{
+QVObject::~QVObject() {
     // Only an over-released object can die while a pool still lists it; take
     // it out so the pool does not release freed memory.
-    if (m_uAutoReleaseCount != 0)
-        QVPoolManager::sharedPoolManager()->removeObject(this);
+    if (m_uAutoReleaseCount != 0) QVPoolManager::sharedPoolManager()->removeObject(this);
 }
 
-QVObject* QVObject::retain()
-{
+QVObject* QVObject::retain() {
     ++m_uReference;
     return this;
 }
 
-void QVObject::release()
-{
-    if (--m_uReference == 0)
-        delete this;
+void QVObject::release() {
+    if (--m_uReference == 0) delete this;
 }
 
-QVObject* QVObject::autorelease()
-{
+QVObject* QVObject::autorelease() {
     QVPoolManager::sharedPoolManager()->addObject(this);
     return this;
 }
 
-QVObject* QVObject::copy()
-{
-    return copyWithZone(nullptr);
-}
+QVObject* QVObject::copy() { return copyWithZone(nullptr); }
 
-bool QVObject::isEqual(const QVObject* object) const
-{
-    return this == object;
-}
+bool QVObject::isEqual(const QVObject* object) const { return this == object; }
 
 void QVObject::update(float) {}
 
-QVInteger* QVInteger::create(int32_t value)
-{
+QVInteger* QVInteger::create(int32_t value) {
     auto* integer = new QVInteger(value);
     integer->autorelease();
     return integer;

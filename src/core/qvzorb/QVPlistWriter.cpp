@@ -15,24 +15,20 @@ const char* const kDocType = "!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//E
 
 tinyxml2::XMLElement* elementFor(tinyxml2::XMLDocument& document, QVObject* object);
 
-tinyxml2::XMLElement* elementForDictionary(tinyxml2::XMLDocument& document, QVDictionary* dictionary)
-{
+tinyxml2::XMLElement* elementForDictionary(tinyxml2::XMLDocument& document, QVDictionary* dictionary) {
     tinyxml2::XMLElement* element = document.NewElement("dict");
     for (const QVDictElement& entry : dictionary->elements()) {
         tinyxml2::XMLElement* key = document.NewElement("key");
-        const std::string keyText = dictionary->keyType() == QVDictionary::kQVDictInt
-                                        ? std::to_string(entry.getIntKey())
-                                        : entry.getStrKey();
+        const std::string keyText =
+            dictionary->keyType() == QVDictionary::kQVDictInt ? std::to_string(entry.getIntKey()) : entry.getStrKey();
         key->SetText(keyText.c_str());
         element->InsertEndChild(key);
-        if (tinyxml2::XMLElement* value = elementFor(document, entry.getObject()))
-            element->InsertEndChild(value);
+        if (tinyxml2::XMLElement* value = elementFor(document, entry.getObject())) element->InsertEndChild(value);
     }
     return element;
 }
 
-tinyxml2::XMLElement* elementFor(tinyxml2::XMLDocument& document, QVObject* object)
-{
+tinyxml2::XMLElement* elementFor(tinyxml2::XMLDocument& document, QVObject* object) {
     if (auto* string = dynamic_cast<QVString*>(object)) {
         tinyxml2::XMLElement* element = document.NewElement("string");
         const std::string& text = string->getString();
@@ -54,17 +50,14 @@ tinyxml2::XMLElement* elementFor(tinyxml2::XMLDocument& document, QVObject* obje
                 element->InsertEndChild(member);
         return element;
     }
-    if (auto* dictionary = dynamic_cast<QVDictionary*>(object))
-        return elementForDictionary(document, dictionary);
+    if (auto* dictionary = dynamic_cast<QVDictionary*>(object)) return elementForDictionary(document, dictionary);
     return nullptr;
 }
 
 } // namespace
 
-bool writePropertyList(QVDictionary* dict, const std::string& path)
-{
-    if (!dict || path.empty())
-        return false;
+bool writePropertyList(QVDictionary* dict, const std::string& path) {
+    if (!dict || path.empty()) return false;
     tinyxml2::XMLDocument document;
     document.InsertEndChild(document.NewDeclaration("xml version=\"1.0\" encoding=\"UTF-8\""));
     document.InsertEndChild(document.NewElement(kDocType));

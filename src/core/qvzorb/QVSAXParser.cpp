@@ -11,20 +11,12 @@ QVSAXParser::QVSAXParser() = default;
 
 QVSAXParser::~QVSAXParser() = default;
 
-bool QVSAXParser::init(const char*)
-{
-    return true;
-}
+bool QVSAXParser::init(const char*) { return true; }
 
-void QVSAXParser::setDelegator(QVSAXDelegator* delegator)
-{
-    m_pDelegator = delegator;
-}
+void QVSAXParser::setDelegator(QVSAXDelegator* delegator) { m_pDelegator = delegator; }
 
-bool QVSAXParser::parse(const char* xmlData, unsigned int dataLength)
-{
-    if (!xmlData || dataLength == 0)
-        return false;
+bool QVSAXParser::parse(const char* xmlData, unsigned int dataLength) {
+    if (!xmlData || dataLength == 0) return false;
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     document.Parse(xmlData, dataLength);
     XmlSaxHander handler;
@@ -33,38 +25,30 @@ bool QVSAXParser::parse(const char* xmlData, unsigned int dataLength)
     return true;
 }
 
-bool QVSAXParser::parse(const char* path)
-{
+bool QVSAXParser::parse(const char* path) {
     unsigned long size = 0;
     unsigned char* buffer = QVFileUtils::sharedFileUtils()->getFileData(path, "rt", &size);
-    if (!buffer)
-        return false;
+    if (!buffer) return false;
     bool parsed = false;
-    if (size > 0)
-        parsed = parse(reinterpret_cast<const char*>(buffer), static_cast<unsigned int>(size));
+    if (size > 0) parsed = parse(reinterpret_cast<const char*>(buffer), static_cast<unsigned int>(size));
     delete[] buffer;
     return parsed;
 }
 
-void QVSAXParser::startElement(void* context, const unsigned char* name, const unsigned char** attributes)
-{
-    static_cast<QVSAXParser*>(context)->m_pDelegator->startElement(
-        context, reinterpret_cast<const char*>(name), reinterpret_cast<const char**>(attributes));
+void QVSAXParser::startElement(void* context, const unsigned char* name, const unsigned char** attributes) {
+    static_cast<QVSAXParser*>(context)->m_pDelegator->startElement(context, reinterpret_cast<const char*>(name),
+                                                                   reinterpret_cast<const char**>(attributes));
 }
 
-void QVSAXParser::endElement(void* context, const unsigned char* name)
-{
+void QVSAXParser::endElement(void* context, const unsigned char* name) {
     static_cast<QVSAXParser*>(context)->m_pDelegator->endElement(context, reinterpret_cast<const char*>(name));
 }
 
-void QVSAXParser::textHandler(void* context, const unsigned char* text, int length)
-{
-    static_cast<QVSAXParser*>(context)->m_pDelegator->textHandler(context, reinterpret_cast<const char*>(text),
-                                                                  length);
+void QVSAXParser::textHandler(void* context, const unsigned char* text, int length) {
+    static_cast<QVSAXParser*>(context)->m_pDelegator->textHandler(context, reinterpret_cast<const char*>(text), length);
 }
 
-bool XmlSaxHander::VisitEnter(const tinyxml2::XMLElement& element, const tinyxml2::XMLAttribute* firstAttribute)
-{
+bool XmlSaxHander::VisitEnter(const tinyxml2::XMLElement& element, const tinyxml2::XMLAttribute* firstAttribute) {
     std::vector<const char*> attributes;
     for (const tinyxml2::XMLAttribute* attribute = firstAttribute; attribute; attribute = attribute->Next()) {
         attributes.push_back(attribute->Name());
@@ -76,14 +60,12 @@ bool XmlSaxHander::VisitEnter(const tinyxml2::XMLElement& element, const tinyxml
     return true;
 }
 
-bool XmlSaxHander::VisitExit(const tinyxml2::XMLElement& element)
-{
+bool XmlSaxHander::VisitExit(const tinyxml2::XMLElement& element) {
     QVSAXParser::endElement(m_pParser, reinterpret_cast<const unsigned char*>(element.Value()));
     return true;
 }
 
-bool XmlSaxHander::Visit(const tinyxml2::XMLText& text)
-{
+bool XmlSaxHander::Visit(const tinyxml2::XMLText& text) {
     const char* value = text.Value();
     QVSAXParser::textHandler(m_pParser, reinterpret_cast<const unsigned char*>(value),
                              static_cast<int>(std::strlen(value)));

@@ -22,32 +22,27 @@ QVString::QVString(const std::string& text) : m_sString(text) {}
 
 QVString::QVString(const QVString& other) : QVObject(), m_sString(other.m_sString) {}
 
-QVString& QVString::operator=(const QVString& other)
-{
+QVString& QVString::operator=(const QVString& other) {
     m_sString = other.m_sString;
     return *this;
 }
 
 QVString::~QVString() = default;
 
-QVString* QVString::create(const std::string& text)
-{
+QVString* QVString::create(const std::string& text) {
     auto* string = new QVString(text);
     string->autorelease();
     return string;
 }
 
-QVString* QVString::createWithData(const unsigned char* bytes, unsigned long length)
-{
-    if (!bytes)
-        return nullptr;
+QVString* QVString::createWithData(const unsigned char* bytes, unsigned long length) {
+    if (!bytes) return nullptr;
     const void* zero = std::memchr(bytes, 0, length);
     const size_t textLength = zero ? static_cast<size_t>(static_cast<const unsigned char*>(zero) - bytes) : length;
     return create(std::string(reinterpret_cast<const char*>(bytes), textLength));
 }
 
-QVString* QVString::createWithFormat(const char* format, ...)
-{
+QVString* QVString::createWithFormat(const char* format, ...) {
     auto* string = new QVString();
     va_list args;
     va_start(args, format);
@@ -57,19 +52,16 @@ QVString* QVString::createWithFormat(const char* format, ...)
     return string;
 }
 
-QVString* QVString::createWithContentsOfFile(const char* path)
-{
+QVString* QVString::createWithContentsOfFile(const char* path) {
     unsigned long size = 0;
     unsigned char* data = QVFileUtils::sharedFileUtils()->getFileData(path, "rb", &size);
-    if (!data)
-        return nullptr;
+    if (!data) return nullptr;
     QVString* string = createWithData(data, size);
     delete[] data;
     return string;
 }
 
-bool QVString::initWithFormat(const char* format, ...)
-{
+bool QVString::initWithFormat(const char* format, ...) {
     m_sString.clear();
     va_list args;
     va_start(args, format);
@@ -78,11 +70,9 @@ bool QVString::initWithFormat(const char* format, ...)
     return ok;
 }
 
-bool QVString::initWithFormatAndValist(const char* format, va_list args)
-{
+bool QVString::initWithFormatAndValist(const char* format, va_list args) {
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[kFormatBufferSize]);
-    if (!buffer)
-        return false;
+    if (!buffer) return false;
     va_list copy;
     va_copy(copy, args);
     const int written = std::vsnprintf(buffer.get(), kFormatBufferSize, format, copy);
@@ -91,45 +81,23 @@ bool QVString::initWithFormatAndValist(const char* format, va_list args)
     return true;
 }
 
-int QVString::intValue() const
-{
-    return m_sString.empty() ? 0 : std::atoi(m_sString.c_str());
-}
+int QVString::intValue() const { return m_sString.empty() ? 0 : std::atoi(m_sString.c_str()); }
 
-unsigned int QVString::uintValue() const
-{
-    return static_cast<unsigned int>(intValue());
-}
+unsigned int QVString::uintValue() const { return static_cast<unsigned int>(intValue()); }
 
-float QVString::floatValue() const
-{
-    return static_cast<float>(doubleValue());
-}
+float QVString::floatValue() const { return static_cast<float>(doubleValue()); }
 
-double QVString::doubleValue() const
-{
-    return m_sString.empty() ? 0.0 : std::strtod(m_sString.c_str(), nullptr);
-}
+double QVString::doubleValue() const { return m_sString.empty() ? 0.0 : std::strtod(m_sString.c_str(), nullptr); }
 
-bool QVString::boolValue() const
-{
-    return !(m_sString.empty() || m_sString == "0" || m_sString == "false");
-}
+bool QVString::boolValue() const { return !(m_sString.empty() || m_sString == "0" || m_sString == "false"); }
 
-int QVString::compare(const char* other) const
-{
-    return std::strcmp(m_sString.c_str(), other);
-}
+int QVString::compare(const char* other) const { return std::strcmp(m_sString.c_str(), other); }
 
-bool QVString::isEqual(const QVObject* other) const
-{
+bool QVString::isEqual(const QVObject* other) const {
     const auto* string = dynamic_cast<const QVString*>(other);
     return string && string->m_sString == m_sString;
 }
 
-QVObject* QVString::copyWithZone(QVZone*)
-{
-    return new QVString(m_sString);
-}
+QVObject* QVString::copyWithZone(QVZone*) { return new QVString(m_sString); }
 
 } // namespace qvzorb

@@ -15,7 +15,7 @@ constexpr unsigned int QV_INVALID_INDEX = UINT_MAX;
 struct _qvArray {
     unsigned int num; // occupied slots
     unsigned int max; // capacity, at least 1
-    QVObject** arr; // every occupied slot non-null and retained once
+    QVObject** arr;   // every occupied slot non-null and retained once
 };
 
 struct _qvTArray {

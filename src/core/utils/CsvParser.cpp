@@ -6,8 +6,7 @@
 
 namespace qvUtils {
 
-void CCsvParser::parse(const std::string& path, std::vector<std::vector<std::string>>& rows, char delimiter)
-{
+void CCsvParser::parse(const std::string& path, std::vector<std::vector<std::string>>& rows, char delimiter) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         qvLog(6, "QV", "File %s not found", path.c_str());
@@ -15,23 +14,20 @@ void CCsvParser::parse(const std::string& path, std::vector<std::vector<std::str
     }
     std::string line;
     while (std::getline(file, line)) {
-        if (line.empty())
-            continue;
+        if (line.empty()) continue;
         std::vector<std::string> fields;
         csvLinePopulate(fields, line, delimiter);
         rows.push_back(std::move(fields));
     }
 }
 
-void CCsvParser::csvLinePopulate(std::vector<std::string>& fields, const std::string& line, char delimiter)
-{
+void CCsvParser::csvLinePopulate(std::vector<std::string>& fields, const std::string& line, char delimiter) {
     fields.clear();
     std::string field;
     bool quoted = false;
     for (size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
-        if (c == '\0')
-            break;
+        if (c == '\0') break;
         if (quoted) {
             if (c == '"') {
                 if (i + 1 < line.size() && line[i + 1] == '"') {

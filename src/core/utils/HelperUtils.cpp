@@ -7,29 +7,22 @@
 
 namespace {
 
-std::string grouped(long long value)
-{
+std::string grouped(long long value) {
     const bool negative = value < 0;
     std::string digits = std::to_string(negative ? -value : value);
-    for (size_t left = digits.size(); left > 3; left -= 3)
-        digits.insert(left - 3, ",");
+    for (size_t left = digits.size(); left > 3; left -= 3) digits.insert(left - 3, ",");
     return negative ? "-" + digits : digits;
 }
 
 } // namespace
 
-std::string HelperUtils::intToStr(int value, const std::string& zeroText)
-{
+std::string HelperUtils::intToStr(int value, const std::string& zeroText) {
     return value == 0 ? zeroText : grouped(value);
 }
 
-std::string HelperUtils::floatToStr(int value, const std::string& zeroText)
-{
-    return intToStr(value, zeroText);
-}
+std::string HelperUtils::floatToStr(int value, const std::string& zeroText) { return intToStr(value, zeroText); }
 
-void HelperUtils::convertStringToList(const std::string& text, std::vector<std::string>& list, char separator)
-{
+void HelperUtils::convertStringToList(const std::string& text, std::vector<std::string>& list, char separator) {
     list.clear();
     size_t start = 0;
     while (true) {
@@ -43,20 +36,17 @@ void HelperUtils::convertStringToList(const std::string& text, std::vector<std::
     }
 }
 
-std::vector<std::string> HelperUtils::split(const std::string& text, char separator)
-{
+std::vector<std::string> HelperUtils::split(const std::string& text, char separator) {
     std::vector<std::string> pieces;
     qvUtils::cUtilities::splitDelimitedText(text, pieces, separator);
     return pieces;
 }
 
-std::string HelperUtils::wordWrap(const std::string& text, int width)
-{
+std::string HelperUtils::wordWrap(const std::string& text, int width) {
     std::vector<std::string> lines = split(text, '|');
     if (lines.size() >= 2) {
         std::string joined;
-        for (size_t i = 0; i < lines.size(); ++i)
-            joined += (i ? "\n" : "") + lines[i];
+        for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\n" : "") + lines[i];
         return joined;
     }
 
@@ -69,21 +59,17 @@ std::string HelperUtils::wordWrap(const std::string& text, int width)
             lines.push_back(line);
             line.clear();
         }
-        if (!line.empty())
-            line += " ";
+        if (!line.empty()) line += " ";
         line += word;
     }
     lines.push_back(line);
-    if (lines.size() == 1)
-        return text;
+    if (lines.size() == 1) return text;
 
     std::string wrapped;
     for (size_t i = 0; i < lines.size(); ++i) {
         const long long room = static_cast<long long>(width) - static_cast<long long>(lines[i].size());
-        if (i)
-            wrapped += "\n";
-        if (room > 0)
-            wrapped += std::string(static_cast<size_t>(room * 4 / 5), ' ');
+        if (i) wrapped += "\n";
+        if (room > 0) wrapped += std::string(static_cast<size_t>(room * 4 / 5), ' ');
         wrapped += lines[i];
     }
     return wrapped;

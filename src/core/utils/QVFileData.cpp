@@ -5,32 +5,20 @@
 #include <cstring>
 #include <vector>
 
-QVFileData::QVFileData(const std::string& path, const std::string& mode)
-{
-    allocateAndCopy(path, mode);
-}
+QVFileData::QVFileData(const std::string& path, const std::string& mode) { allocateAndCopy(path, mode); }
 
-QVFileData::~QVFileData()
-{
-    delete[] m_pBuffer;
-}
+QVFileData::~QVFileData() { delete[] m_pBuffer; }
 
-bool QVFileData::reset(const std::string& path, const std::string& mode)
-{
-    return allocateAndCopy(path, mode);
-}
+bool QVFileData::reset(const std::string& path, const std::string& mode) { return allocateAndCopy(path, mode); }
 
-bool QVFileData::allocateAndCopy(const std::string& path, const std::string&)
-{
+bool QVFileData::allocateAndCopy(const std::string& path, const std::string&) {
     delete[] m_pBuffer;
     m_pBuffer = nullptr;
     m_uSize = 0;
     std::vector<unsigned char> bytes;
-    if (!engine::FileUtils::instance().readFile(path, bytes))
-        return false;
+    if (!engine::FileUtils::instance().readFile(path, bytes)) return false;
     m_pBuffer = new unsigned char[bytes.size()];
-    if (!bytes.empty())
-        std::memcpy(m_pBuffer, bytes.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(m_pBuffer, bytes.data(), bytes.size());
     m_uSize = bytes.size();
     return true;
 }

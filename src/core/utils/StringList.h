@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-template <typename T>
-class TListProtocol {
+template <typename T> class TListProtocol {
 public:
     virtual ~TListProtocol() = default;
     const std::vector<T>& entries() const { return m_entries; }

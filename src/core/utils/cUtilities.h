@@ -40,10 +40,8 @@ public:
     static void getVectorFromRange(const std::string& text, std::vector<int>& list, bool clearFirst);
     static bool isInRange(const std::string& text, int n);
     // The same over texts: single fields verbatim, range members as decimals.
-    static void getIntsFromRange(const std::string& text, std::set<std::string>& set,
-                                 std::vector<std::string>& list);
-    static void addToRangeList(const std::string& text, std::set<std::string>& set,
-                               std::vector<std::string>& list);
+    static void getIntsFromRange(const std::string& text, std::set<std::string>& set, std::vector<std::string>& list);
+    static void addToRangeList(const std::string& text, std::set<std::string>& set, std::vector<std::string>& list);
     static void getVectorFromRange(const std::string& text, std::vector<std::string>& list, bool clearFirst);
     static bool isInRange(const std::string& text, const std::string& value);
 

@@ -7,7 +7,7 @@
 namespace NQS {
 class Milestones;
 class ScoresInterface;
-}
+} // namespace NQS
 
 class AwardManager {
 public:

@@ -33,8 +33,7 @@ bool DailyBonus::build(qvzorb::QVDictionary* section, NQS::ScoreInterface& score
         m_bonuses.push_back(key->intValue());
     }
     if (m_bonuses.size() < 2) {
-        qv_alert_user("DailyBonus Configuration Error",
-                      "Bonuses must list the bonus of day 0 and of at least day 1\n");
+        qv_alert_user("DailyBonus Configuration Error", "Bonuses must list the bonus of day 0 and of at least day 1\n");
         m_bonuses.clear();
         return false;
     }

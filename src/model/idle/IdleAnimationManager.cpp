@@ -19,8 +19,7 @@ bool IdleAnimationManager::build(qvzorb::QVDictionary* idlesDict) {
                               // Before the first rule of a greater priority:
                               // equal priorities keep the section's order.
                               auto itr = m_idleAnimations.begin();
-                              while (itr != m_idleAnimations.end() &&
-                                     (*itr)->getPriority() <= rule->getPriority()) {
+                              while (itr != m_idleAnimations.end() && (*itr)->getPriority() <= rule->getPriority()) {
                                   ++itr;
                               }
                               m_idleAnimations.insert(itr, rule);

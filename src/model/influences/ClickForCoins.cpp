@@ -5,16 +5,14 @@
 
 ClickForCoins::ClickForCoins(NQS::Clock& clock) : m_lastAwardTime(clock.getLocalTime()), m_clock(clock) {}
 
-void ClickForCoins::init()
-{
+void ClickForCoins::init() {
     m_coinValue = 0;
     m_clicksForCoin = 0;
     m_clicksSeriesLength = 0;
     m_delayBetweenSeries = 0;
 }
 
-bool ClickForCoins::build(qvzorb::QVDictionary* coins)
-{
+bool ClickForCoins::build(qvzorb::QVDictionary* coins) {
     const std::string name = "ClickForCoins";
     bool ok = QVDictUtils::readIntFromDictionary(coins, name, "CoinValue", false, m_coinValue);
     ok = QVDictUtils::readIntFromDictionary(coins, name, "ClicksForCoin", false, m_clicksForCoin) && ok;
@@ -23,18 +21,14 @@ bool ClickForCoins::build(qvzorb::QVDictionary* coins)
     return ok;
 }
 
-int ClickForCoins::getCoinValue()
-{
-    if (m_clicksForCoin == 0 || m_coinValue == 0)
-        return 0;
+int ClickForCoins::getCoinValue() {
+    if (m_clicksForCoin == 0 || m_coinValue == 0) return 0;
     ++m_clickCounter;
-    if (m_clickCounter % m_clicksForCoin != 0)
-        return 0;
+    if (m_clickCounter % m_clicksForCoin != 0) return 0;
     return getCoin(m_clock.getLocalTime());
 }
 
-int ClickForCoins::getCoin(const boost::posix_time::ptime& now)
-{
+int ClickForCoins::getCoin(const boost::posix_time::ptime& now) {
     const long long secondsSinceAward = (now - m_lastAwardTime).total_seconds();
     if (secondsSinceAward > m_delayBetweenSeries) {
         m_awardsInSeries = 0;

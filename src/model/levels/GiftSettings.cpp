@@ -5,15 +5,13 @@
 
 #include <string>
 
-void GiftSettings::init()
-{
+void GiftSettings::init() {
     m_minPrize = 0;
     m_maxPrize = 0;
     m_period = 0;
 }
 
-bool GiftSettings::build(qvzorb::QVDictionary* gift)
-{
+bool GiftSettings::build(qvzorb::QVDictionary* gift) {
     const std::string name = "Gift" + std::to_string(m_levelIndex);
     bool ok = QVDictUtils::readIntFromDictionary(gift, name, "MinPrize", false, m_minPrize);
     ok = QVDictUtils::readIntFromDictionary(gift, name, "MaxPrize", false, m_maxPrize) && ok;

@@ -12,8 +12,7 @@ namespace {
 
 const char* const kTitle = "Level Configuration Error";
 
-void alertNotADictionary(int index)
-{
+void alertNotADictionary(int index) {
     qv_alert_user(kTitle, "level # " + std::to_string(index) + " is not a dictionary\n");
 }
 
@@ -23,8 +22,7 @@ LevelManager::LevelManager(GameCharacterCallbacks& callbacks) : m_callbacks(call
 
 LevelManager::~LevelManager() { init(); }
 
-void LevelManager::init()
-{
+void LevelManager::init() {
     if (m_levelsArray) {
         m_levelsArray->release();
         m_levelsArray = nullptr;
@@ -35,8 +33,7 @@ void LevelManager::init()
     m_xpScore = nullptr;
 }
 
-bool LevelManager::build(qvzorb::QVArray* levelsArray, NQS::ScoresInterface& scores)
-{
+bool LevelManager::build(qvzorb::QVArray* levelsArray, NQS::ScoresInterface& scores) {
     QV_ASSERT(levelsArray);
     init();
     m_levelsArray = static_cast<qvzorb::QVArray*>(levelsArray->copy());
@@ -48,8 +45,7 @@ bool LevelManager::build(qvzorb::QVArray* levelsArray, NQS::ScoresInterface& sco
             ok = false;
         }
     }
-    if (!ok)
-        return false;
+    if (!ok) return false;
     m_xpScore = &scores.getScore("xp");
     m_levelScore = &scores.getScore("Level");
 
@@ -69,13 +65,11 @@ bool LevelManager::build(qvzorb::QVArray* levelsArray, NQS::ScoresInterface& sco
         Level check(index);
         ok = check.build(dictionary) && ok;
     }
-    if (!ok)
-        return false;
+    if (!ok) return false;
     return reset();
 }
 
-bool LevelManager::reset()
-{
+bool LevelManager::reset() {
     QV_ASSERT(m_levelScore);
     QV_ASSERT(m_levelsArray);
     m_levelScore->setMinValue(1);
@@ -83,20 +77,17 @@ bool LevelManager::reset()
     return buildLevel(std::min(level, lastEntryIndex()));
 }
 
-bool LevelManager::checkNeedCapacities(const std::list<std::string>& needIds) const
-{
+bool LevelManager::checkNeedCapacities(const std::list<std::string>& needIds) const {
     bool ok = true;
     for (int index = 1; index <= lastEntryIndex(); ++index) {
         qvzorb::QVDictionary* dictionary = entry(index);
-        if (!dictionary)
-            return false;
+        if (!dictionary) return false;
         Level level(index);
-        if (!level.build(dictionary))
-            return false;
+        if (!level.build(dictionary)) return false;
         for (const std::string& needId : needIds) {
             if (!level.hasNeedCapacity(needId)) {
-                qv_alert_user(kTitle, "level # " + std::to_string(index) + " has no capacity for need " + needId +
-                                          "\n");
+                qv_alert_user(kTitle,
+                              "level # " + std::to_string(index) + " has no capacity for need " + needId + "\n");
                 ok = false;
             }
         }
@@ -104,47 +95,40 @@ bool LevelManager::checkNeedCapacities(const std::list<std::string>& needIds) co
     return ok;
 }
 
-void LevelManager::increaseXp(int delta)
-{
+void LevelManager::increaseXp(int delta) {
     QV_ASSERT(m_xpScore);
     const long long before = m_xpScore->getValue();
     const long long target = before + delta;
     // The score clamps into [0, level-up points].
-    m_xpScore->setValue(static_cast<int>(std::clamp<long long>(target, m_xpScore->getMinValue(),
-                                                               m_xpScore->getMaxValue())));
+    m_xpScore->setValue(
+        static_cast<int>(std::clamp<long long>(target, m_xpScore->getMinValue(), m_xpScore->getMaxValue())));
     if (m_xpScore->getValue() >= m_xpScore->getMaxValue())
         moveToNextLevel();
     else if (target < m_xpScore->getMinValue())
         moveToPrevLevel();
 }
 
-bool LevelManager::moveToNextLevel()
-{
+bool LevelManager::moveToNextLevel() {
     QV_ASSERT(m_currentLevel);
     QV_ASSERT(m_levelsArray);
     const int current = m_levelScore->getValue();
     // At the top level a full XP bar stays full: there is no level to move to.
-    if (current >= m_levelScore->getMaxValue())
-        return false;
+    if (current >= m_levelScore->getMaxValue()) return false;
     moveToLevel(current + 1);
     return true;
 }
 
-bool LevelManager::moveToPrevLevel()
-{
+bool LevelManager::moveToPrevLevel() {
     QV_ASSERT(m_currentLevel);
     QV_ASSERT(m_levelsArray);
     const int previous = m_levelScore->getValue() - 1;
-    if (previous <= 0)
-        return false;
+    if (previous <= 0) return false;
     moveToLevel(previous);
     return true;
 }
 
-void LevelManager::moveToLevel(int level)
-{
-    if (m_beforeLevelMove)
-        m_beforeLevelMove();
+void LevelManager::moveToLevel(int level) {
+    if (m_beforeLevelMove) m_beforeLevelMove();
     // Past the table the last entry's settings repeat.
     buildLevel(std::min(level, lastEntryIndex()));
     m_levelScore->setValue(level);
@@ -152,28 +136,24 @@ void LevelManager::moveToLevel(int level)
     m_callbacks.onLevelCompletion();
 }
 
-void LevelManager::resetXp()
-{
+void LevelManager::resetXp() {
     QV_ASSERT(m_xpScore);
     m_xpScore->setValue(0);
 }
 
-int LevelManager::getXp() const
-{
+int LevelManager::getXp() const {
     QV_ASSERT(m_xpScore);
     return m_xpScore->getValue();
 }
 
-int LevelManager::getCurrentLevel() const
-{
+int LevelManager::getCurrentLevel() const {
     QV_ASSERT(m_levelScore);
     return m_levelScore->getValue();
 }
 
 int LevelManager::getLevelUpPoints() const { return currentLevel().getLevelUpPoints(); }
 
-int LevelManager::getXpInPercents() const
-{
+int LevelManager::getXpInPercents() const {
     const long long points = getLevelUpPoints();
     return points > 0 ? static_cast<int>(getXp() * 100LL / points) : 0;
 }
@@ -186,8 +166,7 @@ std::string LevelManager::getAgeString() const { return currentLevel().getAgeStr
 
 int LevelManager::getNeedCapacity(const std::string& needId) const { return currentLevel().getNeedCapacity(needId); }
 
-bool LevelManager::hasNeedCapacity(const std::string& needId) const
-{
+bool LevelManager::hasNeedCapacity(const std::string& needId) const {
     return m_currentLevel && m_currentLevel->hasNeedCapacity(needId);
 }
 
@@ -197,8 +176,7 @@ int LevelManager::getGiftMaxPrize() const { return currentLevel().getGiftMaxPriz
 
 int LevelManager::getGiftPeriod() const { return currentLevel().getGiftPeriod(); }
 
-bool LevelManager::buildLevel(int index)
-{
+bool LevelManager::buildLevel(int index) {
     qvzorb::QVDictionary* dictionary = entry(index);
     if (!dictionary) {
         alertNotADictionary(index);
@@ -215,20 +193,14 @@ bool LevelManager::buildLevel(int index)
     return true;
 }
 
-qvzorb::QVDictionary* LevelManager::entry(int index) const
-{
-    if (!m_levelsArray || index < 0 || static_cast<unsigned int>(index) >= m_levelsArray->count())
-        return nullptr;
+qvzorb::QVDictionary* LevelManager::entry(int index) const {
+    if (!m_levelsArray || index < 0 || static_cast<unsigned int>(index) >= m_levelsArray->count()) return nullptr;
     return dynamic_cast<qvzorb::QVDictionary*>(m_levelsArray->objectAtIndex(static_cast<unsigned int>(index)));
 }
 
-int LevelManager::lastEntryIndex() const
-{
-    return m_levelsArray ? static_cast<int>(m_levelsArray->count()) - 1 : -1;
-}
+int LevelManager::lastEntryIndex() const { return m_levelsArray ? static_cast<int>(m_levelsArray->count()) - 1 : -1; }
 
-const Level& LevelManager::currentLevel() const
-{
+const Level& LevelManager::currentLevel() const {
     QV_ASSERT(m_currentLevel);
     return *m_currentLevel;
 }

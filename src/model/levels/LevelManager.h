@@ -17,7 +17,7 @@ class GameCharacterCallbacks;
 namespace NQS {
 class ScoreInterface;
 class ScoresInterface;
-}
+} // namespace NQS
 namespace qvzorb {
 class QVArray;
 }

@@ -12,10 +12,6 @@ bool AutoHelp::build(qvzorb::QVDictionary* section) {
     return ok;
 }
 
-int AutoHelp::getInitialDelay() const {
-    return m_callbacks.getCurrentLevel() < m_expiredLevel ? m_initialDelay : -1;
-}
+int AutoHelp::getInitialDelay() const { return m_callbacks.getCurrentLevel() < m_expiredLevel ? m_initialDelay : -1; }
 
-int AutoHelp::getPeriodicDelay() const {
-    return m_callbacks.getCurrentLevel() < m_expiredLevel ? m_periodicDelay : -1;
-}
+int AutoHelp::getPeriodicDelay() const { return m_callbacks.getCurrentLevel() < m_expiredLevel ? m_periodicDelay : -1; }

@@ -17,8 +17,8 @@ void MiniGame::init() {
 
 bool MiniGame::build(qvzorb::QVDictionary* miniGameDict) {
     QV_ASSERT(miniGameDict);
-    bool ok = QVDictUtils::readFloatFromDictionary(miniGameDict, m_identifier, "NeedMultiplier", false,
-                                                   m_needMultiplier);
+    bool ok =
+        QVDictUtils::readFloatFromDictionary(miniGameDict, m_identifier, "NeedMultiplier", false, m_needMultiplier);
     ok = QVDictUtils::readFloatFromDictionary(miniGameDict, m_identifier, "CurrencyMultiplier", false,
                                               m_currencyMultiplier) &&
          ok;

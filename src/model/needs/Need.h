@@ -12,7 +12,7 @@ class GameCharacterCallbacks;
 namespace NQS {
 class Clock;
 class ScoreInterface;
-}
+} // namespace NQS
 
 class Need : public NeedInterface {
 public:
@@ -53,10 +53,10 @@ private:
     int clampToCapacity(long long value) const;
 
     std::string m_id;
-    float m_onGameChangeRate = 0.0f;          // fraction of the capacity per second
+    float m_onGameChangeRate = 0.0f;             // fraction of the capacity per second
     float m_offGameChangeRate = -4.6296296e-05f; // a full need empties in six hours
-    float m_onGameSleepChangePoints = 0.0f;   // points per second
-    float m_offGameSleepChangePoints = 0.0f;  // points per second; 0: the off-game rate applies
+    float m_onGameSleepChangePoints = 0.0f;      // points per second
+    float m_offGameSleepChangePoints = 0.0f;     // points per second; 0: the off-game rate applies
     int m_criticalRatio = 30;
     int m_capacity = 0;
     int m_requiredLevel = 1;

@@ -19,7 +19,7 @@ class GameCharacterCallbacks;
 namespace NQS {
 class Clock;
 class ScoresInterface;
-}
+} // namespace NQS
 
 class NeedManager {
 public:

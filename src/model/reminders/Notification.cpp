@@ -37,8 +37,8 @@ bool Notification::build(qvzorb::QVDictionary* entry) {
     bool ok = QVDictUtils::readStringFromDictionary(entry, m_identifier, "Message", false, m_message);
     ok = QVDictUtils::readStringFromDictionary(entry, m_identifier, "Location", false, m_location) && ok;
     ok = QVDictUtils::readIntFromDictionary(entry, m_identifier, "Repeats", true, m_repeats) && ok;
-    ok = QVDictUtils::readIntFromDictionary(entry, m_identifier, "DaysBetweenRepeats", true, m_daysBetweenRepeats) &&
-         ok;
+    ok =
+        QVDictUtils::readIntFromDictionary(entry, m_identifier, "DaysBetweenRepeats", true, m_daysBetweenRepeats) && ok;
     if (!ok) {
         alertMissingAttributes();
         return false;

@@ -4,22 +4,17 @@
 
 #include <algorithm>
 
-int Category::getRequiredLevel() const
-{
-    if (m_tools.empty())
-        return 0;
+int Category::getRequiredLevel() const {
+    if (m_tools.empty()) return 0;
     int level = (*m_tools.begin())->getRequiredLevel();
-    for (const auto& tool : m_tools)
-        level = std::min(level, tool->getRequiredLevel());
+    for (const auto& tool : m_tools) level = std::min(level, tool->getRequiredLevel());
     return level;
 }
 
-std::string Category::getLocation() const
-{
+std::string Category::getLocation() const {
     const Tool* first = nullptr;
     for (const auto& tool : m_tools) {
-        if (!first || tool->getId() < first->getId())
-            first = tool.get();
+        if (!first || tool->getId() < first->getId()) first = tool.get();
     }
     return first ? first->getLocation() : "";
 }

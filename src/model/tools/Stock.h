@@ -13,7 +13,7 @@ class Tool;
 namespace NQS {
 class Clock;
 class GameDataPersistencyInterface;
-}
+} // namespace NQS
 
 class Stock {
 public:

@@ -56,7 +56,7 @@ private:
     bool m_catchable = false;
     std::string m_physicsFile;
     std::string m_particlesFile;
-    std::map<std::string, std::string> m_sounds;                              // name -> file
+    std::map<std::string, std::string> m_sounds;                          // name -> file
     std::map<std::string, std::map<std::string, float>> m_needInfluences; // need -> interaction -> value
     NQS::ScoreInterface& m_wonScore;
 };

@@ -20,19 +20,19 @@ void ToyBox::init() { m_toys.clear(); }
 
 bool ToyBox::build(qvzorb::QVDictionary* toysDict, NQS::ScoresInterface& scores) {
     QV_ASSERT(toysDict);
-    return buildEachEntry(toysDict, kAlertTitle, "toy",
-                          [this, &scores](const std::string& key, qvzorb::QVDictionary* toyDict) {
-                              if (!scores.exists(key)) {
-                                  qv_alert_user(kAlertTitle, "The game data declares no score for the toy " + key + "\n");
-                                  return false;
-                              }
-                              auto toy = std::make_shared<Toy>(key, scores.getScore(key));
-                              if (!toy->build(toyDict)) {
-                                  return false;
-                              }
-                              m_toys[key] = toy;
-                              return true;
-                          });
+    return buildEachEntry(
+        toysDict, kAlertTitle, "toy", [this, &scores](const std::string& key, qvzorb::QVDictionary* toyDict) {
+            if (!scores.exists(key)) {
+                qv_alert_user(kAlertTitle, "The game data declares no score for the toy " + key + "\n");
+                return false;
+            }
+            auto toy = std::make_shared<Toy>(key, scores.getScore(key));
+            if (!toy->build(toyDict)) {
+                return false;
+            }
+            m_toys[key] = toy;
+            return true;
+        });
 }
 
 std::shared_ptr<Toy> ToyBox::findToy(const std::string& toyId) const {
@@ -73,8 +73,8 @@ bool ToyBox::playToy(const std::string& toyId) {
     return true;
 }
 
-int ToyBox::getToyInfluenceOnNeed(const std::string& toyId, const std::string& needId,
-                                  const std::string& interaction, int count) const {
+int ToyBox::getToyInfluenceOnNeed(const std::string& toyId, const std::string& needId, const std::string& interaction,
+                                  int count) const {
     std::shared_ptr<Toy> toy = findToy(toyId);
     const int influence = toy->getInfluenceOnNeed(needId, interaction, count);
     const float reduced = static_cast<float>(influence) * getInfluenceReductionRate(*toy);

@@ -67,8 +67,7 @@ void PeriodWithVariance::alertMissingAttributes() const {
 
 // ---- PeriodWithVarianceAndExpiredLevel ---------------------------------------
 
-PeriodWithVarianceAndExpiredLevel::PeriodWithVarianceAndExpiredLevel(const std::string& id)
-    : PeriodWithVariance(id) {}
+PeriodWithVarianceAndExpiredLevel::PeriodWithVarianceAndExpiredLevel(const std::string& id) : PeriodWithVariance(id) {}
 
 void PeriodWithVarianceAndExpiredLevel::init() {
     PeriodWithVariance::init();
@@ -92,32 +91,29 @@ void BabyWants::init() { m_periods.clear(); }
 
 bool BabyWants::build(qvzorb::QVDictionary* babyWantsDict) {
     QV_ASSERT(babyWantsDict);
-    return buildEachEntry(babyWantsDict, kAlertTitle, "period",
-                          [this](const std::string& key, qvzorb::QVDictionary* periodDict) {
-                              if (key == "NeedLimits") {
-                                  // Limits that fail to read keep their values;
-                                  // the build goes on.
-                                  QVDictUtils::readIntFromDictionary(periodDict, "BabyWants", "UpperLimit", true,
-                                                                     m_upperNeedLimit);
-                                  QVDictUtils::readIntFromDictionary(periodDict, "BabyWants", "LowerLimit", true,
-                                                                     m_lowerNeedLimit);
-                                  return true;
-                              }
-                              int probe = -1;
-                              QVDictUtils::readIntFromDictionary(periodDict, "dummyForToolsFactory", "ExpiredLevel",
-                                                                 true, probe);
-                              std::shared_ptr<PeriodWithVariance> period;
-                              if (probe == -1) {
-                                  period = std::make_shared<PeriodWithVariance>(key);
-                              } else {
-                                  period = std::make_shared<PeriodWithVarianceAndExpiredLevel>(key);
-                              }
-                              if (!period->build(periodDict)) {
-                                  return false;
-                              }
-                              m_periods[key] = period;
-                              return true;
-                          });
+    return buildEachEntry(
+        babyWantsDict, kAlertTitle, "period", [this](const std::string& key, qvzorb::QVDictionary* periodDict) {
+            if (key == "NeedLimits") {
+                // Limits that fail to read keep their values;
+                // the build goes on.
+                QVDictUtils::readIntFromDictionary(periodDict, "BabyWants", "UpperLimit", true, m_upperNeedLimit);
+                QVDictUtils::readIntFromDictionary(periodDict, "BabyWants", "LowerLimit", true, m_lowerNeedLimit);
+                return true;
+            }
+            int probe = -1;
+            QVDictUtils::readIntFromDictionary(periodDict, "dummyForToolsFactory", "ExpiredLevel", true, probe);
+            std::shared_ptr<PeriodWithVariance> period;
+            if (probe == -1) {
+                period = std::make_shared<PeriodWithVariance>(key);
+            } else {
+                period = std::make_shared<PeriodWithVarianceAndExpiredLevel>(key);
+            }
+            if (!period->build(periodDict)) {
+                return false;
+            }
+            m_periods[key] = period;
+            return true;
+        });
 }
 
 std::shared_ptr<PeriodWithVariance> BabyWants::findPeriod(const std::string& id) const {

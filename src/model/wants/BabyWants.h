@@ -37,8 +37,8 @@ protected:
     void alertMissingAttributes() const;
 
     std::string m_identifier;
-    float m_period = 30.0f;   // seconds
-    float m_variance = 0.0f;  // seconds
+    float m_period = 30.0f;  // seconds
+    float m_variance = 0.0f; // seconds
 };
 
 class PeriodWithVarianceAndExpiredLevel : public PeriodWithVariance {

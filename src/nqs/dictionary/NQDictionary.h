@@ -46,8 +46,7 @@ public:
     // engine::Dictionary*); null when the key is missing. A value of another
     // class is a programming error ("object cannot be converted to target
     // type!"): NQS::qv_assert, but the process-ending qv_assert for arrays.
-    template <typename T>
-    T objectForKey(const std::string& key);
+    template <typename T> T objectForKey(const std::string& key);
 
     // "r,g,b" with each component the low 8 bits of its atoi. A text without
     // exactly three fields is logged; missing components read as 0.
@@ -60,16 +59,11 @@ private:
     [[noreturn]] void wrongType(bool processEnding);
 };
 
-template <typename T>
-T NQDictionary::objectForKey(const std::string& key)
-{
-    if (!doesKeyExist(key))
-        return nullptr;
+template <typename T> T NQDictionary::objectForKey(const std::string& key) {
+    if (!doesKeyExist(key)) return nullptr;
     engine::Object* object = engine::Dictionary::objectForKey(key);
-    if (T typed = dynamic_cast<T>(object))
-        return typed;
+    if (T typed = dynamic_cast<T>(object)) return typed;
     wrongType(false);
 }
 
-template <>
-engine::Array* NQDictionary::objectForKey<engine::Array*>(const std::string& key);
+template <> engine::Array* NQDictionary::objectForKey<engine::Array*>(const std::string& key);

@@ -53,20 +53,18 @@ bool readBoolFromDictionary(const engine::Dictionary* dict, const std::string& o
     return readConverted(dict, owner, key, optional, value, [](const engine::String& s) { return s.boolValue(); });
 }
 
-bool readStringFromDictionary(const engine::Dictionary* dict, const std::string& owner,
-                              const std::string& key, bool optional, std::string& value) {
+bool readStringFromDictionary(const engine::Dictionary* dict, const std::string& owner, const std::string& key,
+                              bool optional, std::string& value) {
     return readConverted(dict, owner, key, optional, value, [](const engine::String& s) { return s.text(); });
 }
 
 bool readFloatFromDictionary(const engine::Dictionary* dict, const std::string& owner, const std::string& key,
                              bool optional, float& value) {
-    return readConverted(dict, owner, key, optional, value,
-                         [](const engine::String& s) { return s.floatValue(); });
+    return readConverted(dict, owner, key, optional, value, [](const engine::String& s) { return s.floatValue(); });
 }
 
-bool readStrToIntDictFromDictionary(const engine::Dictionary* dict, const std::string& owner,
-                                    const std::string& key, bool optional,
-                                    std::map<std::string, int>& values) {
+bool readStrToIntDictFromDictionary(const engine::Dictionary* dict, const std::string& owner, const std::string& key,
+                                    bool optional, std::map<std::string, int>& values) {
     engine::Object* object = dict != nullptr ? dict->objectForKey(key) : nullptr;
     if (object == nullptr) {
         if (!optional) {

@@ -26,13 +26,12 @@ bool readIntFromDictionary(const engine::Dictionary* dict, const std::string& ow
                            bool optional, int& value);
 bool readBoolFromDictionary(const engine::Dictionary* dict, const std::string& owner, const std::string& key,
                             bool optional, bool& value);
-bool readStringFromDictionary(const engine::Dictionary* dict, const std::string& owner,
-                              const std::string& key, bool optional, std::string& value);
+bool readStringFromDictionary(const engine::Dictionary* dict, const std::string& owner, const std::string& key,
+                              bool optional, std::string& value);
 bool readFloatFromDictionary(const engine::Dictionary* dict, const std::string& owner, const std::string& key,
                              bool optional, float& value);
 // The value under key must be a dictionary of integers; each is required.
-bool readStrToIntDictFromDictionary(const engine::Dictionary* dict, const std::string& owner,
-                                    const std::string& key, bool optional,
-                                    std::map<std::string, int>& values);
+bool readStrToIntDictFromDictionary(const engine::Dictionary* dict, const std::string& owner, const std::string& key,
+                                    bool optional, std::map<std::string, int>& values);
 
 } // namespace NQS

@@ -46,9 +46,8 @@ bool GameDataConfigurationReader::configureGlobalParamsFromPlist(GameDataGlobalP
     }
     const engine::Dictionary* dict = asDictionary(node);
     if (dict == nullptr) {
-        gamedata::alertLine(
-            "GlobalParameters node on the top level of the scoring configuration file must be a "
-            "dictionary.");
+        gamedata::alertLine("GlobalParameters node on the top level of the scoring configuration file must be a "
+                            "dictionary.");
         return false;
     }
     bool ok = readCount(dict, "ActiveDailyMissions", params.activeDailyMissions);
@@ -61,14 +60,12 @@ bool GameDataConfigurationReader::configureScoresFromPlist(ScoreConfigurationInt
                                                            const engine::Dictionary* root) {
     const engine::Object* node = lookUp(root, "Scores");
     if (node == nullptr) {
-        gamedata::alertLine(
-            "Scores node must be present on the top level of the scoring configuration file.");
+        gamedata::alertLine("Scores node must be present on the top level of the scoring configuration file.");
         return false;
     }
     const engine::Dictionary* dict = asDictionary(node);
     if (dict == nullptr) {
-        gamedata::alertLine(
-            "Scores node on the top level of the scoring configuration file must be a dictionary.");
+        gamedata::alertLine("Scores node on the top level of the scoring configuration file must be a dictionary.");
         return false;
     }
     return readScores(scores, dict);
@@ -136,9 +133,7 @@ bool GameDataConfigurationReader::readMilestones(MilestoneConfigurationInterface
         bool ok = readStringFromDictionary(milestoneDict, id, "Name", false, params.name);
         ok = readStringFromDictionary(milestoneDict, id, "Description", true, params.description) && ok;
         ok = readBoolFromDictionary(milestoneDict, id, "IsHidden", true, params.isHidden) && ok;
-        ok = readBoolFromDictionary(milestoneDict, id, "RevealOnCompletion", true,
-                                    params.revealOnCompletion) &&
-             ok;
+        ok = readBoolFromDictionary(milestoneDict, id, "RevealOnCompletion", true, params.revealOnCompletion) && ok;
         ok = readBoolFromDictionary(milestoneDict, id, "IsRepeatable", true, params.isRepeatable) && ok;
         ok = readFloatFromDictionary(milestoneDict, id, "Expiration", true, params.expiration) && ok;
         ok = readMilestoneRewards(milestoneDict, id, params.rewards) && ok;
@@ -197,15 +192,13 @@ bool GameDataConfigurationReader::readMilestoneRewards(const engine::Dictionary*
         RewardConfig reward;
         reward.scoreId = scoreId;
         bool ok = readIntFromDictionary(rewardDict, scoreId, "RewardValue", false, reward.rewardValue);
-        ok = readBoolFromDictionary(rewardDict, scoreId, "IsAutomaticlyRewarded", true,
-                                    reward.isAutomaticlyRewarded) &&
+        ok = readBoolFromDictionary(rewardDict, scoreId, "IsAutomaticlyRewarded", true, reward.isAutomaticlyRewarded) &&
              ok;
         if (!ok) {
             return false;
         }
         if (!rewards.insert(reward).second) {
-            gamedata::alertLine("A reward to " + scoreId + " is configured twice in milestone " +
-                                milestoneId);
+            gamedata::alertLine("A reward to " + scoreId + " is configured twice in milestone " + milestoneId);
             return false;
         }
     }

@@ -37,8 +37,7 @@ public:
 
 private:
     static bool readScores(ScoreConfigurationInterface& scores, const engine::Dictionary* scoresDict);
-    static bool readMilestones(MilestoneConfigurationInterface& milestones,
-                               const engine::Dictionary* sectionDict);
+    static bool readMilestones(MilestoneConfigurationInterface& milestones, const engine::Dictionary* sectionDict);
     static bool readMilestoneRewards(const engine::Dictionary* milestoneDict, const std::string& milestoneId,
                                      std::set<RewardConfig>& rewards);
     static bool readChildMilestones(const std::string& milestoneId, const engine::Dictionary* milestoneDict,

@@ -30,20 +30,16 @@ std::string copyId(JNIEnv* env, jstring scoreId) {
 
 extern "C" {
 
-JNIEXPORT jint JNICALL Java_com_brevlin_mobile_services_GameDataManagerWrapperJni_getScore(JNIEnv* env,
-                                                                                           jobject,
+JNIEXPORT jint JNICALL Java_com_brevlin_mobile_services_GameDataManagerWrapperJni_getScore(JNIEnv* env, jobject,
                                                                                            jstring scoreId) {
-    return NQS::jni::runExport("Java_com_brevlin_mobile_services_GameDataManagerWrapperJni_getScore",
-                               jint(-1), [&] {
-                                   int value = -1;
-                                   NQS::GameDataManager::sharedGameDataManager().scoresInternal().readValue(
-                                       copyId(env, scoreId), value);
-                                   return jint(value);
-                               });
+    return NQS::jni::runExport("Java_com_brevlin_mobile_services_GameDataManagerWrapperJni_getScore", jint(-1), [&] {
+        int value = -1;
+        NQS::GameDataManager::sharedGameDataManager().scoresInternal().readValue(copyId(env, scoreId), value);
+        return jint(value);
+    });
 }
 
-JNIEXPORT void JNICALL Java_com_brevlin_mobile_services_GameDataManagerWrapperJni_setScore(JNIEnv* env,
-                                                                                           jobject,
+JNIEXPORT void JNICALL Java_com_brevlin_mobile_services_GameDataManagerWrapperJni_setScore(JNIEnv* env, jobject,
                                                                                            jstring scoreId,
                                                                                            jint value) {
     NQS::jni::runExport("Java_com_brevlin_mobile_services_GameDataManagerWrapperJni_setScore", [&] {
@@ -58,8 +54,8 @@ JNIEXPORT void JNICALL Java_com_brevlin_mobile_services_GameDataManagerWrapperJn
     });
 }
 
-JNIEXPORT jboolean JNICALL Java_com_brevlin_mobile_services_GameDataManagerWrapperJni_scoreExists(
-    JNIEnv* env, jobject, jstring scoreId) {
+JNIEXPORT jboolean JNICALL Java_com_brevlin_mobile_services_GameDataManagerWrapperJni_scoreExists(JNIEnv* env, jobject,
+                                                                                                  jstring scoreId) {
     return NQS::jni::runExport(
         "Java_com_brevlin_mobile_services_GameDataManagerWrapperJni_scoreExists", jboolean(JNI_FALSE), [&] {
             bool exists = NQS::GameDataManager::sharedGameDataManager().scores().exists(copyId(env, scoreId));

@@ -12,30 +12,14 @@ namespace NQS {
 
 // Face
 
-std::string Milestone::getID() const {
-    return m_internal.getID();
-}
-std::string Milestone::getName() const {
-    return m_internal.getName();
-}
-std::string Milestone::getDescription() const {
-    return m_internal.getDescription();
-}
-bool Milestone::isPermanentlyAchieved() const {
-    return m_internal.isAchieved();
-}
-bool Milestone::wasRewarded() const {
-    return m_internal.wasRewarded();
-}
-bool Milestone::isHidden() const {
-    return m_internal.isHidden();
-}
-int Milestone::getRewardValue(const std::string& scoreId) const {
-    return m_internal.getRewardValue(scoreId);
-}
-void Milestone::applyRewards() {
-    m_internal.applyNonAutomaticRewards();
-}
+std::string Milestone::getID() const { return m_internal.getID(); }
+std::string Milestone::getName() const { return m_internal.getName(); }
+std::string Milestone::getDescription() const { return m_internal.getDescription(); }
+bool Milestone::isPermanentlyAchieved() const { return m_internal.isAchieved(); }
+bool Milestone::wasRewarded() const { return m_internal.wasRewarded(); }
+bool Milestone::isHidden() const { return m_internal.isHidden(); }
+int Milestone::getRewardValue(const std::string& scoreId) const { return m_internal.getRewardValue(scoreId); }
+void Milestone::applyRewards() { m_internal.applyNonAutomaticRewards(); }
 
 void Milestone::getProgress(int& current, int& target, float& percent) const {
     m_internal.getProgress(current, target, percent);
@@ -56,14 +40,13 @@ std::vector<Milestone*> Milestone::getChildMilestones() const {
 
 // Common behaviour
 
-MilestoneInternal::MilestoneInternal(const MilestoneCommonConfigParams& params,
-                                     std::vector<MilestoneReward> rewards, bool achieved, bool rewarded,
-                                     GameDataPersistencyInterface& persistency, MilestonesInternal& table)
+MilestoneInternal::MilestoneInternal(const MilestoneCommonConfigParams& params, std::vector<MilestoneReward> rewards,
+                                     bool achieved, bool rewarded, GameDataPersistencyInterface& persistency,
+                                     MilestonesInternal& table)
     : m_persistency(persistency), m_id(params.id), m_name(params.name), m_description(params.description),
-      m_isHidden(params.isHidden), m_revealOnCompletion(params.revealOnCompletion),
-      m_isRepeatable(params.isRepeatable), m_useAchievements(params.useAchievements),
-      m_expiration(params.expiration), m_rewards(std::move(rewards)), m_achieved(achieved),
-      m_wasRewarded(rewarded), m_table(table) {}
+      m_isHidden(params.isHidden), m_revealOnCompletion(params.revealOnCompletion), m_isRepeatable(params.isRepeatable),
+      m_useAchievements(params.useAchievements), m_expiration(params.expiration), m_rewards(std::move(rewards)),
+      m_achieved(achieved), m_wasRewarded(rewarded), m_table(table) {}
 
 void MilestoneInternal::reset() {
     m_achieved = false;
@@ -172,18 +155,16 @@ void MilestoneInternal::updateAchievement() {
     qvLog(3, "QV", "MilestoneInternal::updateAchievement <--");
 }
 
-void MilestoneInternal::addDependentMilestone(CompoundMilestone& dependent) {
-    m_dependents.insert(&dependent);
-}
+void MilestoneInternal::addDependentMilestone(CompoundMilestone& dependent) { m_dependents.insert(&dependent); }
 
 // Simple milestones
 
-SimpleMilestone::SimpleMilestone(const MilestoneCommonConfigParams& params,
-                                 std::vector<MilestoneReward> rewards, bool achieved, bool rewarded,
-                                 GameDataPersistencyInterface& persistency, MilestonesInternal& table,
-                                 ScoreInternal& boundScore, int targetScore, bool willResetScore)
-    : MilestoneInternal(params, std::move(rewards), achieved, rewarded, persistency, table),
-      m_boundScore(boundScore), m_targetScore(targetScore), m_willResetScore(willResetScore) {
+SimpleMilestone::SimpleMilestone(const MilestoneCommonConfigParams& params, std::vector<MilestoneReward> rewards,
+                                 bool achieved, bool rewarded, GameDataPersistencyInterface& persistency,
+                                 MilestonesInternal& table, ScoreInternal& boundScore, int targetScore,
+                                 bool willResetScore)
+    : MilestoneInternal(params, std::move(rewards), achieved, rewarded, persistency, table), m_boundScore(boundScore),
+      m_targetScore(targetScore), m_willResetScore(willResetScore) {
     if (!achieved) {
         m_boundScore.registerMilestone(*this);
     }
@@ -245,10 +226,9 @@ void SimpleMilestone::evaluate() {
 
 // Compound milestones
 
-CompoundMilestone::CompoundMilestone(const MilestoneCommonConfigParams& params,
-                                     std::vector<MilestoneReward> rewards, bool achieved, bool rewarded,
-                                     GameDataPersistencyInterface& persistency, MilestonesInternal& table,
-                                     std::vector<MilestoneInternal*> children)
+CompoundMilestone::CompoundMilestone(const MilestoneCommonConfigParams& params, std::vector<MilestoneReward> rewards,
+                                     bool achieved, bool rewarded, GameDataPersistencyInterface& persistency,
+                                     MilestonesInternal& table, std::vector<MilestoneInternal*> children)
     : MilestoneInternal(params, std::move(rewards), achieved, rewarded, persistency, table),
       m_milestones(std::move(children)) {
     for (MilestoneInternal* child : m_milestones) {
@@ -306,24 +286,12 @@ void CompoundMilestone::handleChildMilestoneProgress(MilestoneInternal& child) {
 
 // Public face of the table
 
-Milestone& Milestones::getMilestone(const std::string& id) {
-    return m_internal.getMilestone(id).face();
-}
-bool Milestones::exists(const std::string& id) const {
-    return m_internal.exists(id);
-}
-unsigned Milestones::size() const {
-    return m_internal.size();
-}
-void Milestones::reset() {
-    m_internal.reset();
-}
-Milestone* Milestones::getFirstMilestone() {
-    return m_internal.getFirstMilestone();
-}
-Milestone* Milestones::getNextMilestone(const Milestone* previous) {
-    return m_internal.getNextMilestone(previous);
-}
+Milestone& Milestones::getMilestone(const std::string& id) { return m_internal.getMilestone(id).face(); }
+bool Milestones::exists(const std::string& id) const { return m_internal.exists(id); }
+unsigned Milestones::size() const { return m_internal.size(); }
+void Milestones::reset() { m_internal.reset(); }
+Milestone* Milestones::getFirstMilestone() { return m_internal.getFirstMilestone(); }
+Milestone* Milestones::getNextMilestone(const Milestone* previous) { return m_internal.getNextMilestone(previous); }
 
 void Milestones::addMilestonesProgressObserver(const void* owner, std::function<void(Milestone&)> callback) {
     m_internal.addMilestonesProgressObserver(owner, std::move(callback));
@@ -339,9 +307,8 @@ MilestonesInternal::MilestonesInternal(ScoresInternal& scores, GameDataPersisten
                                        bool activateAll)
     : m_activateAll(activateAll), m_scores(scores), m_persistency(persistency) {}
 
-bool MilestonesInternal::prepare(const MilestoneCommonConfigParams& params,
-                                 std::vector<MilestoneReward>& rewards, bool& achieved, bool& rewarded,
-                                 boost::posix_time::ptime& activationTime) const {
+bool MilestonesInternal::prepare(const MilestoneCommonConfigParams& params, std::vector<MilestoneReward>& rewards,
+                                 bool& achieved, bool& rewarded, boost::posix_time::ptime& activationTime) const {
     achieved = false;
     rewarded = false;
     activationTime = boost::posix_time::ptime();
@@ -351,12 +318,11 @@ bool MilestonesInternal::prepare(const MilestoneCommonConfigParams& params,
 
     for (const RewardConfig& config : params.rewards) {
         if (!m_scores.exists(config.scoreId)) {
-            gamedata::alertLine("A reward in milestone " + params.id + " specifes unknown score " +
-                                config.scoreId + ".");
+            gamedata::alertLine("A reward in milestone " + params.id + " specifes unknown score " + config.scoreId +
+                                ".");
             break;
         }
-        rewards.push_back(
-            {&m_scores.getScore(config.scoreId), config.rewardValue, config.isAutomaticlyRewarded});
+        rewards.push_back({&m_scores.getScore(config.scoreId), config.rewardValue, config.isAutomaticlyRewarded});
     }
 
     if (m_milestones.count(params.id) != 0) {
@@ -391,9 +357,8 @@ void MilestonesInternal::build(const MilestoneCommonConfigParams& params, KindAr
            activationTime);
 }
 
-void MilestonesInternal::createSimpleMilestone(const MilestoneCommonConfigParams& params,
-                                               const std::string& scoreId, int targetScore,
-                                               bool willResetScore) {
+void MilestonesInternal::createSimpleMilestone(const MilestoneCommonConfigParams& params, const std::string& scoreId,
+                                               int targetScore, bool willResetScore) {
     if (!m_scores.exists(scoreId)) {
         gamedata::alertLine("Trying to create milestone " + params.id + " bound to score " + scoreId +
                             ", but the score doesn't exist.");
@@ -412,8 +377,8 @@ void MilestonesInternal::createCompoundMilestone(const MilestoneCommonConfigPara
     for (const std::string& childId : childIds) {
         auto itr = m_milestones.find(childId);
         if (itr == m_milestones.end()) {
-            gamedata::alertLine("Coumpound milestone " + params.id + " defines a sub-milestone " + childId +
-                                ", but " + childId + " doesn't exist yet.");
+            gamedata::alertLine("Coumpound milestone " + params.id + " defines a sub-milestone " + childId + ", but " +
+                                childId + " doesn't exist yet.");
             return;
         }
         children.push_back(itr->second.get());
@@ -434,9 +399,7 @@ MilestoneInternal& MilestonesInternal::getMilestone(unsigned index) const {
     return *itr->second;
 }
 
-bool MilestonesInternal::exists(const std::string& id) const {
-    return m_milestones.count(id) != 0;
-}
+bool MilestonesInternal::exists(const std::string& id) const { return m_milestones.count(id) != 0; }
 
 void MilestonesInternal::reset() {
     for (auto& entry : m_milestones) {
@@ -455,8 +418,7 @@ Milestone* MilestonesInternal::getNextMilestone(const Milestone* previous) const
     return firstVisibleMilestone(m_milestones, std::next(itr));
 }
 
-void MilestonesInternal::addMilestonesProgressObserver(const void* owner,
-                                                       std::function<void(Milestone&)> callback) {
+void MilestonesInternal::addMilestonesProgressObserver(const void* owner, std::function<void(Milestone&)> callback) {
     m_progressObservers.addObserver(owner, std::move(callback));
 }
 

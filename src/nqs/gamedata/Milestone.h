@@ -67,9 +67,8 @@ struct MilestoneReward {
 
 class MilestoneInternal {
 public:
-    MilestoneInternal(const MilestoneCommonConfigParams& params, std::vector<MilestoneReward> rewards,
-                      bool achieved, bool rewarded, GameDataPersistencyInterface& persistency,
-                      MilestonesInternal& table);
+    MilestoneInternal(const MilestoneCommonConfigParams& params, std::vector<MilestoneReward> rewards, bool achieved,
+                      bool rewarded, GameDataPersistencyInterface& persistency, MilestonesInternal& table);
     MilestoneInternal(const MilestoneInternal&) = delete;
     MilestoneInternal& operator=(const MilestoneInternal&) = delete;
     virtual ~MilestoneInternal() = default;
@@ -145,10 +144,9 @@ private:
 class SimpleMilestone final : public MilestoneInternal {
 public:
     // Registers with the score unless already achieved.
-    SimpleMilestone(const MilestoneCommonConfigParams& params, std::vector<MilestoneReward> rewards,
-                    bool achieved, bool rewarded, GameDataPersistencyInterface& persistency,
-                    MilestonesInternal& table, ScoreInternal& boundScore, int targetScore,
-                    bool willResetScore);
+    SimpleMilestone(const MilestoneCommonConfigParams& params, std::vector<MilestoneReward> rewards, bool achieved,
+                    bool rewarded, GameDataPersistencyInterface& persistency, MilestonesInternal& table,
+                    ScoreInternal& boundScore, int targetScore, bool willResetScore);
 
     void getProgress(int& current, int& target, float& percent) const override;
     ScoreInternal* getBoundScore() const override { return &m_boundScore; }
@@ -171,9 +169,9 @@ public:
     // children: at least one, in order (a child listed twice is tolerated).
     // Registers as a dependent of each and starts at the first child not yet
     // achieved.
-    CompoundMilestone(const MilestoneCommonConfigParams& params, std::vector<MilestoneReward> rewards,
-                      bool achieved, bool rewarded, GameDataPersistencyInterface& persistency,
-                      MilestonesInternal& table, std::vector<MilestoneInternal*> children);
+    CompoundMilestone(const MilestoneCommonConfigParams& params, std::vector<MilestoneReward> rewards, bool achieved,
+                      bool rewarded, GameDataPersistencyInterface& persistency, MilestonesInternal& table,
+                      std::vector<MilestoneInternal*> children);
 
     void getProgress(int& current, int& target, float& percent) const override;
     ScoreInternal* getBoundScore() const override { return nullptr; }
@@ -218,8 +216,7 @@ private:
 // The first milestone that is not hidden, from itr on in the map's (id)
 // order; null when there is none. Serves the milestone table and the active
 // missions of a timed set alike (values are pointers to MilestoneInternal).
-template <typename Map>
-Milestone* firstVisibleMilestone(const Map& milestones, typename Map::const_iterator itr) {
+template <typename Map> Milestone* firstVisibleMilestone(const Map& milestones, typename Map::const_iterator itr) {
     for (; itr != milestones.end(); ++itr) {
         if (!itr->second->isHidden()) {
             return &itr->second->face();
@@ -236,8 +233,8 @@ public:
     MilestonesInternal(const MilestonesInternal&) = delete;
     MilestonesInternal& operator=(const MilestonesInternal&) = delete;
 
-    void createSimpleMilestone(const MilestoneCommonConfigParams& params, const std::string& scoreId,
-                               int targetScore, bool willResetScore) override;
+    void createSimpleMilestone(const MilestoneCommonConfigParams& params, const std::string& scoreId, int targetScore,
+                               bool willResetScore) override;
     void createCompoundMilestone(const MilestoneCommonConfigParams& params,
                                  const std::vector<std::string>& childIds) override;
 
@@ -259,8 +256,8 @@ public:
 private:
     // Loads the stored flags, builds the rewards (alerting an unknown score)
     // and returns false when the id is taken.
-    bool prepare(const MilestoneCommonConfigParams& params, std::vector<MilestoneReward>& rewards,
-                 bool& achieved, bool& rewarded, boost::posix_time::ptime& activationTime) const;
+    bool prepare(const MilestoneCommonConfigParams& params, std::vector<MilestoneReward>& rewards, bool& achieved,
+                 bool& rewarded, boost::posix_time::ptime& activationTime) const;
     void insert(std::shared_ptr<MilestoneInternal> milestone, const boost::posix_time::ptime& activationTime);
     // prepare(), then a milestone of Kind built from the stored state and
     // kindArgs (what Kind adds to the common constructor arguments), inserted.

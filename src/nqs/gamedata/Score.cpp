@@ -13,49 +13,25 @@ namespace NQS {
 
 // Face: every operation runs on the internal score.
 
-std::string Score::getID() const {
-    return m_internal.getID();
-}
-void Score::setValue(int value) {
-    m_internal.setValue(value);
-}
-void Score::increaseValue(int delta) {
-    m_internal.increaseValue(delta);
-}
-int Score::getValue() const {
-    return m_internal.getValue();
-}
-int Score::getInitialValue() const {
-    return m_internal.getInitialValue();
-}
-bool Score::getSaveTime(boost::posix_time::ptime& time) const {
-    return m_internal.getSaveTime(time);
-}
-float Score::getPercentValue() const {
-    return m_internal.getPercentValue();
-}
-void Score::reset() {
-    m_internal.reset();
-}
-int Score::getMaxValue() const {
-    return m_internal.getMaxValue();
-}
-void Score::setMaxValue(int max) {
-    m_internal.setMaxValue(max);
-}
-int Score::getMinValue() const {
-    return m_internal.getMinValue();
-}
-void Score::setMinValue(int min) {
-    m_internal.setMinValue(min);
-}
+std::string Score::getID() const { return m_internal.getID(); }
+void Score::setValue(int value) { m_internal.setValue(value); }
+void Score::increaseValue(int delta) { m_internal.increaseValue(delta); }
+int Score::getValue() const { return m_internal.getValue(); }
+int Score::getInitialValue() const { return m_internal.getInitialValue(); }
+bool Score::getSaveTime(boost::posix_time::ptime& time) const { return m_internal.getSaveTime(time); }
+float Score::getPercentValue() const { return m_internal.getPercentValue(); }
+void Score::reset() { m_internal.reset(); }
+int Score::getMaxValue() const { return m_internal.getMaxValue(); }
+void Score::setMaxValue(int max) { m_internal.setMaxValue(max); }
+int Score::getMinValue() const { return m_internal.getMinValue(); }
+void Score::setMinValue(int min) { m_internal.setMinValue(min); }
 
 ScoreInternal::ScoreInternal(const std::string& id, int initialValue, bool isDiminishing, bool useLeaderboard,
-                             int storedValue, int maxValue, int minValue,
-                             GameDataPersistencyInterface& persistency, Clock& clock)
-    : m_id(id), m_initialValue(initialValue), m_isDiminishing(isDiminishing),
-      m_useLeaderboard(useLeaderboard), m_value(storedValue), m_previousValue(storedValue),
-      m_minValue(minValue), m_maxValue(maxValue), m_persistency(persistency), m_clock(clock) {}
+                             int storedValue, int maxValue, int minValue, GameDataPersistencyInterface& persistency,
+                             Clock& clock)
+    : m_id(id), m_initialValue(initialValue), m_isDiminishing(isDiminishing), m_useLeaderboard(useLeaderboard),
+      m_value(storedValue), m_previousValue(storedValue), m_minValue(minValue), m_maxValue(maxValue),
+      m_persistency(persistency), m_clock(clock) {}
 
 void ScoreInternal::setValue(int value) {
     m_persistency.saveScoreSaveTime(m_id, m_clock.getLocalTime());
@@ -160,9 +136,7 @@ bool ScoreInternal::didReachValue(int target) const {
     return value >= target && m_previousValue <= target;
 }
 
-void ScoreInternal::registerMilestone(MilestoneInternal& milestone) {
-    m_boundMilestones.insert(&milestone);
-}
+void ScoreInternal::registerMilestone(MilestoneInternal& milestone) { m_boundMilestones.insert(&milestone); }
 
 void ScoreInternal::updateAchievement() {
     std::vector<MilestoneInternal*> milestones(m_boundMilestones.begin(), m_boundMilestones.end());

@@ -48,9 +48,8 @@ public:
     static constexpr int kUnboundedMax = 2147483647;
 
     // value and previousValue start at storedValue; the caller clamps.
-    ScoreInternal(const std::string& id, int initialValue, bool isDiminishing, bool useLeaderboard,
-                  int storedValue, int maxValue, int minValue, GameDataPersistencyInterface& persistency,
-                  Clock& clock);
+    ScoreInternal(const std::string& id, int initialValue, bool isDiminishing, bool useLeaderboard, int storedValue,
+                  int maxValue, int minValue, GameDataPersistencyInterface& persistency, Clock& clock);
     ScoreInternal(const ScoreInternal&) = delete;
     ScoreInternal& operator=(const ScoreInternal&) = delete;
 

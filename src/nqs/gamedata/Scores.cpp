@@ -10,27 +10,16 @@ namespace NQS {
 
 // Face
 
-ScoreInterface& Scores::getScore(const std::string& id) {
-    return m_internal.getScore(id).face();
-}
-bool Scores::exists(const std::string& id) const {
-    return m_internal.exists(id);
-}
-unsigned Scores::size() const {
-    return m_internal.size();
-}
-void Scores::reset() {
-    m_internal.reset();
-}
+ScoreInterface& Scores::getScore(const std::string& id) { return m_internal.getScore(id).face(); }
+bool Scores::exists(const std::string& id) const { return m_internal.exists(id); }
+unsigned Scores::size() const { return m_internal.size(); }
+void Scores::reset() { m_internal.reset(); }
 
-void Scores::createScore(const std::string& id, int initialValue, bool isDiminishing, int maxValue,
-                         int minValue) {
+void Scores::createScore(const std::string& id, int initialValue, bool isDiminishing, int maxValue, int minValue) {
     m_internal.createScore(id, initialValue, isDiminishing, maxValue, minValue, false);
 }
 
-void Scores::updateLeaderBoards() {
-    m_internal.updateLeaderBoards();
-}
+void Scores::updateLeaderBoards() { m_internal.updateLeaderBoards(); }
 
 // The table
 
@@ -44,8 +33,8 @@ void ScoresInternal::createScore(const std::string& id, int initialValue, bool i
         m_persistency.saveScore(id, initialValue);
         m_persistency.saveScoreSaveTime(id, m_clock.getLocalTime());
     }
-    auto score = std::make_shared<ScoreInternal>(id, initialValue, isDiminishing, useLeaderboard, stored,
-                                                 maxValue, minValue, m_persistency, m_clock);
+    auto score = std::make_shared<ScoreInternal>(id, initialValue, isDiminishing, useLeaderboard, stored, maxValue,
+                                                 minValue, m_persistency, m_clock);
     if (maxValue < minValue) {
         gamedata::alertLine("Min value is bigger then Max value for score " + id);
     } else {

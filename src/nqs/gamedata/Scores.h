@@ -20,8 +20,8 @@ class ScoresInternal;
 // The door through which the game-data file reader creates scores.
 class ScoreConfigurationInterface {
 public:
-    virtual void createScore(const std::string& id, int initialValue, bool isDiminishing, int maxValue,
-                             int minValue, bool useLeaderboard) = 0;
+    virtual void createScore(const std::string& id, int initialValue, bool isDiminishing, int maxValue, int minValue,
+                             bool useLeaderboard) = 0;
     virtual ~ScoreConfigurationInterface() = default;
 };
 
@@ -35,8 +35,7 @@ public:
     bool exists(const std::string& id) const override;
     unsigned size() const override;
     void reset() override;
-    void createScore(const std::string& id, int initialValue, bool isDiminishing, int maxValue,
-                     int minValue) override;
+    void createScore(const std::string& id, int initialValue, bool isDiminishing, int maxValue, int minValue) override;
     // Submits every leaderboard score's value and every bound milestone's
     // progress again, for values reached while offline.
     virtual void updateLeaderBoards();

@@ -122,8 +122,7 @@ void ScoringPersistencyController::resetScore(const std::string& id) {
     m_storage.deleteKeyValue(buildScoreKey(id) + ".Value");
 }
 
-void ScoringPersistencyController::saveScoreSaveTime(const std::string& id,
-                                                     const boost::posix_time::ptime& time) {
+void ScoringPersistencyController::saveScoreSaveTime(const std::string& id, const boost::posix_time::ptime& time) {
     saveTime(buildScoreKey(id) + ".SaveTime", time);
 }
 
@@ -131,8 +130,7 @@ bool ScoringPersistencyController::loadScoreSaveTime(const std::string& id, boos
     return loadTime(buildScoreKey(id) + ".SaveTime", time);
 }
 
-void ScoringPersistencyController::saveRestockTime(const std::string& id,
-                                                   const boost::posix_time::ptime& time) {
+void ScoringPersistencyController::saveRestockTime(const std::string& id, const boost::posix_time::ptime& time) {
     saveTime(buildScoreKey(id) + ".RestockTime", time);
 }
 
@@ -167,8 +165,7 @@ void ScoringPersistencyController::loadMilestoneRewardStatus(const std::string& 
     loadFlag(buildMilestoneKey(id) + ".Rewarded", rewarded);
 }
 
-void ScoringPersistencyController::loadMilestoneActivationTime(const std::string& id,
-                                                               boost::posix_time::ptime& time) {
+void ScoringPersistencyController::loadMilestoneActivationTime(const std::string& id, boost::posix_time::ptime& time) {
     loadTime(buildMilestoneKey(id) + ".Activation", time);
 }
 

@@ -23,18 +23,10 @@ constexpr long kMonthlySeconds = 2678400;
 
 // Face
 
-unsigned TimedMissions::getPoolSize() const {
-    return m_internal.getPoolSize();
-}
-unsigned TimedMissions::getActiveMissionsCount() const {
-    return m_internal.getActiveMissionsCount();
-}
-void TimedMissions::updateMissions() {
-    m_internal.updateMissions();
-}
-Milestone* TimedMissions::getFirstActiveMilestone() {
-    return m_internal.getFirstActiveMilestone();
-}
+unsigned TimedMissions::getPoolSize() const { return m_internal.getPoolSize(); }
+unsigned TimedMissions::getActiveMissionsCount() const { return m_internal.getActiveMissionsCount(); }
+void TimedMissions::updateMissions() { m_internal.updateMissions(); }
+Milestone* TimedMissions::getFirstActiveMilestone() { return m_internal.getFirstActiveMilestone(); }
 
 Milestone* TimedMissions::getNextActiveMilestone(const Milestone* previous) {
     return m_internal.getNextActiveMilestone(previous);
@@ -43,8 +35,8 @@ Milestone* TimedMissions::getNextActiveMilestone(const Milestone* previous) {
 // The set
 
 TimedMissionsInternal::TimedMissionsInternal(const boost::posix_time::time_duration& missionDuration,
-                                             ScoresInternal& scores,
-                                             GameDataPersistencyInterface& persistency, Clock& clock)
+                                             ScoresInternal& scores, GameDataPersistencyInterface& persistency,
+                                             Clock& clock)
     : m_missionDuration(missionDuration), m_pool(scores, persistency, false), m_clock(clock) {
     gamedata::check(!missionDuration.is_special(), __FILE__, __LINE__, "!missionDuration.is_special()");
 }
@@ -146,8 +138,8 @@ void TimedMissionsInternal::updateMissions() {
     if (!m_activeMissions.empty() && m_activeMissions.size() != wanted) {
         // The configuration changed since the set was drawn: start the
         // period afresh rather than run with the wrong number of missions.
-        qvLog(3, "QV", "TimedMissions: %zu active missions restored, %u wanted; drawing anew",
-              m_activeMissions.size(), wanted);
+        qvLog(3, "QV", "TimedMissions: %zu active missions restored, %u wanted; drawing anew", m_activeMissions.size(),
+              wanted);
         resetActiveMissions();
     }
     if (m_activeMissions.size() < wanted) {

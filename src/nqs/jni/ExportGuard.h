@@ -13,13 +13,10 @@ namespace NQS {
 namespace jni {
 
 namespace detail {
-inline void reportFailure(const char* name, const char* what) {
-    qvPrint(6, "QV", "%s failed: %s", name, what);
-}
+inline void reportFailure(const char* name, const char* what) { qvPrint(6, "QV", "%s failed: %s", name, what); }
 } // namespace detail
 
-template <typename Body>
-void runExport(const char* name, Body&& body) {
+template <typename Body> void runExport(const char* name, Body&& body) {
     qvLog(3, "QV", "%s -->", name);
     try {
         std::forward<Body>(body)();
@@ -31,8 +28,7 @@ void runExport(const char* name, Body&& body) {
     }
 }
 
-template <typename Result, typename Body>
-Result runExport(const char* name, Result fallback, Body&& body) {
+template <typename Result, typename Body> Result runExport(const char* name, Result fallback, Body&& body) {
     qvLog(3, "QV", "%s -->", name);
     try {
         Result result = std::forward<Body>(body)();

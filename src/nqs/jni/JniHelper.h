@@ -62,8 +62,7 @@ std::string copyString(JNIEnv* env, jstring text);
 jstring newString(JNIEnv* env, const char* text);
 
 // Deletes a local reference when the scope ends.
-template <typename T>
-class LocalRef {
+template <typename T> class LocalRef {
 public:
     LocalRef(JNIEnv* env, T ref) : m_env(env), m_ref(ref) {}
     ~LocalRef() {

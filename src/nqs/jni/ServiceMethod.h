@@ -61,49 +61,44 @@ public:
 
     // The calls; neutral value (empty, false, 0, null) when not ok() or when
     // Java threw.
-    template <typename... Args>
-    void callVoid(Args... args) {
+    template <typename... Args> void callVoid(Args... args) {
         if (!m_ok) return;
-        if (m_kind == Static) m_env->CallStaticVoidMethod(m_class, m_method, args...);
-        else m_env->CallVoidMethod(m_object, m_method, args...);
+        if (m_kind == Static)
+            m_env->CallStaticVoidMethod(m_class, m_method, args...);
+        else
+            m_env->CallVoidMethod(m_object, m_method, args...);
         threw();
     }
-    template <typename... Args>
-    bool callBool(Args... args) {
+    template <typename... Args> bool callBool(Args... args) {
         if (!m_ok) return false;
         jboolean r = m_kind == Static ? m_env->CallStaticBooleanMethod(m_class, m_method, args...)
                                       : m_env->CallBooleanMethod(m_object, m_method, args...);
         return !threw() && r == JNI_TRUE;
     }
-    template <typename... Args>
-    int callInt(Args... args) {
+    template <typename... Args> int callInt(Args... args) {
         if (!m_ok) return 0;
         jint r = m_kind == Static ? m_env->CallStaticIntMethod(m_class, m_method, args...)
                                   : m_env->CallIntMethod(m_object, m_method, args...);
         return threw() ? 0 : r;
     }
-    template <typename... Args>
-    float callFloat(Args... args) {
+    template <typename... Args> float callFloat(Args... args) {
         if (!m_ok) return 0.0f;
         jfloat r = m_kind == Static ? m_env->CallStaticFloatMethod(m_class, m_method, args...)
                                     : m_env->CallFloatMethod(m_object, m_method, args...);
         return threw() ? 0.0f : r;
     }
     // A string result as owned text: empty for null.
-    template <typename... Args>
-    std::string callString(Args... args) {
+    template <typename... Args> std::string callString(Args... args) {
         return getStdStringFromJStringAndFreeMemory(static_cast<jstring>(callObjectOwned(args...)));
     }
     // An object result, released with this call.
-    template <typename... Args>
-    jobject callObject(Args... args) {
+    template <typename... Args> jobject callObject(Args... args) {
         jobject r = callObjectOwned(args...);
         keep(r);
         return r;
     }
     // An object result that the caller deletes.
-    template <typename... Args>
-    jobject callObjectOwned(Args... args) {
+    template <typename... Args> jobject callObjectOwned(Args... args) {
         if (!m_ok) return nullptr;
         jobject r = m_kind == Static ? m_env->CallStaticObjectMethod(m_class, m_method, args...)
                                      : m_env->CallObjectMethod(m_object, m_method, args...);

@@ -8,72 +8,58 @@ NotificationCenter NotificationCenter::m_sharedInstance;
 
 NotificationCenter::NotificationCenter() = default;
 
-NotificationCenter::~NotificationCenter()
-{
+NotificationCenter::~NotificationCenter() {
     LockGuard guard(m_mutex);
     m_notificationsDictionary.clear();
     m_observersDictionary.clear();
 }
 
-bool NotificationCenter::addObserver(const std::string& name, void* owner, NotificationCallback callback)
-{
-    if (name.empty() || !owner)
-        return false;
+bool NotificationCenter::addObserver(const std::string& name, void* owner, NotificationCallback callback) {
+    if (name.empty() || !owner) return false;
     LockGuard guard(m_mutex);
     auto& owners = m_notificationsDictionary[name];
     const bool added = owners.emplace(owner, std::move(callback)).second;
-    if (!added)
-        return false;
+    if (!added) return false;
     const bool insertedSuccessfully = m_observersDictionary[owner].insert(name).second;
     NQS_ASSERT(insertedSuccessfully);
     return true;
 }
 
-void NotificationCenter::removeObserver(void* owner)
-{
+void NotificationCenter::removeObserver(void* owner) {
     LockGuard guard(m_mutex);
     auto observersDictIter = m_observersDictionary.find(owner);
-    if (observersDictIter == m_observersDictionary.end())
-        return;
+    if (observersDictIter == m_observersDictionary.end()) return;
     for (const std::string& name : observersDictIter->second) {
         auto notifDictItr = m_notificationsDictionary.find(name);
         NQS_ASSERT(notifDictItr != m_notificationsDictionary.end());
         const size_t erasedCount = notifDictItr->second.erase(owner);
         NQS_ASSERT(erasedCount > 0);
-        if (notifDictItr->second.empty())
-            m_notificationsDictionary.erase(notifDictItr);
+        if (notifDictItr->second.empty()) m_notificationsDictionary.erase(notifDictItr);
     }
     m_observersDictionary.erase(observersDictIter);
 }
 
-void NotificationCenter::removeObserver(void* owner, const std::string& name)
-{
+void NotificationCenter::removeObserver(void* owner, const std::string& name) {
     LockGuard guard(m_mutex);
     auto notifDictItr = m_notificationsDictionary.find(name);
-    if (notifDictItr == m_notificationsDictionary.end() || notifDictItr->second.erase(owner) == 0)
-        return;
+    if (notifDictItr == m_notificationsDictionary.end() || notifDictItr->second.erase(owner) == 0) return;
     auto observersDictIter = m_observersDictionary.find(owner);
     NQS_ASSERT(observersDictIter != m_observersDictionary.end());
     const size_t erasedCount = observersDictIter->second.erase(name);
     NQS_ASSERT(erasedCount > 0);
-    if (observersDictIter->second.empty())
-        m_observersDictionary.erase(observersDictIter);
-    if (notifDictItr->second.empty())
-        m_notificationsDictionary.erase(notifDictItr);
+    if (observersDictIter->second.empty()) m_observersDictionary.erase(observersDictIter);
+    if (notifDictItr->second.empty()) m_notificationsDictionary.erase(notifDictItr);
 }
 
-void NotificationCenter::postNotification(const std::string& name, void* target)
-{
+void NotificationCenter::postNotification(const std::string& name, void* target) {
     postNotification(name, NotificationData(), target);
 }
 
-void NotificationCenter::postNotification(const std::string& id, const NotificationData& data, void* target)
-{
+void NotificationCenter::postNotification(const std::string& id, const NotificationData& data, void* target) {
     NQS_ASSERT(!id.empty());
     LockGuard guard(m_mutex);
     auto notifDictItr = m_notificationsDictionary.find(id);
-    if (notifDictItr == m_notificationsDictionary.end())
-        return;
+    if (notifDictItr == m_notificationsDictionary.end()) return;
     auto observer = notifDictItr->second.begin();
     while (true) {
         void* const owner = observer->first;
@@ -84,34 +70,28 @@ void NotificationCenter::postNotification(const std::string& id, const Notificat
         }
         // Look again: the callback may have changed the registrations.
         notifDictItr = m_notificationsDictionary.find(id);
-        if (notifDictItr == m_notificationsDictionary.end())
-            return;
+        if (notifDictItr == m_notificationsDictionary.end()) return;
         observer = notifDictItr->second.upper_bound(owner);
-        if (observer == notifDictItr->second.end())
-            return;
+        if (observer == notifDictItr->second.end()) return;
     }
 }
 
-int NotificationCenter::getRegisteredNotificationsCount()
-{
+int NotificationCenter::getRegisteredNotificationsCount() {
     // Locked although the counts are only diagnostics: walking a map that
     // another thread changes could crash.
     LockGuard guard(m_mutex);
     return static_cast<int>(m_notificationsDictionary.size());
 }
 
-int NotificationCenter::getObserverObjectsCount()
-{
+int NotificationCenter::getObserverObjectsCount() {
     LockGuard guard(m_mutex);
     return static_cast<int>(m_observersDictionary.size());
 }
 
-int NotificationCenter::getTotalRegistrationsCount()
-{
+int NotificationCenter::getTotalRegistrationsCount() {
     LockGuard guard(m_mutex);
     int total = 0;
-    for (const auto& entry : m_notificationsDictionary)
-        total += static_cast<int>(entry.second.size());
+    for (const auto& entry : m_notificationsDictionary) total += static_cast<int>(entry.second.size());
     return total;
 }
 

@@ -23,9 +23,7 @@ namespace NQS {
 // The payload of a notification; never copied or kept by the centre.
 struct NotificationData {
     NotificationData(engine::Dictionary* dictionary_ = nullptr, void* object_ = nullptr)
-        : dictionary(dictionary_), object(object_)
-    {
-    }
+        : dictionary(dictionary_), object(object_) {}
     // Named values, owned by the poster (normally autoreleased, alive until the
     // post returns); may be null. By convention it also carries the
     // notification's name under "notificationId"; the centre reads no key.

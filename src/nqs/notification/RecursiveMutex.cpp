@@ -2,8 +2,7 @@
 
 namespace NQS {
 
-RecursiveMutex::RecursiveMutex()
-{
+RecursiveMutex::RecursiveMutex() {
     pthread_mutexattr_t attributes;
     pthread_mutexattr_init(&attributes);
     pthread_mutexattr_settype(&attributes, PTHREAD_MUTEX_RECURSIVE);
@@ -11,19 +10,10 @@ RecursiveMutex::RecursiveMutex()
     pthread_mutexattr_destroy(&attributes);
 }
 
-RecursiveMutex::~RecursiveMutex()
-{
-    pthread_mutex_destroy(&m_mutex);
-}
+RecursiveMutex::~RecursiveMutex() { pthread_mutex_destroy(&m_mutex); }
 
-void RecursiveMutex::lock()
-{
-    pthread_mutex_lock(&m_mutex);
-}
+void RecursiveMutex::lock() { pthread_mutex_lock(&m_mutex); }
 
-void RecursiveMutex::unlock()
-{
-    pthread_mutex_unlock(&m_mutex);
-}
+void RecursiveMutex::unlock() { pthread_mutex_unlock(&m_mutex); }
 
 } // namespace NQS

@@ -107,8 +107,7 @@ std::string CMService::resolveFilename(const std::string& path, bool dataFile) {
 
 std::string CMService::getDocumentsDir() {
     qvLog(3, "QV", "CMService::getDocumentsDir() --->");
-    jni::ServiceMethod call("com/brevlin/mobile/services/ApplicationService", "getExternalFilesDir",
-                            "()Ljava/io/File;",
+    jni::ServiceMethod call("com/brevlin/mobile/services/ApplicationService", "getExternalFilesDir", "()Ljava/io/File;",
                             {"CMService::getDocumentsDir: ERROR applicationServiceClass is null",
                              "CMService::getDocumentsDir: ERROR applicationService is null",
                              "CMService::getDocumentsDir: ERROR getExternalFilesDir is null"});
@@ -156,8 +155,7 @@ std::string CMService::getResourcePath() {
 
 std::string CMService::getCacheDirPath() {
     qvLog(3, "QV", "CMService::getCacheDirPath() -->\n");
-    jni::ServiceMethod call(kRepository, "getCacheDirPath", "()Ljava/lang/String;",
-                            repositoryLines("getCacheDirPath"));
+    jni::ServiceMethod call(kRepository, "getCacheDirPath", "()Ljava/lang/String;", repositoryLines("getCacheDirPath"));
     if (!call.ok()) {
         return {};
     }
@@ -173,8 +171,7 @@ std::string CMService::getCacheDirPath() {
 
 std::string CMService::getBundleID() {
     qvLog(3, "QV", "CMService::getBundleID () --->");
-    jni::ServiceMethod call(kRepository, "getBundleID", "()Ljava/lang/String;",
-                            repositoryLines("getBundleID"));
+    jni::ServiceMethod call(kRepository, "getBundleID", "()Ljava/lang/String;", repositoryLines("getBundleID"));
     if (!call.ok()) {
         return {};
     }
@@ -202,8 +199,7 @@ bool CMService::checkFileExistence(const std::string& path) {
 
 bool CMService::createDir(const std::string& path, bool) {
     qvLog(3, "QV", "CMService::createDir(%s) -->\n", path.c_str());
-    jni::ServiceMethod call(kRepository, "createDir", "(Ljava/lang/String;)V",
-                            repositoryLines("createDir"));
+    jni::ServiceMethod call(kRepository, "createDir", "(Ljava/lang/String;)V", repositoryLines("createDir"));
     if (call.ok()) {
         call.callVoid(call.string(path));
         qvLog(3, "QV", "CMService::createDir() <--\n");
@@ -213,8 +209,7 @@ bool CMService::createDir(const std::string& path, bool) {
 
 bool CMService::deleteFile(const std::string& path) {
     qvLog(3, "QV", "INFO deleteFile(%s) --->\n", path.c_str());
-    jni::ServiceMethod call(kRepository, "deleteFile", "(Ljava/lang/String;)Z",
-                            repositoryLines("deleteFile"));
+    jni::ServiceMethod call(kRepository, "deleteFile", "(Ljava/lang/String;)Z", repositoryLines("deleteFile"));
     if (!call.ok()) {
         return false;
     }
@@ -318,11 +313,9 @@ unsigned char* CMService::getBitMapRawData(const std::string& path, int& width, 
     }
     // Sizes come from a decoded file: refuse what a Java int array or this
     // process cannot hold instead of letting the products wrap around.
-    const std::uint64_t pixelCount = width > 0 && height > 0
-                                         ? static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height)
-                                         : 0;
-    if (pixelCount == 0 || pixelCount > static_cast<std::uint64_t>(INT_MAX) ||
-        pixelCount > SIZE_MAX / 4) {
+    const std::uint64_t pixelCount =
+        width > 0 && height > 0 ? static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) : 0;
+    if (pixelCount == 0 || pixelCount > static_cast<std::uint64_t>(INT_MAX) || pixelCount > SIZE_MAX / 4) {
         qvLog(3, "QV", "CMService::getBitMapRawData: ERROR unusable size %d x %d of %s", width, height, path.c_str());
         env->CallVoidMethod(repository.get(), close, bitmap.get());
         jni::clearException(env);
@@ -420,16 +413,16 @@ bool CMService::canSave() {
 }
 
 void CMService::setMultipleTouchEnabled(bool enabled) {
-    callActivity("CMService", "setMultipleTouchEnabled", "setMultipleTouchEnabled", "(Z)V",
-                 "setMultipleTouchEnabled", 3, enabled ? JNI_TRUE : JNI_FALSE);
+    callActivity("CMService", "setMultipleTouchEnabled", "setMultipleTouchEnabled", "(Z)V", "setMultipleTouchEnabled",
+                 3, enabled ? JNI_TRUE : JNI_FALSE);
 }
 
 bool CMService::isMultipleTouchEnabled() {
     qvLog(3, "QV", "CMService::isMultipleTouchEnabled --->");
-    jni::ServiceMethod call(kActivity, "isMultipleTouchEnabled", "()Z",
-                            jni::NamedMissingLines("CMService::isMultipleTouchEnabled: ", "activity class", "",
-                                                   "isMultipleTouchEnabled"),
-                            jni::ServiceMethod::Static);
+    jni::ServiceMethod call(
+        kActivity, "isMultipleTouchEnabled", "()Z",
+        jni::NamedMissingLines("CMService::isMultipleTouchEnabled: ", "activity class", "", "isMultipleTouchEnabled"),
+        jni::ServiceMethod::Static);
     if (!call.ok()) {
         return false;
     }

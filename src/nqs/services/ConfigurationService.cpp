@@ -57,8 +57,7 @@ bool ConfigurationService::getBool(const char* key, bool defaultValue) {
 
 std::string ConfigurationService::getApplicationLink() {
     qvLog(3, "QV", "ConfigurationService::getApplicationLink --->");
-    jni::ServiceMethod call(kClassPath, "getApplicationLink", "()Ljava/lang/String;",
-                            lines("ERROR getMethod is null"));
+    jni::ServiceMethod call(kClassPath, "getApplicationLink", "()Ljava/lang/String;", lines("ERROR getMethod is null"));
     if (!call.ok()) {
         return {};
     }

@@ -43,11 +43,11 @@ public:
     void loadExteranlConfigFiles();
 
     // Without Java.
-    std::string getSendMailEnabled(); // always "no"
-    std::string getConfigValuesAsString(); // always empty
+    std::string getSendMailEnabled();                   // always "no"
+    std::string getConfigValuesAsString();              // always empty
     std::vector<std::string> getArray(const char* key); // always empty
-    void setBookConfigFilePath(const char* path); // logs only
-    void loadLocalConfigFile(); // logs only
+    void setBookConfigFilePath(const char* path);       // logs only
+    void loadLocalConfigFile();                         // logs only
 
 protected:
     ConfigurationService() = default;

@@ -196,18 +196,17 @@ void GameLevelData::init(const char* language, const char* baseDir) {
 
 void GameLevelData::setLanguage(const char* language) {
     LEVEL_LOG("setLanguage: %s ----------->", text(language));
-    bool done = callService(
-        "setLanguage", "(Ljava/lang/String;)V", format("setLanguage(%s) failed", text(language)),
-        format("failed to get the method 'setLanguage(%s)' from class GameLevelData, language: %s", text(language),
-               text(language)),
-        [&](JNIEnv* env, jobject service, jmethodID method) {
-            NQS::jni::LocalRef<jstring> javaLanguage(env, NQS::jni::newString(env, language));
-            env->CallVoidMethod(service, method, javaLanguage.get());
-            if (!failed(env)) {
-                rememberLanguage(language);
-            }
-            return true;
-        });
+    bool done = callService("setLanguage", "(Ljava/lang/String;)V", format("setLanguage(%s) failed", text(language)),
+                            format("failed to get the method 'setLanguage(%s)' from class GameLevelData, language: %s",
+                                   text(language), text(language)),
+                            [&](JNIEnv* env, jobject service, jmethodID method) {
+                                NQS::jni::LocalRef<jstring> javaLanguage(env, NQS::jni::newString(env, language));
+                                env->CallVoidMethod(service, method, javaLanguage.get());
+                                if (!failed(env)) {
+                                    rememberLanguage(language);
+                                }
+                                return true;
+                            });
     if (done) {
         LEVEL_LOG("setLanguage <-----------");
     }

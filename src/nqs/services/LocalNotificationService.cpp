@@ -16,7 +16,8 @@ void LocalNotificationService::scheduleNotification(const std::string& id, std::
                                                     const std::map<std::string, std::string>& userInfo) {
     qvLog(3, "QV", "LocalNotificationService::scheduleNotification(%s, %d) -->", id.c_str(), fireTime);
     NQS::jni::ServiceMethod call(
-        kClassPath, "scheduleNotification", "(Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+        kClassPath, "scheduleNotification",
+        "(Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
         {"LocalNotificationService::scheduleNotification: ERROR LocalNotificationService is null\n",
          "LocalNotificationService::scheduleNotification: ERROR localNotificationService is null\n",
          "LocalNotificationService::scheduleNotification: ERROR scheduleNotificationMethod is null\n"});

@@ -47,8 +47,7 @@ public:
     void resumeEffect(int soundId, const std::string& text1, const std::string& text2);
     // keys must be at least as long as soundIds.
     void pauseEffects(const std::vector<int>& soundIds, const std::string& text, const std::vector<std::string>& keys);
-    void resumeEffects(const std::vector<int>& soundIds, const std::string& text,
-                       const std::vector<std::string>& keys);
+    void resumeEffects(const std::vector<int>& soundIds, const std::string& text, const std::vector<std::string>& keys);
     void pauseAllEffects();
     void resumeAllEffects();
     float getEffectsVolume();

@@ -68,13 +68,12 @@ void QvAnalytics::logEventWith2Params(bool timed, const char* event, const char*
     jni::ServiceMethod call(
         kClassPath, "logEventWithParam2",
         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Z)V", lines());
-    call.callVoid(call.string(event), call.string(name1), call.string(value1), call.string(name2),
-                  call.string(value2), flag(timed));
+    call.callVoid(call.string(event), call.string(name1), call.string(value1), call.string(name2), call.string(value2),
+                  flag(timed));
 }
 
 void QvAnalytics::logEventWith3Params(bool timed, const char* event, const char* name1, const char* value1,
-                                      const char* name2, const char* value2, const char* name3,
-                                      const char* value3) {
+                                      const char* name2, const char* value2, const char* name3, const char* value3) {
     if (!allGiven({event, name1, value1, name2, value2, name3, value3})) {
         return;
     }
@@ -82,8 +81,8 @@ void QvAnalytics::logEventWith3Params(bool timed, const char* event, const char*
                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
                             "Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Z)V",
                             lines());
-    call.callVoid(call.string(event), call.string(name1), call.string(value1), call.string(name2),
-                  call.string(value2), call.string(name3), call.string(value3), flag(timed));
+    call.callVoid(call.string(event), call.string(name1), call.string(value1), call.string(name2), call.string(value2),
+                  call.string(name3), call.string(value3), flag(timed));
 }
 
 void QvAnalytics::logEventWithParams(bool timed, const char* event, const std::vector<std::string>& names,

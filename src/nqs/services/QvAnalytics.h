@@ -32,11 +32,10 @@ public:
     static void endTimedEventWithParam(const char* event, const char* name, const char* value);
     static void endTimedEventWithParams(const char* event, const std::vector<std::string>& names,
                                         const std::vector<std::string>& values);
-    static void endTimedEventWith2Params(const char* event, const char* name1, const char* value1,
-                                         const char* name2, const char* value2);
-    static void endTimedEventWith3Params(const char* event, const char* name1, const char* value1,
-                                         const char* name2, const char* value2, const char* name3,
-                                         const char* value3);
+    static void endTimedEventWith2Params(const char* event, const char* name1, const char* value1, const char* name2,
+                                         const char* value2);
+    static void endTimedEventWith3Params(const char* event, const char* name1, const char* value1, const char* name2,
+                                         const char* value2, const char* name3, const char* value3);
     static void sendView(const char* name);
 };
 

@@ -111,8 +111,10 @@ void S3ServiceWrapper::resetForTests() {
 
 } // namespace NQS
 
-extern "C" JNIEXPORT void JNICALL Java_com_brevlin_mobile_services_S3ServiceWrapperJni_notifyWrapper(
-    JNIEnv* env, jclass, jstring eventName, jstring path) {
+extern "C" JNIEXPORT void JNICALL Java_com_brevlin_mobile_services_S3ServiceWrapperJni_notifyWrapper(JNIEnv* env,
+                                                                                                     jclass,
+                                                                                                     jstring eventName,
+                                                                                                     jstring path) {
     NQS::jni::runExport("Java_com_brevlin_mobile_services_S3ServiceWrapperJni_notifyWrapper", [&] {
         std::string event = NQS::jni::copyString(env, eventName);
         std::string file = NQS::jni::copyString(env, path);

@@ -104,8 +104,7 @@ Result glue(const char* name, const char* method, const char* signature, Result 
 }
 
 // For the methods without result.
-template <typename Body>
-void glueVoid(const char* name, const char* method, const char* signature, Body&& body) {
+template <typename Body> void glueVoid(const char* name, const char* method, const char* signature, Body&& body) {
     glue(name, method, signature, 0, [&](AudioCall& call) {
         body(call);
         return 0;
@@ -138,9 +137,8 @@ void resumeBackgroundMusicJNI() { callVoid("resumeBackgroundMusicJNI", "resumeBa
 void rewindBackgroundMusicJNI() { callVoid("rewindBackgroundMusicJNI", "rewindBackgroundMusic"); }
 
 bool isBackgroundMusicPlayingJNI() {
-    return glue("isBackgroundMusicPlayingJNI", "isBackgroundMusicPlaying", "()Z", false, [](AudioCall& c) {
-        return c.env()->CallStaticBooleanMethod(c.type(), c.method()) == JNI_TRUE;
-    });
+    return glue("isBackgroundMusicPlayingJNI", "isBackgroundMusicPlaying", "()Z", false,
+                [](AudioCall& c) { return c.env()->CallStaticBooleanMethod(c.type(), c.method()) == JNI_TRUE; });
 }
 
 float getBackgroundMusicVolumeJNI() {
@@ -149,9 +147,8 @@ float getBackgroundMusicVolumeJNI() {
 }
 
 void setBackgroundMusicVolumeJNI(float volume) {
-    glueVoid("setBackgroundMusicVolumeJNI", "setBackgroundMusicVolume", "(F)V", [&](AudioCall& c) {
-        c.env()->CallStaticVoidMethod(c.type(), c.method(), static_cast<jdouble>(volume));
-    });
+    glueVoid("setBackgroundMusicVolumeJNI", "setBackgroundMusicVolume", "(F)V",
+             [&](AudioCall& c) { c.env()->CallStaticVoidMethod(c.type(), c.method(), static_cast<jdouble>(volume)); });
 }
 
 float getEffectsVolumeJNI() {
@@ -160,9 +157,8 @@ float getEffectsVolumeJNI() {
 }
 
 void setEffectsVolumeJNI(float volume) {
-    glueVoid("setEffectsVolumeJNI", "setEffectsVolume", "(F)V", [&](AudioCall& c) {
-        c.env()->CallStaticVoidMethod(c.type(), c.method(), static_cast<jdouble>(volume));
-    });
+    glueVoid("setEffectsVolumeJNI", "setEffectsVolume", "(F)V",
+             [&](AudioCall& c) { c.env()->CallStaticVoidMethod(c.type(), c.method(), static_cast<jdouble>(volume)); });
 }
 
 int playEffectWithPitchJNI(const char* path, float pitch, float pan, float gain, int loop, const char* key) {
@@ -189,9 +185,8 @@ int playEffectWithVolumeJNI(const char* path, int loop, float volume) {
 }
 
 float getFileDurationJNI(const char* path) {
-    return glue("getFileDurationJNI", "getFileDuration", "(Ljava/lang/String;)F", 0.0f, [&](AudioCall& c) {
-        return c.env()->CallStaticFloatMethod(c.type(), c.method(), c.string(path));
-    });
+    return glue("getFileDurationJNI", "getFileDuration", "(Ljava/lang/String;)F", 0.0f,
+                [&](AudioCall& c) { return c.env()->CallStaticFloatMethod(c.type(), c.method(), c.string(path)); });
 }
 
 void stopEffectJNI(int soundId) {
@@ -254,9 +249,8 @@ void unloadEffectJNI(const char* path) {
 void endJNI() { callVoid("endJNI", "end"); }
 
 void setOffsetTimeJNI(float seconds) {
-    glueVoid("setOffsetTimeJNI", "setOffsetTime", "(F)V", [&](AudioCall& c) {
-        c.env()->CallStaticVoidMethod(c.type(), c.method(), static_cast<jdouble>(seconds));
-    });
+    glueVoid("setOffsetTimeJNI", "setOffsetTime", "(F)V",
+             [&](AudioCall& c) { c.env()->CallStaticVoidMethod(c.type(), c.method(), static_cast<jdouble>(seconds)); });
 }
 
 } // extern "C"

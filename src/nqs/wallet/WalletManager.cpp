@@ -38,9 +38,7 @@ bool readTypeAndQuantity(const engine::Dictionary* dict, std::string& type, int&
 
 std::string WalletManager::m_walletConfigFile = "Wallet.plist";
 
-void WalletManager::setWalletConfigFile(const std::string& path) {
-    m_walletConfigFile = path;
-}
+void WalletManager::setWalletConfigFile(const std::string& path) { m_walletConfigFile = path; }
 
 namespace {
 // Never destroyed at exit: Java threads may still reach it while the process ends.
@@ -71,8 +69,7 @@ WalletManager::WalletManager(std::unique_ptr<IWalletStorage> ownStorage, const s
 void WalletManager::readConfiguration(const std::string& path) {
     const engine::Dictionary* root = engine::Dictionary::createWithContentsOfFile(path);
     if (root == nullptr) {
-        qvLog(kError, "QV", "WalletManager::WalletManager cannot read the wallet configuration file %s",
-              path.c_str());
+        qvLog(kError, "QV", "WalletManager::WalletManager cannot read the wallet configuration file %s", path.c_str());
         return;
     }
     const engine::Dictionary* products = dictionaryAt(root, "products");
@@ -84,35 +81,31 @@ void WalletManager::readConfiguration(const std::string& path) {
         std::string type;
         int quantity = 0;
         if (!readTypeAndQuantity(dynamic_cast<const engine::Dictionary*>(entry.second), type, quantity)) {
-            qvLog(kError, "QV",
-                  "WalletManager::WalletManager product %s skipped: it needs a type and a quantity",
+            qvLog(kError, "QV", "WalletManager::WalletManager product %s skipped: it needs a type and a quantity",
                   entry.first.c_str());
             continue;
         }
         m_products[entry.first] = {type, quantity};
-        qvLog(kDebug, "QV", "WalletManager::WalletManager add product %s, type: %s, quantity: %d",
-              entry.first.c_str(), type.c_str(), quantity);
+        qvLog(kDebug, "QV", "WalletManager::WalletManager add product %s, type: %s, quantity: %d", entry.first.c_str(),
+              type.c_str(), quantity);
     }
 
     if (const auto* conversions = dynamic_cast<const engine::Array*>(root->objectForKey("conversions"))) {
         for (const engine::Object* element : *conversions) {
             const auto* conversion = dynamic_cast<const engine::Dictionary*>(element);
             TConversionRate rate;
-            if (!readTypeAndQuantity(dictionaryAt(conversion, "source"), rate.sourceType,
-                                     rate.sourceQuantity) ||
-                !readTypeAndQuantity(dictionaryAt(conversion, "target"), rate.targetType,
-                                     rate.targetQuantity)) {
+            if (!readTypeAndQuantity(dictionaryAt(conversion, "source"), rate.sourceType, rate.sourceQuantity) ||
+                !readTypeAndQuantity(dictionaryAt(conversion, "target"), rate.targetType, rate.targetQuantity)) {
                 qvLog(kError, "QV",
                       "WalletManager::WalletManager conversion skipped: it needs a source and a target, each "
                       "with a type and a quantity");
                 continue;
             }
             m_conversionRates.push_back(rate);
-            qvLog(
-                kDebug, "QV",
-                "WalletManager::WalletManager add conversion rate from type: %s, quantity: %d, to type: %s, "
-                "quantity: %d",
-                rate.sourceType.c_str(), rate.sourceQuantity, rate.targetType.c_str(), rate.targetQuantity);
+            qvLog(kDebug, "QV",
+                  "WalletManager::WalletManager add conversion rate from type: %s, quantity: %d, to type: %s, "
+                  "quantity: %d",
+                  rate.sourceType.c_str(), rate.sourceQuantity, rate.targetType.c_str(), rate.targetQuantity);
         }
     }
 
@@ -125,8 +118,8 @@ void WalletManager::readConfiguration(const std::string& path) {
                 continue;
             }
             m_initialValues[entry.first] = value->intValue();
-            qvLog(kDebug, "QV", "WalletManager::WalletManager product %s, init value: %d",
-                  entry.first.c_str(), value->intValue());
+            qvLog(kDebug, "QV", "WalletManager::WalletManager product %s, init value: %d", entry.first.c_str(),
+                  value->intValue());
         }
     }
 }
@@ -145,17 +138,11 @@ Wallet& WalletManager::getWallet(const std::string& type) {
     return wallet;
 }
 
-int WalletManager::getWalletQuantity(const std::string& type) {
-    return getWallet(type).getQuantity();
-}
+int WalletManager::getWalletQuantity(const std::string& type) { return getWallet(type).getQuantity(); }
 
-int WalletManager::incrementWallet(const std::string& type, int amount) {
-    return getWallet(type).increment(amount);
-}
+int WalletManager::incrementWallet(const std::string& type, int amount) { return getWallet(type).increment(amount); }
 
-int WalletManager::decrementWallet(const std::string& type, int amount) {
-    return getWallet(type).decrement(amount);
-}
+int WalletManager::decrementWallet(const std::string& type, int amount) { return getWallet(type).decrement(amount); }
 
 bool WalletManager::convert(const std::string& sourceType, int amount, const std::string& targetType) {
     const TConversionRate* rate = nullptr;
@@ -167,22 +154,21 @@ bool WalletManager::convert(const std::string& sourceType, int amount, const std
         }
     }
     if (rate == nullptr) {
-        qvLog(kDebug, "QV", "WalletManager::convert failed, converting: %d  %s to %s, is not configured",
-              amount, sourceType.c_str(), targetType.c_str());
+        qvLog(kDebug, "QV", "WalletManager::convert failed, converting: %d  %s to %s, is not configured", amount,
+              sourceType.c_str(), targetType.c_str());
         return false;
     }
     Wallet& source = getWallet(sourceType);
     int available = source.getQuantity();
     if (available < amount) {
-        qvLog(kDebug, "QV",
-              "WalletManager::convert failed, request to convert %d, but only %d of %s available", amount,
+        qvLog(kDebug, "QV", "WalletManager::convert failed, request to convert %d, but only %d of %s available", amount,
               available, sourceType.c_str());
         return false;
     }
     source.decrement(amount);
     getWallet(targetType).increment(rate->targetQuantity);
-    qvLog(kDebug, "QV", "WalletManager::convert %d of %s to %d of %s", amount, sourceType.c_str(),
-          rate->targetQuantity, targetType.c_str());
+    qvLog(kDebug, "QV", "WalletManager::convert %d of %s to %d of %s", amount, sourceType.c_str(), rate->targetQuantity,
+          targetType.c_str());
     return true;
 }
 

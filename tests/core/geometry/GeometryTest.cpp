@@ -11,8 +11,8 @@ TEST(CQVGeometry, RectangleEdgesAreInside) {
         CQVPoint point;
         bool inside;
     };
-    const Case cases[] = {{{0, 0}, true}, {{10, 10}, true}, {{10, 0}, true}, {{5, 5}, true},
-                          {{10.01f, 5}, false}, {{5, -0.01f}, false}};
+    const Case cases[] = {{{0, 0}, true}, {{10, 10}, true},     {{10, 0}, true},
+                          {{5, 5}, true}, {{10.01f, 5}, false}, {{5, -0.01f}, false}};
     for (const Case& c : cases)
         EXPECT_EQ(CQVRect::CQVRectContainsPoint(rect, c.point), c.inside) << c.point.x << "," << c.point.y;
 
@@ -34,8 +34,7 @@ TEST(CQVGeometry, RotationIsCounterClockwise) {
     const CQVPoint turned = CQVPoint::CQVRotateByAngle(CQVPoint(1, 0), CQVPoint(0, 0), static_cast<float>(M_PI / 2));
     EXPECT_NEAR(turned.x, 0.0f, 1e-6);
     EXPECT_NEAR(turned.y, 1.0f, 1e-6);
-    const CQVPoint aroundPivot =
-        CQVPoint::CQVRotateByAngle(CQVPoint(3, 2), CQVPoint(2, 2), static_cast<float>(M_PI));
+    const CQVPoint aroundPivot = CQVPoint::CQVRotateByAngle(CQVPoint(3, 2), CQVPoint(2, 2), static_cast<float>(M_PI));
     EXPECT_NEAR(aroundPivot.x, 1.0f, 1e-6);
     EXPECT_NEAR(aroundPivot.y, 2.0f, 1e-6);
     EXPECT_TRUE(CQVPoint::CQVPointEqualToPoint(CQVPoint::CQVPointSub(CQVPoint(3, 4), CQVPoint(1, 1)), CQVPoint(2, 3)));

@@ -53,8 +53,7 @@ TEST(CVarsContainer, WalkInNameOrder) {
     std::string current;
     while (true) {
         ASSERT_EQ(vars.getNextStringVar(current, name, value), 0);
-        if (name.empty())
-            break;
+        if (name.empty()) break;
         visited.push_back(name + "=" + value);
         current = name;
     }

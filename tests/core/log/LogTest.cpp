@@ -98,11 +98,9 @@ TEST_F(QvLogTest, ShortenedMessageNeverEndsInHalfACharacter) {
 }
 
 TEST(Logger, LevelNamesAndObserverList) {
-    const std::vector<std::pair<int, std::string>> names = {{0, "Trace"},  {10, "Info"},    {20, "Debug"},
-                                                            {30, "Notice"}, {40, "Warning"}, {50, "Error"},
-                                                            {60, "Critical"}};
-    for (const auto& [level, name] : names)
-        EXPECT_EQ(NQS::Logger::levelName(level), name) << level;
+    const std::vector<std::pair<int, std::string>> names = {
+        {0, "Trace"}, {10, "Info"}, {20, "Debug"}, {30, "Notice"}, {40, "Warning"}, {50, "Error"}, {60, "Critical"}};
+    for (const auto& [level, name] : names) EXPECT_EQ(NQS::Logger::levelName(level), name) << level;
 
     RecordingObserver a, b;
     NQS::Logger* logger = NQS::Logger::instance();

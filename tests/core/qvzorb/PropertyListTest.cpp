@@ -59,13 +59,11 @@ std::vector<std::string> keysOf(QVDictionary* dictionary) {
 
 // A canonical text of a tree, to compare two trees in one assertion.
 std::string describe(QVObject* object) {
-    if (auto* string = dynamic_cast<QVString*>(object))
-        return '"' + string->getString() + '"';
+    if (auto* string = dynamic_cast<QVString*>(object)) return '"' + string->getString() + '"';
     std::string text;
     if (auto* array = dynamic_cast<QVArray*>(object)) {
         text = "[";
-        for (unsigned int i = 0; i < array->count(); ++i)
-            text += describe(array->objectAtIndex(i)) + ",";
+        for (unsigned int i = 0; i < array->count(); ++i) text += describe(array->objectAtIndex(i)) + ",";
         return text + "]";
     }
     if (auto* dictionary = dynamic_cast<QVDictionary*>(object)) {
@@ -118,8 +116,7 @@ TEST_F(PropertyListTest, ReadsEveryKindInDocumentOrder) {
     EXPECT_EQ(root->stringForKey("split"), "hello");
     EXPECT_EQ(root->stringForKey("alpha"), "new");
     EXPECT_EQ(root->stringForKey("kept"), "after");
-    EXPECT_EQ(describe(root->objectForKey("rooms")),
-              R"([{name:"kitchen",tools:["spoon","pot",],},{name:"garden",},])");
+    EXPECT_EQ(describe(root->objectForKey("rooms")), R"([{name:"kitchen",tools:["spoon","pot",],},{name:"garden",},])");
     EXPECT_EQ(root->retainCount(), 1u);
 }
 
@@ -146,7 +143,8 @@ TEST_F(PropertyListTest, WrittenAndReadBackIsIdentical) {
 }
 
 TEST_F(PropertyListTest, FileForms) {
-    writeFile("list.plist", "<plist><array><string>a</string><dict><key>k</key><string>v</string></dict></array></plist>");
+    writeFile("list.plist",
+              "<plist><array><string>a</string><dict><key>k</key><string>v</string></dict></array></plist>");
     writeFile("malformed-doctype.plist",
               "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//ENhttp://www.apple.com/DTDs/PropertyList-1.0.dtd\">"
               "<plist><dict><key>k</key><string>v</string></dict></plist>");
@@ -166,7 +164,7 @@ TEST_F(PropertyListTest, FileForms) {
 
     EXPECT_EQ(QVDictionary::createWithContentsOfFile(path("empty.plist").c_str()), nullptr);
     EXPECT_EQ(QVDictionary::createWithContentsOfFile(path("missing.plist").c_str()), nullptr);
-    EXPECT_EQ(QVDictionary::createWithContentsOfFile(m_folder.c_str()), nullptr); // a folder
+    EXPECT_EQ(QVDictionary::createWithContentsOfFile(m_folder.c_str()), nullptr);           // a folder
     EXPECT_EQ(QVArray::createWithContentsOfFile(path("malformed-doctype.plist")), nullptr); // no array
     EXPECT_EQ(QVDictionary::createWithContentsOfFile("<plist><array/></plist>", 23), nullptr);
     EXPECT_EQ(QVDictionary::createWithContentsOfFile(kDocument, 0), nullptr);
@@ -196,9 +194,9 @@ TEST_F(PropertyListTest, MalformedTextNeverCrashes) {
         const int flips = static_cast<int>(random() % 6);
         for (int i = 0; i < flips && !text.empty(); ++i)
             text[random() % text.size()] = noise[random() % (sizeof noise - 1)];
-        QVDictionary* root = QVDictionary::createWithContentsOfFile(text.data(), static_cast<unsigned int>(text.size()));
-        if (root)
-            describe(root);
+        QVDictionary* root =
+            QVDictionary::createWithContentsOfFile(text.data(), static_cast<unsigned int>(text.size()));
+        if (root) describe(root);
         if (round % 100 == 0) // keep the pool small
             QVPoolManager::sharedPoolManager()->getCurReleasePool()->clear();
     }

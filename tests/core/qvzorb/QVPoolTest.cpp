@@ -41,8 +41,7 @@ TEST(QVPool, ObjectAutoreleasedTwiceIsReleasedTwice) {
 
 TEST(QVPool, BottomPoolIsClearedButStays) {
     QVPoolManager* manager = QVPoolManager::sharedPoolManager();
-    while (manager->depth() > 1)
-        manager->pop();
+    while (manager->depth() > 1) manager->pop();
     QVAutoreleasePool* bottom = manager->getCurReleasePool();
     int deaths = 0;
     auto* kept = new Tracked(&deaths);

@@ -46,12 +46,10 @@ TEST_F(QVValuesTest, StringConversionsThroughTypedGetters) {
         float asFloat;
     };
     const Case cases[] = {
-        {"", false, 0, 0.0f},      {"0", false, 0, 0.0f},      {"false", false, 0, 0.0f},
-        {"1", true, 1, 1.0f},      {"true", true, 0, 0.0f},    {"yes", true, 0, 0.0f},
-        {"NO", true, 0, 0.0f},     {"False", true, 0, 0.0f},   {"0.0", true, 0, 0.0f},
-        {"3.7", true, 3, 3.7f},    {" 42", true, 42, 42.0f},   {"-5", true, -5, -5.0f},
-        {"1e2", true, 1, 100.0f},  {"abc", true, 0, 0.0f},     {"007", true, 7, 7.0f},
-        {"-0.0025", true, 0, -0.0025f},
+        {"", false, 0, 0.0f},     {"0", false, 0, 0.0f},  {"false", false, 0, 0.0f}, {"1", true, 1, 1.0f},
+        {"true", true, 0, 0.0f},  {"yes", true, 0, 0.0f}, {"NO", true, 0, 0.0f},     {"False", true, 0, 0.0f},
+        {"0.0", true, 0, 0.0f},   {"3.7", true, 3, 3.7f}, {" 42", true, 42, 42.0f},  {"-5", true, -5, -5.0f},
+        {"1e2", true, 1, 100.0f}, {"abc", true, 0, 0.0f}, {"007", true, 7, 7.0f},    {"-0.0025", true, 0, -0.0025f},
     };
     QVDictionary* dictionary = QVDictionary::create();
     for (const Case& c : cases) {
@@ -110,7 +108,7 @@ TEST_F(QVValuesTest, KeyOrderReplacementAndRemoval) {
     EXPECT_EQ(keysOf(dictionary), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(first->retainCount(), 2u);
 
-    first->release(); // the dictionary now holds the only reference
+    first->release();                                  // the dictionary now holds the only reference
     dictionary->setObject(QVString::create("1"), "a"); // another object: the key moves to the end
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(keysOf(dictionary), (std::vector<std::string>{"b", "c", "a"}));

@@ -21,13 +21,11 @@ namespace {
 
 std::string joined(const std::vector<std::string>& pieces) {
     std::string text = "[";
-    for (size_t i = 0; i < pieces.size(); ++i)
-        text += (i ? "|" : "") + pieces[i];
+    for (size_t i = 0; i < pieces.size(); ++i) text += (i ? "|" : "") + pieces[i];
     return text + "]";
 }
 
-template <typename T>
-std::string joinedNumbers(const std::vector<T>& numbers) {
+template <typename T> std::string joinedNumbers(const std::vector<T>& numbers) {
     std::vector<std::string> texts;
     for (T n : numbers) {
         char buffer[32];
@@ -131,8 +129,7 @@ TEST(TextUtilities, OneTableOfTransformations) {
         {"range texts", [] { return texts("ab,3-4"); }, "[ab|3|4]"},
         {"range floats", [] { return floats("1.5,x,-2"); }, "[1.5|0|-2]"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.actual(), c.expected) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(c.actual(), c.expected) << c.what;
 }
 
 TEST(TextUtilities, RangeQueriesAndSplitting) {
@@ -158,8 +155,7 @@ TEST(TextUtilities, RangeQueriesAndSplitting) {
     EXPECT_EQ(numbers, (std::vector<int>{1, 2, 0}));
 
     const std::pair<int, int> sizes[] = {{0x41, 1}, {0x80, 1}, {0xC3, 2}, {0xE2, 3}, {0xF0, 4}, {0xF8, 1}, {-30, 1}};
-    for (const auto& [lead, size] : sizes)
-        EXPECT_EQ(cUtilities::getUtf8CharByteSize(lead), size) << lead;
+    for (const auto& [lead, size] : sizes) EXPECT_EQ(cUtilities::getUtf8CharByteSize(lead), size) << lead;
 }
 
 TEST(TextUtilities, TimeStampsUseTheTimeSource) {
@@ -220,8 +216,7 @@ TEST(StringLists, FilesOfAFolder) {
     char folder[] = "/tmp/list-test-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     const std::string root = folder;
-    for (const char* name : {"a.png", "b.jpg", "c.png.txt", ".hidden.png"})
-        std::ofstream(root + "/" + name) << "x";
+    for (const char* name : {"a.png", "b.jpg", "c.png.txt", ".hidden.png"}) std::ofstream(root + "/" + name) << "x";
     ASSERT_EQ(mkdir((root + "/sub").c_str(), 0755), 0);
 
     CListOfFiles pngs(root, {".png"}, false);

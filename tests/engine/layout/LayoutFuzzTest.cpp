@@ -25,9 +25,15 @@ TEST_F(LayoutTest, MutatedFilesNeverCrashTheReader) {
         for (int e = 0; e < edits && !text.empty(); ++e) {
             std::size_t at = random() % text.size();
             switch (random() % 4) {
-            case 0: text[at] = alphabet[random() % alphabet.size()]; break;
-            case 1: text.erase(at, 1 + random() % 8); break;
-            case 2: text.insert(at, 1, alphabet[random() % alphabet.size()]); break;
+            case 0:
+                text[at] = alphabet[random() % alphabet.size()];
+                break;
+            case 1:
+                text.erase(at, 1 + random() % 8);
+                break;
+            case 2:
+                text.insert(at, 1, alphabet[random() % alphabet.size()]);
+                break;
             case 3: { // repeat a slice, as a copy-paste would
                 std::size_t length = std::min<std::size_t>(1 + random() % 40, text.size() - at);
                 text.insert(random() % text.size(), text.substr(at, length));

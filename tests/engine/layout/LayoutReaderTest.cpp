@@ -60,7 +60,8 @@ TEST_F(LayoutTest, ReadsTheTreeWithItsStandardProperties) {
     EXPECT_EQ(dot->getPosition(), (Point{100, 25}));
     EXPECT_FALSE(dot->isVisible());
     EXPECT_EQ(dot->getContentSize(), (Size{4, 2}));
-    EXPECT_TRUE(dynamic_cast<Sprite*>(dot)->isFrameDisplayed(SpriteFrameCache::instance().spriteFrameByName("dot.png")));
+    EXPECT_TRUE(
+        dynamic_cast<Sprite*>(dot)->isFrameDisplayed(SpriteFrameCache::instance().spriteFrameByName("dot.png")));
 }
 
 TEST_F(LayoutTest, CustomPropertiesOfEachKindReachTheStoreAndOthersTheLoader) {
@@ -96,8 +97,8 @@ TEST_F(LayoutTest, MembersBindToOwnerOrRootAndKeepTheirType) {
     auto* room = dynamic_cast<TestRoom*>(root);
 
     EXPECT_EQ(owner.m_star, root->getChildByTag(7));
-    EXPECT_EQ(owner.m_label, nullptr); // the file's m_label is a sprite, the member a TrueType label
-    ASSERT_NE(room->m_hidden, nullptr);  // target "root": the document root took it
+    EXPECT_EQ(owner.m_label, nullptr);  // the file's m_label is a sprite, the member a TrueType label
+    ASSERT_NE(room->m_hidden, nullptr); // target "root": the document root took it
     EXPECT_EQ(room->m_hidden, room->getChildren()[2]);
     ASSERT_NE(owner.m_panel, nullptr);
     EXPECT_EQ(owner.m_panel->getParent(), root);
@@ -202,7 +203,8 @@ TEST_F(LayoutTest, NestedFilesNestUpToSixteenDeep) {
     const std::string folder = std::string(folderTemplate) + "/";
     auto chain = [&](int files) {
         for (int i = 0; i < files; ++i) {
-            std::string inner = i + 1 < files ? "<node file=\"" + folder + "c" + std::to_string(i + 1) + ".ccbi\"/>" : "";
+            std::string inner =
+                i + 1 < files ? "<node file=\"" + folder + "c" + std::to_string(i + 1) + ".ccbi\"/>" : "";
             std::ofstream(folder + "c" + std::to_string(i) + ".ccbi")
                 << "<layout><node class=\"Node\">" << inner << "</node></layout>";
         }
@@ -355,9 +357,9 @@ TEST_F(LayoutTest, ALoaderThatThrowsLeavesTheReaderReady) {
     library->registerNodeLoader("Throwing", throwing);
     // More throws than files may nest: the count of open files must come back each time.
     for (int i = 0; i <= LayoutReader::kMaxNesting; ++i) {
-        EXPECT_THROW(reader->readText("<layout><node class=\"Node\"><node class=\"Throwing\"/></node></layout>",
-                                      "throws.ccbi"),
-                     std::logic_error);
+        EXPECT_THROW(
+            reader->readText("<layout><node class=\"Node\"><node class=\"Throwing\"/></node></layout>", "throws.ccbi"),
+            std::logic_error);
     }
     TestOwner owner;
     Node* root = reader->readFile("room.ccbi", &owner);
@@ -368,7 +370,8 @@ TEST_F(LayoutTest, ALoaderThatThrowsLeavesTheReaderReady) {
 TEST_F(LayoutTest, TheDocumentedExampleReads) {
     std::string here = __FILE__;
     std::string doc;
-    ASSERT_TRUE(FileUtils::instance().readText(here.substr(0, here.find("/tests/")) + "/platform/engine/LAYOUT.md", doc));
+    ASSERT_TRUE(
+        FileUtils::instance().readText(here.substr(0, here.find("/tests/")) + "/platform/engine/LAYOUT.md", doc));
     std::size_t begin = doc.find("```xml\n");
     ASSERT_NE(begin, std::string::npos);
     begin += 7;

@@ -30,8 +30,7 @@ inline std::string fixturesFolder() {
 
 // Loader of a class with a custom-property store: "$" properties of the
 // four kinds go to the store, everything else to Base.
-template <class Base, class T>
-class CustomLoader : public Base {
+template <class Base, class T> class CustomLoader : public Base {
 public:
     static CustomLoader* create() { return Base::template newLoader<CustomLoader>(); }
     engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
@@ -53,8 +52,7 @@ public:
     }
 
 private:
-    template <class V>
-    static bool takeCustom(engine::Node* node, const std::string& name, const V& value) {
+    template <class V> static bool takeCustom(engine::Node* node, const std::string& name, const V& value) {
         if (name.empty() || name[0] != '$') return false;
         engine::CCBDynamicPropertyCreator::create(dynamic_cast<engine::CCBDynamicProperties*>(node), name.substr(1),
                                                   value);
@@ -148,14 +146,19 @@ public:
     bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override {
         if (target != this) return false;
         std::string n = name;
-        if (n == "m_star") m_star = dynamic_cast<engine::Sprite*>(node);
-        else if (n == "m_label") m_label = dynamic_cast<engine::LabelTTF*>(node);
-        else if (n == "m_panel") m_panel = node;
-        else return false;
+        if (n == "m_star")
+            m_star = dynamic_cast<engine::Sprite*>(node);
+        else if (n == "m_label")
+            m_label = dynamic_cast<engine::LabelTTF*>(node);
+        else if (n == "m_panel")
+            m_panel = node;
+        else
+            return false;
         return true;
     }
     engine::MenuHandler onResolveCCBCCMenuItemSelector(engine::Object* target, const char* name) override {
-        if (target == this && std::string(name) == "onPlay") return static_cast<engine::MenuHandler>(&TestOwner::onPlay);
+        if (target == this && std::string(name) == "onPlay")
+            return static_cast<engine::MenuHandler>(&TestOwner::onPlay);
         return nullptr;
     }
     engine::ControlHandler onResolveCCBCCControlSelector(engine::Object* target, const char* name) override {

@@ -183,7 +183,7 @@ TEST_F(TimelineTest, RunsOntoAnotherTargetNode) {
     EXPECT_EQ(other->getPosition(), (Point{100, 0}));
     EXPECT_EQ(other->getOpacity(), 255);
     EXPECT_EQ(star->getPosition(), (Point{10, 80})); // the file's node is left alone
-    EXPECT_EQ(posted.size(), 1u);                     // callbacks fire as usual
+    EXPECT_EQ(posted.size(), 1u);                    // callbacks fire as usual
 
     // The same timeline on the file's own nodes runs beside it.
     manager->runAnimations("bounce");

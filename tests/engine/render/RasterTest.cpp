@@ -33,15 +33,20 @@ TEST_F(RasterTest, EachBlendPairCombinesSourceAndDestinationAsExpected) {
     // Opaque red, half-transparent green, transparent blue, a quarter-opaque orange.
     const Pixels texels = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 200, 100, 50, 64};
     const BlendCase cases[] = {
-        {"src alpha, one minus src alpha", {blend::kSrcAlpha, blend::kOneMinusSrcAlpha},
+        {"src alpha, one minus src alpha",
+         {blend::kSrcAlpha, blend::kOneMinusSrcAlpha},
          {rgba(255, 0, 0, 255), rgba(50, 203, 100, 128), rgba(100, 150, 200, 128), rgba(125, 137, 162, 112)}},
-        {"one, one minus src alpha", {blend::kOne, blend::kOneMinusSrcAlpha},
+        {"one, one minus src alpha",
+         {blend::kOne, blend::kOneMinusSrcAlpha},
          {rgba(255, 0, 0, 255), rgba(50, 255, 100, 192), rgba(100, 150, 255, 128), rgba(255, 212, 200, 160)}},
-        {"src alpha, one", {blend::kSrcAlpha, blend::kOne},
+        {"src alpha, one",
+         {blend::kSrcAlpha, blend::kOne},
          {rgba(255, 150, 200, 255), rgba(100, 255, 200, 192), rgba(100, 150, 200, 128), rgba(150, 175, 213, 144)}},
-        {"zero, one minus src alpha", {blend::kZero, blend::kOneMinusSrcAlpha},
+        {"zero, one minus src alpha",
+         {blend::kZero, blend::kOneMinusSrcAlpha},
          {rgba(0, 0, 0, 0), rgba(50, 75, 100, 64), rgba(100, 150, 200, 128), rgba(75, 112, 150, 96)}},
-        {"dst alpha, zero", {blend::kDstAlpha, blend::kZero},
+        {"dst alpha, zero",
+         {blend::kDstAlpha, blend::kZero},
          {rgba(128, 0, 0, 128), rgba(0, 128, 0, 64), rgba(0, 0, 128, 0), rgba(100, 50, 25, 32)}},
     };
     for (const BlendCase& c : cases) {
@@ -95,13 +100,31 @@ TEST_F(RasterTest, RotatedScaledSpriteLandsWhereItsTransformSays) {
     // Top-left red, top-right green, bottom-left blue, bottom-right white.
     const Pixels quadrants = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
     const TransformCase cases[] = {
-        {"scaled 10", 0, 10, 10, false,
-         {{45, 55, red}, {55, 55, green}, {45, 45, blue}, {55, 45, white}, {39.5f, 50, none}, {40.5f, 45, blue},
-          {59.5f, 45, white}, {60.5f, 50, none}}},
-        {"a quarter turn clockwise", 90, 10, 10, false,
+        {"scaled 10",
+         0,
+         10,
+         10,
+         false,
+         {{45, 55, red},
+          {55, 55, green},
+          {45, 45, blue},
+          {55, 45, white},
+          {39.5f, 50, none},
+          {40.5f, 45, blue},
+          {59.5f, 45, white},
+          {60.5f, 50, none}}},
+        {"a quarter turn clockwise",
+         90,
+         10,
+         10,
+         false,
          {{55, 55, red}, {55, 45, green}, {45, 45, white}, {45, 55, blue}}},
         {"half a turn", 180, 10, 10, false, {{55, 45, red}, {45, 45, green}, {55, 55, blue}, {45, 55, white}}},
-        {"stretched wide", 0, 15, 5, false,
+        {"stretched wide",
+         0,
+         15,
+         5,
+         false,
          {{36, 52, red}, {64, 52, green}, {36, 48, blue}, {64, 48, white}, {34.5f, 50, none}, {50, 55.5f, none}}},
         {"flipped and turned", 90, 10, 10, true, {{55, 55, green}, {55, 45, red}, {45, 45, blue}, {45, 55, white}}},
     };
@@ -164,8 +187,8 @@ TEST_F(RasterTest, SolidQuadBlendsItsCornerColoursAcrossThePixels) {
 // A picture as the paint canvas holds it: opaque colours and cleared
 // (all zero) pixels, rows bottom-up.
 const Pixels kPainting = {
-    255, 0,   0,   255, 0,  0,   0,  0,   10,  20, 30, 255, //
-    0,   0,   0,   0,   60, 60,  60, 255, 1,   2,  3,  255, //
+    255, 0, 0, 255, 0,  0,  0,  0,   10, 20, 30, 255, //
+    0,   0, 0, 0,   60, 60, 60, 255, 1,  2,  3,  255, //
 };
 
 TEST_F(RasterTest, CopyRoundTripThroughRenderTextureIsByteExact) {
@@ -178,7 +201,9 @@ TEST_F(RasterTest, CopyRoundTripThroughRenderTextureIsByteExact) {
     const Case cases[] = {
         {"painting, nearest, alpha blend", TextureFilter::Nearest, kBlendAlpha, kPainting},
         {"painting, smooth, alpha blend", TextureFilter::Smooth, kBlendAlpha, kPainting},
-        {"any alpha, replacing blend", TextureFilter::Nearest, BlendFunc{blend::kOne, blend::kZero},
+        {"any alpha, replacing blend",
+         TextureFilter::Nearest,
+         BlendFunc{blend::kOne, blend::kZero},
          {1, 2, 3, 4, 250, 251, 252, 253, 9, 8, 7, 6, 0, 0, 0, 1, 128, 64, 32, 16, 77, 66, 55, 44}},
     };
     for (const Case& c : cases) {

@@ -108,9 +108,9 @@ TEST_F(LabelTest, BitmapFontMeasuresWithAdvancesKerningAndLineHeight) {
         Size size; // font pixels, content scale 1
     };
     const Case cases[] = {
-        {"A", {4, 5}},       {"AB", {7, 5}},     // A then B kerns by -1
-        {"A B", {10, 5}},    {"AB\nA", {7, 10}}, //
-        {"", {0, 0}},        {"A?B", {7, 5}},    // unknown characters take no room
+        {"A", {4, 5}},    {"AB", {7, 5}},     // A then B kerns by -1
+        {"A B", {10, 5}}, {"AB\nA", {7, 10}}, //
+        {"", {0, 0}},     {"A?B", {7, 5}},    // unknown characters take no room
     };
     LabelBMFont* label = LabelBMFont::create("", enginetest::fixture("text/tiny.fnt"));
     ASSERT_NE(label, nullptr);
@@ -128,7 +128,9 @@ TEST_F(LabelTest, BitmapFontTellsWhichCharactersItCanShow) {
     EXPECT_FALSE(font->canShow(U'a'));
     EXPECT_EQ(font->showableText("Ax B\xE2\x82\xAC\nA"), "A B\nA");
     EXPECT_EQ(font->showableText("xyz"), "");
-    EXPECT_EQ(font->unshowableCharacters("Ax\xE2\x82\xAC" "Bx"), "x\xE2\x82\xAC");
+    EXPECT_EQ(font->unshowableCharacters("Ax\xE2\x82\xAC"
+                                         "Bx"),
+              "x\xE2\x82\xAC");
     EXPECT_EQ(font->unshowableCharacters("AB"), "");
     EXPECT_EQ(font->getLineHeight(), 5);
 }

@@ -105,15 +105,17 @@ struct MenuCase {
 TEST_F(MenuTest, PressesSelectMoveUnselectAndOnlyEndedActivates) {
     using P = TouchPhase;
     const MenuCase cases[] = {
-        {"press and release on an item", {{P::Began, 21, 19}, {P::Ended, 22, 20}},
+        {"press and release on an item",
+         {{P::Began, 21, 19}, {P::Ended, 22, 20}},
          {"A:selected", "A:unselected", "A:callback"}},
         {"moving off unselects, release activates nothing",
          {{P::Began, 20, 20}, {P::Moved, 35, 20}, {P::Moved, 36, 20}, {P::Ended, 36, 20}},
          {"A:selected", "A:unselected"}},
-        {"moving onto another item switches to it", {{P::Began, 20, 20}, {P::Moved, 50, 24}, {P::Ended, 50, 24}},
+        {"moving onto another item switches to it",
+         {{P::Began, 20, 20}, {P::Moved, 50, 24}, {P::Ended, 50, 24}},
          {"A:selected", "A:unselected", "B:selected", "B:unselected", "B:callback"}},
-        {"moving back onto the item selects it again", {{P::Began, 20, 20}, {P::Moved, 35, 20}, {P::Moved, 24, 24},
-                                                         {P::Ended, 24, 24}},
+        {"moving back onto the item selects it again",
+         {{P::Began, 20, 20}, {P::Moved, 35, 20}, {P::Moved, 24, 24}, {P::Ended, 24, 24}},
          {"A:selected", "A:unselected", "A:selected", "A:unselected", "A:callback"}},
         {"cancelled never activates", {{P::Began, 20, 20}, {P::Cancelled, 20, 20}}, {"A:selected", "A:unselected"}},
         {"a disabled item is passed over", {{P::Began, 80, 20}, {P::Ended, 80, 20}}, {"underneath:began"}},

@@ -18,8 +18,8 @@ class MotionStreakTest : public enginetest::EngineTest {};
 
 TEST_F(MotionStreakTest, PointsFollowMovesAndFadeAway) {
     Scene* scene = Scene::create();
-    MotionStreak* streak = MotionStreak::create(0.3f, 5, 4, Color3B{0, 255, 0},
-                                                enginetest::textureOf(enginetest::Pixels(16, 255), 2, 2));
+    MotionStreak* streak =
+        MotionStreak::create(0.3f, 5, 4, Color3B{0, 255, 0}, enginetest::textureOf(enginetest::Pixels(16, 255), 2, 2));
     ASSERT_NE(streak, nullptr);
     scene->addChild(streak);
     Director::instance().runWithScene(scene);

@@ -26,8 +26,8 @@ TEST_F(GiftTest, CountsDownFromTheSchedulingMoment) {
         long long after;
         int seconds;
     };
-    for (const Case& c : {Case{0, 86400}, Case{300, 86100}, Case{600, 85800}, Case{86400, 0}, Case{900000, 0},
-                          Case{-100, 86500}}) {
+    for (const Case& c :
+         {Case{0, 86400}, Case{300, 86100}, Case{600, 85800}, Case{86400, 0}, Case{900000, 0}, Case{-100, 86500}}) {
         setNow(scheduledAt + c.after);
         EXPECT_EQ(gift.getRemainingTimeInSeconds(), c.seconds) << c.after;
         EXPECT_FLOAT_EQ(gift.getRemainingTimeInPercents(), c.seconds * 100.0f / 86400.0f) << c.after;

@@ -30,11 +30,10 @@ struct DayCase {
 
 TEST_F(HolidayTest, DaysTillAWeekLongHoliday) {
     Holiday& christmas = holiday(12, 24, 12, 30);
-    for (const DayCase& c : {DayCase{utc(2026, 12, 20), 4}, DayCase{utc(2026, 12, 20, 15), 4},
-                             DayCase{utc(2026, 12, 20, 23, 59, 59), 4}, DayCase{utc(2026, 12, 24), 0},
-                             DayCase{utc(2026, 12, 27, 18), 0}, DayCase{utc(2026, 12, 30, 23, 59, 59), 0},
-                             DayCase{utc(2026, 12, 31), 358}, DayCase{utc(2027, 12, 31), 359},
-                             DayCase{utc(2026, 2, 5), 322}}) {
+    for (const DayCase& c :
+         {DayCase{utc(2026, 12, 20), 4}, DayCase{utc(2026, 12, 20, 15), 4}, DayCase{utc(2026, 12, 20, 23, 59, 59), 4},
+          DayCase{utc(2026, 12, 24), 0}, DayCase{utc(2026, 12, 27, 18), 0}, DayCase{utc(2026, 12, 30, 23, 59, 59), 0},
+          DayCase{utc(2026, 12, 31), 358}, DayCase{utc(2027, 12, 31), 359}, DayCase{utc(2026, 2, 5), 322}}) {
         setNow(c.now);
         EXPECT_EQ(christmas.getDaysTillHoliday(), c.days) << c.now;
     }
@@ -51,8 +50,8 @@ TEST_F(HolidayTest, HolidayOverTheTurnOfTheYear) {
 
 TEST_F(HolidayTest, OneDayHolidayCountsDownToItsDay) {
     Holiday& oneDay = holiday(7, 4, 7, 4);
-    for (const DayCase& c : {DayCase{utc(2026, 7, 3, 23), 1}, DayCase{utc(2026, 7, 4, 12), 0},
-                             DayCase{utc(2026, 7, 5), 364}}) {
+    for (const DayCase& c :
+         {DayCase{utc(2026, 7, 3, 23), 1}, DayCase{utc(2026, 7, 4, 12), 0}, DayCase{utc(2026, 7, 5), 364}}) {
         setNow(c.now);
         EXPECT_EQ(oneDay.getDaysTillHoliday(), c.days) << c.now;
     }
@@ -64,9 +63,9 @@ TEST_F(HolidayTest, DatesNotInEveryYearAreRejectedAndAnswerZero) {
         alerts.clear();
         Holiday bad(clock);
         EXPECT_FALSE(bad.build(dict(date("StartDate", month, day) + date("EndDate", 12, 30))));
-        EXPECT_EQ(alerts, (std::vector<std::string>{"Holiday Configuration Error: Invalid date " +
-                                                    std::to_string(month) + "/" + std::to_string(day) +
-                                                    " for Holiday\n"}));
+        EXPECT_EQ(alerts,
+                  (std::vector<std::string>{"Holiday Configuration Error: Invalid date " + std::to_string(month) + "/" +
+                                            std::to_string(day) + " for Holiday\n"}));
         EXPECT_EQ(bad.getDaysTillHoliday(), 0);
     }
 
@@ -87,8 +86,8 @@ TEST_F(HolidayTest, OneDateCountsToItsNextOccurrence) {
     setNow(utc(2026, 3, 10, 13));
     for (auto [day, days] : {std::pair<int, int>{10, 0}, {11, 1}, {9, 364}}) {
         HolidayDate date(clock);
-        ASSERT_TRUE(date.build(dict("<key>Month</key><integer>3</integer><key>Day</key><integer>" +
-                                    std::to_string(day) + "</integer>")));
+        ASSERT_TRUE(date.build(
+            dict("<key>Month</key><integer>3</integer><key>Day</key><integer>" + std::to_string(day) + "</integer>")));
         EXPECT_EQ(date.getDaysTillHoliday(), days) << day;
     }
 }

@@ -7,8 +7,10 @@
 namespace {
 
 std::string oneCase(int min, int max, const std::string& prefix, const std::string& description = "") {
-    std::string xml = "<dict><key>MinValue</key><integer>" + std::to_string(min) + "</integer><key>MaxValue</key>"
-                      "<integer>" + std::to_string(max) + "</integer>";
+    std::string xml = "<dict><key>MinValue</key><integer>" + std::to_string(min) +
+                      "</integer><key>MaxValue</key>"
+                      "<integer>" +
+                      std::to_string(max) + "</integer>";
     if (!description.empty()) xml += "<key>Description</key><string>" + description + "</string>";
     xml += "<key>Animations</key><array>";
     for (int i = 1; i <= 3; ++i) xml += "<string>" + prefix + std::to_string(i) + "</string>";
@@ -44,8 +46,8 @@ TEST_F(IdleAnimations, MoodDecidesUnlessTheNeedIsLow) {
         int value;
         const char* prefix; // "" when nothing matches
     };
-    const Case moods[] = {{0, "SadMood"},     {20, "SadMood"},     {32, "SadMood"},   {33, "NormalMood"},
-                          {50, "NormalMood"}, {66, "NormalMood"},  {67, "HappyMood"}, {80, "HappyMood"},
+    const Case moods[] = {{0, "SadMood"},     {20, "SadMood"},    {32, "SadMood"},   {33, "NormalMood"},
+                          {50, "NormalMood"}, {66, "NormalMood"}, {67, "HappyMood"}, {80, "HappyMood"},
                           {100, "HappyMood"}, {200, ""}};
     for (int health : {100, 50}) {
         character.needPercents["HealthDoctor"] = health;
@@ -88,8 +90,12 @@ TEST_F(IdleAnimations, CaseDescriptionsAndPriorityTies) {
                                   oneCase(0, 32, "S", "Sad") + oneCase(33, 66, "N", "Normal") +
                                   oneCase(67, 100, "H", "Happy") + "</array>")));
     EXPECT_EQ(single.getPriority(), 2);
-    for (auto [value, expected] : {std::pair<int, const char*>{0, "Sad"}, {32, "Sad"}, {33, "Normal"},
-                                   {66, "Normal"}, {67, "Happy"}, {100, "Happy"}}) {
+    for (auto [value, expected] : {std::pair<int, const char*>{0, "Sad"},
+                                   {32, "Sad"},
+                                   {33, "Normal"},
+                                   {66, "Normal"},
+                                   {67, "Happy"},
+                                   {100, "Happy"}}) {
         std::string description;
         single.getAnimation(value, description);
         EXPECT_EQ(description, expected) << value;

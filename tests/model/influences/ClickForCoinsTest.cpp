@@ -5,18 +5,15 @@ namespace {
 
 using ClickForCoinsTest = ModelTest;
 
-std::vector<int> click(GameCharacter& pet, int times)
-{
+std::vector<int> click(GameCharacter& pet, int times) {
     std::vector<int> coins;
-    for (int i = 0; i < times; ++i)
-        coins.push_back(pet.getClickForCoinValue());
+    for (int i = 0; i < times; ++i) coins.push_back(pet.getClickForCoinValue());
     return coins;
 }
 
 // Every 3rd click is a candidate for 5 coins, at most 3 awards a series, and
 // a pause of more than 60 s after the last award starts a new series.
-TEST_F(ClickForCoinsTest, SeriesRule)
-{
+TEST_F(ClickForCoinsTest, SeriesRule) {
     GameCharacter& pet = buildCharacter();
     advance(61); // the model's start counts as the last award
     const std::vector<int> series = {0, 0, 5, 0, 0, 5, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -29,8 +26,7 @@ TEST_F(ClickForCoinsTest, SeriesRule)
     EXPECT_EQ(series, click(pet, 18));
 }
 
-TEST_F(ClickForCoinsTest, PauseIsMeasuredFromTheLastAwardGiven)
-{
+TEST_F(ClickForCoinsTest, PauseIsMeasuredFromTheLastAwardGiven) {
     GameCharacter& pet = buildCharacter();
     advance(61);
     click(pet, 9); // three awards
@@ -40,8 +36,7 @@ TEST_F(ClickForCoinsTest, PauseIsMeasuredFromTheLastAwardGiven)
     EXPECT_EQ((std::vector<int>{0, 0, 5}), click(pet, 3));
 }
 
-TEST_F(ClickForCoinsTest, ZeroClicksOrZeroCoinsNeverPay)
-{
+TEST_F(ClickForCoinsTest, ZeroClicksOrZeroCoinsNeverPay) {
     for (const char* key : {"ClicksForCoin", "CoinValue"}) {
         qvzorb::QVDictionary* coins = section("Influence")->objectForKey<qvzorb::QVDictionary*>("Coins");
         setXml(coins, key, "<integer>0</integer>");
@@ -52,8 +47,7 @@ TEST_F(ClickForCoinsTest, ZeroClicksOrZeroCoinsNeverPay)
     }
 }
 
-TEST_F(ClickForCoinsTest, MissingSettingIsReportedByTheReader)
-{
+TEST_F(ClickForCoinsTest, MissingSettingIsReportedByTheReader) {
     section("Influence")->objectForKey<qvzorb::QVDictionary*>("Coins")->removeObjectForKey("DelayBetweenSeries");
     buildCharacter(false);
     ASSERT_EQ(1u, consoleAlerts.size());

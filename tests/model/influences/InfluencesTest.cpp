@@ -5,13 +5,11 @@ namespace {
 
 using InfluencesTest = ModelTest;
 
-TEST_F(InfluencesTest, IdsAreNeverReusedAndAnInfluenceAppliesOnce)
-{
+TEST_F(InfluencesTest, IdsAreNeverReusedAndAnInfluenceAppliesOnce) {
     GameCharacter& pet = buildCharacter();
     const std::vector<std::pair<std::string, int>> first = {
         {"xp", 10}, {"Hunger", -10}, {"Love", -20}, {"HealthGeneral", -5}, {"currency", 40}};
-    for (const auto& [influencee, value] : first)
-        pet.createInfluence(influencee, value);
+    for (const auto& [influencee, value] : first) pet.createInfluence(influencee, value);
     std::vector<Post> created = postsOf("CreateInfluence");
     ASSERT_EQ(5u, created.size());
     for (int id = 0; id < 5; ++id) {
@@ -19,8 +17,7 @@ TEST_F(InfluencesTest, IdsAreNeverReusedAndAnInfluenceAppliesOnce)
         EXPECT_EQ(first[id].first, created[id].payload["influenceeId"]);
         EXPECT_EQ(std::to_string(first[id].second), created[id].payload["influenceValue"]);
     }
-    for (int id = 0; id < 5; ++id)
-        EXPECT_TRUE(pet.applyInfluence(id)) << id;
+    for (int id = 0; id < 5; ++id) EXPECT_TRUE(pet.applyInfluence(id)) << id;
     EXPECT_FALSE(pet.applyInfluence(0));
     EXPECT_FALSE(pet.applyInfluence(42));
     std::vector<Post> applied = postsOf("ApplyInfluence");
@@ -34,8 +31,7 @@ TEST_F(InfluencesTest, IdsAreNeverReusedAndAnInfluenceAppliesOnce)
     EXPECT_EQ(140, pet.getCurrencyAmount());
 
     posts.clear();
-    for (const char* need : {"Hunger", "Love", "HealthGeneral"})
-        pet.createInfluence(need, 5);
+    for (const char* need : {"Hunger", "Love", "HealthGeneral"}) pet.createInfluence(need, 5);
     EXPECT_EQ("5", postsOf("CreateInfluence").front().payload["influenceId"]);
     EXPECT_TRUE(pet.applyAllInfluences());
     EXPECT_FALSE(pet.applyAllInfluences());
@@ -44,8 +40,7 @@ TEST_F(InfluencesTest, IdsAreNeverReusedAndAnInfluenceAppliesOnce)
     EXPECT_EQ(95, pet.getNeedValue("Hunger"));
 }
 
-TEST_F(InfluencesTest, XpInfluencePostsTheLevelUpBeforeItsApplyInfluence)
-{
+TEST_F(InfluencesTest, XpInfluencePostsTheLevelUpBeforeItsApplyInfluence) {
     GameCharacter& pet = buildCharacter();
     pet.createInfluence("xp", 100);
     EXPECT_TRUE(pet.applyInfluence(0));
@@ -53,8 +48,7 @@ TEST_F(InfluencesTest, XpInfluencePostsTheLevelUpBeforeItsApplyInfluence)
     EXPECT_EQ(2, pet.getCurrentLevel());
 }
 
-TEST_F(InfluencesTest, SeveralEffectsAreAnnouncedByTheFirstAndTheirTotal)
-{
+TEST_F(InfluencesTest, SeveralEffectsAreAnnouncedByTheFirstAndTheirTotal) {
     GameCharacter& pet = buildCharacter();
     pet.createInfluence(InfluenceList{{"HealthGeneral", 5}, {"HealthDoctor", 7}});
     const Post created = postsOf("CreateInfluence").at(0);
@@ -76,8 +70,7 @@ TEST_F(InfluencesTest, SeveralEffectsAreAnnouncedByTheFirstAndTheirTotal)
     EXPECT_EQ("3", postsOf("CreateInfluence").at(0).payload["influenceId"]);
 }
 
-TEST_F(InfluencesTest, ObserverMayApplyTheInfluenceItIsToldAbout)
-{
+TEST_F(InfluencesTest, ObserverMayApplyTheInfluenceItIsToldAbout) {
     GameCharacter& pet = buildCharacter();
     int owner = 0;
     NQS::NotificationCenter::m_sharedInstance.addObserver(
@@ -91,17 +84,14 @@ TEST_F(InfluencesTest, ObserverMayApplyTheInfluenceItIsToldAbout)
     EXPECT_FALSE(pet.applyInfluence(0));
 }
 
-TEST_F(InfluencesTest, SizeClassIsTheFirstThresholdAtOrAboveTheValue)
-{
+TEST_F(InfluencesTest, SizeClassIsTheFirstThresholdAtOrAboveTheValue) {
     GameCharacter& pet = buildCharacter(); // thresholds 10, 30, 50
     const std::pair<int, int> table[] = {{-10, 0}, {0, 0},  {5, 0},  {10, 0}, {20, 1},
                                          {30, 1},  {40, 2}, {50, 2}, {60, 3}, {100, 3}};
-    for (const auto& [value, size] : table)
-        EXPECT_EQ(size, pet.influenceManager().getSizeForInfluence(value)) << value;
+    for (const auto& [value, size] : table) EXPECT_EQ(size, pet.influenceManager().getSizeForInfluence(value)) << value;
 }
 
-TEST_F(InfluencesTest, InvalidSizesOrMissingCoinsFailTheBuildWithoutAMessage)
-{
+TEST_F(InfluencesTest, InvalidSizesOrMissingCoinsFailTheBuildWithoutAMessage) {
     const char* const cases[] = {
         "<array><integer>10</integer><integer>10</integer><integer>50</integer></array>",
         "<array><integer>0</integer><integer>10</integer></array>",

@@ -19,8 +19,7 @@ struct XpStep {
 
 // Gains climb one level at most and drop the surplus, losses below 0 step
 // down exactly one level, and levels past the table reuse its last entry.
-TEST_F(LevelsTest, XpMovesTheLevelOneStepAtATime)
-{
+TEST_F(LevelsTest, XpMovesTheLevelOneStepAtATime) {
     GameCharacter& pet = buildCharacter();
     EXPECT_EQ(100, pet.levelManager().getElapsedLevelUpPoints());
     EXPECT_EQ(10, pet.getGiftMinPrize());
@@ -28,20 +27,13 @@ TEST_F(LevelsTest, XpMovesTheLevelOneStepAtATime)
     EXPECT_EQ(10000, pet.getGiftPeriod());
 
     const XpStep steps[] = {
-        {25, 1, 25, 100, "1 Month old", 1, 100, 50, 0},
-        {25, 1, 50, 100, "1 Month old", 1, 100, 50, 0},
-        {101, 2, 0, 120, "2 Month old", 1, 110, 55, 1},
-        {101, 2, 101, 120, "2 Month old", 1, 110, 55, 1},
-        {20, 3, 0, 145, "3 Month old", 2, 120, 60, 2},
-        {20, 3, 20, 145, "3 Month old", 2, 120, 60, 2},
-        {400, 4, 0, 175, "4 Month old", 2, 130, 65, 3},
-        {400, 5, 0, 215, "5 Month old", 3, 145, 73, 4},
-        {400, 6, 0, 215, "5 Month old", 3, 145, 73, 5},
-        {400, 7, 0, 215, "5 Month old", 3, 145, 73, 6},
-        {-100000, 6, 0, 215, "5 Month old", 3, 145, 73, 7},
-        {-100000, 5, 0, 215, "5 Month old", 3, 145, 73, 8},
-        {-100000, 4, 0, 175, "4 Month old", 2, 130, 65, 9},
-        {20, 4, 20, 175, "4 Month old", 2, 130, 65, 9},
+        {25, 1, 25, 100, "1 Month old", 1, 100, 50, 0},     {25, 1, 50, 100, "1 Month old", 1, 100, 50, 0},
+        {101, 2, 0, 120, "2 Month old", 1, 110, 55, 1},     {101, 2, 101, 120, "2 Month old", 1, 110, 55, 1},
+        {20, 3, 0, 145, "3 Month old", 2, 120, 60, 2},      {20, 3, 20, 145, "3 Month old", 2, 120, 60, 2},
+        {400, 4, 0, 175, "4 Month old", 2, 130, 65, 3},     {400, 5, 0, 215, "5 Month old", 3, 145, 73, 4},
+        {400, 6, 0, 215, "5 Month old", 3, 145, 73, 5},     {400, 7, 0, 215, "5 Month old", 3, 145, 73, 6},
+        {-100000, 6, 0, 215, "5 Month old", 3, 145, 73, 7}, {-100000, 5, 0, 215, "5 Month old", 3, 145, 73, 8},
+        {-100000, 4, 0, 175, "4 Month old", 2, 130, 65, 9}, {20, 4, 20, 175, "4 Month old", 2, 130, 65, 9},
         {-30, 3, 0, 145, "3 Month old", 2, 120, 60, 10},
     };
     for (const XpStep& step : steps) {
@@ -59,8 +51,7 @@ TEST_F(LevelsTest, XpMovesTheLevelOneStepAtATime)
     }
 }
 
-TEST_F(LevelsTest, FirstLevelIsTheFloorAndTheLevelScoreMaximumTheTop)
-{
+TEST_F(LevelsTest, FirstLevelIsTheFloorAndTheLevelScoreMaximumTheTop) {
     GameCharacter& pet = buildCharacter();
     pet.applyInfluence("xp", 20);
     pet.applyInfluence("xp", -30);
@@ -77,8 +68,7 @@ TEST_F(LevelsTest, FirstLevelIsTheFloorAndTheLevelScoreMaximumTheTop)
     EXPECT_TRUE(postsOf("LevelUp").empty());
 }
 
-TEST_F(LevelsTest, XpInPercentsTruncates)
-{
+TEST_F(LevelsTest, XpInPercentsTruncates) {
     GameCharacter& pet = buildCharacter();
     pet.applyInfluence("xp", 100);
     pet.applyInfluence("xp", 50);
@@ -87,8 +77,7 @@ TEST_F(LevelsTest, XpInPercentsTruncates)
     EXPECT_EQ(120, pet.levelManager().getElapsedLevelUpPoints());
 }
 
-TEST_F(LevelsTest, StoredLevelIsRestoredAtTheNextBuild)
-{
+TEST_F(LevelsTest, StoredLevelIsRestoredAtTheNextBuild) {
     score("Level").setValue(6);
     score("xp").setValue(30);
     GameCharacter& pet = buildCharacter();
@@ -105,15 +94,13 @@ struct LevelErrorCase {
 
 class LevelErrorTest : public ModelTest, public testing::WithParamInterface<LevelErrorCase> {};
 
-qvzorb::QVDictionary* entry(qvzorb::QVArray* levels, unsigned int index)
-{
+qvzorb::QVDictionary* entry(qvzorb::QVArray* levels, unsigned int index) {
     return dynamic_cast<qvzorb::QVDictionary*>(levels->objectAtIndex(index));
 }
 
 // Every entry is checked at build, so a bad level is reported before the pet
 // reaches it, and nothing that needs the levels is built without them.
-TEST_P(LevelErrorTest, FailsTheBuildWithAlertsAndNoAssertion)
-{
+TEST_P(LevelErrorTest, FailsTheBuildWithAlertsAndNoAssertion) {
     auto* levels = configuration->objectForKey<qvzorb::QVArray*>("Levels");
     GetParam().change(levels);
     buildCharacter(false);
@@ -129,35 +116,33 @@ INSTANTIATE_TEST_SUITE_P(
                         "Level Configuration Error: Error reading or missing keys for Level3\n"}},
         LevelErrorCase{"a negative capacity",
                        [](qvzorb::QVArray* l) {
-                           setXml(entry(l, 2), "NeedCapacities",
-                                  "<dict><key>Hunger</key><integer>-5</integer></dict>");
+                           setXml(entry(l, 2), "NeedCapacities", "<dict><key>Hunger</key><integer>-5</integer></dict>");
                        },
                        {"Level Configuration Error: Capacity of Hunger in Level2 must be above 0\n",
                         "Level Configuration Error: Error reading or missing keys for Level2\n"}},
-        LevelErrorCase{"a level without a need's capacity",
-                       [](qvzorb::QVArray* l) {
-                           entry(l, 4)->objectForKey<qvzorb::QVDictionary*>("NeedCapacities")->removeObjectForKey(
-                               "HealthDoctor");
-                       },
-                       {"Level Configuration Error: level # 4 has no capacity for need HealthDoctor\n"}},
+        LevelErrorCase{
+            "a level without a need's capacity",
+            [](qvzorb::QVArray* l) {
+                entry(l, 4)->objectForKey<qvzorb::QVDictionary*>("NeedCapacities")->removeObjectForKey("HealthDoctor");
+            },
+            {"Level Configuration Error: level # 4 has no capacity for need HealthDoctor\n"}},
         LevelErrorCase{"gift settings that are not a dictionary",
                        [](qvzorb::QVArray* l) { setXml(entry(l, 2), "GiftSettings", "<string>x</string>"); },
                        {"Level Configuration Error: \"GiftSettings\" key for Level2 is not a dictionary\n",
                         "Level Configuration Error: Error reading or missing keys for Level2\n"}},
-        LevelErrorCase{"gift settings without a period",
-                       [](qvzorb::QVArray* l) {
-                           entry(l, 1)->objectForKey<qvzorb::QVDictionary*>("GiftSettings")->removeObjectForKey(
-                               "Period");
-                       },
-                       {"Level Configuration Error: Error reading or missing keys for Gift at level 1\n",
-                        "Level Configuration Error: Error reading or missing keys for Level1\n"}},
+        LevelErrorCase{
+            "gift settings without a period",
+            [](qvzorb::QVArray* l) {
+                entry(l, 1)->objectForKey<qvzorb::QVDictionary*>("GiftSettings")->removeObjectForKey("Period");
+            },
+            {"Level Configuration Error: Error reading or missing keys for Gift at level 1\n",
+             "Level Configuration Error: Error reading or missing keys for Level1\n"}},
         LevelErrorCase{"an entry that is not a dictionary",
                        [](qvzorb::QVArray* l) { l->replaceObjectAtIndex(5, qvzorb::QVString::create("x")); },
                        {"Level Configuration Error: level # 5 is not a dictionary\n"}},
         LevelErrorCase{"no level 1",
                        [](qvzorb::QVArray* l) {
-                           while (l->count() > 1)
-                               l->removeLastObject();
+                           while (l->count() > 1) l->removeLastObject();
                        },
                        {"Level Configuration Error: level # 1 is not a dictionary\n"}}),
     [](const testing::TestParamInfo<LevelErrorCase>& param) { return "Case" + std::to_string(param.index); });

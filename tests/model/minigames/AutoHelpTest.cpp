@@ -13,11 +13,11 @@ TEST_F(AutoHelpTest, DelaysStopFromTheExpiryLevel) {
     AutoHelp defaults(character);
     struct Case {
         int level;
-        int initial, periodic;        // configured
+        int initial, periodic;       // configured
         int defInitial, defPeriodic; // defaults, expiring at 5
     };
-    for (const Case& c : {Case{1, 5, 30, 4, 10}, Case{4, 5, 30, 4, 10}, Case{5, 5, 30, -1, -1},
-                          Case{6, -1, -1, -1, -1}, Case{40, -1, -1, -1, -1}}) {
+    for (const Case& c : {Case{1, 5, 30, 4, 10}, Case{4, 5, 30, 4, 10}, Case{5, 5, 30, -1, -1}, Case{6, -1, -1, -1, -1},
+                          Case{40, -1, -1, -1, -1}}) {
         character.level = c.level;
         EXPECT_EQ(configured.getInitialDelay(), c.initial) << c.level;
         EXPECT_EQ(configured.getPeriodicDelay(), c.periodic) << c.level;

@@ -35,8 +35,8 @@ TEST_F(MiniGames, MultipliersAndThresholdOfEachGame) {
 }
 
 TEST_F(MiniGames, HighScoreOnlyRises) {
-    ASSERT_TRUE(manager.build(dict("<key>MoodThreshold</key><real>25</real>" + game("Tossing", "1", "1")),
-                              scores.face()));
+    ASSERT_TRUE(
+        manager.build(dict("<key>MoodThreshold</key><real>25</real>" + game("Tossing", "1", "1")), scores.face()));
     manager.setMiniGameHighScore("Tossing", 50);
     persistency.writes.clear();
     manager.setMiniGameHighScore("Tossing", 40);

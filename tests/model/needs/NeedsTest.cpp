@@ -10,8 +10,7 @@ namespace {
 using NeedsTest = ModelTest;
 
 // Hunger: capacity 100, -0.0025 of the capacity a second, full at the start.
-TEST_F(NeedsTest, DrainsAtTheOnGameRateAndStopsAtZero)
-{
+TEST_F(NeedsTest, DrainsAtTheOnGameRateAndStopsAtZero) {
     GameCharacter& pet = buildCharacter();
     const std::pair<int, int> table[] = {{0, 100}, {60, 85}, {120, 70}, {240, 40}, {480, 0}, {2000, 0}};
     for (const auto& [seconds, value] : table) {
@@ -22,8 +21,7 @@ TEST_F(NeedsTest, DrainsAtTheOnGameRateAndStopsAtZero)
     EXPECT_EQ(100, score("Hunger").getValue()); // reading changes nothing
 }
 
-TEST_F(NeedsTest, NeverStampedNeedKeepsItsValueUntilItsFirstChange)
-{
+TEST_F(NeedsTest, NeverStampedNeedKeepsItsValueUntilItsFirstChange) {
     GameCharacter& pet = buildCharacter();
     persistency.values.erase("Score.Hunger.SaveTime");
     advance(600);
@@ -33,8 +31,7 @@ TEST_F(NeedsTest, NeverStampedNeedKeepsItsValueUntilItsFirstChange)
     EXPECT_EQ(85, pet.getNeedValue("Hunger"));
 }
 
-TEST_F(NeedsTest, InfluenceCommitsTheChangeSoFarAndRestartsTheTimer)
-{
+TEST_F(NeedsTest, InfluenceCommitsTheChangeSoFarAndRestartsTheTimer) {
     GameCharacter& pet = buildCharacter();
     EXPECT_TRUE(pet.applyInfluence("Hunger", -40));
     EXPECT_EQ(60, score("Hunger").getValue());
@@ -54,8 +51,7 @@ TEST_F(NeedsTest, InfluenceCommitsTheChangeSoFarAndRestartsTheTimer)
     EXPECT_EQ(3u, postsOf("ApplyInfluence").size());
 }
 
-TEST_F(NeedsTest, CompoundShowsTheSumAndSplitsInfluencesByCapacity)
-{
+TEST_F(NeedsTest, CompoundShowsTheSumAndSplitsInfluencesByCapacity) {
     GameCharacter& pet = buildCharacter();
     EXPECT_EQ(100, pet.getNeedValue("Health"));
     EXPECT_EQ(100, pet.getNeedCapacity("Health"));
@@ -91,8 +87,7 @@ TEST_F(NeedsTest, CompoundShowsTheSumAndSplitsInfluencesByCapacity)
 
 // A compound's value and capacity are sums: sub-needs near the int limit
 // must not wrap them into negative numbers.
-TEST_F(NeedsTest, CompoundTotalsNearTheIntLimitDoNotWrap)
-{
+TEST_F(NeedsTest, CompoundTotalsNearTheIntLimitDoNotWrap) {
     auto* levels = configuration->objectForKey<qvzorb::QVArray*>("Levels");
     for (unsigned int i = 1; i < levels->count(); ++i) {
         setXml(static_cast<qvzorb::QVDictionary*>(levels->objectAtIndex(i))
@@ -107,8 +102,7 @@ TEST_F(NeedsTest, CompoundTotalsNearTheIntLimitDoNotWrap)
     EXPECT_EQ(100, pet.getNeedValueInPercents("Health"));
 }
 
-TEST_F(NeedsTest, UnknownNeedIsABrokenInvariant)
-{
+TEST_F(NeedsTest, UnknownNeedIsABrokenInvariant) {
     GameCharacter& pet = buildCharacter();
     try {
         pet.getNeedValue("Thirst");
@@ -118,8 +112,7 @@ TEST_F(NeedsTest, UnknownNeedIsABrokenInvariant)
     }
 }
 
-TEST_F(NeedsTest, NeedBelowItsRequiredLevelIsFrozenAndRefusesInfluences)
-{
+TEST_F(NeedsTest, NeedBelowItsRequiredLevelIsFrozenAndRefusesInfluences) {
     GameCharacter& pet = buildCharacter();
     advance(600);
     EXPECT_EQ(100, pet.getNeedValue("Fun"));
@@ -127,8 +120,7 @@ TEST_F(NeedsTest, NeedBelowItsRequiredLevelIsFrozenAndRefusesInfluences)
     EXPECT_EQ(100, score("Fun").getValue());
 }
 
-TEST_F(NeedsTest, LowestNeedHonoursExclusionsAndRequiredLevels)
-{
+TEST_F(NeedsTest, LowestNeedHonoursExclusionsAndRequiredLevels) {
     GameCharacter& pet = buildCharacter();
     score("Fun").setValue(0); // not active before level 3
     score("Hunger").setValue(10);
@@ -148,8 +140,7 @@ TEST_F(NeedsTest, LowestNeedHonoursExclusionsAndRequiredLevels)
     EXPECT_EQ((std::set<std::string>{"Hunger", "Love"}), drawn);
 }
 
-TEST_F(NeedsTest, AverageCountsEveryNeedWhateverItsLevel)
-{
+TEST_F(NeedsTest, AverageCountsEveryNeedWhateverItsLevel) {
     GameCharacter& pet = buildCharacter();
     score("Hunger").setValue(10);
     score("Love").setValue(20);
@@ -173,20 +164,17 @@ protected:
         int half;
     };
     // Capacity 100: 33.3 and 16.7 points; capacity 50: 16.7 and 8.3.
-    const std::vector<Drop> drops = {{"Hunger", 33, 16}, {"Love", 33, 16}, {"HealthGeneral", 16, 8},
-                                     {"HealthDoctor", 16, 8}, {"Fun", 0, 0}};
+    const std::vector<Drop> drops = {
+        {"Hunger", 33, 16}, {"Love", 33, 16}, {"HealthGeneral", 16, 8}, {"HealthDoctor", 16, 8}, {"Fun", 0, 0}};
 
-    std::map<std::string, int> leaveForTwoHours(GameCharacter& pet, const std::string& forcedRandomNeed = "")
-    {
+    std::map<std::string, int> leaveForTwoHours(GameCharacter& pet, const std::string& forcedRandomNeed = "") {
         pet.applicationDidFinishLaunching();
         advance(60);
         pet.applicationDidEnterBackground();
-        if (!forcedRandomNeed.empty())
-            pet.saveData("randomNeed", forcedRandomNeed);
+        if (!forcedRandomNeed.empty()) pet.saveData("randomNeed", forcedRandomNeed);
         drawn = userData("randomNeed");
         std::map<std::string, int> before;
-        for (const Drop& drop : drops)
-            before[drop.need] = score(drop.need).getValue();
+        for (const Drop& drop : drops) before[drop.need] = score(drop.need).getValue();
         advance(7200);
         pet.applicationWillEnterForeground();
         return before;
@@ -195,8 +183,7 @@ protected:
     std::string drawn; // the random need the background step stored
 };
 
-TEST_F(AbsenceTest, RandomNeedDropsAtTheFullRateAndTheOthersAtHalf)
-{
+TEST_F(AbsenceTest, RandomNeedDropsAtTheFullRateAndTheOthersAtHalf) {
     std::set<std::string> drawnNeeds;
     for (long seed : {1L, 2L, 3L, 4L, 5L, 6L}) {
         gameData->scores().reset(); // full needs, stamped now
@@ -216,8 +203,7 @@ TEST_F(AbsenceTest, RandomNeedDropsAtTheFullRateAndTheOthersAtHalf)
     EXPECT_TRUE(drawnNeeds.count("Health")) << "a compound need drawn as well";
 }
 
-TEST_F(AbsenceTest, DropIsMeasuredFromTheBackgroundStepWhateverTheRandomNeed)
-{
+TEST_F(AbsenceTest, DropIsMeasuredFromTheBackgroundStepWhateverTheRandomNeed) {
     // Fun is not active yet: its last change is the score's creation, an hour
     // before the background step.
     qvzorb::TimeSource::set(kStart + 3600);
@@ -225,21 +211,17 @@ TEST_F(AbsenceTest, DropIsMeasuredFromTheBackgroundStepWhateverTheRandomNeed)
     for (const char* active : {"Hunger", "Love", "HealthGeneral", "HealthDoctor"})
         score(active).setValue(score(active).getValue());
     std::map<std::string, int> before = leaveForTwoHours(pet, "Fun");
-    for (const Drop& drop : drops)
-        EXPECT_EQ(before[drop.need] - drop.half, pet.getNeedValue(drop.need)) << drop.need;
+    for (const Drop& drop : drops) EXPECT_EQ(before[drop.need] - drop.half, pet.getNeedValue(drop.need)) << drop.need;
 }
 
-TEST_F(AbsenceTest, StoredRandomNeedTheConfigurationNoLongerHasIsCleared)
-{
+TEST_F(AbsenceTest, StoredRandomNeedTheConfigurationNoLongerHasIsCleared) {
     GameCharacter& pet = buildCharacter();
     std::map<std::string, int> before = leaveForTwoHours(pet, "Thirst");
     EXPECT_EQ("", userData("randomNeed"));
-    for (const Drop& drop : drops)
-        EXPECT_EQ(before[drop.need] - drop.half, pet.getNeedValue(drop.need)) << drop.need;
+    for (const Drop& drop : drops) EXPECT_EQ(before[drop.need] - drop.half, pet.getNeedValue(drop.need)) << drop.need;
 }
 
-TEST_F(AbsenceTest, SleepPointsReplaceTheOffGameRateForEveryNeed)
-{
+TEST_F(AbsenceTest, SleepPointsReplaceTheOffGameRateForEveryNeed) {
     setXml(section("Needs")->objectForKey<qvzorb::QVDictionary*>("Hunger"), "OffGameSleepChangePoints",
            "<real>-0.01</real>");
     GameCharacter& pet = buildCharacter();
@@ -248,8 +230,7 @@ TEST_F(AbsenceTest, SleepPointsReplaceTheOffGameRateForEveryNeed)
     EXPECT_EQ(before["Hunger"] - 72, pet.getNeedValue("Hunger")); // 0.01 x 7200 whether drawn or not
 }
 
-TEST_F(NeedsTest, FirstNeedToExpireIsTheFallingOneThatGetsCriticalFirst)
-{
+TEST_F(NeedsTest, FirstNeedToExpireIsTheFallingOneThatGetsCriticalFirst) {
     GameCharacter& pet = buildCharacter();
     NeedManager& needs = pet.needManager();
     int seconds = -1;
@@ -267,10 +248,8 @@ TEST_F(NeedsTest, FirstNeedToExpireIsTheFallingOneThatGetsCriticalFirst)
     EXPECT_EQ(0, seconds);
 }
 
-TEST_F(NeedsTest, NeedThatIsNotFallingIsNeverFirstToExpire)
-{
-    setXml(section("Needs")->objectForKey<qvzorb::QVDictionary*>("Love"), "OffGameChangeRate",
-           "<real>0.001</real>");
+TEST_F(NeedsTest, NeedThatIsNotFallingIsNeverFirstToExpire) {
+    setXml(section("Needs")->objectForKey<qvzorb::QVDictionary*>("Love"), "OffGameChangeRate", "<real>0.001</real>");
     GameCharacter& pet = buildCharacter();
     score("Love").setValue(20); // below its critical level, but rising
     int seconds = -1;
@@ -281,11 +260,15 @@ TEST_F(NeedsTest, NeedThatIsNotFallingIsNeverFirstToExpire)
 
     for (const char* id : {"Hunger", "Health"})
         setXml(section("Needs")->objectForKey<qvzorb::QVDictionary*>(id), "OffGameChangeRate", "<real>0</real>");
-    setXml(section("Needs")->objectForKey<qvzorb::QVDictionary*>("Health")->objectForKey<qvzorb::QVDictionary*>(
-               "SubNeeds")->objectForKey<qvzorb::QVDictionary*>("HealthGeneral"),
+    setXml(section("Needs")
+               ->objectForKey<qvzorb::QVDictionary*>("Health")
+               ->objectForKey<qvzorb::QVDictionary*>("SubNeeds")
+               ->objectForKey<qvzorb::QVDictionary*>("HealthGeneral"),
            "OffGameChangeRate", "<real>0</real>");
-    setXml(section("Needs")->objectForKey<qvzorb::QVDictionary*>("Health")->objectForKey<qvzorb::QVDictionary*>(
-               "SubNeeds")->objectForKey<qvzorb::QVDictionary*>("HealthDoctor"),
+    setXml(section("Needs")
+               ->objectForKey<qvzorb::QVDictionary*>("Health")
+               ->objectForKey<qvzorb::QVDictionary*>("SubNeeds")
+               ->objectForKey<qvzorb::QVDictionary*>("HealthDoctor"),
            "OffGameChangeRate", "<real>0</real>");
     GameCharacter& still = buildCharacter();
     EXPECT_FALSE(still.needManager().getFirstNeedToExpire(nullptr, seconds));
@@ -293,8 +276,7 @@ TEST_F(NeedsTest, NeedThatIsNotFallingIsNeverFirstToExpire)
 
 // Falling asleep or changing the level changes the rates; the time before
 // the change keeps the rates it was lived at.
-TEST_F(NeedsTest, RateChangesApplyFromTheMomentOfTheChange)
-{
+TEST_F(NeedsTest, RateChangesApplyFromTheMomentOfTheChange) {
     GameCharacter& pet = buildCharacter();
     advance(120);
     EXPECT_EQ(70, pet.getNeedValue("Hunger"));
@@ -314,8 +296,7 @@ TEST_F(NeedsTest, RateChangesApplyFromTheMomentOfTheChange)
     EXPECT_EQ(49, pet.getNeedValue("Hunger"));
 }
 
-TEST_F(NeedsTest, NeedThatBecomesActiveStartsFromItsValueAtThatMoment)
-{
+TEST_F(NeedsTest, NeedThatBecomesActiveStartsFromItsValueAtThatMoment) {
     GameCharacter& pet = buildCharacter();
     advance(3600);
     pet.applyInfluence("xp", 100);
@@ -331,15 +312,13 @@ struct NeedErrorCase {
     const char* alert;
 };
 
-qvzorb::QVDictionary* needs(qvzorb::QVDictionary* configuration)
-{
+qvzorb::QVDictionary* needs(qvzorb::QVDictionary* configuration) {
     return configuration->objectForKey<qvzorb::QVDictionary*>("Needs");
 }
 
 class NeedErrorTest : public ModelTest, public testing::WithParamInterface<NeedErrorCase> {};
 
-TEST_P(NeedErrorTest, FailsTheBuildWithTheNeedsAlert)
-{
+TEST_P(NeedErrorTest, FailsTheBuildWithTheNeedsAlert) {
     GetParam().change(configuration);
     buildCharacter(false);
     ASSERT_FALSE(alerts.empty()) << GetParam().what;
@@ -349,12 +328,14 @@ TEST_P(NeedErrorTest, FailsTheBuildWithTheNeedsAlert)
 INSTANTIATE_TEST_SUITE_P(
     Tables, NeedErrorTest,
     testing::Values(
-        NeedErrorCase{"a need that is a string", [](qvzorb::QVDictionary* c) { setXml(needs(c), "Hunger", "<string>x</string>"); },
+        NeedErrorCase{"a need that is a string",
+                      [](qvzorb::QVDictionary* c) { setXml(needs(c), "Hunger", "<string>x</string>"); },
                       "Needs Configuration Error: All need nodes must be dictionaries, but Hunger isn't\n"},
-        NeedErrorCase{"sub-needs that are an array",
-                      [](qvzorb::QVDictionary* c) { setXml(needs(c), "Health", "<dict><key>SubNeeds</key><array/></dict>"); },
-                      "Needs Configuration Error: All SubNeeds nodes must be dictionaries, but SubNeeds of Health "
-                      "isn't\n"},
+        NeedErrorCase{
+            "sub-needs that are an array",
+            [](qvzorb::QVDictionary* c) { setXml(needs(c), "Health", "<dict><key>SubNeeds</key><array/></dict>"); },
+            "Needs Configuration Error: All SubNeeds nodes must be dictionaries, but SubNeeds of Health "
+            "isn't\n"},
         NeedErrorCase{"a need without its on-game rate",
                       [](qvzorb::QVDictionary* c) {
                           needs(c)->objectForKey<qvzorb::QVDictionary*>("Love")->removeObjectForKey("OnGameChangeRate");

@@ -31,13 +31,13 @@ protected:
         PartTest::SetUp();
         Notification::m_count = 0;
         const std::string common = "<key>Location</key><string>kitchen</string>";
-        ASSERT_TRUE(reminders.build(dict(
-            "<key>HungerNeeded</key><dict><key>Message</key><string>#babyName is hungry</string>" + common +
-            "</dict><key>GiftReady</key><dict><key>Message</key><string>A gift from #babyName</string>" + common +
-            "</dict><key>Tomorrow</key><dict><key>Type</key><string>DelayAndHour</string><key>DelayInDays</key>"
-            "<integer>1</integer><key>HourOfDay</key><integer>17</integer><key>Repeats</key><integer>1</integer>"
-            "<key>DaysBetweenRepeats</key><integer>2</integer><key>Message</key><string>m</string>" +
-            common + "</dict>")));
+        ASSERT_TRUE(reminders.build(
+            dict("<key>HungerNeeded</key><dict><key>Message</key><string>#babyName is hungry</string>" + common +
+                 "</dict><key>GiftReady</key><dict><key>Message</key><string>A gift from #babyName</string>" + common +
+                 "</dict><key>Tomorrow</key><dict><key>Type</key><string>DelayAndHour</string><key>DelayInDays</key>"
+                 "<integer>1</integer><key>HourOfDay</key><integer>17</integer><key>Repeats</key><integer>1</integer>"
+                 "<key>DaysBetweenRepeats</key><integer>2</integer><key>Message</key><string>m</string>" +
+                 common + "</dict>")));
         gift.schedule();
         javatest::clearCalls();
     }
@@ -84,8 +84,8 @@ protected:
 TEST_F(BackgroundReminders, TheNeedReminderWinsAndTheReturnCancelsEverything) {
     enterBackground(7200);
     const std::time_t now = utc(2026, 6, 1, 12);
-    EXPECT_EQ(scheduledIds(), (std::vector<std::string>{"HungerNeeded " + std::to_string(now + 7200) +
-                                                        " Bo is hungry"}));
+    EXPECT_EQ(scheduledIds(),
+              (std::vector<std::string>{"HungerNeeded " + std::to_string(now + 7200) + " Bo is hungry"}));
     becomeActive();
     EXPECT_EQ(Notification::m_count, 0);
     EXPECT_EQ(removedIds(), (std::vector<std::string>{"Tomorrow", "Tomorrow1", "HungerNeeded", "GiftReady"}));

@@ -153,8 +153,9 @@ TEST_F(Reminders, AutomaticKindsComputeTheirFireTimes) {
          "<key>Type</key><string>DayAndHour</string><key>DayOfWeek</key><integer>4</integer>"
          "<key>HourOfDay</key><integer>10</integer>",
          wednesday, utc(2026, 6, 10, 10, 40, 10)},
-        {"delay and hour", "<key>Type</key><string>DelayAndHour</string><key>DelayInDays</key><integer>2</integer>"
-                           "<key>HourOfDay</key><integer>9</integer>",
+        {"delay and hour",
+         "<key>Type</key><string>DelayAndHour</string><key>DelayInDays</key><integer>2</integer>"
+         "<key>HourOfDay</key><integer>9</integer>",
          wednesday, utc(2026, 6, 5, 9, 40, 10)},
         {"delay of no days after its hour: tomorrow, not in the past",
          "<key>Type</key><string>DelayAndHour</string><key>DelayInDays</key><integer>0</integer>"

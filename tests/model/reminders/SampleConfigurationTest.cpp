@@ -37,7 +37,8 @@ TEST_F(SampleConfiguration, EverySectionBuildsWithoutAnAlert) {
     NotificationManager notifications;
     EXPECT_TRUE(notifications.build(section("Notifications")));
     std::vector<std::string> required{"GiftReady"};
-    for (const qvzorb::QVDictElement& need : section("Needs")->elements()) required.push_back(need.getStrKey() + "Needed");
+    for (const qvzorb::QVDictElement& need : section("Needs")->elements())
+        required.push_back(need.getStrKey() + "Needed");
     EXPECT_TRUE(notifications.checkRequiredNotifications(required));
 
     SpotMap spots(character);

@@ -6,10 +6,10 @@ namespace {
 
 // A group's dictionary entry: name, need, threshold 50, interval 10 unless
 // given, and its spots' dictionaries.
-std::string group(const std::string& name, const std::string& spots, const std::string& extra = "",
-                  int interval = 10) {
-    return "<key>" + name + "</key><dict><key>InfluencedByNeed</key><string>Hygiene</string>"
-                            "<key>ChangeThreshold</key><integer>50</integer><key>ChangeInterval</key><integer>" +
+std::string group(const std::string& name, const std::string& spots, const std::string& extra = "", int interval = 10) {
+    return "<key>" + name +
+           "</key><dict><key>InfluencedByNeed</key><string>Hygiene</string>"
+           "<key>ChangeThreshold</key><integer>50</integer><key>ChangeInterval</key><integer>" +
            std::to_string(interval) + "</integer>" + extra + "<key>Spots</key><array>" + spots + "</array></dict>";
 }
 
@@ -47,8 +47,7 @@ protected:
 };
 
 TEST_F(SpotsTest, UnitsWantedFollowTheNeedBelowTheThreshold) {
-    build(group("Dirt", spot("Dirt1") + spot("Dirt2") + spot("Dirt3") + spot("Dirt4") + spot("Dirt5") +
-                            spot("Dirt6")));
+    build(group("Dirt", spot("Dirt1") + spot("Dirt2") + spot("Dirt3") + spot("Dirt4") + spot("Dirt5") + spot("Dirt6")));
     for (auto [percent, wanted] : {std::pair<int, int>{60, 0}, {50, 0}, {45, 0}, {40, 1}, {31, 1}, {30, 2}, {0, 5}}) {
         for (const char* id : {"Dirt1", "Dirt2", "Dirt3", "Dirt4", "Dirt5", "Dirt6"}) scores.getScore(id).setValue(0);
         character.posts.clear();
@@ -95,8 +94,8 @@ TEST_F(SpotsTest, GradualSpotGrowsOneLevelPerActivation) {
     build(group("Bruises", spot("Bruise", 3, true)));
     setHygiene(0);
     map.activateSpots(1);
-    EXPECT_EQ(activations(), (std::vector<std::pair<std::string, std::string>>{
-                                 {"Bruise", "1"}, {"Bruise", "2"}, {"Bruise", "3"}}));
+    EXPECT_EQ(activations(),
+              (std::vector<std::pair<std::string, std::string>>{{"Bruise", "1"}, {"Bruise", "2"}, {"Bruise", "3"}}));
     EXPECT_FALSE(map.activateSpot("Bruise"));
     EXPECT_EQ(character.posts.size(), 3u);
 
@@ -148,10 +147,12 @@ TEST_F(SpotsTest, ConfigurationErrorsAreAlertedAndFailTheBuild) {
          {title + "ChangeThreshold must be a need percentage for Dirt\n"}},
         {"<key>Dirt</key><dict><key>InfluencedByNeed</key><string>Hygiene</string></dict>",
          {title + "Error reading or missing keys for Dirt\n"}},
-        {group("Dirt", spot("Mud")), {title + "The game data declares no score for the spot Mud\n",
-                                      title + "Error reading or missing keys for Dirt\n"}},
-        {group("Dirt", spot("Dirt1", 0)), {"Spot Configuration Error: Error reading or missing keys for Dirt1\n",
-                                           title + "Error reading or missing keys for Dirt\n"}},
+        {group("Dirt", spot("Mud")),
+         {title + "The game data declares no score for the spot Mud\n",
+          title + "Error reading or missing keys for Dirt\n"}},
+        {group("Dirt", spot("Dirt1", 0)),
+         {"Spot Configuration Error: Error reading or missing keys for Dirt1\n",
+          title + "Error reading or missing keys for Dirt\n"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section);

@@ -13,8 +13,7 @@ struct ModeCase {
 
 // The apple: Hunger 30, Love -20, HealthGeneral 7, HealthDoctor 5 (XP 42),
 // used once after two minutes of drain (Hunger 70, Love 40, Health 35 + 35).
-TEST_F(ConsumptionTest, ConsumeModesOrderTheirEffectsAndNotifications)
-{
+TEST_F(ConsumptionTest, ConsumeModesOrderTheirEffectsAndNotifications) {
     const std::string create = "CreateInfluence";
     const ModeCase cases[] = {
         // One pending influence per top-level need in id order (Fun, Health,
@@ -52,8 +51,7 @@ TEST_F(ConsumptionTest, ConsumeModesOrderTheirEffectsAndNotifications)
     }
 }
 
-TEST_F(ConsumptionTest, DeferredNeedInfluencesCarryTheirValues)
-{
+TEST_F(ConsumptionTest, DeferredNeedInfluencesCarryTheirValues) {
     GameCharacter& pet = buildCharacter();
     score("Apple").setValue(5);
     pet.consumeTool("Apple", kConsumeAllDeferred, 2);
@@ -67,8 +65,7 @@ TEST_F(ConsumptionTest, DeferredNeedInfluencesCarryTheirValues)
     }
 }
 
-TEST_F(ConsumptionTest, UnavailableToolChangesNothingAndPostsNothing)
-{
+TEST_F(ConsumptionTest, UnavailableToolChangesNothingAndPostsNothing) {
     GameCharacter& pet = buildCharacter();
     EXPECT_FALSE(pet.consumeTool("Apple", kConsumeAllImmediate, 1));
     EXPECT_TRUE(posts.empty());
@@ -83,13 +80,12 @@ struct RepeatedUse {
 // The apple's influences shrink with every use in a row (full, 75 %, 50 %,
 // 25 %, then 5 %, rounded up, so toward zero for losses); one use of another
 // tool in between starts the run again.
-TEST_F(ConsumptionTest, RepeatedUseReducesTheInfluenceUntilAnotherToolIsUsed)
-{
+TEST_F(ConsumptionTest, RepeatedUseReducesTheInfluenceUntilAnotherToolIsUsed) {
     GameCharacter& pet = buildCharacter();
     score("Apple").setValue(20);
     score("Cookie").setValue(5);
     const RepeatedUse uses[] = {
-        {"Apple", 30, -20, 42}, {"Apple", 23, -15, 32}, {"Apple", 15, -10, 21}, {"Apple", 8, -5, 11},
+        {"Apple", 30, -20, 42}, {"Apple", 23, -15, 32}, {"Apple", 15, -10, 21},  {"Apple", 8, -5, 11},
         {"Apple", 2, -1, 3},    {"Apple", 2, -1, 3},    {"Cookie", 30, -20, 42}, {"Apple", 30, -20, 42},
     };
     for (const RepeatedUse& use : uses) {
@@ -106,8 +102,7 @@ TEST_F(ConsumptionTest, RepeatedUseReducesTheInfluenceUntilAnotherToolIsUsed)
     EXPECT_EQ(10, pet.getToolInfluenceOnNeed("Cookie", "Hunger", 3) / 3);
 }
 
-TEST_F(ConsumptionTest, RefillEarnsOneXpPerPointFilled)
-{
+TEST_F(ConsumptionTest, RefillEarnsOneXpPerPointFilled) {
     GameCharacter& pet = buildCharacter();
     pet.applyInfluence("Hunger", -40);
     EXPECT_TRUE(pet.refillNeed("Hunger", kConsumeAllImmediate));
@@ -136,8 +131,7 @@ TEST_F(ConsumptionTest, RefillEarnsOneXpPerPointFilled)
     EXPECT_EQ("xp", postsOf("CreateInfluence").at(0).payload["influenceeId"]);
 }
 
-TEST_F(ConsumptionTest, BuyingNeedsThePriceAndAddsTheIncreaseUnits)
-{
+TEST_F(ConsumptionTest, BuyingNeedsThePriceAndAddsTheIncreaseUnits) {
     GameCharacter& pet = buildCharacter();
     pet.increaseCurrency(-pet.getCurrencyAmount() + 24);
     posts.clear();
@@ -158,8 +152,7 @@ TEST_F(ConsumptionTest, BuyingNeedsThePriceAndAddsTheIncreaseUnits)
     EXPECT_EQ(-1, pet.getToolCount("Soap"));
 }
 
-TEST_F(ConsumptionTest, CurrencyChangedCarriesTheAmountReallyCredited)
-{
+TEST_F(ConsumptionTest, CurrencyChangedCarriesTheAmountReallyCredited) {
     GameCharacter& pet = buildCharacter(); // 100 coins, bounds 0..100000
     const std::vector<std::pair<int, std::string>> table = {
         {5, "5"}, {-30, "-30"}, {-100, "-75"}, {-1, "0"}, {100001, "100000"}};
@@ -171,8 +164,7 @@ TEST_F(ConsumptionTest, CurrencyChangedCarriesTheAmountReallyCredited)
     EXPECT_EQ(100000, pet.getCurrencyAmount());
 }
 
-TEST_F(ConsumptionTest, GeneratedCoinsAreImmediateOnlyInTheImmediateMode)
-{
+TEST_F(ConsumptionTest, GeneratedCoinsAreImmediateOnlyInTheImmediateMode) {
     GameCharacter& pet = buildCharacter();
     EXPECT_TRUE(pet.generateCurrency("x", 5, kConsumeAllDeferred));
     EXPECT_TRUE(pet.generateCurrency("x", 7, kConsumeXpDeferred));
@@ -185,8 +177,7 @@ TEST_F(ConsumptionTest, GeneratedCoinsAreImmediateOnlyInTheImmediateMode)
     EXPECT_EQ(115, pet.getCurrencyAmount());
 }
 
-TEST_F(ConsumptionTest, ToolUseCountsTowardsItsAward)
-{
+TEST_F(ConsumptionTest, ToolUseCountsTowardsItsAward) {
     GameCharacter& pet = buildCharacter();
     score("Apple").setValue(5);
     pet.consumeTool("Apple", kConsumeXpDeferred, 3); // one increment per use, whatever the count

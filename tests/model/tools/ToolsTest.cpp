@@ -19,18 +19,17 @@ struct KindCase {
     int countAfter;
 };
 
-TEST_F(ToolsTest, EachKindChangesItsCountByItsOwnRules)
-{
+TEST_F(ToolsTest, EachKindChangesItsCountByItsOwnRules) {
     const KindCase cases[] = {
-        {"Soap", -1, Op::Consume, true, -1},    {"Soap", -1, Op::Increase, true, -1},
-        {"Soap", 0, Op::Consume, false, 0},     {"Soap", 0, Op::Increase, true, -1},
-        {"Soap", 0, Op::Boost, true, -1},       {"Soap", -1, Op::Boost, false, -1},
-        {"Cookie", 10, Op::Consume, true, 9},   {"Cookie", 10, Op::Increase, true, 12},
-        {"Cookie", 0, Op::Consume, false, 0},   {"Cookie", -1, Op::Consume, false, -1},
-        {"Cookie", 0, Op::Boost, true, 2},      {"Cookie", 2, Op::Boost, false, 2},
-        {"Ball", 0, Op::Boost, true, 10},       {"Ball", 8, Op::BoostAll, true, 10},
-        {"Ball", 10, Op::Boost, false, 10},     {"Milk", 10, Op::Consume, true, 9},
-        {"Milk", 0, Op::Consume, false, 0},     {"Milk", 3, Op::Increase, true, 3},
+        {"Soap", -1, Op::Consume, true, -1},  {"Soap", -1, Op::Increase, true, -1},
+        {"Soap", 0, Op::Consume, false, 0},   {"Soap", 0, Op::Increase, true, -1},
+        {"Soap", 0, Op::Boost, true, -1},     {"Soap", -1, Op::Boost, false, -1},
+        {"Cookie", 10, Op::Consume, true, 9}, {"Cookie", 10, Op::Increase, true, 12},
+        {"Cookie", 0, Op::Consume, false, 0}, {"Cookie", -1, Op::Consume, false, -1},
+        {"Cookie", 0, Op::Boost, true, 2},    {"Cookie", 2, Op::Boost, false, 2},
+        {"Ball", 0, Op::Boost, true, 10},     {"Ball", 8, Op::BoostAll, true, 10},
+        {"Ball", 10, Op::Boost, false, 10},   {"Milk", 10, Op::Consume, true, 9},
+        {"Milk", 0, Op::Consume, false, 0},   {"Milk", 3, Op::Increase, true, 3},
         {"Milk", 3, Op::Boost, false, 3},
     };
     GameCharacter& pet = buildCharacter();
@@ -52,13 +51,12 @@ TEST_F(ToolsTest, EachKindChangesItsCountByItsOwnRules)
             break;
         }
         EXPECT_EQ(c.result, result) << c.tool << " from " << c.count << " op " << static_cast<int>(c.op);
-        EXPECT_EQ(c.countAfter, pet.getToolCount(c.tool)) << c.tool << " from " << c.count << " op "
-                                                          << static_cast<int>(c.op);
+        EXPECT_EQ(c.countAfter, pet.getToolCount(c.tool))
+            << c.tool << " from " << c.count << " op " << static_cast<int>(c.op);
     }
 }
 
-TEST_F(ToolsTest, KindsReportTheirUnitsRefillTimeAndStock)
-{
+TEST_F(ToolsTest, KindsReportTheirUnitsRefillTimeAndStock) {
     GameCharacter& pet = buildCharacter();
     // tool, increase units, refill time, stock
     const std::tuple<const char*, int, int, const char*> table[] = {
@@ -70,8 +68,7 @@ TEST_F(ToolsTest, KindsReportTheirUnitsRefillTimeAndStock)
     }
 }
 
-TEST_F(ToolsTest, BoostingALocationRaisesEveryToolThereOnce)
-{
+TEST_F(ToolsTest, BoostingALocationRaisesEveryToolThereOnce) {
     GameCharacter& pet = buildCharacter();
     EXPECT_TRUE(pet.boostToolCount("kitchen")); // Apple to 3, Cookie to 2; Milk is a stock tool
     EXPECT_EQ(3, pet.getToolCount("Apple"));
@@ -86,8 +83,7 @@ TEST_F(ToolsTest, BoostingALocationRaisesEveryToolThereOnce)
     EXPECT_EQ(-1, pet.getToolCount("Soap"));
 }
 
-TEST_F(ToolsTest, LevelsUnlockToolsAndLocationsListThemInFileOrder)
-{
+TEST_F(ToolsTest, LevelsUnlockToolsAndLocationsListThemInFileOrder) {
     GameCharacter& pet = buildCharacter();
     score("Soap").setValue(-1);
     EXPECT_EQ((std::list<std::string>{"Apple", "Milk", "Cookie"}), pet.getToolsForLocation("kitchen"));
@@ -115,8 +111,7 @@ TEST_F(ToolsTest, LevelsUnlockToolsAndLocationsListThemInFileOrder)
     EXPECT_EQ(2, pet.getToolRequiredLevel("Milk"));
 }
 
-TEST_F(ToolsTest, InfluencesCanBeChangedOnlyForListedNeeds)
-{
+TEST_F(ToolsTest, InfluencesCanBeChangedOnlyForListedNeeds) {
     GameCharacter& pet = buildCharacter();
     EXPECT_TRUE(pet.setToolInfluenceOnNeed("Cookie", "Hunger", 15));
     EXPECT_EQ(45, pet.getToolInfluenceOnNeed("Cookie", "Hunger", 3));
@@ -124,21 +119,18 @@ TEST_F(ToolsTest, InfluencesCanBeChangedOnlyForListedNeeds)
     EXPECT_EQ(0, pet.getToolInfluenceOnNeed("Cookie", "Love", 1));
 }
 
-TEST_F(ToolsTest, ReactionsAreDrawnByTheirWeights)
-{
+TEST_F(ToolsTest, ReactionsAreDrawnByTheirWeights) {
     GameCharacter& pet = buildCharacter();
     std::map<std::string, int> drawn;
     srand48(3);
-    for (int i = 0; i < 1000; ++i)
-        ++drawn[pet.getToolReaction("Apple")];
+    for (int i = 0; i < 1000; ++i) ++drawn[pet.getToolReaction("Apple")];
     EXPECT_EQ(2u, drawn.size());
     EXPECT_NEAR(600, drawn["Yum"], 60);
     EXPECT_NEAR(400, drawn["Burp"], 60);
     EXPECT_EQ("", pet.getToolReaction("Cookie"));
 }
 
-TEST_F(ToolsTest, ConfigurationErrorsFailTheBuild)
-{
+TEST_F(ToolsTest, ConfigurationErrorsFailTheBuild) {
     // tools section change, the model's alert
     const std::pair<std::string, std::string> table[] = {
         {"<dict><key>Yum</key><integer>60</integer><key>Burp</key><integer>39</integer></dict>",
@@ -157,8 +149,9 @@ TEST_F(ToolsTest, ConfigurationErrorsFailTheBuild)
     setXml(section("Tools"), "Apple", "<array/>");
     alerts.clear();
     buildCharacter(false);
-    EXPECT_EQ(std::vector<std::string>{"Tools Configuration Error: All tool nodes must be dictionaries, but Apple isn't\n"},
-              alerts);
+    EXPECT_EQ(
+        std::vector<std::string>{"Tools Configuration Error: All tool nodes must be dictionaries, but Apple isn't\n"},
+        alerts);
 
     setXml(section("Tools"), "Apple", "<dict/>");
     section("Tools")->removeObjectForKey("Apple");
@@ -185,16 +178,14 @@ TEST_F(ToolsTest, ConfigurationErrorsFailTheBuild)
     EXPECT_TRUE(alerts.empty());
 }
 
-TEST_F(ToolsTest, UnknownToolIsABrokenInvariant)
-{
+TEST_F(ToolsTest, UnknownToolIsABrokenInvariant) {
     GameCharacter& pet = buildCharacter();
     EXPECT_THROW(pet.getToolCount("Hammer"), AssertionFailed);
     EXPECT_THROW(pet.getCategoryLocation("drinks"), AssertionFailed);
 }
 
 // 15 s restock of the fridge, whose milk counts 0..10 with 10 at the start.
-TEST_F(ToolsTest, StockRestocksItsEmptyToolsWhenDue)
-{
+TEST_F(ToolsTest, StockRestocksItsEmptyToolsWhenDue) {
     GameCharacter& pet = buildCharacter();
     score("Milk").setValue(0);
     score("Cookie").setValue(0);
@@ -228,8 +219,7 @@ TEST_F(ToolsTest, StockRestocksItsEmptyToolsWhenDue)
     EXPECT_FALSE(persistency.has("Score.fridge.RestockTime"));
 }
 
-TEST_F(ToolsTest, StockTouchesOnlyToolsThatRanOut)
-{
+TEST_F(ToolsTest, StockTouchesOnlyToolsThatRanOut) {
     GameCharacter& pet = buildCharacter();
     Stock fridge("fridge", clock, persistency);
     fridge.insertTool(pet.toolManager().findTool("Milk"));

@@ -102,8 +102,9 @@ TEST_F(ToyBoxTest, ConfigurationErrorsAreAlertedAndFailTheBuild) {
          {title + "Missing attributes for Hand\n"}},
         {"<key>Hand</key><dict>" + head + "<key>Sounds</key><string>s</string>" + kInfluences + "</dict>",
          {title + "Sounds key for Hand is not a dictionary\n", title + "Missing attributes for Hand\n"}},
-        {"<key>Hand</key><dict>" + head + "<key>NeedInfluences</key><dict><key>Love</key><dict><key>Shake</key>"
-                                          "<array/></dict></dict></dict>",
+        {"<key>Hand</key><dict>" + head +
+             "<key>NeedInfluences</key><dict><key>Love</key><dict><key>Shake</key>"
+             "<array/></dict></dict></dict>",
          {title + "Error reading Shake key in Love for Hand\n", title + "Missing attributes for Hand\n"}},
     };
     for (const Case& c : cases) {
@@ -117,9 +118,10 @@ TEST_F(ToyBoxTest, ConfigurationErrorsAreAlertedAndFailTheBuild) {
     // An unreadable sound is reported and skipped; the toy still builds.
     alerts.clear();
     ToyBox lenient(character);
-    EXPECT_TRUE(lenient.build(dict("<key>Hand</key><dict>" + head + "<key>Sounds</key><dict><key>Pickup</key>"
-                                                                    "<array/><key>Release</key><string>r.mp3</string>"
-                                                                    "</dict>" +
+    EXPECT_TRUE(lenient.build(dict("<key>Hand</key><dict>" + head +
+                                   "<key>Sounds</key><dict><key>Pickup</key>"
+                                   "<array/><key>Release</key><string>r.mp3</string>"
+                                   "</dict>" +
                                    kInfluences + "</dict>"),
                               scores.face()));
     EXPECT_EQ(alerts, (std::vector<std::string>{title + "Error reading Pickup key for Hand\n"}));

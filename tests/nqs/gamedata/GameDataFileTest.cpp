@@ -18,8 +18,7 @@ protected:
 
     // A root dictionary holding the given keys and values.
     static const engine::Dictionary* file(const std::string& body) {
-        engine::Object* root =
-            engine::PropertyList::parse("<plist version=\"1.0\"><dict>" + body + "</dict></plist>");
+        engine::Object* root = engine::PropertyList::parse("<plist version=\"1.0\"><dict>" + body + "</dict></plist>");
         auto* dict = dynamic_cast<engine::Dictionary*>(root);
         EXPECT_NE(dict, nullptr) << body;
         return dict;
@@ -35,8 +34,7 @@ TEST_F(GameDataFile, AFileWithOnlyEmptyScoresLoads) {
     EXPECT_TRUE(alerts.empty());
     EXPECT_EQ(manager.scores().size(), 0u);
     EXPECT_EQ(manager.milestones().size(), 0u);
-    for (NQS::TimedMissions* set :
-         {&manager.dailyMissions(), &manager.weeklyMissions(), &manager.monthlyMissions()}) {
+    for (NQS::TimedMissions* set : {&manager.dailyMissions(), &manager.weeklyMissions(), &manager.monthlyMissions()}) {
         EXPECT_EQ(set->getPoolSize(), 0u);
         EXPECT_EQ(set->getActiveMissionsCount(), 0u);
     }
@@ -129,9 +127,8 @@ TEST_F(GameDataFile, SectionsOfTheWrongKindStopTheLoad) {
 
     alerts.clear();
     EXPECT_FALSE(manager.loadConfiguration(nullptr));
-    EXPECT_EQ(alerts,
-              std::vector<std::string>{
-                  alert("Scores node must be present on the top level of the scoring configuration file.")});
+    EXPECT_EQ(alerts, std::vector<std::string>{
+                          alert("Scores node must be present on the top level of the scoring configuration file.")});
 }
 
 TEST_F(GameDataFile, ABadScoreEntryStopsTheScoresAfterIt) {
@@ -176,8 +173,7 @@ TEST_F(GameDataFile, EachBadMilestoneEntryHasItsAlert) {
          "ScoreID inside m is of a wrong data type."},
         {"<dict><key>Name</key><string>M</string><key>ScoreID</key><string>xp</string></dict>",
          "Could not find TargetScore inside m"},
-        {"<dict><key>Name</key><string>M</string></dict>",
-         "m must have either ScoreID or Milestones defined."},
+        {"<dict><key>Name</key><string>M</string></dict>", "m must have either ScoreID or Milestones defined."},
         {"<dict><key>Name</key><string>M</string><key>Milestones</key><string>a</string></dict>",
          "Milestones node inside m is not an array."},
         {"<dict><key>Name</key><string>M</string><key>Milestones</key><array/></dict>",
@@ -220,9 +216,8 @@ TEST_F(GameDataFile, ACompoundMilestoneBeforeItsChildIsRefusedAndLoadingGoesOn) 
           <key>after</key><dict><key>Name</key><string>A</string>
                                 <key>Milestones</key><array><string>child</string></array></dict>
         </dict>)")));
-    EXPECT_EQ(alerts,
-              std::vector<std::string>{alert(
-                  "Coumpound milestone parent defines a sub-milestone child, but child doesn't exist yet.")});
+    EXPECT_EQ(alerts, std::vector<std::string>{alert(
+                          "Coumpound milestone parent defines a sub-milestone child, but child doesn't exist yet.")});
     EXPECT_FALSE(manager.milestones().exists("parent"));
     EXPECT_TRUE(manager.milestones().exists("child"));
     EXPECT_TRUE(manager.milestones().exists("after"));

@@ -37,9 +37,8 @@ class GameDataTest : public testing::Test {
 protected:
     void SetUp() override {
         qvzorb::TimeSource::set(utc(2014, 3, 7, 9, 5, 0));
-        NQS::setConsoleAlertObserver([this](const std::string& title, const std::string& message) {
-            alerts.push_back(title + ": " + message);
-        });
+        NQS::setConsoleAlertObserver(
+            [this](const std::string& title, const std::string& message) { alerts.push_back(title + ": " + message); });
         for (const char* name : {"ScoreChanged", "MilestoneProgress", "MilestoneAchieved"}) {
             NQS::NotificationCenter::m_sharedInstance.addObserver(
                 name, this, [this](const std::string& posted, const NQS::NotificationData& data) {
@@ -76,12 +75,9 @@ protected:
         persistency.writes.clear();
     }
 
-    static std::string alert(const std::string& text) {
-        return "Scoring Configuration Error: " + text + "\n";
-    }
+    static std::string alert(const std::string& text) { return "Scoring Configuration Error: " + text + "\n"; }
 
-    static NQS::MilestoneCommonConfigParams params(const std::string& id,
-                                                   std::set<NQS::RewardConfig> rewards = {}) {
+    static NQS::MilestoneCommonConfigParams params(const std::string& id, std::set<NQS::RewardConfig> rewards = {}) {
         NQS::MilestoneCommonConfigParams p;
         p.id = id;
         p.name = id + " name";

@@ -27,9 +27,7 @@ public:
         return itr != values.end() ? itr->second : "<absent>";
     }
 
-    void saveScore(const std::string& id, int value) override {
-        put("Score." + id + ".Value", std::to_string(value));
-    }
+    void saveScore(const std::string& id, int value) override { put("Score." + id + ".Value", std::to_string(value)); }
     bool loadScore(const std::string& id, int& value) override {
         auto itr = values.find("Score." + id + ".Value");
         if (itr == values.end()) {
@@ -52,12 +50,8 @@ public:
         return load("Score." + id + ".RestockTime", time);
     }
     void deleteRestockTime(const std::string& id) override { erase("Score." + id + ".RestockTime"); }
-    void saveMilestoneCompletion(const std::string& id) override {
-        put("Milestone." + id + ".Achieved", "YES");
-    }
-    void saveMilestoneRewarded(const std::string& id) override {
-        put("Milestone." + id + ".Rewarded", "YES");
-    }
+    void saveMilestoneCompletion(const std::string& id) override { put("Milestone." + id + ".Achieved", "YES"); }
+    void saveMilestoneRewarded(const std::string& id) override { put("Milestone." + id + ".Rewarded", "YES"); }
     void saveMilestoneProgress(const std::string&, float) override {}
     void saveMilestoneActivationTime(const std::string& id, const ptime& time) override {
         put("Milestone." + id + ".Activation", stamp(time));
@@ -78,9 +72,7 @@ public:
     }
 
 private:
-    static std::string stamp(const ptime& time) {
-        return NQS::ScoringPersistencyController::formatTimeStamp(time);
-    }
+    static std::string stamp(const ptime& time) { return NQS::ScoringPersistencyController::formatTimeStamp(time); }
     void put(const std::string& key, const std::string& text) {
         values[key] = text;
         writes.push_back("save " + key);

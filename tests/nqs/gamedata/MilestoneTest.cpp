@@ -46,8 +46,7 @@ TEST_F(Milestones, ASimpleMilestoneProgressesThenIsAchievedOnce) {
 
     posts.clear();
     score("xp").setValue(130);
-    EXPECT_EQ(postedNames(),
-              (std::vector<std::string>{"MilestoneProgress", "MilestoneAchieved", "ScoreChanged"}));
+    EXPECT_EQ(postedNames(), (std::vector<std::string>{"MilestoneProgress", "MilestoneAchieved", "ScoreChanged"}));
     p = progress("first");
     EXPECT_EQ(p.current, 100);
     EXPECT_EQ(p.target, 100);
@@ -122,8 +121,7 @@ TEST_F(Milestones, RewardValueIsTheFirstPositiveRewardForTheScore) {
     scores.createScore("b", 0, false, kMax, kMin, false);
     scores.createScore("c", 0, false, kMax, kMin, false);
     scores.createScore("xp", 0, false, kMax, 0, false);
-    table.createSimpleMilestone(params("m", {{"a", 5, true}, {"b", -2, true}, {"c", -7, true}}), "xp", 10,
-                                false);
+    table.createSimpleMilestone(params("m", {{"a", 5, true}, {"b", -2, true}, {"c", -7, true}}), "xp", 10, false);
     EXPECT_EQ(milestone("m").getRewardValue("a"), 5);
     EXPECT_EQ(milestone("m").getRewardValue("b"), 0);
     EXPECT_EQ(milestone("m").getRewardValue("c"), -7); // the last one looked at
@@ -192,16 +190,14 @@ TEST_F(Milestones, CreationProblemsAreAlertedAndLeaveNoTrace) {
     table.createCompoundMilestone(params("early"), {"a", "later"});
     table.createSimpleMilestone(params("a"), "s", 1, false);
     table.createSimpleMilestone(params("r", {{"nosuch", 4, true}, {"s", 2, true}}), "s", 9, false);
-    EXPECT_EQ(
-        alerts,
-        (std::vector<std::string>{
-            alert("Trying to create milestone ghost bound to score nosuch, but the score doesn't exist."),
-            alert("Cannot create the milestone empty with empty sub-achievements list"),
-            alert("Coumpound milestone early defines a sub-milestone later, but later doesn't exist "
-                  "yet."),
-            alert("Cannot add again milestone a. Already exists."),
-            alert("A reward in milestone r specifes unknown score nosuch."),
-        }));
+    EXPECT_EQ(alerts, (std::vector<std::string>{
+                          alert("Trying to create milestone ghost bound to score nosuch, but the score doesn't exist."),
+                          alert("Cannot create the milestone empty with empty sub-achievements list"),
+                          alert("Coumpound milestone early defines a sub-milestone later, but later doesn't exist "
+                                "yet."),
+                          alert("Cannot add again milestone a. Already exists."),
+                          alert("A reward in milestone r specifes unknown score nosuch."),
+                      }));
     EXPECT_FALSE(table.exists("ghost"));
     EXPECT_FALSE(table.exists("empty"));
     EXPECT_FALSE(table.exists("early"));

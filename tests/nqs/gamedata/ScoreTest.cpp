@@ -35,8 +35,7 @@ TEST_F(Scores, ValuesAreClampedWrittenThroughAndAnnouncedOnlyWhenTheyChange) {
     clearRecords();
     score.setValue(100);
     score.setValue(150);
-    EXPECT_EQ(persistency.writes,
-              (std::vector<std::string>{"save Score.happy.SaveTime", "save Score.happy.SaveTime"}));
+    EXPECT_EQ(persistency.writes, (std::vector<std::string>{"save Score.happy.SaveTime", "save Score.happy.SaveTime"}));
     EXPECT_TRUE(posts.empty());
 
     score.increaseValue(-500);
@@ -45,8 +44,8 @@ TEST_F(Scores, ValuesAreClampedWrittenThroughAndAnnouncedOnlyWhenTheyChange) {
 
     boost::posix_time::ptime saved;
     ASSERT_TRUE(score.getSaveTime(saved));
-    EXPECT_EQ(saved, boost::posix_time::ptime(boost::gregorian::date(2014, 3, 7),
-                                              boost::posix_time::time_duration(9, 6, 1)));
+    EXPECT_EQ(saved,
+              boost::posix_time::ptime(boost::gregorian::date(2014, 3, 7), boost::posix_time::time_duration(9, 6, 1)));
 }
 
 TEST_F(Scores, AStoredValueWinsAndIsClampedInMemoryOnly) {
@@ -120,14 +119,13 @@ TEST_F(Scores, AChangeReachesATargetWhenItArrivesAtOrCrossesIt) {
         bool reached;
     };
     const Case cases[] = {
-        {false, 10, 8, 10, true}, {false, 10, 10, 12, true},  {false, 10, 11, 12, false},
-        {false, 10, 8, 9, false}, {false, 10, 12, 10, false}, {false, 10, 5, 20, true},
-        {true, 0, 2, 0, true},    {true, 0, 0, -1, true},     {true, 0, -1, -2, false},
-        {true, 0, 3, 1, false},   {true, 0, -3, 0, false},
+        {false, 10, 8, 10, true},   {false, 10, 10, 12, true}, {false, 10, 11, 12, false}, {false, 10, 8, 9, false},
+        {false, 10, 12, 10, false}, {false, 10, 5, 20, true},  {true, 0, 2, 0, true},      {true, 0, 0, -1, true},
+        {true, 0, -1, -2, false},   {true, 0, 3, 1, false},    {true, 0, -3, 0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.diminishing ? "diminishing " : "ascending ") + std::to_string(c.previous) +
-                     " -> " + std::to_string(c.value));
+        SCOPED_TRACE(std::string(c.diminishing ? "diminishing " : "ascending ") + std::to_string(c.previous) + " -> " +
+                     std::to_string(c.value));
         MemoryPersistency store;
         NQS::ScoresInternal table(store, clock);
         table.createScore("s", 1000, c.diminishing, kMax, kMin, false);

@@ -45,8 +45,7 @@ TEST_F(KeyValuePersistence, ScoreValuesAndTimesUseTheirKeysAndTexts) {
     EXPECT_TRUE(controller.loadScore("Currency", value));
     EXPECT_EQ(value, -5);
 
-    ptime saved(boost::gregorian::date(2014, 3, 7),
-                time_duration(9, 5, 0) + boost::posix_time::milliseconds(750));
+    ptime saved(boost::gregorian::date(2014, 3, 7), time_duration(9, 5, 0) + boost::posix_time::milliseconds(750));
     controller.saveScoreSaveTime("Currency", saved);
     controller.saveRestockTime("Currency", saved);
     EXPECT_EQ(stored("Score.Currency.SaveTime"), "2014 3 7 9 5 0");
@@ -70,8 +69,7 @@ TEST_F(KeyValuePersistence, ScoreValuesAndTimesUseTheirKeysAndTexts) {
 TEST_F(KeyValuePersistence, MilestoneFlagsAreYesAndAnythingElseIsNo) {
     controller.saveMilestoneCompletion("m");
     controller.saveMilestoneRewarded("m");
-    controller.saveMilestoneActivationTime(
-        "m", ptime(boost::gregorian::date(2015, 12, 31), time_duration(23, 0, 9)));
+    controller.saveMilestoneActivationTime("m", ptime(boost::gregorian::date(2015, 12, 31), time_duration(23, 0, 9)));
     EXPECT_EQ(stored("Milestone.m.Achieved"), "YES");
     EXPECT_EQ(stored("Milestone.m.Rewarded"), "YES");
     EXPECT_EQ(stored("Milestone.m.Activation"), "2015 12 31 23 0 9");
@@ -111,8 +109,8 @@ TEST_F(KeyValuePersistence, MilestoneFlagsAreYesAndAnythingElseIsNo) {
 
 TEST_F(KeyValuePersistence, StoredTextThatIsNoTimeOrNumberReadsAsAbsent) {
     const ptime untouched(boost::gregorian::date(2000, 1, 1));
-    for (const char* text : {"2014 2 30 1 1 1", "2014 13 1 0 0 0", "2014 3 7 24 0 0", "2014 3 7 9 60 0",
-                             "2014 3 7 9 5", "2014 3 7 9 5 0 1", "abc", "", "-1 3 7 9 5 0"}) {
+    for (const char* text : {"2014 2 30 1 1 1", "2014 13 1 0 0 0", "2014 3 7 24 0 0", "2014 3 7 9 60 0", "2014 3 7 9 5",
+                             "2014 3 7 9 5 0 1", "abc", "", "-1 3 7 9 5 0"}) {
         SCOPED_TRACE(text);
         store("Score.s.SaveTime", text);
         store("Milestone.m.Activation", text);

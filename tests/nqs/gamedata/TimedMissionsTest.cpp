@@ -33,8 +33,7 @@ protected:
 
     // A start of the app over this test's persistence: the pool (the ids in
     // hiddenIds hidden), then the restore of the stored period.
-    std::unique_ptr<AppRun> start(unsigned poolSize, unsigned activeCount,
-                                  std::set<std::string> hiddenIds = {}) {
+    std::unique_ptr<AppRun> start(unsigned poolSize, unsigned activeCount, std::set<std::string> hiddenIds = {}) {
         auto run = std::make_unique<AppRun>(persistency, clock);
         run->scores.createScore("s", 0, false, 1000, 0, false);
         run->set.setActiveMissionsCount(activeCount);
@@ -63,8 +62,7 @@ protected:
     // The visible active missions, as the screens walk them.
     static std::vector<std::string> walk(NQS::TimedMissions& set) {
         std::vector<std::string> ids;
-        for (NQS::Milestone* m = set.getFirstActiveMilestone(); m != nullptr;
-             m = set.getNextActiveMilestone(m)) {
+        for (NQS::Milestone* m = set.getFirstActiveMilestone(); m != nullptr; m = set.getNextActiveMilestone(m)) {
             ids.push_back(m->getID());
         }
         return ids;

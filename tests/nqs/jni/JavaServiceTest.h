@@ -30,7 +30,9 @@ protected:
     }
 
     // Makes the class at path unfindable.
-    static void hideClass(const std::string& path) { NQS::jni::redirectClassForTests(path, "com/brevlin/none/Missing"); }
+    static void hideClass(const std::string& path) {
+        NQS::jni::redirectClassForTests(path, "com/brevlin/none/Missing");
+    }
 
     static bool logged(const std::string& fragment) { return androidlog::contains("QV", fragment); }
 

@@ -69,7 +69,8 @@ TEST_F(Storage, MissingClassFailsEveryOperation) {
     EXPECT_FALSE(storage.readKeyValue("xp", value));
     EXPECT_FALSE(storage.deleteKeyValue("xp"));
     EXPECT_EQ(NQS::KeyValueStorage::getApplicationName(), "");
-    EXPECT_TRUE(logged("KeyValueStorage::getInstanceAndMethod com/brevlin/mobile/services/KeyValueStorage class is null"));
+    EXPECT_TRUE(
+        logged("KeyValueStorage::getInstanceAndMethod com/brevlin/mobile/services/KeyValueStorage class is null"));
     EXPECT_TRUE(javatest::calls().empty());
 }
 
@@ -79,7 +80,8 @@ TEST_F(Storage, MissingServiceObjectFailsEveryOperation) {
     std::string value;
     EXPECT_FALSE(storage.writeKeyValue("xp", "1"));
     EXPECT_FALSE(storage.readKeyValue("xp", value));
-    EXPECT_TRUE(logged("KeyValueStorage::getInstanceAndMethod instance of com/brevlin/mobile/services/KeyValueStorage is null"));
+    EXPECT_TRUE(logged(
+        "KeyValueStorage::getInstanceAndMethod instance of com/brevlin/mobile/services/KeyValueStorage is null"));
 }
 
 } // namespace

@@ -25,18 +25,13 @@ struct Wrapper {
     const char* methodLine;
 };
 
-std::string text(bool value) {
-    return value ? "true" : "false";
-}
-std::string text(const char* value) {
-    return value ? value : "(null)";
-}
+std::string text(bool value) { return value ? "true" : "false"; }
+std::string text(const char* value) { return value ? value : "(null)"; }
 
 const Wrapper kWrappers[] = {
     {"text", "com/brevlin/mobile/services/ConfigurationService",
      [] { return NQS::ConfigurationService::instance()->get("store"); }, "google", "",
-     "ERROR configurationServiceClass is null", "ERROR configurationService is null",
-     "ERROR getMethod is null"},
+     "ERROR configurationServiceClass is null", "ERROR configurationService is null", "ERROR getMethod is null"},
     {"flag", "com/brevlin/mobile/services/ConfigurationService",
      [] { return text(NQS::ConfigurationService::instance()->gotAllConfigurationFiles()); }, "true", "false",
      "ERROR configurationServiceClass is null", "ERROR configurationService is null",
@@ -92,8 +87,7 @@ TEST_F(WrapperFailureRule, EachMissingPieceIsLoggedAndGivesTheNeutralValue) {
             EXPECT_EQ(w.call(), w.neutral);
             EXPECT_TRUE(logged(line)) << line;
             EXPECT_FALSE(javatest::env()->ExceptionCheck());
-            const std::string service =
-                std::string(w.classPath).substr(std::string(w.classPath).rfind('/') + 1);
+            const std::string service = std::string(w.classPath).substr(std::string(w.classPath).rfind('/') + 1);
             for (const javatest::JavaCall& c : javatest::calls()) // the service itself was never reached
                 EXPECT_NE(c.service, service) << c.method;
             NQS::jni::clearClassRedirectsForTests();

@@ -30,8 +30,7 @@ public:
         const std::string letter(1, static_cast<char>('A' + (static_cast<char*>(o) - m_owners)));
         EXPECT_TRUE(centre.addObserver(name, o, [this, letter, extra](const std::string&, const NotificationData&) {
             calls.push_back(letter);
-            if (extra)
-                extra();
+            if (extra) extra();
         }));
     }
 
@@ -93,21 +92,25 @@ TEST_F(NotificationCenterTest, DeliveryFollowsOwnerAddressesAndRespectsChangesMa
     const std::vector<Case> cases = {
         {"nothing", 0, [](NotificationCenterTest&) {}, {"A", "B", "C"}},
         {"A removes B", 0, [](NotificationCenterTest& t) { t.centre.removeObserver(t.B(), "n"); }, {"A", "C"}},
-        {"B removes itself", 1, [](NotificationCenterTest& t) { t.centre.removeObserver(t.B(), "n"); },
+        {"B removes itself",
+         1,
+         [](NotificationCenterTest& t) { t.centre.removeObserver(t.B(), "n"); },
          {"A", "B", "C"}},
-        {"B removes itself and C", 1,
+        {"B removes itself and C",
+         1,
          [](NotificationCenterTest& t) {
              t.centre.removeObserver(t.B());
              t.centre.removeObserver(t.C(), "n");
          },
          {"A", "B"}},
-        {"A removes everyone", 0,
+        {"A removes everyone",
+         0,
          [](NotificationCenterTest& t) {
-             for (int i = 0; i < 3; ++i)
-                 t.centre.removeObserver(t.owner(i));
+             for (int i = 0; i < 3; ++i) t.centre.removeObserver(t.owner(i));
          },
          {"A"}},
-        {"B re-adds A (already served)", 1,
+        {"B re-adds A (already served)",
+         1,
          [](NotificationCenterTest& t) {
              t.centre.removeObserver(t.A());
              t.listen("n", t.A());
@@ -116,8 +119,7 @@ TEST_F(NotificationCenterTest, DeliveryFollowsOwnerAddressesAndRespectsChangesMa
     };
     for (const Case& c : cases) {
         calls.clear();
-        for (int i = 0; i < 3; ++i)
-            centre.removeObserver(owner(i));
+        for (int i = 0; i < 3; ++i) centre.removeObserver(owner(i));
         // Registered in reverse address order: delivery still goes A, B, C.
         for (int i = 2; i >= 0; --i)
             listen("n", owner(i), i == c.actor ? std::function<void()>([this, &c] { c.action(*this); }) : nullptr);
@@ -126,8 +128,7 @@ TEST_F(NotificationCenterTest, DeliveryFollowsOwnerAddressesAndRespectsChangesMa
     }
     // A removal made during a delivery holds for the next post.
     calls.clear();
-    for (int i = 0; i < 3; ++i)
-        centre.removeObserver(owner(i));
+    for (int i = 0; i < 3; ++i) centre.removeObserver(owner(i));
     for (int i = 0; i < 3; ++i)
         listen("n", owner(i), i == 1 ? std::function<void()>([this] { centre.removeObserver(B()); }) : nullptr);
     centre.postNotification("n");
@@ -195,8 +196,7 @@ TEST_F(NotificationCenterTest, PostFromAnotherThreadWaitsForDeliveryInProgress) 
             secondAboutToPost = true;
             centre.postNotification("fromSecond");
         });
-        while (!secondAboutToPost)
-            std::this_thread::yield();
+        while (!secondAboutToPost) std::this_thread::yield();
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         deliveredEarly = secondDelivered;
     });

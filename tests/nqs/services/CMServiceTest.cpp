@@ -158,7 +158,8 @@ TEST_F(ContentManager, PlatformSwitches) {
     CMService::sendToNotificationCenter("removeView");
     EXPECT_EQ(javatest::callsTo("EngineActivity", "exitAppAfterCallback").size(), 1u);
     EXPECT_EQ(javatest::callsTo("EngineActivity", "exitApplication").size(), 1u);
-    EXPECT_EQ(javatest::callsTo("NotificationService", "postNotification")[0].args, std::vector<std::string>{"removeView"});
+    EXPECT_EQ(javatest::callsTo("NotificationService", "postNotification")[0].args,
+              std::vector<std::string>{"removeView"});
     EXPECT_TRUE(CMService::canSave());
     javatest::setState("EmailComposerService.canSave", "false");
     EXPECT_FALSE(CMService::canSave());
@@ -188,9 +189,15 @@ class ContentManagerMissingPiece : public JavaServiceTest, public testing::WithP
 TEST_P(ContentManagerMissingPiece, IsLoggedWithTheWrappersLine) {
     const MissingPieceCase& c = GetParam();
     switch (c.what) {
-    case MissingPieceCase::ClassHidden: hideClass(c.classPath); break;
-    case MissingPieceCase::InstanceNull: javatest::setInstanceNull(c.classPath); break;
-    case MissingPieceCase::MethodMissing: NQS::jni::redirectClassForTests(c.classPath, "java/lang/Object"); break;
+    case MissingPieceCase::ClassHidden:
+        hideClass(c.classPath);
+        break;
+    case MissingPieceCase::InstanceNull:
+        javatest::setInstanceNull(c.classPath);
+        break;
+    case MissingPieceCase::MethodMissing:
+        NQS::jni::redirectClassForTests(c.classPath, "java/lang/Object");
+        break;
     }
     androidlog::clear();
     c.call();
@@ -209,27 +216,27 @@ constexpr const char* kActivity = "org/engine2d/lib/EngineActivity";
 
 INSTANTIATE_TEST_SUITE_P(
     Wrappers, ContentManagerMissingPiece,
-    testing::Values(
-        MissingPieceCase{"CreateDirClass", kRepository, MissingPieceCase::ClassHidden,
-                         [] { CMService::createDir("/x", false); },
-                         "CMService::createDir: ERROR repositoryServiceClass is null\n", 3},
-        MissingPieceCase{"DeleteFileInstance", kRepository, MissingPieceCase::InstanceNull,
-                         [] { CMService::deleteFile("/x"); }, "CMService::deleteFile: ERROR repositoryService is null\n",
-                         3},
-        MissingPieceCase{"CopyFileMethod", kRepository, MissingPieceCase::MethodMissing,
-                         [] { CMService::copyFile("/a", "/b", true); }, "CMService::copyFile: ERROR copyFileMethod is null",
-                         3},
-        MissingPieceCase{"BundleIdMethod", kRepository, MissingPieceCase::MethodMissing,
-                         [] { CMService::getBundleID(); }, "CMService::getBundleID: ERROR getBundleIDMethod is null\n", 3},
-        MissingPieceCase{"TouchClass", kActivity, MissingPieceCase::ClassHidden,
-                         [] { CMService::setMultipleTouchEnabled(true); },
-                         "CMService::setMultipleTouchEnabled: ERROR activity class is null", 3},
-        MissingPieceCase{"BackKeyMethod", kActivity, MissingPieceCase::MethodMissing,
-                         [] { CMService::backButtonOldBehavior(); },
-                         "AppDelegate::backButtonOldBehavior: ERROR onBackOldBehaviorHandler is null", 6},
-        MissingPieceCase{"BackKeyClass", kActivity, MissingPieceCase::ClassHidden,
-                         [] { CMService::backButtonOldBehavior(); },
-                         "AppDelegate::backButtonOldBehavior: ERROR activity class is null", 6}),
+    testing::Values(MissingPieceCase{"CreateDirClass", kRepository, MissingPieceCase::ClassHidden,
+                                     [] { CMService::createDir("/x", false); },
+                                     "CMService::createDir: ERROR repositoryServiceClass is null\n", 3},
+                    MissingPieceCase{"DeleteFileInstance", kRepository, MissingPieceCase::InstanceNull,
+                                     [] { CMService::deleteFile("/x"); },
+                                     "CMService::deleteFile: ERROR repositoryService is null\n", 3},
+                    MissingPieceCase{"CopyFileMethod", kRepository, MissingPieceCase::MethodMissing,
+                                     [] { CMService::copyFile("/a", "/b", true); },
+                                     "CMService::copyFile: ERROR copyFileMethod is null", 3},
+                    MissingPieceCase{"BundleIdMethod", kRepository, MissingPieceCase::MethodMissing,
+                                     [] { CMService::getBundleID(); },
+                                     "CMService::getBundleID: ERROR getBundleIDMethod is null\n", 3},
+                    MissingPieceCase{"TouchClass", kActivity, MissingPieceCase::ClassHidden,
+                                     [] { CMService::setMultipleTouchEnabled(true); },
+                                     "CMService::setMultipleTouchEnabled: ERROR activity class is null", 3},
+                    MissingPieceCase{"BackKeyMethod", kActivity, MissingPieceCase::MethodMissing,
+                                     [] { CMService::backButtonOldBehavior(); },
+                                     "AppDelegate::backButtonOldBehavior: ERROR onBackOldBehaviorHandler is null", 6},
+                    MissingPieceCase{"BackKeyClass", kActivity, MissingPieceCase::ClassHidden,
+                                     [] { CMService::backButtonOldBehavior(); },
+                                     "AppDelegate::backButtonOldBehavior: ERROR activity class is null", 6}),
     [](const testing::TestParamInfo<MissingPieceCase>& param) { return std::string(param.param.name); });
 
 // A content manager that resolves names its own way.

@@ -40,8 +40,8 @@ TEST_F(Mp3Header, DurationFromTheFirstFrameBitrate) {
         float seconds;
     } cases[] = {
         {{0x49, 0x44, 0x33, 0xFF, 0x00, 0, 0, 0, 0, 0}, {0xFF, 0xFB, 0x90, 0x00}, 16010, 1.0f}, // MPEG-1 L3 128k
-        {{}, {0xFF, 0xF3, 0x40, 0x00}, 8000, 2.0f},                                           // MPEG-2 L3 32k
-        {{1, 2}, {0xFF, 0xFD, 0x10, 0x00}, 4002, 1.0f},                                       // MPEG-1 L2 32k
+        {{}, {0xFF, 0xF3, 0x40, 0x00}, 8000, 2.0f},                                             // MPEG-2 L3 32k
+        {{1, 2}, {0xFF, 0xFD, 0x10, 0x00}, 4002, 1.0f},                                         // MPEG-1 L2 32k
     };
     for (const Case& c : cases) {
         write("a.mp3", c.junk, c.header, c.size);

@@ -83,8 +83,7 @@ TEST_F(GameServices, ConnectionSubmitsOfflineScoresAndMarksTheUserAuthenticated)
     NotificationRecorder recorder({"SocialGameServiceConnected"});
     bool authenticatedWhenPosted = false;
     NQS::NotificationCenter::m_sharedInstance.addObserver(
-        "SocialGameServiceConnected", &authenticatedWhenPosted,
-        [&](const std::string&, const NQS::NotificationData&) {
+        "SocialGameServiceConnected", &authenticatedWhenPosted, [&](const std::string&, const NQS::NotificationData&) {
             authenticatedWhenPosted = NQS::GameCenter::isUserAuthenticated();
         });
     javatest::setState("GoogleServiceBridge.connect", "connected");
@@ -129,9 +128,8 @@ TEST_F(GameServices, RewardedAds) {
 
 TEST_F(GameServices, AdsAvailabilityIsDebugOnly) {
     std::vector<std::string> alerts;
-    auto previous = NQS::setAlertSink([&](const std::string& title, const std::string& text) {
-        alerts.push_back(title + ": " + text);
-    });
+    auto previous = NQS::setAlertSink(
+        [&](const std::string& title, const std::string& text) { alerts.push_back(title + ": " + text); });
     EXPECT_TRUE(RewardedAdsService::instance()->changeAdsAvailability());
     javatest::setState("ConfigurationService.debugPlayer", "yes");
     javatest::setState("ConfigurationService.debugRewardedAds", "yes");

@@ -94,7 +94,8 @@ TEST_F(LevelData, AMissingMethodIsLoggedWithTheLanguage) {
     GameLevelData::setLanguage("de");
     NQS::jni::redirectClassForTests("com/brevlin/zorbkit/services/GameLevelData", "java/lang/Object");
     EXPECT_EQ(GameLevelData::getData("Pet"), nullptr);
-    EXPECT_TRUE(levelLogged("failed to get the method 'getDataFileContent(Pet)' from class GameLevelData, language: de"));
+    EXPECT_TRUE(
+        levelLogged("failed to get the method 'getDataFileContent(Pet)' from class GameLevelData, language: de"));
     androidlog::clear();
     GameLevelData::init("fr", "/levels");
     EXPECT_TRUE(levelLogged(

@@ -15,10 +15,16 @@ using Args = std::vector<std::string>;
 
 class RecordingSoundManager : public NQS::ISoundManager {
 public:
-    void effectStarted(const std::string& key, const std::string& file) override { told.push_back("started " + key + " " + file); }
+    void effectStarted(const std::string& key, const std::string& file) override {
+        told.push_back("started " + key + " " + file);
+    }
     void effectPaused(const std::string& a, const std::string& b) override { told.push_back("paused " + a + " " + b); }
-    void effectResumed(const std::string& a, const std::string& b) override { told.push_back("resumed " + a + " " + b); }
-    void soundFinished(const std::string& a, const std::string& b) override { told.push_back("finished " + a + " " + b); }
+    void effectResumed(const std::string& a, const std::string& b) override {
+        told.push_back("resumed " + a + " " + b);
+    }
+    void soundFinished(const std::string& a, const std::string& b) override {
+        told.push_back("finished " + a + " " + b);
+    }
     std::vector<std::string> told;
 };
 

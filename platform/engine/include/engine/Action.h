@@ -39,7 +39,7 @@ public:
     void setTag(int tag) { m_tag = tag; }
 
 protected:
-    Node* m_target = nullptr;         // not retained; the manager keeps it alive while stepping
+    Node* m_target = nullptr; // not retained; the manager keeps it alive while stepping
     Node* m_originalTarget = nullptr;
     int m_tag = kInvalidTag;
 };
@@ -73,8 +73,7 @@ protected:
 };
 
 // Helper for create(): init and autorelease, or null when init failed.
-template <class T, class... Args>
-T* makeAction(Args&&... args) {
+template <class T, class... Args> T* makeAction(Args&&... args) {
     auto* a = new T;
     if (!a->init(std::forward<Args>(args)...)) {
         a->release();

@@ -63,7 +63,7 @@ private:
 
     std::vector<std::unique_ptr<Element>> m_elements; // order of first action
     std::unordered_set<const Node*> m_paused;
-    std::vector<Action*> m_toRelease;                  // removed while stepping
+    std::vector<Action*> m_toRelease; // removed while stepping
     bool m_inFrame = false;
     int m_updating = 0;
 };

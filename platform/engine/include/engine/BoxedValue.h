@@ -7,8 +7,7 @@
 
 namespace engine {
 
-template <class Self, class T>
-class BoxedValue : public Object {
+template <class Self, class T> class BoxedValue : public Object {
 public:
     explicit BoxedValue(const T& value = {}) : m_value(value) {}
     // Autoreleased.

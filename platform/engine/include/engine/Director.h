@@ -133,12 +133,12 @@ private:
     std::unique_ptr<Scheduler> m_scheduler;
     std::unique_ptr<ActionManager> m_actionManager;
     std::unique_ptr<TouchDispatcher> m_touchDispatcher;
-    GLView* m_view = nullptr;          // retained
+    GLView* m_view = nullptr; // retained
     float m_contentScale = 1;
-    std::vector<Scene*> m_stack;       // retained; back() is the top
-    Scene* m_running = nullptr;        // retained
-    Scene* m_next = nullptr;           // retained
-    bool m_cleanupOld = true;          // whether the switch cleans up the leaving scene
+    std::vector<Scene*> m_stack; // retained; back() is the top
+    Scene* m_running = nullptr;  // retained
+    Scene* m_next = nullptr;     // retained
+    bool m_cleanupOld = true;    // whether the switch cleans up the leaving scene
     std::atomic<bool> m_paused{false};
     bool m_animating = true;
     bool m_inFrame = false;

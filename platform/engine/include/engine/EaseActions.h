@@ -7,11 +7,11 @@
 namespace engine {
 
 namespace ease {
-float in(float t, float rate);      // t^rate
-float out(float t, float rate);     // t^(1/rate)
-float inOut(float t, float rate);   // t^rate on the first half, mirrored on the second
-float backIn(float t);              // pulls back a little before going
-float backOut(float t);             // overshoots a little, then settles
+float in(float t, float rate);    // t^rate
+float out(float t, float rate);   // t^(1/rate)
+float inOut(float t, float rate); // t^rate on the first half, mirrored on the second
+float backIn(float t);            // pulls back a little before going
+float backOut(float t);           // overshoots a little, then settles
 float elasticOut(float t, float period = 0.3f);
 float sineIn(float t);
 float sineOut(float t);
@@ -42,26 +42,26 @@ protected:
     float m_rate = 2;
 };
 
-#define ENGINE_RATE_EASE(Name)                                                                            \
-    class Name : public EaseRateAction {                                                                  \
-    public:                                                                                               \
-        static Name* create(IntervalAction* inner, float rate) { return makeAction<Name>(inner, rate); } \
-        Name* clone() const override { return create(m_inner->clone(), m_rate); }                        \
-        IntervalAction* reverse() const override;                                                         \
-                                                                                                          \
-    protected:                                                                                            \
-        float ease(float t) const override;                                                               \
+#define ENGINE_RATE_EASE(Name)                                                                                         \
+    class Name : public EaseRateAction {                                                                               \
+    public:                                                                                                            \
+        static Name* create(IntervalAction* inner, float rate) { return makeAction<Name>(inner, rate); }               \
+        Name* clone() const override { return create(m_inner->clone(), m_rate); }                                      \
+        IntervalAction* reverse() const override;                                                                      \
+                                                                                                                       \
+    protected:                                                                                                         \
+        float ease(float t) const override;                                                                            \
     };
 
-#define ENGINE_PLAIN_EASE(Name)                                                                           \
-    class Name : public EaseAction {                                                                      \
-    public:                                                                                               \
-        static Name* create(IntervalAction* inner) { return makeAction<Name>(inner); }                   \
-        Name* clone() const override { return create(m_inner->clone()); }                                \
-        IntervalAction* reverse() const override;                                                         \
-                                                                                                          \
-    protected:                                                                                            \
-        float ease(float t) const override;                                                               \
+#define ENGINE_PLAIN_EASE(Name)                                                                                        \
+    class Name : public EaseAction {                                                                                   \
+    public:                                                                                                            \
+        static Name* create(IntervalAction* inner) { return makeAction<Name>(inner); }                                 \
+        Name* clone() const override { return create(m_inner->clone()); }                                              \
+        IntervalAction* reverse() const override;                                                                      \
+                                                                                                                       \
+    protected:                                                                                                         \
+        float ease(float t) const override;                                                                            \
     };
 
 ENGINE_RATE_EASE(EaseIn)

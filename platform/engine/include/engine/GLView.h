@@ -38,7 +38,10 @@ public:
     Point getVisibleOrigin() const { return {0, 0}; }
 
     // Scissor rectangle in world points (recorded only; drawing is headless).
-    void enableScissor(const Rect& rect) { m_scissor = rect; m_scissorOn = true; }
+    void enableScissor(const Rect& rect) {
+        m_scissor = rect;
+        m_scissorOn = true;
+    }
     void disableScissor() { m_scissorOn = false; }
     bool isScissorEnabled() const { return m_scissorOn; }
     const Rect& getScissorRect() const { return m_scissor; }

@@ -42,7 +42,7 @@ private:
     void replace(Node*& slot, Node* image);
     void showState();
 
-    Node* m_normal = nullptr;        // children
+    Node* m_normal = nullptr; // children
     Node* m_selectedImage = nullptr;
     Node* m_disabled = nullptr;
 };

@@ -66,7 +66,10 @@ public:
     float getScale() const { return m_scaleX; }
     virtual void setScaleX(float s) { m_scaleX = s; }
     virtual void setScaleY(float s) { m_scaleY = s; }
-    virtual void setScale(float s) { setScaleX(s); setScaleY(s); }
+    virtual void setScale(float s) {
+        setScaleX(s);
+        setScaleY(s);
+    }
     // Degrees clockwise.
     float getRotation() const { return m_rotation; }
     virtual void setRotation(float degrees) { m_rotation = degrees; }
@@ -215,8 +218,8 @@ private:
     bool m_running = false;
     void* m_userData = nullptr;
     Object* m_userObject = nullptr;
-    Node* m_parent = nullptr;          // not retained
-    std::vector<Node*> m_children;     // retained; sorted by z, then arrival
+    Node* m_parent = nullptr;      // not retained
+    std::vector<Node*> m_children; // retained; sorted by z, then arrival
 };
 
 } // namespace engine

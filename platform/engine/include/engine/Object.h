@@ -47,8 +47,7 @@ private:
 
 // Two-phase creation helper: takes a new object, runs init, and returns it
 // autoreleased, or deletes it and returns null when init fails.
-template <class T, class Init>
-T* createAutoreleased(T* object, Init&& init) {
+template <class T, class Init> T* createAutoreleased(T* object, Init&& init) {
     if (!init(*object)) {
         object->release();
         return nullptr;
@@ -58,13 +57,16 @@ T* createAutoreleased(T* object, Init&& init) {
 }
 
 // Null-safe helpers for owned pointers held in members.
-inline void safeRetain(Object* o) { if (o) o->retain(); }
-inline void safeRelease(Object* o) { if (o) o->release(); }
+inline void safeRetain(Object* o) {
+    if (o) o->retain();
+}
+inline void safeRelease(Object* o) {
+    if (o) o->release();
+}
 
 // Replaces an owned pointer: retains the new object first, so assigning the
 // same object is safe.
-template <class T, class U>
-void assignRetained(T*& slot, U* value) {
+template <class T, class U> void assignRetained(T*& slot, U* value) {
     if (value) value->retain();
     if (slot) slot->release();
     slot = value;

@@ -69,9 +69,9 @@ public:
     static constexpr std::uint64_t kDefaultSeed = 0x9E3779B97F4A7C15ull;
 
     struct Particle {
-        Point position;       // emitter space, relative to start
-        Point start;          // where the emitter was (position type)
-        Point direction;      // gravity: velocity
+        Point position;  // emitter space, relative to start
+        Point start;     // where the emitter was (position type)
+        Point direction; // gravity: velocity
         float radialAccel = 0, tangentialAccel = 0;
         float angle = 0, degreesPerSecond = 0, radius = 0, deltaRadius = 0; // radial
         Color4F color, deltaColor;

@@ -51,7 +51,10 @@ public:
 
     int width() const { return m_width; }
     int height() const { return m_height; }
-    void setPixelsPerPoint(float x, float y) { m_scaleX = x; m_scaleY = y; }
+    void setPixelsPerPoint(float x, float y) {
+        m_scaleX = x;
+        m_scaleY = y;
+    }
     float pixelsPerPointX() const { return m_scaleX; }
     float pixelsPerPointY() const { return m_scaleY; }
 
@@ -86,8 +89,7 @@ public:
     void popGroupOpacity() override;
 
 private:
-    template <class Shade>
-    void fill(const Quad& corners, Shade&& shade);
+    template <class Shade> void fill(const Quad& corners, Shade&& shade);
     void shadeTexel(const Texture& texture, float sx, float sy, const Color4B& tint, const BlendFunc& blend,
                     std::uint8_t* dst) const;
     void blendPixel(std::uint8_t* dst, const std::uint8_t src[4], const BlendFunc& blend) const;

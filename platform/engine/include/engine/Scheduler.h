@@ -96,9 +96,9 @@ private:
     void insertUpdate(Update u);
     void sweep();
 
-    std::vector<Timer> m_timers;            // scheduling order
-    std::vector<Update> m_updates;          // sorted by priority, then scheduling order
-    std::vector<Update> m_pendingUpdates;   // scheduled while updates were being run
+    std::vector<Timer> m_timers;          // scheduling order
+    std::vector<Update> m_updates;        // sorted by priority, then scheduling order
+    std::vector<Update> m_pendingUpdates; // scheduled while updates were being run
     std::unordered_set<const void*> m_paused;
     bool m_inFrame = false;
     int m_updating = 0;

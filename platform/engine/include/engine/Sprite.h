@@ -64,7 +64,7 @@ private:
     Texture* m_texture = nullptr; // retained
     Rect m_rect;
     bool m_rotated = false;
-    Point m_frameOffset;          // of the displayed frame, from the untrimmed centre
+    Point m_frameOffset; // of the displayed frame, from the untrimmed centre
     Point m_offsetPosition;
 };
 

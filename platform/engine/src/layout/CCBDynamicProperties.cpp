@@ -18,13 +18,14 @@ CCBVariant::CCBVariant(int value) : m_kind(Kind::Int), m_int(value) {}
 CCBVariant::CCBVariant(float value) : m_kind(Kind::Float), m_float(value) {}
 CCBVariant::CCBVariant(const std::string& value) : m_kind(Kind::String), m_string(new String(value)) {}
 CCBVariant::CCBVariant(String* value) : m_kind(Kind::String), m_string(value) {
-    if (m_string) m_string->retain();
-    else m_string = new String();
+    if (m_string)
+        m_string->retain();
+    else
+        m_string = new String();
 }
 
 CCBVariant::CCBVariant(const CCBVariant& other)
-    : m_kind(other.m_kind), m_bool(other.m_bool), m_int(other.m_int), m_float(other.m_float),
-      m_string(other.m_string) {
+    : m_kind(other.m_kind), m_bool(other.m_bool), m_int(other.m_int), m_float(other.m_float), m_string(other.m_string) {
     safeRetain(m_string);
 }
 
@@ -42,35 +43,46 @@ CCBVariant::~CCBVariant() { safeRelease(m_string); }
 
 bool CCBVariant::boolValue() const {
     switch (m_kind) {
-    case Kind::Bool: return m_bool;
-    case Kind::Int: return m_int != 0;
-    case Kind::Float: return m_float != 0;
-    case Kind::String: return m_string->boolValue();
+    case Kind::Bool:
+        return m_bool;
+    case Kind::Int:
+        return m_int != 0;
+    case Kind::Float:
+        return m_float != 0;
+    case Kind::String:
+        return m_string->boolValue();
     }
     return false;
 }
 
 int CCBVariant::intValue() const {
     switch (m_kind) {
-    case Kind::Bool: return m_bool ? 1 : 0;
-    case Kind::Int: return m_int;
+    case Kind::Bool:
+        return m_bool ? 1 : 0;
+    case Kind::Int:
+        return m_int;
     case Kind::Float:
         // Out-of-range floats would be undefined as int: hold at the ends.
         if (std::isnan(m_float)) return 0;
         if (m_float >= 2147483647.0f) return INT_MAX;
         if (m_float <= -2147483648.0f) return INT_MIN;
         return static_cast<int>(m_float);
-    case Kind::String: return m_string->intValue();
+    case Kind::String:
+        return m_string->intValue();
     }
     return 0;
 }
 
 float CCBVariant::floatValue() const {
     switch (m_kind) {
-    case Kind::Bool: return m_bool ? 1.0f : 0.0f;
-    case Kind::Int: return static_cast<float>(m_int);
-    case Kind::Float: return m_float;
-    case Kind::String: return m_string->floatValue();
+    case Kind::Bool:
+        return m_bool ? 1.0f : 0.0f;
+    case Kind::Int:
+        return static_cast<float>(m_int);
+    case Kind::Float:
+        return m_float;
+    case Kind::String:
+        return m_string->floatValue();
     }
     return 0;
 }
@@ -78,10 +90,16 @@ float CCBVariant::floatValue() const {
 std::string CCBVariant::text() const {
     char buffer[64];
     switch (m_kind) {
-    case Kind::Bool: return m_bool ? "1" : "0";
-    case Kind::Int: std::snprintf(buffer, sizeof buffer, "%d", m_int); return buffer;
-    case Kind::Float: std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(m_float)); return buffer;
-    case Kind::String: return m_string->text();
+    case Kind::Bool:
+        return m_bool ? "1" : "0";
+    case Kind::Int:
+        std::snprintf(buffer, sizeof buffer, "%d", m_int);
+        return buffer;
+    case Kind::Float:
+        std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(m_float));
+        return buffer;
+    case Kind::String:
+        return m_string->text();
     }
     return {};
 }
@@ -95,8 +113,10 @@ String* CCBVariant::stringValue() const {
 
 void CCBDynamicPropertyMap::set(const std::string& name, const CCBVariant& value) {
     auto it = m_values.find(name);
-    if (it == m_values.end()) m_values.emplace(name, value);
-    else it->second = value;
+    if (it == m_values.end())
+        m_values.emplace(name, value);
+    else
+        it->second = value;
 }
 
 const CCBVariant* CCBDynamicPropertyMap::find(const std::string& name) const {
@@ -111,10 +131,18 @@ AudioEngineInterface* CCBDynamicProperties::m_audioEngine = nullptr;
 CCBDynamicProperties::CCBDynamicProperties() = default;
 CCBDynamicProperties::~CCBDynamicProperties() = default;
 
-void CCBDynamicProperties::setProperty(const std::string& name, bool value) { m_properties.set(name, CCBVariant(value)); }
-void CCBDynamicProperties::setProperty(const std::string& name, int value) { m_properties.set(name, CCBVariant(value)); }
-void CCBDynamicProperties::setProperty(const std::string& name, float value) { m_properties.set(name, CCBVariant(value)); }
-void CCBDynamicProperties::setProperty(const std::string& name, String* value) { m_properties.set(name, CCBVariant(value)); }
+void CCBDynamicProperties::setProperty(const std::string& name, bool value) {
+    m_properties.set(name, CCBVariant(value));
+}
+void CCBDynamicProperties::setProperty(const std::string& name, int value) {
+    m_properties.set(name, CCBVariant(value));
+}
+void CCBDynamicProperties::setProperty(const std::string& name, float value) {
+    m_properties.set(name, CCBVariant(value));
+}
+void CCBDynamicProperties::setProperty(const std::string& name, String* value) {
+    m_properties.set(name, CCBVariant(value));
+}
 void CCBDynamicProperties::setProperty(const std::string& name, const std::string& value) {
     m_properties.set(name, CCBVariant(value));
 }
@@ -185,7 +213,8 @@ std::vector<std::string> CCBDynamicProperties::getStringsProperty(const std::str
 std::vector<std::string> CCBDynamicProperties::popFromList(std::vector<std::string>& list, const std::string& suffix) {
     std::vector<std::string> taken, kept;
     for (auto& entry : list) {
-        bool ends = entry.size() >= suffix.size() && entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) == 0;
+        bool ends =
+            entry.size() >= suffix.size() && entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) == 0;
         (ends ? taken : kept).push_back(std::move(entry));
     }
     list = std::move(kept);

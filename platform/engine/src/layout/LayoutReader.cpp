@@ -147,8 +147,7 @@ Point parsePair(const std::string& text, const XMLElement* e, const char* what) 
 Color3B parseColor(const std::string& text, const XMLElement* e) {
     unsigned r, g, b;
     char tail;
-    if (text.size() == 7 && text[0] == '#' &&
-        std::strspn(text.c_str() + 1, "0123456789abcdefABCDEF") == 6) {
+    if (text.size() == 7 && text[0] == '#' && std::strspn(text.c_str() + 1, "0123456789abcdefABCDEF") == 6) {
         unsigned long v = std::strtoul(text.c_str() + 1, nullptr, 16);
         return Color3B(std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v));
     }
@@ -262,10 +261,13 @@ struct LayoutBuilder {
             loader->onHandlePropTypeSize(node, parent, name, s, r);
         } else if (kind == "scale") {
             Point v;
-            if (!value.empty() && value[0] == '{') v = parsePair(value, p, "scale");
-            else v.x = v.y = parseFloat(value, p, "scale");
+            if (!value.empty() && value[0] == '{')
+                v = parsePair(value, p, "scale");
+            else
+                v.x = v.y = parseFloat(value, p, "scale");
             std::string unit = attr(p, "unit");
-            if (unit == "scaled") v = v * reader.m_resolutionScale;
+            if (unit == "scaled")
+                v = v * reader.m_resolutionScale;
             else if (!unit.empty() && unit != "plain")
                 throw LayoutError("scale unit \"" + unit + "\" is not plain or scaled" + where(p));
             loader->onHandlePropTypeScale(node, parent, name, v, r);
@@ -311,14 +313,16 @@ struct LayoutBuilder {
             auto* resolver = dynamic_cast<LayoutSelectorResolver*>(target);
             if (kind == "selector") {
                 MenuHandler handler = nullptr;
-                if (resolver && !value.empty()) handler = resolver->onResolveCCBCCMenuItemSelector(target, value.c_str());
+                if (resolver && !value.empty())
+                    handler = resolver->onResolveCCBCCMenuItemSelector(target, value.c_str());
                 loader->onHandlePropTypeBlock(node, parent, name, handler ? target : nullptr, handler, r);
             } else {
                 std::string events = attr(p, "events");
-                unsigned mask = events.empty() ? 0u
-                                               : static_cast<unsigned>(parseLong(events, p, "events", 0, 0x7FFFFFFF));
+                unsigned mask =
+                    events.empty() ? 0u : static_cast<unsigned>(parseLong(events, p, "events", 0, 0x7FFFFFFF));
                 ControlHandler handler = nullptr;
-                if (resolver && !value.empty()) handler = resolver->onResolveCCBCCControlSelector(target, value.c_str());
+                if (resolver && !value.empty())
+                    handler = resolver->onResolveCCBCCControlSelector(target, value.c_str());
                 loader->onHandlePropTypeBlockControl(node, parent, name, handler ? target : nullptr, handler, mask, r);
             }
         } else {
@@ -343,7 +347,8 @@ struct LayoutBuilder {
     }
 
     Node* buildNested(const XMLElement* e, Node* parent, NodeLoader*& loader) {
-        if (e->FirstChildElement("node")) throw LayoutError("a nested layout node has no children of its own" + where(e));
+        if (e->FirstChildElement("node"))
+            throw LayoutError("a nested layout node has no children of its own" + where(e));
         const std::string file = attr(e, "file");
         if (std::find(openFiles.begin(), openFiles.end(), file) != openFiles.end())
             throw LayoutError("the nested layout \"" + file + "\" includes itself" + where(e));
@@ -422,15 +427,27 @@ struct LayoutBuilder {
         const std::string value = requiredAttr(k, "value");
         switch (property) {
         case AnimatedProperty::Position:
-        case AnimatedProperty::Skew: key.value.xy = parsePair(value, k, "value"); break;
-        case AnimatedProperty::Scale:
-            if (!value.empty() && value[0] == '{') key.value.xy = parsePair(value, k, "value");
-            else key.value.xy.x = key.value.xy.y = parseFloat(value, k, "value");
+        case AnimatedProperty::Skew:
+            key.value.xy = parsePair(value, k, "value");
             break;
-        case AnimatedProperty::Rotation: key.value.number = parseFloat(value, k, "value"); break;
-        case AnimatedProperty::Opacity: key.value.number = float(parseLong(value, k, "opacity", 0, 255)); break;
-        case AnimatedProperty::Color: key.value.color = parseColor(value, k); break;
-        case AnimatedProperty::Visible: key.value.flag = parseBool(value, k, "value"); break;
+        case AnimatedProperty::Scale:
+            if (!value.empty() && value[0] == '{')
+                key.value.xy = parsePair(value, k, "value");
+            else
+                key.value.xy.x = key.value.xy.y = parseFloat(value, k, "value");
+            break;
+        case AnimatedProperty::Rotation:
+            key.value.number = parseFloat(value, k, "value");
+            break;
+        case AnimatedProperty::Opacity:
+            key.value.number = float(parseLong(value, k, "opacity", 0, 255));
+            break;
+        case AnimatedProperty::Color:
+            key.value.color = parseColor(value, k);
+            break;
+        case AnimatedProperty::Visible:
+            key.value.flag = parseBool(value, k, "value");
+            break;
         case AnimatedProperty::DisplayFrame: {
             // value is the picture's file, sheet an optional sheet.
             SpriteFrame* frame = reader.spriteFrameFor(attr(k, "sheet"), value);
@@ -476,7 +493,8 @@ struct LayoutBuilder {
                         if (key.notificationId.empty()) throw LayoutError("a callback needs a notification" + where(k));
                         for (const XMLElement* pair = k->FirstChildElement(); pair; pair = pair->NextSiblingElement()) {
                             if (std::strcmp(pair->Name(), "pair") != 0)
-                                throw LayoutError(std::string("<") + pair->Name() + "> is not allowed in a callback" + where(pair));
+                                throw LayoutError(std::string("<") + pair->Name() + "> is not allowed in a callback" +
+                                                  where(pair));
                             std::string name = requiredAttr(pair, "key");
                             if (name.empty() || name == "notificationId")
                                 throw LayoutError("a payload pair needs a key other than notificationId" + where(pair));
@@ -512,7 +530,8 @@ struct LayoutBuilder {
             throw LayoutError(std::string("not well-formed XML: ") + (doc.ErrorStr() ? doc.ErrorStr() : "?"));
         }
         const XMLElement* layout = doc.RootElement();
-        if (!layout || std::strcmp(layout->Name(), "layout") != 0) throw LayoutError("the root element is not <layout>");
+        if (!layout || std::strcmp(layout->Name(), "layout") != 0)
+            throw LayoutError("the root element is not <layout>");
         const XMLElement* top = nullptr;
         for (const XMLElement* c = layout->FirstChildElement(); c; c = c->NextSiblingElement()) {
             if (std::strcmp(c->Name(), "node") == 0) {

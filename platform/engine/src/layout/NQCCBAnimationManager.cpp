@@ -29,33 +29,44 @@ NQCCBAnimationManager::DynamicPointSource& dynamicPointSource() {
     return source;
 }
 
-const char* const kPropertyNames[] = {"position", "scale", "rotation", "skew", "opacity", "color", "visible",
-                                      "displayFrame"};
+const char* const kPropertyNames[] = {"position", "scale", "rotation", "skew",
+                                      "opacity",  "color", "visible",  "displayFrame"};
 
 struct EaseName {
     const char* name;
     EaseKind kind;
 };
 const EaseName kEaseNames[] = {
-    {"linear", EaseKind::Linear},     {"instant", EaseKind::Instant},   {"in", EaseKind::In},
-    {"out", EaseKind::Out},           {"inout", EaseKind::InOut},       {"backin", EaseKind::BackIn},
-    {"backout", EaseKind::BackOut},   {"elasticout", EaseKind::ElasticOut}, {"sinein", EaseKind::SineIn},
-    {"sineout", EaseKind::SineOut},   {"sineinout", EaseKind::SineInOut},
+    {"linear", EaseKind::Linear},   {"instant", EaseKind::Instant},       {"in", EaseKind::In},
+    {"out", EaseKind::Out},         {"inout", EaseKind::InOut},           {"backin", EaseKind::BackIn},
+    {"backout", EaseKind::BackOut}, {"elasticout", EaseKind::ElasticOut}, {"sinein", EaseKind::SineIn},
+    {"sineout", EaseKind::SineOut}, {"sineinout", EaseKind::SineInOut},
 };
 
 float eased(EaseKind kind, float rate, float t) {
     switch (kind) {
-    case EaseKind::Linear: return t;
-    case EaseKind::Instant: return 0;
-    case EaseKind::In: return ease::in(t, rate);
-    case EaseKind::Out: return ease::out(t, rate);
-    case EaseKind::InOut: return ease::inOut(t, rate);
-    case EaseKind::BackIn: return ease::backIn(t);
-    case EaseKind::BackOut: return ease::backOut(t);
-    case EaseKind::ElasticOut: return ease::elasticOut(t, rate);
-    case EaseKind::SineIn: return ease::sineIn(t);
-    case EaseKind::SineOut: return ease::sineOut(t);
-    case EaseKind::SineInOut: return ease::sineInOut(t);
+    case EaseKind::Linear:
+        return t;
+    case EaseKind::Instant:
+        return 0;
+    case EaseKind::In:
+        return ease::in(t, rate);
+    case EaseKind::Out:
+        return ease::out(t, rate);
+    case EaseKind::InOut:
+        return ease::inOut(t, rate);
+    case EaseKind::BackIn:
+        return ease::backIn(t);
+    case EaseKind::BackOut:
+        return ease::backOut(t);
+    case EaseKind::ElasticOut:
+        return ease::elasticOut(t, rate);
+    case EaseKind::SineIn:
+        return ease::sineIn(t);
+    case EaseKind::SineOut:
+        return ease::sineOut(t);
+    case EaseKind::SineInOut:
+        return ease::sineInOut(t);
     }
     return t;
 }
@@ -76,7 +87,9 @@ AnimatedValue mix(AnimatedProperty property, const AnimatedValue& a, const Anima
         out.xy = Point{lerp(a.xy.x, b.xy.x, p), lerp(a.xy.y, b.xy.y, p)};
         break;
     case AnimatedProperty::Rotation:
-    case AnimatedProperty::Opacity: out.number = lerp(a.number, b.number, p); break;
+    case AnimatedProperty::Opacity:
+        out.number = lerp(a.number, b.number, p);
+        break;
     case AnimatedProperty::Color:
         out.color = Color3B{lerpByte(a.color.r, b.color.r, p), lerpByte(a.color.g, b.color.g, p),
                             lerpByte(a.color.b, b.color.b, p)};
@@ -144,13 +157,27 @@ void AnimatedValue::setFrame(SpriteFrame* frame) { assignRetained(m_frame, frame
 AnimatedValue AnimatedValue::read(const Node* node, AnimatedProperty property) {
     AnimatedValue v;
     switch (property) {
-    case AnimatedProperty::Position: v.xy = node->getPosition(); break;
-    case AnimatedProperty::Scale: v.xy = Point{node->getScaleX(), node->getScaleY()}; break;
-    case AnimatedProperty::Rotation: v.number = node->getRotation(); break;
-    case AnimatedProperty::Skew: v.xy = Point{node->getSkewX(), node->getSkewY()}; break;
-    case AnimatedProperty::Opacity: v.number = node->getOpacity(); break;
-    case AnimatedProperty::Color: v.color = node->getColor(); break;
-    case AnimatedProperty::Visible: v.flag = node->isVisible(); break;
+    case AnimatedProperty::Position:
+        v.xy = node->getPosition();
+        break;
+    case AnimatedProperty::Scale:
+        v.xy = Point{node->getScaleX(), node->getScaleY()};
+        break;
+    case AnimatedProperty::Rotation:
+        v.number = node->getRotation();
+        break;
+    case AnimatedProperty::Skew:
+        v.xy = Point{node->getSkewX(), node->getSkewY()};
+        break;
+    case AnimatedProperty::Opacity:
+        v.number = node->getOpacity();
+        break;
+    case AnimatedProperty::Color:
+        v.color = node->getColor();
+        break;
+    case AnimatedProperty::Visible:
+        v.flag = node->isVisible();
+        break;
     case AnimatedProperty::DisplayFrame:
         if (auto* sprite = dynamic_cast<const Sprite*>(node)) {
             if (sprite->getTexture()) v.setFrame(sprite->displayFrame());
@@ -162,12 +189,16 @@ AnimatedValue AnimatedValue::read(const Node* node, AnimatedProperty property) {
 
 void AnimatedValue::apply(Node* node, AnimatedProperty property) const {
     switch (property) {
-    case AnimatedProperty::Position: node->setPosition(xy); break;
+    case AnimatedProperty::Position:
+        node->setPosition(xy);
+        break;
     case AnimatedProperty::Scale:
         node->setScaleX(xy.x);
         node->setScaleY(xy.y);
         break;
-    case AnimatedProperty::Rotation: node->setRotation(number); break;
+    case AnimatedProperty::Rotation:
+        node->setRotation(number);
+        break;
     case AnimatedProperty::Skew:
         node->setSkewX(xy.x);
         node->setSkewY(xy.y);
@@ -175,8 +206,12 @@ void AnimatedValue::apply(Node* node, AnimatedProperty property) const {
     case AnimatedProperty::Opacity:
         node->setOpacity(static_cast<std::uint8_t>(std::clamp(std::round(number), 0.0f, 255.0f)));
         break;
-    case AnimatedProperty::Color: node->setColor(color); break;
-    case AnimatedProperty::Visible: node->setVisible(flag); break;
+    case AnimatedProperty::Color:
+        node->setColor(color);
+        break;
+    case AnimatedProperty::Visible:
+        node->setVisible(flag);
+        break;
     case AnimatedProperty::DisplayFrame:
         if (auto* sprite = dynamic_cast<Sprite*>(node)) {
             if (m_frame) sprite->setDisplayFrame(m_frame);
@@ -194,10 +229,10 @@ struct NQCCBAnimationManager::Run {
     Object::Id targetId = 0;
     float elapsed = 0; // seconds; negative while tweening in
     float tween = 0;
-    std::vector<std::vector<Point>> points;   // per track, per key: the xy to use
-    std::vector<AnimatedValue> tweenFrom;     // per track
-    std::vector<bool> tweenKnown;             // per track
-    std::vector<AnimatedValue> targetStart;   // per track, target runs only
+    std::vector<std::vector<Point>> points; // per track, per key: the xy to use
+    std::vector<AnimatedValue> tweenFrom;   // per track
+    std::vector<bool> tweenKnown;           // per track
+    std::vector<AnimatedValue> targetStart; // per track, target runs only
     std::size_t nextCallback = 0;
     std::size_t nextSound = 0;
 };
@@ -216,7 +251,9 @@ NQCCBAnimationManager::~NQCCBAnimationManager() {
     for (auto* nested : m_nested) nested->release();
 }
 
-void NQCCBAnimationManager::setDynamicPointSource(DynamicPointSource source) { dynamicPointSource() = std::move(source); }
+void NQCCBAnimationManager::setDynamicPointSource(DynamicPointSource source) {
+    dynamicPointSource() = std::move(source);
+}
 
 void NQCCBAnimationManager::setRootNode(Node* root) {
     m_root = root;
@@ -386,8 +423,7 @@ void NQCCBAnimationManager::fireKeys(Run& run, float upTo, bool all) {
     const Timeline& timeline = m_timelines[run.timeline];
     std::vector<const CallbackKey*> callbacks;
     std::vector<SoundKey> sounds;
-    while (run.nextCallback < timeline.callbacks.size() &&
-           (all || timeline.callbacks[run.nextCallback].time <= upTo)) {
+    while (run.nextCallback < timeline.callbacks.size() && (all || timeline.callbacks[run.nextCallback].time <= upTo)) {
         callbacks.push_back(&timeline.callbacks[run.nextCallback++]);
     }
     while (run.nextSound < timeline.sounds.size() && (all || timeline.sounds[run.nextSound].time <= upTo)) {

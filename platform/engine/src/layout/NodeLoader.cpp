@@ -41,19 +41,26 @@ void NodeLoader::unknownProperty(Node*, const std::string& name) const {
     Log::format("Layout: %s has no property %s", m_className.c_str(), name.c_str());
 }
 
-void NodeLoader::onHandlePropTypePosition(Node* node, Node*, const std::string& name, const Point& value, LayoutReader*) {
-    if (name == "position") node->setPosition(value);
-    else unknownProperty(node, name);
+void NodeLoader::onHandlePropTypePosition(Node* node, Node*, const std::string& name, const Point& value,
+                                          LayoutReader*) {
+    if (name == "position")
+        node->setPosition(value);
+    else
+        unknownProperty(node, name);
 }
 
 void NodeLoader::onHandlePropTypePoint(Node* node, Node*, const std::string& name, const Point& value, LayoutReader*) {
-    if (name == "anchorPoint") node->setAnchorPoint(value);
-    else unknownProperty(node, name);
+    if (name == "anchorPoint")
+        node->setAnchorPoint(value);
+    else
+        unknownProperty(node, name);
 }
 
 void NodeLoader::onHandlePropTypeSize(Node* node, Node*, const std::string& name, const Size& value, LayoutReader*) {
-    if (name == "contentSize") node->setContentSize(value);
-    else unknownProperty(node, name);
+    if (name == "contentSize")
+        node->setContentSize(value);
+    else
+        unknownProperty(node, name);
 }
 
 void NodeLoader::onHandlePropTypeScale(Node* node, Node*, const std::string& name, const Point& value, LayoutReader*) {
@@ -66,11 +73,14 @@ void NodeLoader::onHandlePropTypeScale(Node* node, Node*, const std::string& nam
 }
 
 void NodeLoader::onHandlePropTypeDegrees(Node* node, Node*, const std::string& name, float value, LayoutReader*) {
-    if (name == "rotation") node->setRotation(value);
-    else unknownProperty(node, name);
+    if (name == "rotation")
+        node->setRotation(value);
+    else
+        unknownProperty(node, name);
 }
 
-void NodeLoader::onHandlePropTypeFloatXY(Node* node, Node*, const std::string& name, const Point& value, LayoutReader*) {
+void NodeLoader::onHandlePropTypeFloatXY(Node* node, Node*, const std::string& name, const Point& value,
+                                         LayoutReader*) {
     if (name == "skew") {
         node->setSkewX(value.x);
         node->setSkewY(value.y);
@@ -84,39 +94,54 @@ void NodeLoader::onHandlePropTypeFloat(Node* node, Node*, const std::string& nam
 }
 
 void NodeLoader::onHandlePropTypeInteger(Node* node, Node*, const std::string& name, int value, LayoutReader*) {
-    if (name == "tag") node->setTag(value);
-    else if (name == "zOrder") node->setZOrder(value);
-    else unknownProperty(node, name);
+    if (name == "tag")
+        node->setTag(value);
+    else if (name == "zOrder")
+        node->setZOrder(value);
+    else
+        unknownProperty(node, name);
 }
 
 void NodeLoader::onHandlePropTypeCheck(Node* node, Node*, const std::string& name, bool value, LayoutReader*) {
-    if (name == "visible") node->setVisible(value);
-    else if (name == "ignoreAnchorPointForPosition") node->ignoreAnchorPointForPosition(value);
-    else if (name == "opacityModifyRGB") node->setOpacityModifyRGB(value);
-    else unknownProperty(node, name);
+    if (name == "visible")
+        node->setVisible(value);
+    else if (name == "ignoreAnchorPointForPosition")
+        node->ignoreAnchorPointForPosition(value);
+    else if (name == "opacityModifyRGB")
+        node->setOpacityModifyRGB(value);
+    else
+        unknownProperty(node, name);
 }
 
 void NodeLoader::onHandlePropTypeString(Node* node, Node*, const std::string& name, const std::string&, LayoutReader*) {
     unknownProperty(node, name);
 }
 
-void NodeLoader::onHandlePropTypeColor3(Node* node, Node*, const std::string& name, const Color3B& value, LayoutReader*) {
-    if (name == "color") node->setColor(value);
-    else unknownProperty(node, name);
+void NodeLoader::onHandlePropTypeColor3(Node* node, Node*, const std::string& name, const Color3B& value,
+                                        LayoutReader*) {
+    if (name == "color")
+        node->setColor(value);
+    else
+        unknownProperty(node, name);
 }
 
 void NodeLoader::onHandlePropTypeByte(Node* node, Node*, const std::string& name, std::uint8_t value, LayoutReader*) {
-    if (name == "opacity") node->setOpacity(value);
-    else unknownProperty(node, name);
+    if (name == "opacity")
+        node->setOpacity(value);
+    else
+        unknownProperty(node, name);
 }
 
 void NodeLoader::onHandlePropTypeBlendFunc(Node* node, Node*, const std::string& name, const BlendFunc& value,
                                            LayoutReader*) {
-    if (name == "blendFunc") node->setBlendFunc(value);
-    else unknownProperty(node, name);
+    if (name == "blendFunc")
+        node->setBlendFunc(value);
+    else
+        unknownProperty(node, name);
 }
 
-void NodeLoader::onHandlePropTypeFlip(Node* node, Node*, const std::string& name, bool flipX, bool flipY, LayoutReader*) {
+void NodeLoader::onHandlePropTypeFlip(Node* node, Node*, const std::string& name, bool flipX, bool flipY,
+                                      LayoutReader*) {
     if (name == "flip") {
         node->setFlipX(flipX);
         node->setFlipY(flipY);
@@ -139,11 +164,13 @@ void NodeLoader::onHandlePropTypeSpriteFrame(Node* node, Node*, const std::strin
     unknownProperty(node, name);
 }
 
-void NodeLoader::onHandlePropTypeFntFile(Node* node, Node*, const std::string& name, const std::string&, LayoutReader*) {
+void NodeLoader::onHandlePropTypeFntFile(Node* node, Node*, const std::string& name, const std::string&,
+                                         LayoutReader*) {
     unknownProperty(node, name);
 }
 
-void NodeLoader::onHandlePropTypeBlock(Node* node, Node*, const std::string& name, Object*, MenuHandler, LayoutReader*) {
+void NodeLoader::onHandlePropTypeBlock(Node* node, Node*, const std::string& name, Object*, MenuHandler,
+                                       LayoutReader*) {
     unknownProperty(node, name);
 }
 
@@ -161,8 +188,10 @@ Node* SpriteLoader::createNode(Node*, LayoutReader*) { return Sprite::create(); 
 void SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name, SpriteFrame* frame,
                                                LayoutReader* reader) {
     auto* sprite = dynamic_cast<Sprite*>(node);
-    if (name == "displayFrame" && sprite) sprite->setDisplayFrame(frame);
-    else NodeLoader::onHandlePropTypeSpriteFrame(node, parent, name, frame, reader);
+    if (name == "displayFrame" && sprite)
+        sprite->setDisplayFrame(frame);
+    else
+        NodeLoader::onHandlePropTypeSpriteFrame(node, parent, name, frame, reader);
 }
 
 // Layers -------------------------------------------------------------------------------
@@ -175,17 +204,23 @@ void LayerLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::str
                                         LayoutReader* reader) {
     auto* layer = dynamic_cast<Layer*>(node);
     if (!layer) return NodeLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
-    if (name == "touchEnabled") layer->setTouchEnabled(value);
-    else if (name == "accelerometerEnabled") layer->setAccelerometerEnabled(value);
-    else if (name == "swallowsTouches") layer->setSwallowsTouches(value);
-    else NodeLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
+    if (name == "touchEnabled")
+        layer->setTouchEnabled(value);
+    else if (name == "accelerometerEnabled")
+        layer->setAccelerometerEnabled(value);
+    else if (name == "swallowsTouches")
+        layer->setSwallowsTouches(value);
+    else
+        NodeLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
 }
 
 void LayerLoader::onHandlePropTypeInteger(Node* node, Node* parent, const std::string& name, int value,
                                           LayoutReader* reader) {
     auto* layer = dynamic_cast<Layer*>(node);
-    if (layer && name == "touchPriority") layer->setTouchPriority(value);
-    else NodeLoader::onHandlePropTypeInteger(node, parent, name, value, reader);
+    if (layer && name == "touchPriority")
+        layer->setTouchPriority(value);
+    else
+        NodeLoader::onHandlePropTypeInteger(node, parent, name, value, reader);
 }
 
 ColorLayerLoader* ColorLayerLoader::create() { return newLoader<ColorLayerLoader>(); }
@@ -198,26 +233,33 @@ LabelTTFLoader* LabelTTFLoader::create() { return newLoader<LabelTTFLoader>(); }
 
 Node* LabelTTFLoader::createNode(Node*, LayoutReader*) { return LabelTTF::create("", "", 12); }
 
-void LabelTTFLoader::onHandlePropTypeString(Node* node, Node* parent, const std::string& name,
-                                            const std::string& value, LayoutReader* reader) {
+void LabelTTFLoader::onHandlePropTypeString(Node* node, Node* parent, const std::string& name, const std::string& value,
+                                            LayoutReader* reader) {
     auto* label = dynamic_cast<LabelTTF*>(node);
-    if (label && name == "string") label->setString(value);
-    else if (label && name == "fontName") label->setFontName(value);
-    else SpriteLoader::onHandlePropTypeString(node, parent, name, value, reader);
+    if (label && name == "string")
+        label->setString(value);
+    else if (label && name == "fontName")
+        label->setFontName(value);
+    else
+        SpriteLoader::onHandlePropTypeString(node, parent, name, value, reader);
 }
 
 void LabelTTFLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& name, float value,
                                            LayoutReader* reader) {
     auto* label = dynamic_cast<LabelTTF*>(node);
-    if (label && name == "fontSize") label->setFontSize(value);
-    else SpriteLoader::onHandlePropTypeFloat(node, parent, name, value, reader);
+    if (label && name == "fontSize")
+        label->setFontSize(value);
+    else
+        SpriteLoader::onHandlePropTypeFloat(node, parent, name, value, reader);
 }
 
 void LabelTTFLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& value,
                                           LayoutReader* reader) {
     auto* label = dynamic_cast<LabelTTF*>(node);
-    if (label && name == "dimensions") label->setDimensions(value);
-    else SpriteLoader::onHandlePropTypeSize(node, parent, name, value, reader);
+    if (label && name == "dimensions")
+        label->setDimensions(value);
+    else
+        SpriteLoader::onHandlePropTypeSize(node, parent, name, value, reader);
 }
 
 void LabelTTFLoader::onHandlePropTypeInteger(Node* node, Node* parent, const std::string& name, int value,
@@ -241,22 +283,28 @@ Node* LabelBMFontLoader::createNode(Node*, LayoutReader*) { return LabelBMFont::
 void LabelBMFontLoader::onHandlePropTypeString(Node* node, Node* parent, const std::string& name,
                                                const std::string& value, LayoutReader* reader) {
     auto* label = dynamic_cast<LabelBMFont*>(node);
-    if (label && name == "string") label->setString(value);
-    else NodeLoader::onHandlePropTypeString(node, parent, name, value, reader);
+    if (label && name == "string")
+        label->setString(value);
+    else
+        NodeLoader::onHandlePropTypeString(node, parent, name, value, reader);
 }
 
 void LabelBMFontLoader::onHandlePropTypeFntFile(Node* node, Node* parent, const std::string& name,
                                                 const std::string& path, LayoutReader* reader) {
     auto* label = dynamic_cast<LabelBMFont*>(node);
-    if (label && name == "fntFile") label->setFntFile(path);
-    else NodeLoader::onHandlePropTypeFntFile(node, parent, name, path, reader);
+    if (label && name == "fntFile")
+        label->setFntFile(path);
+    else
+        NodeLoader::onHandlePropTypeFntFile(node, parent, name, path, reader);
 }
 
 void LabelBMFontLoader::onHandlePropTypeInteger(Node* node, Node* parent, const std::string& name, int value,
                                                 LayoutReader* reader) {
     auto* label = dynamic_cast<LabelBMFont*>(node);
-    if (label && name == "alignment") label->setAlignment(alignmentFrom(value));
-    else NodeLoader::onHandlePropTypeInteger(node, parent, name, value, reader);
+    if (label && name == "alignment")
+        label->setAlignment(alignmentFrom(value));
+    else
+        NodeLoader::onHandlePropTypeInteger(node, parent, name, value, reader);
 }
 
 } // namespace engine

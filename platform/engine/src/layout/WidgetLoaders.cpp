@@ -27,17 +27,23 @@ void MenuItemImageLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, 
                                                       SpriteFrame* frame, LayoutReader* reader) {
     auto* item = dynamic_cast<MenuItemImage*>(node);
     Sprite* image = item ? Sprite::createWithSpriteFrame(frame) : nullptr;
-    if (image && name == "normalSpriteFrame") item->setNormalImage(image);
-    else if (image && name == "selectedSpriteFrame") item->setSelectedImage(image);
-    else if (image && name == "disabledSpriteFrame") item->setDisabledImage(image);
-    else NodeLoader::onHandlePropTypeSpriteFrame(node, parent, name, frame, reader);
+    if (image && name == "normalSpriteFrame")
+        item->setNormalImage(image);
+    else if (image && name == "selectedSpriteFrame")
+        item->setSelectedImage(image);
+    else if (image && name == "disabledSpriteFrame")
+        item->setDisabledImage(image);
+    else
+        NodeLoader::onHandlePropTypeSpriteFrame(node, parent, name, frame, reader);
 }
 
 void MenuItemImageLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
                                                 LayoutReader* reader) {
     auto* item = dynamic_cast<MenuItem*>(node);
-    if (item && name == "isEnabled") item->setEnabled(value);
-    else NodeLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
+    if (item && name == "isEnabled")
+        item->setEnabled(value);
+    else
+        NodeLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
 }
 
 void MenuItemImageLoader::onHandlePropTypeBlock(Node* node, Node* parent, const std::string& name, Object* target,
@@ -47,8 +53,10 @@ void MenuItemImageLoader::onHandlePropTypeBlock(Node* node, Node* parent, const 
         NodeLoader::onHandlePropTypeBlock(node, parent, name, target, handler, reader);
         return;
     }
-    if (target && handler) item->setTarget(target, [target, handler](Object* sender) { (target->*handler)(sender); });
-    else item->setTarget(nullptr, nullptr);
+    if (target && handler)
+        item->setTarget(target, [target, handler](Object* sender) { (target->*handler)(sender); });
+    else
+        item->setTarget(nullptr, nullptr);
 }
 
 // Nine-patch -----------------------------------------------------------------------------
@@ -60,8 +68,10 @@ Node* NinePatchSpriteLoader::createNode(Node*, LayoutReader*) { return NinePatch
 void NinePatchSpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const std::string& name,
                                                         SpriteFrame* frame, LayoutReader* reader) {
     auto* patch = dynamic_cast<NinePatchSprite*>(node);
-    if (patch && name == "spriteFrame") patch->setSpriteFrame(frame);
-    else NodeLoader::onHandlePropTypeSpriteFrame(node, parent, name, frame, reader);
+    if (patch && name == "spriteFrame")
+        patch->setSpriteFrame(frame);
+    else
+        NodeLoader::onHandlePropTypeSpriteFrame(node, parent, name, frame, reader);
 }
 
 void NinePatchSpriteLoader::onHandlePropTypeFloat(Node* node, Node* parent, const std::string& name, float value,
@@ -80,18 +90,24 @@ void NinePatchSpriteLoader::onHandlePropTypeFloat(Node* node, Node* parent, cons
     float left = unset ? 0 : r.origin.x, top = unset ? 0 : r.origin.y;
     float right = unset ? 0 : whole.width - r.origin.x - r.size.width;
     float bottom = unset ? 0 : whole.height - r.origin.y - r.size.height;
-    if (name == "insetLeft") left = value;
-    else if (name == "insetTop") top = value;
-    else if (name == "insetRight") right = value;
-    else bottom = value;
+    if (name == "insetLeft")
+        left = value;
+    else if (name == "insetTop")
+        top = value;
+    else if (name == "insetRight")
+        right = value;
+    else
+        bottom = value;
     patch->setCapInsets(Rect(left, top, whole.width - left - right, whole.height - top - bottom));
 }
 
 void NinePatchSpriteLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& value,
                                                  LayoutReader* reader) {
     auto* patch = dynamic_cast<NinePatchSprite*>(node);
-    if (patch && name == "preferredSize") patch->setPreferredSize(value);
-    else NodeLoader::onHandlePropTypeSize(node, parent, name, value, reader);
+    if (patch && name == "preferredSize")
+        patch->setPreferredSize(value);
+    else
+        NodeLoader::onHandlePropTypeSize(node, parent, name, value, reader);
 }
 
 // Particles --------------------------------------------------------------------------------
@@ -117,8 +133,10 @@ void ParticleSystemLoader::onHandlePropTypeFntFile(Node* node, Node* parent, con
 void ParticleSystemLoader::onHandlePropTypeCheck(Node* node, Node* parent, const std::string& name, bool value,
                                                  LayoutReader* reader) {
     auto* system = dynamic_cast<ParticleSystem*>(node);
-    if (system && name == "autoRemoveOnFinish") system->setAutoRemoveOnFinish(value);
-    else NodeLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
+    if (system && name == "autoRemoveOnFinish")
+        system->setAutoRemoveOnFinish(value);
+    else
+        NodeLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
 }
 
 // Scroll view ---------------------------------------------------------------------------------
@@ -130,8 +148,10 @@ Node* ScrollViewLoader::createNode(Node*, LayoutReader*) { return ScrollView::cr
 void ScrollViewLoader::onHandlePropTypeSize(Node* node, Node* parent, const std::string& name, const Size& value,
                                             LayoutReader* reader) {
     auto* view = dynamic_cast<ScrollView*>(node);
-    if (view && name == "viewSize") view->setViewSize(value);
-    else LayerLoader::onHandlePropTypeSize(node, parent, name, value, reader);
+    if (view && name == "viewSize")
+        view->setViewSize(value);
+    else
+        LayerLoader::onHandlePropTypeSize(node, parent, name, value, reader);
 }
 
 void ScrollViewLoader::onHandlePropTypeFntFile(Node* node, Node* parent, const std::string& name,
@@ -153,8 +173,9 @@ void ScrollViewLoader::onHandlePropTypeInteger(Node* node, Node* parent, const s
                                                LayoutReader* reader) {
     auto* view = dynamic_cast<ScrollView*>(node);
     if (view && name == "direction") {
-        view->setDirection(value <= 0 ? ScrollDirection::Horizontal
-                                      : value == 1 ? ScrollDirection::Vertical : ScrollDirection::Both);
+        view->setDirection(value <= 0   ? ScrollDirection::Horizontal
+                           : value == 1 ? ScrollDirection::Vertical
+                                        : ScrollDirection::Both);
     } else {
         LayerLoader::onHandlePropTypeInteger(node, parent, name, value, reader);
     }

@@ -65,7 +65,10 @@ public:
     void setResolutionScale(float scale) { m_resolutionScale = scale; }
     float getResolutionScale() const { return m_resolutionScale; }
     // The size a root's percentages refer to (default: the window size).
-    void setRootContainerSize(const Size& size) { m_rootSize = size; m_hasRootSize = true; }
+    void setRootContainerSize(const Size& size) {
+        m_rootSize = size;
+        m_hasRootSize = true;
+    }
 
     // During a read (for loaders) ---------------------------------------------------
     NodeLoaderLibrary* getLibrary() const { return m_library; }
@@ -107,9 +110,9 @@ private:
     Node* readNested(const std::string& file, const Size& container, NodeLoader*& rootLoader, std::string& error);
     friend struct LayoutBuilder;
 
-    NodeLoaderLibrary* m_library = nullptr; // retained
-    Object* m_owner = nullptr;              // not retained; during a read
-    ReadContext* m_context = nullptr;       // during a read
+    NodeLoaderLibrary* m_library = nullptr;     // retained
+    Object* m_owner = nullptr;                  // not retained; during a read
+    ReadContext* m_context = nullptr;           // during a read
     NQCCBAnimationManager* m_manager = nullptr; // retained
     NodeLoader* m_lastRootLoader = nullptr;     // the library's; of the last root read
     std::string m_fileName;

@@ -47,8 +47,8 @@ class AnimationManagerDelegate {
 public:
     virtual ~AnimationManagerDelegate() = default;
     // target: the node the run plays on, or null for the file's own nodes.
-    virtual void willPlayAnimationSequenceNamed(NQCCBAnimationManager* manager, const std::string& name,
-                                                Node* target) {}
+    virtual void willPlayAnimationSequenceNamed(NQCCBAnimationManager* manager, const std::string& name, Node* target) {
+    }
     virtual void completedAnimationSequenceNamed(NQCCBAnimationManager* manager, const std::string& name) {}
 };
 
@@ -103,8 +103,8 @@ struct Keyframe {
     float time = 0; // seconds from the timeline's start
     AnimatedValue value;
     EaseKind ease = EaseKind::Linear;
-    float rate = 2;         // for in, out, inout; the period for elasticout
-    int dynamicPoint = -1;  // >= 0: take xy from the animated node's dynamic point of this index
+    float rate = 2;        // for in, out, inout; the period for elasticout
+    int dynamicPoint = -1; // >= 0: take xy from the animated node's dynamic point of this index
 };
 
 struct TimelineTrack {
@@ -189,8 +189,8 @@ public:
     // marked with a dynamic point take it from the node they play on (through
     // the dynamic point source), read at the start; otherwise their written
     // value.
-    void runAnimations(const std::string& name, float tween = 0, bool restoreBaseFirst = false,
-                       Node* target = nullptr, bool useDynamicPoints = false);
+    void runAnimations(const std::string& name, float tween = 0, bool restoreBaseFirst = false, Node* target = nullptr,
+                       bool useDynamicPoints = false);
     // Stops every run of the timeline, without completion. With
     // restoreBaseValues the file's animated nodes take their base values and
     // targets the values they had when their run started.
@@ -219,7 +219,7 @@ private:
     Object::Id m_rootId = 0;
     std::vector<Timeline> m_timelines;
     int m_autoPlay = -1;
-    std::vector<NQCCBAnimationManager*> m_nested; // retained
+    std::vector<NQCCBAnimationManager*> m_nested;               // retained
     std::map<std::pair<Object::Id, int>, AnimatedValue> m_base; // (node id, property)
     std::vector<Run> m_runs;
     std::size_t m_nextSerial = 1;

@@ -96,8 +96,7 @@ public:
 
 protected:
     // A new autoreleased loader: what every kind's create() returns.
-    template <class Kind>
-    static Kind* newLoader() {
+    template <class Kind> static Kind* newLoader() {
         auto* loader = new Kind();
         loader->autorelease();
         return loader;

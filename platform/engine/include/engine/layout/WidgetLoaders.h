@@ -28,8 +28,8 @@ public:
                                LayoutReader* reader) override;
     // "block": activating the item calls handler on target with the item;
     // an unresolved handler leaves the item without a callback.
-    void onHandlePropTypeBlock(Node* node, Node* parent, const std::string& name, Object* target,
-                               MenuHandler handler, LayoutReader* reader) override;
+    void onHandlePropTypeBlock(Node* node, Node* parent, const std::string& name, Object* target, MenuHandler handler,
+                               LayoutReader* reader) override;
 };
 
 class NinePatchSpriteLoader : public NodeLoader {
