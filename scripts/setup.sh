@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang-format
   libboost-dev libtinyxml2-dev libbox2d-dev libminizip-dev
   libpng-dev libjpeg-dev libfreetype-dev fonts-dejavu-core
   openjdk-17-jdk-headless

@@ -6,6 +6,10 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 
+# A file out of format fails the run before anything builds; the check names
+# the files and the command that fixes them.
+scripts/format.sh --check
+
 jobs=$(nproc)
 for preset in default asan; do
   echo "== $preset: configure and build"
