@@ -14,7 +14,7 @@ using namespace qvzorb;
 
 static void BM_QvLogDisabled(benchmark::State& state) {
     qvLogEnable(false);
-    for (auto _ : state) qvLog(3, "QV", "%s %d %f", "formatting skipped", 42, 1.5);
+    for (auto _ : state) qvLog(QvLogLevel::Debug, "QV", "%s %d %f", "formatting skipped", 42, 1.5);
 }
 BENCHMARK(BM_QvLogDisabled);
 

@@ -21,7 +21,7 @@ namespace {
 
 const char* const kModelTitle = "Game Model Configuration Error";
 
-void logDebug(const char* text) { qvLog(3, "QV", "%s", text); }
+void logDebug(const char* text) { qvLog(QvLogLevel::Debug, "QV", "%s", text); }
 
 } // namespace
 
@@ -205,7 +205,7 @@ bool GameCharacter::build(qvzorb::QVDictionary* configuration) {
 
 void GameCharacter::becomeActive(const char* logPrefix) {
     auto stepDone = [logPrefix](int step) {
-        if (logPrefix) qvLog(3, "QV", "%s %d", logPrefix, step);
+        if (logPrefix) qvLog(QvLogLevel::Debug, "QV", "%s %d", logPrefix, step);
     };
     stepDone(1);
     m_sessionStart = m_clock.getLocalTime();
@@ -360,7 +360,7 @@ bool GameCharacter::consumeTool(const std::string& toolId, ConsumeMode mode, int
     if (!m_toolManager.consumeTool(toolId)) return false;
     const long long xpTotal = static_cast<long long>(count) * m_toolManager.getToolInfluenceOnXp(toolId);
     const int xp = static_cast<int>(std::clamp<long long>(xpTotal, INT_MIN, INT_MAX));
-    qvLog(3, "QV", "Applying tool %s influence on XP: %d", toolId.c_str(), xp);
+    qvLog(QvLogLevel::Debug, "QV", "Applying tool %s influence on XP: %d", toolId.c_str(), xp);
     switch (mode) {
     case kConsumeAllImmediate:
         m_needManager.applyToolInfluence(toolId, count);

@@ -27,7 +27,7 @@ size_t trimPartialCharacter(const char* text, size_t length) {
     return present < expected ? start - 1 : length;
 }
 
-void writeLine(int priority, const char* tag, const char* format, va_list args) {
+void writeLine(QvLogLevel level, const char* tag, const char* format, va_list args) {
     // The arguments are used twice (logger, then Android log), so each use
     // gets its own copy.
     char buffer[kLoggerBufferSize];
@@ -44,7 +44,7 @@ void writeLine(int priority, const char* tag, const char* format, va_list args) 
 
     va_list forAndroid;
     va_copy(forAndroid, args);
-    __android_log_vprint(priority, tag, format, forAndroid);
+    __android_log_vprint(static_cast<int>(level), tag, format, forAndroid);
     va_end(forAndroid);
 }
 
@@ -52,17 +52,17 @@ void writeLine(int priority, const char* tag, const char* format, va_list args) 
 
 void qvLogEnable(bool enable) { QVLOG_ENABLED = enable; }
 
-void qvLog(int priority, const char* tag, const char* format, ...) {
+void qvLog(QvLogLevel level, const char* tag, const char* format, ...) {
     if (!QVLOG_ENABLED) return;
     va_list args;
     va_start(args, format);
-    writeLine(priority, tag, format, args);
+    writeLine(level, tag, format, args);
     va_end(args);
 }
 
-void qvPrint(int priority, const char* tag, const char* format, ...) {
+void qvPrint(QvLogLevel level, const char* tag, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    writeLine(priority, tag, format, args);
+    writeLine(level, tag, format, args);
     va_end(args);
 }

@@ -9,7 +9,7 @@ namespace qvUtils {
 void CCsvParser::parse(const std::string& path, std::vector<std::vector<std::string>>& rows, char delimiter) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        qvLog(6, "QV", "File %s not found", path.c_str());
+        qvLog(QvLogLevel::Error, "QV", "File %s not found", path.c_str());
         return;
     }
     std::string line;

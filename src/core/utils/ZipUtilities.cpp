@@ -163,19 +163,19 @@ bool ZipUtilities::unzipAllFilesToPath(const char* zipPath, const char* path) {
         if (!currentEntry(archive.get(), info, name)) return false;
         if (name.compare(0, 9, "__MACOSX/") != 0) {
             if (!isSafeName(name) || isSymbolicLink(info)) {
-                qvLog(6, "QV", "Refusing unsafe archive entry %s", name.c_str());
+                qvLog(QvLogLevel::Error, "QV", "Refusing unsafe archive entry %s", name.c_str());
                 return false;
             }
             const size_t slash = name.rfind('/');
             const std::string folder = slash == std::string::npos ? std::string() : name.substr(0, slash);
             if (!makeFolders(root, folder)) {
-                qvLog(6, "QV", "Cannot create the folder for archive entry %s", name.c_str());
+                qvLog(QvLogLevel::Error, "QV", "Cannot create the folder for archive entry %s", name.c_str());
                 return false;
             }
             if (name.back() != '/') {
                 const std::string target = root + "/" + name;
                 if (isLink(target) || !writeCurrentEntryTo(archive.get(), target)) {
-                    qvLog(6, "QV", "Cannot extract archive entry %s", name.c_str());
+                    qvLog(QvLogLevel::Error, "QV", "Cannot extract archive entry %s", name.c_str());
                     return false;
                 }
             }

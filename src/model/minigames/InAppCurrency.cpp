@@ -15,7 +15,8 @@ bool InAppCurrency::build(qvzorb::QVDictionary* section) {
 int InAppCurrency::getCurrencyValue(const std::string& productId) const {
     auto itr = m_currencyValues.find(productId);
     if (itr == m_currencyValues.end()) {
-        qvLog(6, "QV", "InAppCurrency: ERROR unknown product %s is worth no coins\n", productId.c_str());
+        qvLog(QvLogLevel::Error, "QV", "InAppCurrency: ERROR unknown product %s is worth no coins\n",
+              productId.c_str());
         return 0;
     }
     return itr->second;

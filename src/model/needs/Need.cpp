@@ -68,7 +68,8 @@ bool Need::applyInfluence(int value) {
     // Stamps now as the save time: the change so far becomes permanent and
     // the time rule restarts.
     m_score.setValue(newValue);
-    qvLog(3, "QV", "Applying influence on Need %s: %d + %d = %d", m_id.c_str(), stored + change, value, newValue);
+    qvLog(QvLogLevel::Debug, "QV", "Applying influence on Need %s: %d + %d = %d", m_id.c_str(), stored + change, value,
+          newValue);
     return true;
 }
 
@@ -81,7 +82,8 @@ void Need::createToolInfluence(const std::string& toolId, int count) {
 
 void Need::applyToolInfluence(const std::string& toolId, int count) {
     const int influence = m_callbacks.getToolInfluenceOnNeed(toolId, m_id, count);
-    qvLog(3, "QV", "Applying Tool %s on Need %s: influence=%d", toolId.c_str(), m_id.c_str(), influence);
+    qvLog(QvLogLevel::Debug, "QV", "Applying Tool %s on Need %s: influence=%d", toolId.c_str(), m_id.c_str(),
+          influence);
     applyInfluence(influence);
 }
 

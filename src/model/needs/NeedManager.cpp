@@ -212,7 +212,8 @@ void NeedManager::applicationDidBecomeActive() {
     // A configuration updated while the app was away may no longer have the
     // need that was drawn; the absence still counts, at half rate for all.
     if (m_needs.count(randomNeedId) == 0)
-        qvLog(3, "QV", "NeedManager: the stored random need %s is no longer configured", randomNeedId.c_str());
+        qvLog(QvLogLevel::Debug, "QV", "NeedManager: the stored random need %s is no longer configured",
+              randomNeedId.c_str());
 
     // Measured from the moment the background step stored the needs, whatever
     // the random need's own last change was.

@@ -69,7 +69,8 @@ bool NotificationManager::checkRequiredNotifications(const std::vector<std::stri
 std::shared_ptr<Notification> NotificationManager::findNotification(const std::string& identifier) const {
     auto itr = m_notifications.find(identifier);
     if (itr == m_notifications.end()) {
-        qvLog(6, "QV", "NotificationManager: ERROR no notification %s is configured\n", identifier.c_str());
+        qvLog(QvLogLevel::Error, "QV", "NotificationManager: ERROR no notification %s is configured\n",
+              identifier.c_str());
         return nullptr;
     }
     return itr->second;

@@ -112,7 +112,8 @@ engine::Color3B NQDictionary::colorFromString(engine::String* text) {
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
-    if (fields.size() != 3) qvLog(6, "QV", "Could not parse color value from dictionary: %s", value.c_str());
+    if (fields.size() != 3)
+        qvLog(QvLogLevel::Error, "QV", "Could not parse color value from dictionary: %s", value.c_str());
     auto component = [&fields](size_t i) {
         return static_cast<uint8_t>(i < fields.size() ? std::atoi(fields[i].c_str()) : 0);
     };

@@ -29,7 +29,8 @@ bool readCount(const engine::Dictionary* dict, const std::string& key, unsigned&
         return false;
     }
     if (value < 0) {
-        qvLog(3, "QV", "GameDataConfigurationReader: %s is negative (%d), taken as 0", key.c_str(), value);
+        qvLog(QvLogLevel::Debug, "QV", "GameDataConfigurationReader: %s is negative (%d), taken as 0", key.c_str(),
+              value);
         value = 0;
     }
     count = static_cast<unsigned>(value);

@@ -60,7 +60,7 @@ bool GameDataManager::loadConfiguration(const engine::Dictionary* root) {
                  m_monthlyMissions.loadConfiguration(root, "MonthlyMissions");
     }
     if (!loaded) {
-        qvLog(3, "QV",
+        qvLog(QvLogLevel::Debug, "QV",
               "GameDataManager::loadConfiguration: the game data is incomplete; the game goes on with what was read");
     }
     return loaded;

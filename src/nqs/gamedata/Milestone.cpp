@@ -138,21 +138,23 @@ void MilestoneInternal::notifyProgressObservers(bool achieved) {
 }
 
 void MilestoneInternal::updateAchievement() {
-    qvLog(3, "QV", "MilestoneInternal::updateAchievement useAchievements:%d -->", m_useAchievements ? 1 : 0);
+    qvLog(QvLogLevel::Debug, "QV", "MilestoneInternal::updateAchievement useAchievements:%d -->",
+          m_useAchievements ? 1 : 0);
     if (m_useAchievements) {
         int current = 0;
         int target = 0;
         float percent = 0.0f;
         getProgress(current, target, percent);
         if (current == target) {
-            qvLog(3, "QV", "unlockAchievement");
+            qvLog(QvLogLevel::Debug, "QV", "unlockAchievement");
             gamedata::unlockAchievement(m_id);
         } else {
-            qvLog(3, "QV", "submitAchievement id:%s currentScore:%d targetScore:%d -->", m_id.c_str(), current, target);
+            qvLog(QvLogLevel::Debug, "QV", "submitAchievement id:%s currentScore:%d targetScore:%d -->", m_id.c_str(),
+                  current, target);
             gamedata::submitAchievement(m_id, current, target);
         }
     }
-    qvLog(3, "QV", "MilestoneInternal::updateAchievement <--");
+    qvLog(QvLogLevel::Debug, "QV", "MilestoneInternal::updateAchievement <--");
 }
 
 void MilestoneInternal::addDependentMilestone(CompoundMilestone& dependent) { m_dependents.insert(&dependent); }

@@ -161,7 +161,8 @@ void ScoreInternal::submitToLeaderboard(int value) const {
     // The leaderboard takes unsigned values: a negative one would arrive as a
     // huge number, so it is not sent at all.
     if (value < 0) {
-        qvLog(3, "QV", "ScoreInternal: negative value %d of %s not submitted to its leaderboard", value, m_id.c_str());
+        qvLog(QvLogLevel::Debug, "QV", "ScoreInternal: negative value %d of %s not submitted to its leaderboard", value,
+              m_id.c_str());
         return;
     }
     gamedata::submitScore(m_id, static_cast<unsigned>(value));

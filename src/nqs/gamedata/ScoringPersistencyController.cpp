@@ -76,7 +76,7 @@ bool ScoringPersistencyController::parseTimeStamp(const std::string& text, boost
 
 void ScoringPersistencyController::saveTime(const std::string& key, const boost::posix_time::ptime& time) {
     if (time.is_special()) {
-        qvLog(3, "QV", "ScoringPersistencyController: no time to store under %s", key.c_str());
+        qvLog(QvLogLevel::Debug, "QV", "ScoringPersistencyController: no time to store under %s", key.c_str());
         return;
     }
     m_storage.writeKeyValue(key, formatTimeStamp(time));
@@ -88,7 +88,8 @@ bool ScoringPersistencyController::loadTime(const std::string& key, boost::posix
         return false;
     }
     if (!parseTimeStamp(text, time)) {
-        qvLog(3, "QV", "ScoringPersistencyController: %s holds no valid time (%s); ignored", key.c_str(), text.c_str());
+        qvLog(QvLogLevel::Debug, "QV", "ScoringPersistencyController: %s holds no valid time (%s); ignored",
+              key.c_str(), text.c_str());
         return false;
     }
     return true;
@@ -112,7 +113,8 @@ bool ScoringPersistencyController::loadScore(const std::string& id, int& value) 
         return false;
     }
     if (!parseInteger(text, value)) {
-        qvLog(3, "QV", "ScoringPersistencyController: %s holds no number (%s); ignored", key.c_str(), text.c_str());
+        qvLog(QvLogLevel::Debug, "QV", "ScoringPersistencyController: %s holds no number (%s); ignored", key.c_str(),
+              text.c_str());
         return false;
     }
     return true;

@@ -116,7 +116,8 @@ void TimedMissionsInternal::drawNewMissions() {
     gamedata::check(m_activeMissions.empty(), __FILE__, __LINE__, "m_activeMissions.empty()");
     unsigned count = missionsPerPeriod();
     if (count < m_activeMissionsCount) {
-        qvLog(3, "QV", "TimedMissions: %u missions asked for, but the pool has only %u; drawing all of them",
+        qvLog(QvLogLevel::Debug, "QV",
+              "TimedMissions: %u missions asked for, but the pool has only %u; drawing all of them",
               m_activeMissionsCount, m_pool.size());
     }
     if (count == 0) {
@@ -138,8 +139,8 @@ void TimedMissionsInternal::updateMissions() {
     if (!m_activeMissions.empty() && m_activeMissions.size() != wanted) {
         // The configuration changed since the set was drawn: start the
         // period afresh rather than run with the wrong number of missions.
-        qvLog(3, "QV", "TimedMissions: %zu active missions restored, %u wanted; drawing anew", m_activeMissions.size(),
-              wanted);
+        qvLog(QvLogLevel::Debug, "QV", "TimedMissions: %zu active missions restored, %u wanted; drawing anew",
+              m_activeMissions.size(), wanted);
         resetActiveMissions();
     }
     if (m_activeMissions.size() < wanted) {

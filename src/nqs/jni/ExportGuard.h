@@ -13,14 +13,16 @@ namespace NQS {
 namespace jni {
 
 namespace detail {
-inline void reportFailure(const char* name, const char* what) { qvPrint(6, "QV", "%s failed: %s", name, what); }
+inline void reportFailure(const char* name, const char* what) {
+    qvPrint(QvLogLevel::Error, "QV", "%s failed: %s", name, what);
+}
 } // namespace detail
 
 template <typename Body> void runExport(const char* name, Body&& body) {
-    qvLog(3, "QV", "%s -->", name);
+    qvLog(QvLogLevel::Debug, "QV", "%s -->", name);
     try {
         std::forward<Body>(body)();
-        qvLog(3, "QV", "%s <--", name);
+        qvLog(QvLogLevel::Debug, "QV", "%s <--", name);
     } catch (const std::exception& e) {
         detail::reportFailure(name, e.what());
     } catch (...) {
@@ -29,10 +31,10 @@ template <typename Body> void runExport(const char* name, Body&& body) {
 }
 
 template <typename Result, typename Body> Result runExport(const char* name, Result fallback, Body&& body) {
-    qvLog(3, "QV", "%s -->", name);
+    qvLog(QvLogLevel::Debug, "QV", "%s -->", name);
     try {
         Result result = std::forward<Body>(body)();
-        qvLog(3, "QV", "%s <--", name);
+        qvLog(QvLogLevel::Debug, "QV", "%s <--", name);
         return result;
     } catch (const std::exception& e) {
         detail::reportFailure(name, e.what());

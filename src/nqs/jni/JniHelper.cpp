@@ -139,7 +139,7 @@ jobject getInjector() {
     }
     jclass diClass = NQS::jni::findClass(env, "com/brevlin/mobile/services/di/DI");
     if (diClass == nullptr) {
-        qvLog(3, "QV", "ERROR diClass is null\n");
+        qvLog(QvLogLevel::Debug, "QV", "ERROR diClass is null\n");
         return nullptr;
     }
     NQS::jni::LocalRef<jclass> di(env, diClass);
@@ -147,12 +147,12 @@ jobject getInjector() {
         env->GetStaticMethodID(diClass, "getRootInjector", "()Lcom/google/inject/Injector;");
     if (getRootInjectorMethod == nullptr) {
         NQS::jni::clearException(env);
-        qvLog(3, "QV", "ERROR getRootInjectorMethod is null\n");
+        qvLog(QvLogLevel::Debug, "QV", "ERROR getRootInjectorMethod is null\n");
         return nullptr;
     }
     jobject injector = env->CallStaticObjectMethod(diClass, getRootInjectorMethod);
     if (NQS::jni::clearException(env) || injector == nullptr) {
-        qvLog(3, "QV", "ERROR injector is null\n");
+        qvLog(QvLogLevel::Debug, "QV", "ERROR injector is null\n");
         return nullptr;
     }
     return injector;
@@ -160,7 +160,7 @@ jobject getInjector() {
 
 jobject getSingleton(jclass serviceClass) {
     if (serviceClass == nullptr) {
-        qvLog(3, "QV", "ERROR instanceClass is null\n");
+        qvLog(QvLogLevel::Debug, "QV", "ERROR instanceClass is null\n");
         return nullptr;
     }
     JNIEnv* env = getEnv();
@@ -173,19 +173,19 @@ jobject getSingleton(jclass serviceClass) {
     }
     NQS::jni::LocalRef<jclass> injectorClass(env, NQS::jni::findClass(env, "com/google/inject/Injector"));
     if (!injectorClass) {
-        qvLog(3, "QV", "ERROR injectorClass is null\n");
+        qvLog(QvLogLevel::Debug, "QV", "ERROR injectorClass is null\n");
         return nullptr;
     }
     jmethodID getInstanceMethod =
         env->GetMethodID(injectorClass.get(), "getInstance", "(Ljava/lang/Class;)Ljava/lang/Object;");
     if (getInstanceMethod == nullptr) {
         NQS::jni::clearException(env);
-        qvLog(3, "QV", "ERROR getInstanceMethod is null\n");
+        qvLog(QvLogLevel::Debug, "QV", "ERROR getInstanceMethod is null\n");
         return nullptr;
     }
     jobject instance = env->CallObjectMethod(injector.get(), getInstanceMethod, serviceClass);
     if (NQS::jni::clearException(env) || instance == nullptr) {
-        qvLog(3, "QV", "ERROR instance is null\n");
+        qvLog(QvLogLevel::Debug, "QV", "ERROR instance is null\n");
         return nullptr;
     }
     return instance;
@@ -199,20 +199,20 @@ bool getMethodInfo(QvJniMethodInfo_& info, const char* className, const char* me
     }
     jclass classID = NQS::jni::findClass(env, className);
     if (classID == nullptr) {
-        qvLog(3, "QV", "ERROR getting classID '%s'", className ? className : "");
+        qvLog(QvLogLevel::Debug, "QV", "ERROR getting classID '%s'", className ? className : "");
         return false;
     }
     jobject instance = getSingleton(classID);
     if (instance == nullptr) {
-        qvLog(3, "QV", "ERROR getting classInstance '%s'", className);
+        qvLog(QvLogLevel::Debug, "QV", "ERROR getting classInstance '%s'", className);
         env->DeleteLocalRef(classID);
         return false;
     }
     jmethodID methodID = methodName && signature ? env->GetMethodID(classID, methodName, signature) : nullptr;
     if (methodID == nullptr) {
         NQS::jni::clearException(env);
-        qvLog(3, "QV", "ERROR getting methodID '%s' from class '%s' with params: '%s'", methodName ? methodName : "",
-              className, signature ? signature : "");
+        qvLog(QvLogLevel::Debug, "QV", "ERROR getting methodID '%s' from class '%s' with params: '%s'",
+              methodName ? methodName : "", className, signature ? signature : "");
         env->DeleteLocalRef(instance);
         env->DeleteLocalRef(classID);
         return false;

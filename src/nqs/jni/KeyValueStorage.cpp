@@ -22,22 +22,23 @@ bool getInstanceAndMethod(jobject* instance, jmethodID* method, const char* meth
     JNIEnv* env = ::getEnv();
     jclass storageClass = jni::findClass(env, kClassPath);
     if (storageClass == nullptr) {
-        qvLog(3, "QV", "KeyValueStorage::getInstanceAndMethod %s class is null\n", kClassPath);
+        qvLog(QvLogLevel::Debug, "QV", "KeyValueStorage::getInstanceAndMethod %s class is null\n", kClassPath);
         return false;
     }
     jni::LocalRef<jclass> classRef(env, storageClass);
     if (instance != nullptr) {
         *instance = getSingleton(storageClass);
         if (*instance == nullptr) {
-            qvLog(3, "QV", "KeyValueStorage::getInstanceAndMethod instance of %s is null\n", kClassPath);
+            qvLog(QvLogLevel::Debug, "QV", "KeyValueStorage::getInstanceAndMethod instance of %s is null\n",
+                  kClassPath);
             return false;
         }
     }
     *method = env->GetMethodID(storageClass, methodName, signature);
     if (*method == nullptr) {
         jni::clearException(env);
-        qvLog(3, "QV", "KeyValueStorage::getInstanceAndMethod method %s:%s with params '%s' is null\n", kClassPath,
-              methodName, signature);
+        qvLog(QvLogLevel::Debug, "QV", "KeyValueStorage::getInstanceAndMethod method %s:%s with params '%s' is null\n",
+              kClassPath, methodName, signature);
         if (instance != nullptr) {
             env->DeleteLocalRef(*instance);
             *instance = nullptr;
@@ -59,7 +60,7 @@ bool KeyValueStorage::ensureKeyPrefix() {
     if (name.empty()) {
         // Fixing ".1.DefaultUser." now would file every score under the wrong
         // key for the rest of the process; ask again next time instead.
-        qvLog(3, "QV", "KeyValueStorage: the application name is not known yet\n");
+        qvLog(QvLogLevel::Debug, "QV", "KeyValueStorage: the application name is not known yet\n");
         return false;
     }
     m_keyPrefix = name + ".1." + "DefaultUser" + ".";

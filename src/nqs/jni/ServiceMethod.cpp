@@ -8,9 +8,9 @@ namespace jni {
 
 namespace {
 
-void logLine(int priority, const char* line) {
+void logLine(QvLogLevel level, const char* line) {
     if (line != nullptr) {
-        qvLog(priority, "QV", "%s", line);
+        qvLog(level, "QV", "%s", line);
     }
 }
 
@@ -18,8 +18,8 @@ void logLine(int priority, const char* line) {
 
 NamedMissingLines::NamedMissingLines(const std::string& prefix, const std::string& className,
                                      const std::string& objectName, const std::string& methodName,
-                                     const std::string& end, int priority)
-    : m_priority(priority) {
+                                     const std::string& end, QvLogLevel level)
+    : m_level(level) {
     auto line = [&](const std::string& name) {
         return name.empty() ? name : prefix + "ERROR " + name + " is null" + end;
     };
@@ -30,7 +30,7 @@ NamedMissingLines::NamedMissingLines(const std::string& prefix, const std::strin
 
 NamedMissingLines::operator MissingLines() const {
     auto text = [](const std::string& line) { return line.empty() ? nullptr : line.c_str(); };
-    return {text(m_class), text(m_object), text(m_method), m_priority};
+    return {text(m_class), text(m_object), text(m_method), m_level};
 }
 
 ServiceMethod::ServiceMethod(const char* classPath, const char* methodName, const char* signature,
@@ -38,13 +38,13 @@ ServiceMethod::ServiceMethod(const char* classPath, const char* methodName, cons
     : m_env(::getEnv()), m_kind(kind) {
     m_class = findClass(m_env, classPath);
     if (m_class == nullptr) {
-        logLine(lines.priority, lines.classMissing);
+        logLine(lines.level, lines.classMissing);
         return;
     }
     if (kind == Instance) {
         m_object = getSingleton(m_class);
         if (m_object == nullptr) {
-            logLine(lines.priority, lines.objectMissing);
+            logLine(lines.level, lines.objectMissing);
             return;
         }
         m_method = m_env->GetMethodID(m_class, methodName, signature);
@@ -53,7 +53,7 @@ ServiceMethod::ServiceMethod(const char* classPath, const char* methodName, cons
     }
     if (m_method == nullptr) {
         clearException(m_env);
-        logLine(lines.priority, lines.methodMissing);
+        logLine(lines.level, lines.methodMissing);
         return;
     }
     m_ok = true;
@@ -84,7 +84,7 @@ bool ServiceMethod::threw() {
     if (!clearException(m_env)) {
         return false;
     }
-    qvLog(6, "QV", "ERROR a Java service method threw; its answer is ignored\n");
+    qvLog(QvLogLevel::Error, "QV", "ERROR a Java service method threw; its answer is ignored\n");
     return true;
 }
 

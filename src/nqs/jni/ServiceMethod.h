@@ -6,6 +6,7 @@
 // call is described and cleared, and the call gives the neutral value.
 #pragma once
 
+#include "core/log/qvLog.h"
 #include "nqs/jni/JniHelper.h"
 
 #include <jni.h>
@@ -21,7 +22,7 @@ struct MissingLines {
     const char* classMissing = nullptr;
     const char* objectMissing = nullptr;
     const char* methodMissing = nullptr;
-    int priority = 3;
+    QvLogLevel level = QvLogLevel::Debug;
 };
 
 // Error lines of the common form prefix + "ERROR " + name + " is null" + end,
@@ -31,12 +32,12 @@ struct MissingLines {
 class NamedMissingLines {
 public:
     NamedMissingLines(const std::string& prefix, const std::string& className, const std::string& objectName,
-                      const std::string& methodName, const std::string& end = "", int priority = 3);
+                      const std::string& methodName, const std::string& end = "", QvLogLevel level = QvLogLevel::Debug);
     operator MissingLines() const;
 
 private:
     std::string m_class, m_object, m_method;
-    int m_priority;
+    QvLogLevel m_level;
 };
 
 class ServiceMethod {

@@ -24,7 +24,7 @@ JNIEnv* VMService::getEnv() const {
     // A no-op on an attached thread (every Java thread is); other threads
     // stay attached for the rest of the process.
     if (m_vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) < 0) {
-        qvLog(3, "QV", "ERROR !!!!!!!\n");
+        qvLog(QvLogLevel::Debug, "QV", "ERROR !!!!!!!\n");
         return nullptr;
     }
     return env;
@@ -34,31 +34,31 @@ JNIEnv* VMService::getEnv() const {
 
 JNIEnv* getEnv() {
     if (NQS::VMService::instance()->getVM() == nullptr) {
-        qvLog(3, "QV", "ERROR vm is null\n");
+        qvLog(QvLogLevel::Debug, "QV", "ERROR vm is null\n");
         return nullptr;
     }
     JNIEnv* env = NQS::VMService::instance()->getEnv();
     if (env == nullptr) {
-        qvLog(3, "QV", "ERROR env is null\n");
+        qvLog(QvLogLevel::Debug, "QV", "ERROR env is null\n");
     }
     return env;
 }
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved) {
     try {
-        qvLog(3, "QV", "NIEXPORT jint JNICALL JNI_OnLoad --->");
+        qvLog(QvLogLevel::Debug, "QV", "NIEXPORT jint JNICALL JNI_OnLoad --->");
         NQS::VMService::instance()->init(vm);
         JNIEnv* env = nullptr;
         if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) {
-            qvLog(3, "QV", "WRONG JNI VERSION!!!\n");
+            qvLog(QvLogLevel::Debug, "QV", "WRONG JNI VERSION!!!\n");
             return -1;
         }
-        qvLog(3, "QV", "NIEXPORT jint JNICALL JNI_OnLoad <---");
+        qvLog(QvLogLevel::Debug, "QV", "NIEXPORT jint JNICALL JNI_OnLoad <---");
         return JNI_VERSION_1_6;
     } catch (const std::exception& e) {
-        qvPrint(6, "QV", "JNI_OnLoad failed: %s", e.what());
+        qvPrint(QvLogLevel::Error, "QV", "JNI_OnLoad failed: %s", e.what());
     } catch (...) {
-        qvPrint(6, "QV", "JNI_OnLoad failed");
+        qvPrint(QvLogLevel::Error, "QV", "JNI_OnLoad failed");
     }
     return -1;
 }

@@ -46,22 +46,22 @@ jni::NamedMissingLines repositoryLines(const std::string& operation, const char*
 // error lines of owner::operation (such as "CMService::setState --->").
 template <typename... Args>
 void callActivity(const char* owner, const char* operation, const char* method, const char* signature,
-                  const std::string& methodName, int priority, Args... args) {
-    qvLog(3, "QV", "%s::%s --->", owner, operation);
+                  const std::string& methodName, QvLogLevel level, Args... args) {
+    qvLog(QvLogLevel::Debug, "QV", "%s::%s --->", owner, operation);
     jni::ServiceMethod call(kActivity, method, signature,
                             jni::NamedMissingLines(std::string(owner) + "::" + operation + ": ", "activity class", "",
-                                                   methodName, "", priority),
+                                                   methodName, "", level),
                             jni::ServiceMethod::Static);
     if (!call.ok()) {
         return;
     }
     call.callVoid(args...);
-    qvLog(3, "QV", "%s::%s <---", owner, operation);
+    qvLog(QvLogLevel::Debug, "QV", "%s::%s <---", owner, operation);
 }
 
 // A static "()V" method of the activity, logged under the operation's name.
 void callActivity(const char* operation, const char* method) {
-    callActivity("CMService", operation, method, "()V", operation, 3);
+    callActivity("CMService", operation, method, "()V", operation, QvLogLevel::Debug);
 }
 
 } // namespace
@@ -73,23 +73,23 @@ void CMService::setInstance(CMService* service) { g_replacement = service; }
 CMService::~CMService() = default;
 
 std::string CMService::lookForFile(const std::string& path) {
-    qvLog(3, "QV", "CMService::lookForFile (%s) --->", path.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "CMService::lookForFile (%s) --->", path.c_str());
     return instance()->resolveFilename(path, false);
 }
 
 std::string CMService::resolveFilename(const std::string& path, bool dataFile) {
-    qvLog(3, "QV", "INFO resolveFilename(%s) --->\n", path.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "INFO resolveFilename(%s) --->\n", path.c_str());
     if (path.empty()) {
-        qvLog(3, "QV", "INFO resolveFilename(%s) EMPTY PATH <---\n", path.c_str());
+        qvLog(QvLogLevel::Debug, "QV", "INFO resolveFilename(%s) EMPTY PATH <---\n", path.c_str());
         return {};
     }
     RepositoryService repository;
     if (dataFile || isDataFile(path)) {
         std::string resolved = repository.resolveFilename(path);
         if (resolved.empty()) {
-            qvLog(3, "QV", "!!INFO resolveFilename(%s) -> NULL <---\n", path.c_str());
+            qvLog(QvLogLevel::Debug, "QV", "!!INFO resolveFilename(%s) -> NULL <---\n", path.c_str());
         } else {
-            qvLog(3, "QV", "!!INFO resolveFilename(%s) -> %s <---\n", path.c_str(), resolved.c_str());
+            qvLog(QvLogLevel::Debug, "QV", "!!INFO resolveFilename(%s) -> %s <---\n", path.c_str(), resolved.c_str());
         }
         return resolved;
     }
@@ -101,12 +101,12 @@ std::string CMService::resolveFilename(const std::string& path, bool dataFile) {
         return path;
     }
     std::string external = repository.resolveFilenameInExternalFilesDir(path);
-    qvLog(3, "QV", "INFO resolveFilename(%s) == %s", path.c_str(), external.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "INFO resolveFilename(%s) == %s", path.c_str(), external.c_str());
     return external;
 }
 
 std::string CMService::getDocumentsDir() {
-    qvLog(3, "QV", "CMService::getDocumentsDir() --->");
+    qvLog(QvLogLevel::Debug, "QV", "CMService::getDocumentsDir() --->");
     jni::ServiceMethod call("com/brevlin/mobile/services/ApplicationService", "getExternalFilesDir", "()Ljava/io/File;",
                             {"CMService::getDocumentsDir: ERROR applicationServiceClass is null",
                              "CMService::getDocumentsDir: ERROR applicationService is null",
@@ -118,13 +118,13 @@ std::string CMService::getDocumentsDir() {
     JNIEnv* env = call.env();
     jni::LocalRef<jclass> fileClass(env, jni::findClass(env, "java/io/File"));
     if (!fileClass) {
-        qvLog(3, "QV", "CMService::getDocumentsDir: ERROR fileClass is null");
+        qvLog(QvLogLevel::Debug, "QV", "CMService::getDocumentsDir: ERROR fileClass is null");
         return {};
     }
     jmethodID absolutePath = env->GetMethodID(fileClass.get(), "getAbsolutePath", "()Ljava/lang/String;");
     if (absolutePath == nullptr) {
         jni::clearException(env);
-        qvLog(3, "QV", "CMService::getDocumentsDir: ERROR getAbsolutePath is null");
+        qvLog(QvLogLevel::Debug, "QV", "CMService::getDocumentsDir: ERROR getAbsolutePath is null");
         return {};
     }
     auto answer = static_cast<jstring>(env->CallObjectMethod(folder, absolutePath));
@@ -132,51 +132,51 @@ std::string CMService::getDocumentsDir() {
         return {};
     }
     std::string path = getStdStringFromJStringAndFreeMemory(answer);
-    qvLog(3, "QV", "CMService::getDocumentsDir() <---");
+    qvLog(QvLogLevel::Debug, "QV", "CMService::getDocumentsDir() <---");
     return path;
 }
 
 std::string CMService::getDocumentsFile(const std::string& name) { return getDocumentsDir() + "/" + name; }
 
 std::string CMService::getDocumentsSoundFile(const std::string& name) {
-    qvLog(3, "QV", "CMService::getDocumentsSoundFile start\n");
+    qvLog(QvLogLevel::Debug, "QV", "CMService::getDocumentsSoundFile start\n");
     std::string path = getDocumentsDir() + "/" + name + ".3gp";
-    qvLog(3, "QV", "CMService::getDocumentsSoundFile end %s\n", path.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "CMService::getDocumentsSoundFile end %s\n", path.c_str());
     return path;
 }
 
 std::string CMService::getResourcePath() {
-    qvLog(3, "QV", "CMService::getResourcePath --->");
+    qvLog(QvLogLevel::Debug, "QV", "CMService::getResourcePath --->");
     RepositoryService repository;
     std::string path = repository.getResourcePath();
-    qvLog(3, "QV", "CMService::getResourcePath %s <---", path.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "CMService::getResourcePath %s <---", path.c_str());
     return path;
 }
 
 std::string CMService::getCacheDirPath() {
-    qvLog(3, "QV", "CMService::getCacheDirPath() -->\n");
+    qvLog(QvLogLevel::Debug, "QV", "CMService::getCacheDirPath() -->\n");
     jni::ServiceMethod call(kRepository, "getCacheDirPath", "()Ljava/lang/String;", repositoryLines("getCacheDirPath"));
     if (!call.ok()) {
         return {};
     }
     jobject answer = call.callObjectOwned();
     if (answer == nullptr) {
-        qvLog(3, "QV", "CMService::getCacheDirPath() is NULL !!!!!!!!!<--\n");
+        qvLog(QvLogLevel::Debug, "QV", "CMService::getCacheDirPath() is NULL !!!!!!!!!<--\n");
         return {};
     }
     std::string path = getStdStringFromJStringAndFreeMemory(static_cast<jstring>(answer));
-    qvLog(3, "QV", "CMService::getCacheDirPath() newCache: %s <--\n", path.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "CMService::getCacheDirPath() newCache: %s <--\n", path.c_str());
     return path;
 }
 
 std::string CMService::getBundleID() {
-    qvLog(3, "QV", "CMService::getBundleID () --->");
+    qvLog(QvLogLevel::Debug, "QV", "CMService::getBundleID () --->");
     jni::ServiceMethod call(kRepository, "getBundleID", "()Ljava/lang/String;", repositoryLines("getBundleID"));
     if (!call.ok()) {
         return {};
     }
     std::string id = call.callString();
-    qvLog(3, "QV", "CMService::getBundleID() <---");
+    qvLog(QvLogLevel::Debug, "QV", "CMService::getBundleID() <---");
     return id;
 }
 
@@ -186,63 +186,63 @@ std::string CMService::getFileContent(const std::string& path) {
 }
 
 bool CMService::checkFileExistence(const std::string& path) {
-    qvLog(3, "QV", "CMService::checkFileExistence(%s) --->", path.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "CMService::checkFileExistence(%s) --->", path.c_str());
     jni::ServiceMethod call(kRepository, "checkFileExistenceInAssets", "(Ljava/lang/String;)Z",
                             repositoryLines("checkFileExistence"));
     if (!call.ok()) {
         return false;
     }
     bool exists = call.callBool(call.string(path));
-    qvLog(3, "QV", "CMService::checkFileExistence() <--- %s", exists ? "yes" : "no");
+    qvLog(QvLogLevel::Debug, "QV", "CMService::checkFileExistence() <--- %s", exists ? "yes" : "no");
     return exists;
 }
 
 bool CMService::createDir(const std::string& path, bool) {
-    qvLog(3, "QV", "CMService::createDir(%s) -->\n", path.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "CMService::createDir(%s) -->\n", path.c_str());
     jni::ServiceMethod call(kRepository, "createDir", "(Ljava/lang/String;)V", repositoryLines("createDir"));
     if (call.ok()) {
         call.callVoid(call.string(path));
-        qvLog(3, "QV", "CMService::createDir() <--\n");
+        qvLog(QvLogLevel::Debug, "QV", "CMService::createDir() <--\n");
     }
     return true;
 }
 
 bool CMService::deleteFile(const std::string& path) {
-    qvLog(3, "QV", "INFO deleteFile(%s) --->\n", path.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "INFO deleteFile(%s) --->\n", path.c_str());
     jni::ServiceMethod call(kRepository, "deleteFile", "(Ljava/lang/String;)Z", repositoryLines("deleteFile"));
     if (!call.ok()) {
         return false;
     }
     bool deleted = call.callBool(call.string(path));
-    qvLog(3, "QV", "CMService::deleteFile() <---");
+    qvLog(QvLogLevel::Debug, "QV", "CMService::deleteFile() <---");
     return deleted;
 }
 
 void CMService::renameFile(const std::string& from, const std::string& to) {
-    qvLog(3, "QV", "CMService::renameFile (%s) (%s) --->\n", from.c_str(), to.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "CMService::renameFile (%s) (%s) --->\n", from.c_str(), to.c_str());
     jni::ServiceMethod call(kRepository, "renameFile", "(Ljava/lang/String;Ljava/lang/String;)V",
                             repositoryLines("renameFile"));
     if (!call.ok()) {
         return;
     }
     call.callVoid(call.string(from), call.string(to));
-    qvLog(3, "QV", "CMService::renameFile() <---");
+    qvLog(QvLogLevel::Debug, "QV", "CMService::renameFile() <---");
 }
 
 bool CMService::copyFile(const std::string& from, const std::string& to, bool flag) {
-    qvLog(3, "QV", "CMService::copyFile (%s) (%s) --->", from.c_str(), to.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "CMService::copyFile (%s) (%s) --->", from.c_str(), to.c_str());
     jni::ServiceMethod call(kRepository, "copyFile", "(Ljava/lang/String;Ljava/lang/String;Z)Z",
                             repositoryLines("copyFile", ""));
     if (!call.ok()) {
         return false;
     }
     bool copied = call.callBool(call.string(from), call.string(to), flag ? JNI_TRUE : JNI_FALSE);
-    qvLog(3, "QV", "CMService::copyFile() <---");
+    qvLog(QvLogLevel::Debug, "QV", "CMService::copyFile() <---");
     return copied;
 }
 
 bool CMService::deleteFolder(const std::string& path) {
-    qvLog(3, "QV", "CMService::deleteFolder %s", path.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "CMService::deleteFolder %s", path.c_str());
     RepositoryService repository;
     repository.deleteDirectory(path);
     return true;
@@ -251,7 +251,7 @@ bool CMService::deleteFolder(const std::string& path) {
 std::set<std::string> CMService::getDirContents(const std::string& folder, const std::string& filter) {
     RepositoryService repository;
     std::string answer = repository.getDirContents(folder, filter);
-    qvLog(3, "QV", "CMService getDirContents: %s", answer.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "CMService getDirContents: %s", answer.c_str());
     std::set<std::string> entries;
     if (!answer.empty()) {
         std::size_t begin = 0;
@@ -264,28 +264,28 @@ std::set<std::string> CMService::getDirContents(const std::string& folder, const
             begin = comma + 1;
         }
     }
-    qvLog(3, "QV", "CMService getDirContents: %d entries", static_cast<int>(entries.size()));
+    qvLog(QvLogLevel::Debug, "QV", "CMService getDirContents: %d entries", static_cast<int>(entries.size()));
     return entries;
 }
 
 unsigned char* CMService::getBitMapRawData(const std::string& path, int& width, int& height) {
-    qvLog(3, "QV", "CMService::getBitMapRawData -->");
+    qvLog(QvLogLevel::Debug, "QV", "CMService::getBitMapRawData -->");
     JNIEnv* env = ::getEnv();
     jni::LocalRef<jclass> repositoryClass(env, jni::findClass(env, kRepository));
     if (!repositoryClass) {
-        qvLog(3, "QV", "CMService::getBitMapRawData: ERROR repositoryServiceClass is null");
+        qvLog(QvLogLevel::Debug, "QV", "CMService::getBitMapRawData: ERROR repositoryServiceClass is null");
         return nullptr;
     }
     jni::LocalRef<jobject> repository(env, getSingleton(repositoryClass.get()));
     if (!repository) {
-        qvLog(3, "QV", "CMService::getBitMapRawData: ERROR repositoryService is null");
+        qvLog(QvLogLevel::Debug, "QV", "CMService::getBitMapRawData: ERROR repositoryService is null");
         return nullptr;
     }
     auto find = [&](const char* name, const char* signature) {
         jmethodID id = env->GetMethodID(repositoryClass.get(), name, signature);
         if (id == nullptr) {
             jni::clearException(env);
-            qvLog(3, "QV", "CMService::getBitMapRawData: ERROR %s is null", name);
+            qvLog(QvLogLevel::Debug, "QV", "CMService::getBitMapRawData: ERROR %s is null", name);
         }
         return id;
     };
@@ -303,7 +303,7 @@ unsigned char* CMService::getBitMapRawData(const std::string& path, int& width, 
     jni::LocalRef<jstring> javaPath(env, jni::newString(env, path.c_str()));
     jni::LocalRef<jobject> bitmap(env, env->CallObjectMethod(repository.get(), open, javaPath.get()));
     if (jni::clearException(env) || !bitmap) {
-        qvLog(3, "QV", "CMService::getBitMapRawData: ERROR cannot open %s", path.c_str());
+        qvLog(QvLogLevel::Debug, "QV", "CMService::getBitMapRawData: ERROR cannot open %s", path.c_str());
         return nullptr;
     }
     width = env->CallIntMethod(repository.get(), getWidth, bitmap.get());
@@ -316,7 +316,8 @@ unsigned char* CMService::getBitMapRawData(const std::string& path, int& width, 
     const std::uint64_t pixelCount =
         width > 0 && height > 0 ? static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) : 0;
     if (pixelCount == 0 || pixelCount > static_cast<std::uint64_t>(INT_MAX) || pixelCount > SIZE_MAX / 4) {
-        qvLog(3, "QV", "CMService::getBitMapRawData: ERROR unusable size %d x %d of %s", width, height, path.c_str());
+        qvLog(QvLogLevel::Debug, "QV", "CMService::getBitMapRawData: ERROR unusable size %d x %d of %s", width, height,
+              path.c_str());
         env->CallVoidMethod(repository.get(), close, bitmap.get());
         jni::clearException(env);
         return nullptr;
@@ -324,7 +325,8 @@ unsigned char* CMService::getBitMapRawData(const std::string& path, int& width, 
     jni::LocalRef<jintArray> pixels(env, env->NewIntArray(static_cast<jsize>(pixelCount)));
     if (!pixels) {
         jni::clearException(env);
-        qvLog(3, "QV", "CMService::getBitMapRawData: ERROR no memory for %d x %d pixels", width, height);
+        qvLog(QvLogLevel::Debug, "QV", "CMService::getBitMapRawData: ERROR no memory for %d x %d pixels", width,
+              height);
         env->CallVoidMethod(repository.get(), close, bitmap.get());
         jni::clearException(env);
         return nullptr;
@@ -356,36 +358,38 @@ unsigned char* CMService::getBitMapRawData(const std::string& path, int& width, 
         buffer[i * 4 + 3] = static_cast<unsigned char>(p >> 24);
     }
     env->ReleaseIntArrayElements(pixels.get(), argb, JNI_ABORT);
-    qvLog(3, "QV", "CMService::getBitMapRawData <--");
+    qvLog(QvLogLevel::Debug, "QV", "CMService::getBitMapRawData <--");
     return buffer;
 }
 
 void CMService::deleteDirectoryInDocumentsDir(const std::string& relativeDirPath) {
-    qvLog(3, "QV", "CMService::deleteDirectoryInDocumentsDir(%s): not supported", relativeDirPath.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "CMService::deleteDirectoryInDocumentsDir(%s): not supported",
+          relativeDirPath.c_str());
 }
 
 bool CMService::isFileExist(const std::string& path, const std::string& filename) {
-    qvLog(3, "QV", "CMService::isFileExist(%s, %s)", path.c_str(), filename.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "CMService::isFileExist(%s, %s)", path.c_str(), filename.c_str());
     return true;
 }
 
 bool CMService::saveFileToDocumentsDir(const std::string&, const std::string& path, const std::string& filename) {
-    qvLog(3, "QV", "CMService::saveFileToDocumentsDir(%s, %s): not supported", path.c_str(), filename.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "CMService::saveFileToDocumentsDir(%s, %s): not supported", path.c_str(),
+          filename.c_str());
     return false;
 }
 
 void CMService::publishResourceWithKey(const std::string& path, const std::string& key) {
-    qvLog(3, "QV", "CMService::publishResourceWithKey(%s, %s)", path.c_str(), key.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "CMService::publishResourceWithKey(%s, %s)", path.c_str(), key.c_str());
 }
 
 void CMService::setKeyboardEnabled(bool enabled) {
-    qvLog(3, "QV", "CMService::setKeyboardEnabled(%d)", enabled ? 1 : 0);
+    qvLog(QvLogLevel::Debug, "QV", "CMService::setKeyboardEnabled(%d)", enabled ? 1 : 0);
 }
 
-void CMService::deleteSoundFiles() { qvLog(3, "QV", "CMService::deleteSoundFiles"); }
+void CMService::deleteSoundFiles() { qvLog(QvLogLevel::Debug, "QV", "CMService::deleteSoundFiles"); }
 
 void CMService::sendToNotificationCenter(const std::string& name, void*) {
-    qvLog(3, "QV", "CMService::sendToNotificationCenter(%s) --->", name.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "CMService::sendToNotificationCenter(%s) --->", name.c_str());
     jni::ServiceMethod call("com/brevlin/mobile/services/NotificationService", "postNotification",
                             "(Ljava/lang/String;)V",
                             {"CMService::sendToNotificationCenter: ERROR notificationServiceClass is null",
@@ -395,11 +399,11 @@ void CMService::sendToNotificationCenter(const std::string& name, void*) {
         return;
     }
     call.callVoid(call.string(name));
-    qvLog(3, "QV", "CMService::sendToNotificationCenter <---");
+    qvLog(QvLogLevel::Debug, "QV", "CMService::sendToNotificationCenter <---");
 }
 
 bool CMService::canSave() {
-    qvLog(3, "QV", "CMService canSave --->");
+    qvLog(QvLogLevel::Debug, "QV", "CMService canSave --->");
     jni::ServiceMethod call("com/brevlin/mobile/services/EmailComposerService", "canSave", "()Z",
                             {"CMService::canSave: ERROR EmailComposerServiceClass is null",
                              "CMService::canSave: ERROR EmailComposerService is null",
@@ -408,17 +412,17 @@ bool CMService::canSave() {
         return false;
     }
     bool can = call.callBool();
-    qvLog(3, "QV", "CMService canSave <---");
+    qvLog(QvLogLevel::Debug, "QV", "CMService canSave <---");
     return can;
 }
 
 void CMService::setMultipleTouchEnabled(bool enabled) {
     callActivity("CMService", "setMultipleTouchEnabled", "setMultipleTouchEnabled", "(Z)V", "setMultipleTouchEnabled",
-                 3, enabled ? JNI_TRUE : JNI_FALSE);
+                 QvLogLevel::Debug, enabled ? JNI_TRUE : JNI_FALSE);
 }
 
 bool CMService::isMultipleTouchEnabled() {
-    qvLog(3, "QV", "CMService::isMultipleTouchEnabled --->");
+    qvLog(QvLogLevel::Debug, "QV", "CMService::isMultipleTouchEnabled --->");
     jni::ServiceMethod call(
         kActivity, "isMultipleTouchEnabled", "()Z",
         jni::NamedMissingLines("CMService::isMultipleTouchEnabled: ", "activity class", "", "isMultipleTouchEnabled"),
@@ -427,12 +431,12 @@ bool CMService::isMultipleTouchEnabled() {
         return false;
     }
     bool enabled = call.callBool();
-    qvLog(3, "QV", "CMService::isMultipleTouchEnabled <---");
+    qvLog(QvLogLevel::Debug, "QV", "CMService::isMultipleTouchEnabled <---");
     return enabled;
 }
 
 void CMService::setState(int state) {
-    callActivity("CMService", "setState", "setState", "(I)V", "setState", 3, static_cast<jint>(state));
+    callActivity("CMService", "setState", "setState", "(I)V", "setState", QvLogLevel::Debug, static_cast<jint>(state));
 }
 
 void CMService::exitApp() { callActivity("exitApp", "exitApplication"); }
@@ -446,7 +450,7 @@ void CMService::initProductsIfNeeded() { callActivity("initProductsIfNeeded", "i
 void CMService::backButtonOldBehavior() {
     // Logged under the application delegate's name, its errors at error priority.
     callActivity("AppDelegate", "backButtonOldBehavior", "onBackOldBehaviorHandler", "()V", "onBackOldBehaviorHandler",
-                 6);
+                 QvLogLevel::Error);
 }
 
 } // namespace NQS

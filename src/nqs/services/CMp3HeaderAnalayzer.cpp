@@ -63,13 +63,13 @@ CMp3HeaderAnalayzer::CMp3HeaderAnalayzer(const std::string& resourceName) {
     const std::string path = NQS::CMService::lookForFile(resourceName);
     std::FILE* file = openResolved(path);
     if (file == nullptr) {
-        qvLog(6, "QV", "Error opening file: %s %s", path.c_str(), std::strerror(errno));
+        qvLog(QvLogLevel::Error, "QV", "Error opening file: %s %s", path.c_str(), std::strerror(errno));
         return;
     }
     std::fseek(file, 0, SEEK_END);
     m_fileSize = std::ftell(file);
     std::fseek(file, 0, SEEK_SET);
-    qvLog(3, "QV", "file size is %ld", m_fileSize);
+    qvLog(QvLogLevel::Debug, "QV", "file size is %ld", m_fileSize);
 
     long position = 0;
     while (position < m_fileSize) {
@@ -98,7 +98,7 @@ CMp3HeaderAnalayzer::CMp3HeaderAnalayzer(const std::string& resourceName) {
         }
     }
     if (m_syncOffset < 0) {
-        qvLog(3, "QV", "could not find sync byte");
+        qvLog(QvLogLevel::Debug, "QV", "could not find sync byte");
     }
     std::fclose(file);
 }
@@ -108,10 +108,10 @@ float CMp3HeaderAnalayzer::getDuration() const {
         return 0.0f;
     }
     const unsigned bitrate = kBitrates[m_header[2] >> 4][column(m_header[1])];
-    qvLog(3, "QV", "bitrate is %d", static_cast<int>(bitrate));
+    qvLog(QvLogLevel::Debug, "QV", "bitrate is %d", static_cast<int>(bitrate));
     const float bytesPerSecond = static_cast<float>(bitrate) * 1000.0f / 8.0f;
     const float duration = static_cast<float>(m_fileSize - m_syncOffset) / bytesPerSecond;
-    qvLog(3, "QV", "Duration before reduction %f", static_cast<double>(duration));
+    qvLog(QvLogLevel::Debug, "QV", "Duration before reduction %f", static_cast<double>(duration));
     return duration;
 }
 

@@ -25,14 +25,14 @@ ConfigurationService* ConfigurationService::instance() {
 
 std::string ConfigurationService::get(const char* key) {
     const char* k = key ? key : "";
-    qvLog(3, "QV", "ConfigurationService::get(%s) --->", k);
+    qvLog(QvLogLevel::Debug, "QV", "ConfigurationService::get(%s) --->", k);
     jni::ServiceMethod call(kClassPath, "get", "(Ljava/lang/String;)Ljava/lang/String;",
                             lines("ERROR getMethod is null"));
     if (!call.ok()) {
         return {};
     }
     std::string value = call.callString(call.string(k));
-    qvLog(3, "QV", "ConfigurationService::get(%s) <---", k);
+    qvLog(QvLogLevel::Debug, "QV", "ConfigurationService::get(%s) <---", k);
     return value;
 }
 
@@ -56,49 +56,49 @@ bool ConfigurationService::getBool(const char* key, bool defaultValue) {
 }
 
 std::string ConfigurationService::getApplicationLink() {
-    qvLog(3, "QV", "ConfigurationService::getApplicationLink --->");
+    qvLog(QvLogLevel::Debug, "QV", "ConfigurationService::getApplicationLink --->");
     jni::ServiceMethod call(kClassPath, "getApplicationLink", "()Ljava/lang/String;", lines("ERROR getMethod is null"));
     if (!call.ok()) {
         return {};
     }
     std::string link = call.callString();
-    qvLog(3, "QV", "ConfigurationService::getApplicationLink final link is %s <---", link.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "ConfigurationService::getApplicationLink final link is %s <---", link.c_str());
     return link;
 }
 
 std::string ConfigurationService::getS3ConfigPath() {
-    qvLog(3, "QV", "ConfigurationService::getgetS3ConfigPath() <---");
+    qvLog(QvLogLevel::Debug, "QV", "ConfigurationService::getgetS3ConfigPath() <---");
     jni::ServiceMethod call(kClassPath, "getS3ConfigPath", "()Ljava/lang/String;",
                             lines("ERROR getS3ConfigPathMethod is null"));
     if (!call.ok()) {
         return {};
     }
     std::string path = call.callString();
-    qvLog(3, "QV", "ConfigurationService::getS3ConfigPath() <---");
+    qvLog(QvLogLevel::Debug, "QV", "ConfigurationService::getS3ConfigPath() <---");
     return path;
 }
 
 bool ConfigurationService::gotAllConfigurationFiles() {
-    qvLog(3, "QV", "ConfigurationService::gotAllConfigurationFiles() --->");
+    qvLog(QvLogLevel::Debug, "QV", "ConfigurationService::gotAllConfigurationFiles() --->");
     jni::ServiceMethod call(kClassPath, "gotAllConfigurationFiles", "()Z",
                             lines("ERROR gotAllConfigurationFiles is null"));
     if (!call.ok()) {
         return false;
     }
     bool all = call.callBool();
-    qvLog(3, "QV", "ConfigurationService::gotAllConfigurationFiles() <---");
+    qvLog(QvLogLevel::Debug, "QV", "ConfigurationService::gotAllConfigurationFiles() <---");
     return all;
 }
 
 void ConfigurationService::loadExteranlConfigFiles() {
-    qvLog(3, "QV", "ConfigurationService::loadExteranlConfigFiles() --->");
+    qvLog(QvLogLevel::Debug, "QV", "ConfigurationService::loadExteranlConfigFiles() --->");
     jni::ServiceMethod call(kClassPath, "loadExteranlConfigFiles", "()V",
                             lines("ERROR loadExteranlConfigFiles is null"));
     if (!call.ok()) {
         return;
     }
     call.callVoid();
-    qvLog(3, "QV", "ConfigurationService::loadExteranlConfigFiles() <---");
+    qvLog(QvLogLevel::Debug, "QV", "ConfigurationService::loadExteranlConfigFiles() <---");
 }
 
 std::string ConfigurationService::getSendMailEnabled() { return "no"; }
@@ -106,14 +106,17 @@ std::string ConfigurationService::getSendMailEnabled() { return "no"; }
 std::string ConfigurationService::getConfigValuesAsString() { return {}; }
 
 std::vector<std::string> ConfigurationService::getArray(const char* key) {
-    qvLog(3, "QV", "ConfigurationService::getArray(%s): no arrays in this configuration", key ? key : "");
+    qvLog(QvLogLevel::Debug, "QV", "ConfigurationService::getArray(%s): no arrays in this configuration",
+          key ? key : "");
     return {};
 }
 
 void ConfigurationService::setBookConfigFilePath(const char* path) {
-    qvLog(3, "QV", "ConfigurationService::setBookConfigFilePath(%s)", path ? path : "");
+    qvLog(QvLogLevel::Debug, "QV", "ConfigurationService::setBookConfigFilePath(%s)", path ? path : "");
 }
 
-void ConfigurationService::loadLocalConfigFile() { qvLog(3, "QV", "ConfigurationService::loadLocalConfigFile"); }
+void ConfigurationService::loadLocalConfigFile() {
+    qvLog(QvLogLevel::Debug, "QV", "ConfigurationService::loadLocalConfigFile");
+}
 
 } // namespace NQS

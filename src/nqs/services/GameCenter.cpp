@@ -17,13 +17,13 @@ jni::MissingLines lines(const char* methodMissing) {
 // One boolean Java call with entry and exit lines.
 template <typename... Args>
 bool ask(const char* operation, const char* method, const char* signature, const char* methodMissing, Args... args) {
-    qvLog(3, "QV", "GameCenter::%s -->", operation);
+    qvLog(QvLogLevel::Debug, "QV", "GameCenter::%s -->", operation);
     jni::ServiceMethod call(kClassPath, method, signature, lines(methodMissing));
     if (!call.ok()) {
         return false;
     }
     bool done = call.callBool(args...);
-    qvLog(3, "QV", "GameCenter::%s <-- %s", operation, done ? "true" : "false");
+    qvLog(QvLogLevel::Debug, "QV", "GameCenter::%s <-- %s", operation, done ? "true" : "false");
     return done;
 }
 
@@ -32,43 +32,44 @@ bool ask(const char* operation, const char* method, const char* signature, const
 bool GameCenter::m_isConnected = false;
 
 bool GameCenter::submitScore(const std::string& leaderboardId, unsigned int value) {
-    qvLog(3, "QV", "GameCenter::submitScore(%s, %u) -->", leaderboardId.c_str(), value);
+    qvLog(QvLogLevel::Debug, "QV", "GameCenter::submitScore(%s, %u) -->", leaderboardId.c_str(), value);
     jni::ServiceMethod call(kClassPath, "submitScore", "(Ljava/lang/String;I)Z",
                             lines("method ERROR submitScore is null\n"));
     if (!call.ok()) {
         return false;
     }
     bool done = call.callBool(call.string(leaderboardId), static_cast<jint>(value));
-    qvLog(3, "QV", "GameCenter::submitScore <-- %s", done ? "true" : "false");
+    qvLog(QvLogLevel::Debug, "QV", "GameCenter::submitScore <-- %s", done ? "true" : "false");
     return done;
 }
 
 bool GameCenter::showLeaderboard(const std::string& leaderboardId, LeaderboardTimeScope) {
-    qvLog(3, "QV", "GameCenter::showLeaderboard(%s) -->", leaderboardId.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "GameCenter::showLeaderboard(%s) -->", leaderboardId.c_str());
     jni::ServiceMethod call(kClassPath, "showLeaderboards", "(Ljava/lang/String;)Z",
                             lines("method ERROR showLeaderboards is null\n"));
     if (!call.ok()) {
         return false;
     }
     bool done = call.callBool(call.string(leaderboardId));
-    qvLog(3, "QV", "GameCenter::showLeaderboard <-- %s", done ? "true" : "false");
+    qvLog(QvLogLevel::Debug, "QV", "GameCenter::showLeaderboard <-- %s", done ? "true" : "false");
     return done;
 }
 
 bool GameCenter::isUserAuthenticated() {
-    qvLog(3, "QV", "GameCenter::isUserAuthenticated %s", m_isConnected ? "true" : "false");
+    qvLog(QvLogLevel::Debug, "QV", "GameCenter::isUserAuthenticated %s", m_isConnected ? "true" : "false");
     return m_isConnected;
 }
 
 bool GameCenter::submitAchievement(const std::string& achievementId, int progress, int target) {
-    qvLog(3, "QV", "GameCenter::submitAchievement(%s, %d, %d) -->", achievementId.c_str(), progress, target);
+    qvLog(QvLogLevel::Debug, "QV", "GameCenter::submitAchievement(%s, %d, %d) -->", achievementId.c_str(), progress,
+          target);
     jni::ServiceMethod call(kClassPath, "submitAchievements", "(Ljava/lang/String;I)Z",
                             lines("method ERROR submitAchievements is null\n"));
     if (!call.ok()) {
         return false;
     }
     bool done = call.callBool(call.string(achievementId), static_cast<jint>(progress));
-    qvLog(3, "QV", "GameCenter::submitAchievement <-- %s", done ? "true" : "false");
+    qvLog(QvLogLevel::Debug, "QV", "GameCenter::submitAchievement <-- %s", done ? "true" : "false");
     return done;
 }
 
@@ -77,37 +78,37 @@ bool GameCenter::showAchievement() {
 }
 
 bool GameCenter::revealAchievement(const std::string& achievementId) {
-    qvLog(3, "QV", "GameCenter::revealAchievement(%s) -->", achievementId.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "GameCenter::revealAchievement(%s) -->", achievementId.c_str());
     jni::ServiceMethod call(kClassPath, "revealAchievement", "(Ljava/lang/String;)Z",
                             lines("method ERROR revealAchievement is null\n"));
     if (!call.ok()) {
         return false;
     }
     bool done = call.callBool(call.string(achievementId));
-    qvLog(3, "QV", "GameCenter::revealAchievement <-- %s", done ? "true" : "false");
+    qvLog(QvLogLevel::Debug, "QV", "GameCenter::revealAchievement <-- %s", done ? "true" : "false");
     return done;
 }
 
 bool GameCenter::unlockAchievement(const std::string& achievementId) {
-    qvLog(3, "QV", "GameCenter::unlockAchievement(%s) -->", achievementId.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "GameCenter::unlockAchievement(%s) -->", achievementId.c_str());
     jni::ServiceMethod call(kClassPath, "unlockAchievement", "(Ljava/lang/String;)Z",
                             lines("method ERROR unlockAchievement is null\n"));
     if (!call.ok()) {
         return false;
     }
     bool done = call.callBool(call.string(achievementId));
-    qvLog(3, "QV", "GameCenter::unlockAchievement <-- %s", done ? "true" : "false");
+    qvLog(QvLogLevel::Debug, "QV", "GameCenter::unlockAchievement <-- %s", done ? "true" : "false");
     return done;
 }
 
 bool GameCenter::connect() {
-    qvLog(3, "QV", "GameCenter::connect -->");
+    qvLog(QvLogLevel::Debug, "QV", "GameCenter::connect -->");
     jni::ServiceMethod call(kClassPath, "fullConnect", "()V", lines("method ERROR fullConnect is null\n"));
     if (!call.ok()) {
         return false;
     }
     call.callVoid();
-    qvLog(3, "QV", "GameCenter::connect <--");
+    qvLog(QvLogLevel::Debug, "QV", "GameCenter::connect <--");
     return true;
 }
 

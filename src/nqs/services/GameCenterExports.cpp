@@ -69,7 +69,7 @@ JNIEXPORT void JNICALL GAME_SERVICES_EXPORT(connectDialogDidClose)(JNIEnv*, jobj
 JNIEXPORT void JNICALL GAME_SERVICES_EXPORT(connectionFailed)(JNIEnv* env, jobject, jstring errorCode) {
     NQS::jni::runExport(GAME_SERVICES_NAME(connectionFailed), [env, errorCode] {
         std::string code = NQS::jni::copyString(env, errorCode);
-        qvLog(3, "QV", "GoogleService connection error: %s", code.c_str());
+        qvLog(QvLogLevel::Debug, "QV", "GoogleService connection error: %s", code.c_str());
         NQS::GlThreadQueue::instance().post([code] {
             auto* payload = new engine::Dictionary();
             auto* text = new engine::String(code);

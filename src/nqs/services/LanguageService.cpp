@@ -6,7 +6,7 @@
 namespace NQS {
 
 const char* LanguageService::getPreferredLanguage() {
-    qvLog(3, "QV", "LanguageService::getPreferredLanguage --->");
+    qvLog(QvLogLevel::Debug, "QV", "LanguageService::getPreferredLanguage --->");
     jni::ServiceMethod call("com/brevlin/mobile/services/LanguageService", "getPreferredLanguage",
                             "()Ljava/lang/String;",
                             {"LanguageService::getPreferredLanguage: ERROR languageServiceClass is null\n",
@@ -16,7 +16,7 @@ const char* LanguageService::getPreferredLanguage() {
         return nullptr;
     }
     const char* language = getStringFromJStringAndFreeMemory(static_cast<jstring>(call.callObjectOwned()));
-    qvLog(3, "QV", "LanguageService::getPreferredLanguage <---");
+    qvLog(QvLogLevel::Debug, "QV", "LanguageService::getPreferredLanguage <---");
     return language;
 }
 

@@ -14,7 +14,7 @@ constexpr const char* kClassPath = "com/brevlin/mobile/services/LocalNotificatio
 void LocalNotificationService::scheduleNotification(const std::string& id, std::int32_t fireTime,
                                                     const std::string& text, const std::string& soundFile,
                                                     const std::map<std::string, std::string>& userInfo) {
-    qvLog(3, "QV", "LocalNotificationService::scheduleNotification(%s, %d) -->", id.c_str(), fireTime);
+    qvLog(QvLogLevel::Debug, "QV", "LocalNotificationService::scheduleNotification(%s, %d) -->", id.c_str(), fireTime);
     NQS::jni::ServiceMethod call(
         kClassPath, "scheduleNotification",
         "(Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
@@ -28,11 +28,11 @@ void LocalNotificationService::scheduleNotification(const std::string& id, std::
     const std::string sceneText = scene != userInfo.end() ? scene->second : std::string();
     call.callVoid(call.string(id), static_cast<jint>(fireTime), call.string(text), call.string(soundFile),
                   call.string(sceneText));
-    qvLog(3, "QV", "LocalNotificationService::scheduleNotification <--");
+    qvLog(QvLogLevel::Debug, "QV", "LocalNotificationService::scheduleNotification <--");
 }
 
 void LocalNotificationService::removeNotification(const std::string& id) {
-    qvLog(3, "QV", "LocalNotificationService::removeNotification(%s) -->", id.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "LocalNotificationService::removeNotification(%s) -->", id.c_str());
     NQS::jni::ServiceMethod call(
         kClassPath, "removeNotification", "(Ljava/lang/String;)V",
         {"LocalNotificationService::removeNotificationMethod: ERROR LocalNotificationService is null\n",
@@ -42,11 +42,11 @@ void LocalNotificationService::removeNotification(const std::string& id) {
         return;
     }
     call.callVoid(call.string(id));
-    qvLog(3, "QV", "LocalNotificationService::removeNotification <--");
+    qvLog(QvLogLevel::Debug, "QV", "LocalNotificationService::removeNotification <--");
 }
 
 void LocalNotificationService::removeAllNotification() {
-    qvLog(3, "QV", "LocalNotificationService::removeAllNotification -->");
+    qvLog(QvLogLevel::Debug, "QV", "LocalNotificationService::removeAllNotification -->");
     NQS::jni::ServiceMethod call(
         kClassPath, "removeAllNotification", "()V",
         {"LocalNotificationService::removeAllNotification: ERROR LocalNotificationService is null\n",
@@ -56,7 +56,7 @@ void LocalNotificationService::removeAllNotification() {
         return;
     }
     call.callVoid();
-    qvLog(3, "QV", "LocalNotificationService::removeAllNotification <--");
+    qvLog(QvLogLevel::Debug, "QV", "LocalNotificationService::removeAllNotification <--");
 }
 
 } // namespace qvServices

@@ -125,7 +125,7 @@ void QVSimpleAudioEngine::end() { endJNI(); }
 void QVSimpleAudioEngine::registerSoundManager(NQS::ISoundManager* manager) { g_soundManager = manager; }
 
 void QVSimpleAudioEngine::finishedPlayingSound(const std::string& text1, const std::string& text2) {
-    qvLog(3, "QV", "QVSimpleAudioEngine::finishedPlayingSound");
+    qvLog(QvLogLevel::Debug, "QV", "QVSimpleAudioEngine::finishedPlayingSound");
     if (g_soundManager != nullptr && text1 != "-1") {
         g_soundManager->soundFinished(text1, text2);
     }

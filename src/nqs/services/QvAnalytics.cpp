@@ -88,8 +88,8 @@ void QvAnalytics::logEventWith3Params(bool timed, const char* event, const char*
 void QvAnalytics::logEventWithParams(bool timed, const char* event, const std::vector<std::string>& names,
                                      const std::vector<std::string>& values) {
     if (names.size() != values.size()) {
-        qvLog(3, "QV", "QvAnalytics::logEventWithParams: %zu names for %zu values, nothing sent", names.size(),
-              values.size());
+        qvLog(QvLogLevel::Debug, "QV", "QvAnalytics::logEventWithParams: %zu names for %zu values, nothing sent",
+              names.size(), values.size());
         return;
     }
     std::string joinedNames = joined(names);

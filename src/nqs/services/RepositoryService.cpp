@@ -9,12 +9,12 @@ namespace NQS {
 RepositoryService::RepositoryService() : m_env(::getEnv()) {
     m_class = jni::findClass(m_env, "com/brevlin/mobile/services/RepositoryService");
     if (m_class == nullptr) {
-        qvLog(6, "QV", "RepositoryService: ERROR repositoryServiceClass is null");
+        qvLog(QvLogLevel::Error, "QV", "RepositoryService: ERROR repositoryServiceClass is null");
         return;
     }
     m_object = getSingleton(m_class);
     if (m_object == nullptr) {
-        qvLog(6, "QV", "RepositoryService: ERROR repositoryService is null");
+        qvLog(QvLogLevel::Error, "QV", "RepositoryService: ERROR repositoryService is null");
     }
 }
 
@@ -37,7 +37,7 @@ jmethodID RepositoryService::method(const char* name, const char* signature) {
     jmethodID id = m_env->GetMethodID(m_class, name, signature);
     if (id == nullptr) {
         jni::clearException(m_env);
-        qvLog(6, "QV", "JNI: Couldnt find %s method", name);
+        qvLog(QvLogLevel::Error, "QV", "JNI: Couldnt find %s method", name);
     }
     return id;
 }

@@ -19,13 +19,13 @@ NQS::jni::NamedMissingLines lines(const std::string& operation) {
 }
 
 bool askBool(const char* operation) {
-    qvLog(3, "QV", "RewardedAdsService::%s -->", operation);
+    qvLog(QvLogLevel::Debug, "QV", "RewardedAdsService::%s -->", operation);
     NQS::jni::ServiceMethod call(kClassPath, operation, "()Z", lines(operation));
     if (!call.ok()) {
         return false;
     }
     bool answer = call.callBool();
-    qvLog(3, "QV", "RewardedAdsService::%s <--", operation);
+    qvLog(QvLogLevel::Debug, "QV", "RewardedAdsService::%s <--", operation);
     return answer;
 }
 
@@ -45,17 +45,17 @@ bool RewardedAdsService::isAdReady() { return askBool("isAdReady"); }
 bool RewardedAdsService::isAdPlaying() { return askBool("isAdPlaying"); }
 
 void RewardedAdsService::showAd() {
-    qvLog(3, "QV", "RewardedAdsService::showAd -->");
+    qvLog(QvLogLevel::Debug, "QV", "RewardedAdsService::showAd -->");
     NQS::jni::ServiceMethod call(kClassPath, "showAd", "()V", lines("showAd"));
     if (!call.ok()) {
         return;
     }
     call.callVoid();
-    qvLog(3, "QV", "RewardedAdsService::showAd <--");
+    qvLog(QvLogLevel::Debug, "QV", "RewardedAdsService::showAd <--");
 }
 
 bool RewardedAdsService::changeAdsAvailability() {
-    qvLog(6, "QV", "This method is for debug only");
+    qvLog(QvLogLevel::Error, "QV", "This method is for debug only");
     NQS::ConfigurationService* config = NQS::ConfigurationService::instance();
     bool debugPlayer = config->get("debugPlayer") == "yes" && config->get("debugRewardedAds") == "yes";
     if (!debugPlayer) {

@@ -46,7 +46,8 @@ void S3ServiceWrapper::sendNotification(const std::string& eventName, const std:
     } else if (eventName == "remoteConfigUpdateDone") {
         operation = [](INotification* o) { o->configurationUpdateDone(); };
     } else {
-        qvLog(3, "QV", "S3ServiceWrapper::sendNotification: no observer operation for %s", eventName.c_str());
+        qvLog(QvLogLevel::Debug, "QV", "S3ServiceWrapper::sendNotification: no observer operation for %s",
+              eventName.c_str());
         return;
     }
     // Walk by address rather than by iterator: observers may register during
@@ -62,7 +63,8 @@ void S3ServiceWrapper::sendNotification(const std::string& eventName, const std:
 }
 
 void S3ServiceWrapper::loadRemoteResource(const std::string& resource, const std::string& pathToSave) {
-    qvLog(3, "QV", "S3ServiceWrapper::loadRemoteResource(%s, %s) --->", resource.c_str(), pathToSave.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "S3ServiceWrapper::loadRemoteResource(%s, %s) --->", resource.c_str(),
+          pathToSave.c_str());
     jni::ServiceMethod call(kClassPath, "loadRemoteResource", "(Ljava/lang/String;Ljava/lang/String;)V",
                             {"S3ServiceWrapper::loadRemoteResource: ERROR s3ServiceClass is null\n",
                              "S3ServiceWrapper::loadRemoteResource: ERROR s3Service is null\n",
@@ -71,7 +73,7 @@ void S3ServiceWrapper::loadRemoteResource(const std::string& resource, const std
         return;
     }
     call.callVoid(call.string(resource), call.string(pathToSave));
-    qvLog(3, "QV", "S3ServiceWrapper::loadRemoteResource <---");
+    qvLog(QvLogLevel::Debug, "QV", "S3ServiceWrapper::loadRemoteResource <---");
 }
 
 bool S3ServiceWrapper::hasNetwork() {
@@ -83,25 +85,25 @@ bool S3ServiceWrapper::hasNetwork() {
         return false;
     }
     bool network = call.callBool();
-    qvLog(3, "QV", "S3ServiceWrapper::hasNetwork 3");
+    qvLog(QvLogLevel::Debug, "QV", "S3ServiceWrapper::hasNetwork 3");
     return network;
 }
 
 void S3ServiceWrapper::loadRemoteResourceAsync(const std::string& resource, const std::string&) {
-    qvLog(3, "QV", "S3ServiceWrapper::loadRemoteResourceAsync(%s): not supported", resource.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "S3ServiceWrapper::loadRemoteResourceAsync(%s): not supported", resource.c_str());
 }
 
 long S3ServiceWrapper::getFileSize(const std::string&) { return 0; }
 
 void S3ServiceWrapper::listAllObjectsInBucket(std::vector<std::string>&) {
-    qvLog(3, "QV", "S3ServiceWrapper::listAllObjectsInBucket: not supported");
+    qvLog(QvLogLevel::Debug, "QV", "S3ServiceWrapper::listAllObjectsInBucket: not supported");
 }
 
 void S3ServiceWrapper::listObjectsInBucket(std::vector<std::string>&, const std::string&) {
     jni::ServiceMethod call(kClassPath, "hasNetwork", "()Z",
                             {"S3ServiceWrapper::listObjectsInBucket: ERROR s3ServiceClass is null\n",
                              "S3ServiceWrapper::listObjectsInBucket: ERROR s3Service is null\n", nullptr});
-    qvLog(3, "QV", "S3ServiceWrapper::listObjectsInBucket: not supported");
+    qvLog(QvLogLevel::Debug, "QV", "S3ServiceWrapper::listObjectsInBucket: not supported");
 }
 
 void S3ServiceWrapper::resetForTests() {

@@ -17,30 +17,30 @@ public:
     AudioCall(const char* method, const char* signature) {
         JavaVM* vm = NQS::VMService::instance()->getVM();
         if (vm == nullptr) {
-            qvLog(3, "QV", "Failed to get the environment using GetEnv()");
+            qvLog(QvLogLevel::Debug, "QV", "Failed to get the environment using GetEnv()");
             return;
         }
         jint state = vm->GetEnv(reinterpret_cast<void**>(&m_env), JNI_VERSION_1_6);
         if (state == JNI_EDETACHED) {
             if (vm->AttachCurrentThread(reinterpret_cast<void**>(&m_env), nullptr) < 0) {
-                qvLog(3, "QV", "Failed to get the environment using AttachCurrentThread()");
+                qvLog(QvLogLevel::Debug, "QV", "Failed to get the environment using AttachCurrentThread()");
                 m_env = nullptr;
                 return;
             }
         } else if (state != JNI_OK) {
-            qvLog(3, "QV", "Failed to get the environment using GetEnv()");
+            qvLog(QvLogLevel::Debug, "QV", "Failed to get the environment using GetEnv()");
             m_env = nullptr;
             return;
         }
         m_class = NQS::jni::findClass(m_env, kAudioClass);
         if (m_class == nullptr) {
-            qvLog(3, "QV", "Failed to find class %s", kAudioClass);
+            qvLog(QvLogLevel::Debug, "QV", "Failed to find class %s", kAudioClass);
             return;
         }
         m_method = m_env->GetStaticMethodID(m_class, method, signature);
         if (m_method == nullptr) {
             NQS::jni::clearException(m_env);
-            qvLog(3, "QV", "get method id of %s error", method);
+            qvLog(QvLogLevel::Debug, "QV", "get method id of %s error", method);
         }
     }
     ~AudioCall() {
@@ -83,7 +83,7 @@ private:
 // exception out to its C callers.
 template <typename Result, typename Body>
 Result glue(const char* name, const char* method, const char* signature, Result failure, Body&& body) {
-    qvLog(3, "QV", "%s ----->\n", name);
+    qvLog(QvLogLevel::Debug, "QV", "%s ----->\n", name);
     try {
         AudioCall call(method, signature);
         if (!call.ok()) {
@@ -93,12 +93,12 @@ Result glue(const char* name, const char* method, const char* signature, Result 
         if (call.threw()) {
             return failure;
         }
-        qvLog(3, "QV", "%s <-----\n", name);
+        qvLog(QvLogLevel::Debug, "QV", "%s <-----\n", name);
         return result;
     } catch (const std::exception& e) {
-        qvPrint(6, "QV", "%s failed: %s", name, e.what());
+        qvPrint(QvLogLevel::Error, "QV", "%s failed: %s", name, e.what());
     } catch (...) {
-        qvPrint(6, "QV", "%s failed", name);
+        qvPrint(QvLogLevel::Error, "QV", "%s failed", name);
     }
     return failure;
 }

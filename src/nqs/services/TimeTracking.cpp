@@ -71,7 +71,8 @@ void TimeTracking::setAppEnterBackground() {
     std::int64_t t = now();
     std::string text = std::to_string(t);
     UserDataService::instance()->put("backgroundTime", text);
-    qvLog(3, "QV", "TimeTracking::setAppEnterBackground backgroud time %ld %s", static_cast<long>(t), text.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "TimeTracking::setAppEnterBackground backgroud time %ld %s", static_cast<long>(t),
+          text.c_str());
     write("gameDuration", read("gameDuration") + t - read("AppStartTime"));
     UserDataService::instance()->save();
 }

@@ -23,9 +23,9 @@ void runGuarded(const GlThreadQueue::Task& task) {
     try {
         task();
     } catch (const std::exception& e) {
-        qvPrint(6, "QV", "GlThreadQueue: a task failed: %s", e.what());
+        qvPrint(QvLogLevel::Error, "QV", "GlThreadQueue: a task failed: %s", e.what());
     } catch (...) {
-        qvPrint(6, "QV", "GlThreadQueue: a task failed");
+        qvPrint(QvLogLevel::Error, "QV", "GlThreadQueue: a task failed");
     }
 }
 

@@ -24,27 +24,27 @@ Wallet::Wallet(const std::string& type, int initialValue, IWalletStorage& storag
         m_quantity = initialValue;
         m_storage.saveKey(m_type, initialValue);
     }
-    qvLog(3, "QV", "Wallet::Wallet wallet:%s read quantity: %d", m_type.c_str(), m_quantity);
+    qvLog(QvLogLevel::Debug, "QV", "Wallet::Wallet wallet:%s read quantity: %d", m_type.c_str(), m_quantity);
 }
 
 int Wallet::increment(int amount) {
-    qvLog(3, "QV", "Wallet::increment wallet:%s quantity before: %d", m_type.c_str(), m_quantity);
+    qvLog(QvLogLevel::Debug, "QV", "Wallet::increment wallet:%s quantity before: %d", m_type.c_str(), m_quantity);
     m_quantity = saturatedAdd(m_quantity, amount);
     m_storage.saveKey(m_type, m_quantity);
-    qvLog(3, "QV", "Wallet::increment wallet:%s quantity after: %d", m_type.c_str(), m_quantity);
+    qvLog(QvLogLevel::Debug, "QV", "Wallet::increment wallet:%s quantity after: %d", m_type.c_str(), m_quantity);
     return m_quantity;
 }
 
 int Wallet::decrement(int amount) {
-    qvLog(3, "QV", "Wallet::decrement wallet:%s quantity before: %d", m_type.c_str(), m_quantity);
+    qvLog(QvLogLevel::Debug, "QV", "Wallet::decrement wallet:%s quantity before: %d", m_type.c_str(), m_quantity);
     m_quantity = saturatedAdd(m_quantity, -static_cast<long long>(amount));
     m_storage.saveKey(m_type, m_quantity);
-    qvLog(3, "QV", "Wallet::decrement wallet:%s quantity after: %d", m_type.c_str(), m_quantity);
+    qvLog(QvLogLevel::Debug, "QV", "Wallet::decrement wallet:%s quantity after: %d", m_type.c_str(), m_quantity);
     return m_quantity;
 }
 
 int Wallet::getQuantity() const {
-    qvLog(3, "QV", "Wallet::getValue from wallet:%s return: %d", m_type.c_str(), m_quantity);
+    qvLog(QvLogLevel::Debug, "QV", "Wallet::getValue from wallet:%s return: %d", m_type.c_str(), m_quantity);
     return m_quantity;
 }
 

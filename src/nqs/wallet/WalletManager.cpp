@@ -11,9 +11,6 @@ namespace NQS {
 
 namespace {
 
-constexpr int kDebug = 3;
-constexpr int kError = 6;
-
 const engine::Dictionary* dictionaryAt(const engine::Dictionary* dict, const std::string& key) {
     return dict != nullptr ? dynamic_cast<const engine::Dictionary*>(dict->objectForKey(key)) : nullptr;
 }
@@ -69,25 +66,27 @@ WalletManager::WalletManager(std::unique_ptr<IWalletStorage> ownStorage, const s
 void WalletManager::readConfiguration(const std::string& path) {
     const engine::Dictionary* root = engine::Dictionary::createWithContentsOfFile(path);
     if (root == nullptr) {
-        qvLog(kError, "QV", "WalletManager::WalletManager cannot read the wallet configuration file %s", path.c_str());
+        qvLog(QvLogLevel::Error, "QV", "WalletManager::WalletManager cannot read the wallet configuration file %s",
+              path.c_str());
         return;
     }
     const engine::Dictionary* products = dictionaryAt(root, "products");
     if (products == nullptr) {
-        qvLog(kError, "QV", "WalletManager::WalletManager no products dictionary in %s", path.c_str());
+        qvLog(QvLogLevel::Error, "QV", "WalletManager::WalletManager no products dictionary in %s", path.c_str());
         return;
     }
     for (const auto& entry : products->entries()) {
         std::string type;
         int quantity = 0;
         if (!readTypeAndQuantity(dynamic_cast<const engine::Dictionary*>(entry.second), type, quantity)) {
-            qvLog(kError, "QV", "WalletManager::WalletManager product %s skipped: it needs a type and a quantity",
+            qvLog(QvLogLevel::Error, "QV",
+                  "WalletManager::WalletManager product %s skipped: it needs a type and a quantity",
                   entry.first.c_str());
             continue;
         }
         m_products[entry.first] = {type, quantity};
-        qvLog(kDebug, "QV", "WalletManager::WalletManager add product %s, type: %s, quantity: %d", entry.first.c_str(),
-              type.c_str(), quantity);
+        qvLog(QvLogLevel::Debug, "QV", "WalletManager::WalletManager add product %s, type: %s, quantity: %d",
+              entry.first.c_str(), type.c_str(), quantity);
     }
 
     if (const auto* conversions = dynamic_cast<const engine::Array*>(root->objectForKey("conversions"))) {
@@ -96,13 +95,13 @@ void WalletManager::readConfiguration(const std::string& path) {
             TConversionRate rate;
             if (!readTypeAndQuantity(dictionaryAt(conversion, "source"), rate.sourceType, rate.sourceQuantity) ||
                 !readTypeAndQuantity(dictionaryAt(conversion, "target"), rate.targetType, rate.targetQuantity)) {
-                qvLog(kError, "QV",
+                qvLog(QvLogLevel::Error, "QV",
                       "WalletManager::WalletManager conversion skipped: it needs a source and a target, each "
                       "with a type and a quantity");
                 continue;
             }
             m_conversionRates.push_back(rate);
-            qvLog(kDebug, "QV",
+            qvLog(QvLogLevel::Debug, "QV",
                   "WalletManager::WalletManager add conversion rate from type: %s, quantity: %d, to type: %s, "
                   "quantity: %d",
                   rate.sourceType.c_str(), rate.sourceQuantity, rate.targetType.c_str(), rate.targetQuantity);
@@ -113,28 +112,28 @@ void WalletManager::readConfiguration(const std::string& path) {
         for (const auto& entry : values->entries()) {
             const auto* value = dynamic_cast<const engine::String*>(entry.second);
             if (value == nullptr) {
-                qvLog(kError, "QV", "WalletManager::WalletManager init value of %s skipped: not a number",
+                qvLog(QvLogLevel::Error, "QV", "WalletManager::WalletManager init value of %s skipped: not a number",
                       entry.first.c_str());
                 continue;
             }
             m_initialValues[entry.first] = value->intValue();
-            qvLog(kDebug, "QV", "WalletManager::WalletManager product %s, init value: %d", entry.first.c_str(),
-                  value->intValue());
+            qvLog(QvLogLevel::Debug, "QV", "WalletManager::WalletManager product %s, init value: %d",
+                  entry.first.c_str(), value->intValue());
         }
     }
 }
 
 Wallet& WalletManager::getWallet(const std::string& type) {
-    qvLog(kDebug, "QV", "WalletManager::getWallet: %s", type.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "WalletManager::getWallet: %s", type.c_str());
     auto itr = m_wallets.find(type);
     if (itr != m_wallets.end()) {
-        qvLog(kDebug, "QV", "WalletManager::getWallet existing wallet: %s", type.c_str());
+        qvLog(QvLogLevel::Debug, "QV", "WalletManager::getWallet existing wallet: %s", type.c_str());
         return itr->second;
     }
     auto initial = m_initialValues.find(type);
     int initialValue = initial != m_initialValues.end() ? initial->second : 0;
     Wallet& wallet = m_wallets.emplace(type, Wallet(type, initialValue, m_storage)).first->second;
-    qvLog(kDebug, "QV", "WalletManager::getWallet new wallet: %s", type.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "WalletManager::getWallet new wallet: %s", type.c_str());
     return wallet;
 }
 
@@ -154,32 +153,33 @@ bool WalletManager::convert(const std::string& sourceType, int amount, const std
         }
     }
     if (rate == nullptr) {
-        qvLog(kDebug, "QV", "WalletManager::convert failed, converting: %d  %s to %s, is not configured", amount,
-              sourceType.c_str(), targetType.c_str());
+        qvLog(QvLogLevel::Debug, "QV", "WalletManager::convert failed, converting: %d  %s to %s, is not configured",
+              amount, sourceType.c_str(), targetType.c_str());
         return false;
     }
     Wallet& source = getWallet(sourceType);
     int available = source.getQuantity();
     if (available < amount) {
-        qvLog(kDebug, "QV", "WalletManager::convert failed, request to convert %d, but only %d of %s available", amount,
-              available, sourceType.c_str());
+        qvLog(QvLogLevel::Debug, "QV",
+              "WalletManager::convert failed, request to convert %d, but only %d of %s available", amount, available,
+              sourceType.c_str());
         return false;
     }
     source.decrement(amount);
     getWallet(targetType).increment(rate->targetQuantity);
-    qvLog(kDebug, "QV", "WalletManager::convert %d of %s to %d of %s", amount, sourceType.c_str(), rate->targetQuantity,
-          targetType.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "WalletManager::convert %d of %s to %d of %s", amount, sourceType.c_str(),
+          rate->targetQuantity, targetType.c_str());
     return true;
 }
 
 void WalletManager::newPurchase(const char* productId) {
     std::string id = productId != nullptr ? productId : "";
-    qvLog(kDebug, "QV", "WalletManager::newPurchase product: %s", id.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "WalletManager::newPurchase product: %s", id.c_str());
     auto itr = m_products.find(id);
     if (itr == m_products.end()) {
         return;
     }
-    qvLog(kDebug, "QV", "WalletManager::newPurchase increment %d to wallet: %s", itr->second.second,
+    qvLog(QvLogLevel::Debug, "QV", "WalletManager::newPurchase increment %d to wallet: %s", itr->second.second,
           itr->second.first.c_str());
     incrementWallet(itr->second.first, itr->second.second);
 }

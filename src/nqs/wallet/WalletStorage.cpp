@@ -16,10 +16,10 @@ int WalletStorage::readKey(const std::string& key) {
 bool WalletStorage::tryReadKey(const std::string& key, int& value) {
     std::string text;
     if (!m_storage.readKeyValue(key, text)) {
-        qvLog(3, "QV", "WalletStorage::readKey failed! key:%s", key.c_str());
+        qvLog(QvLogLevel::Debug, "QV", "WalletStorage::readKey failed! key:%s", key.c_str());
         return false;
     }
-    qvLog(3, "QV", "WalletStorage::readKey key:%s value: %s", key.c_str(), text.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "WalletStorage::readKey key:%s value: %s", key.c_str(), text.c_str());
     // strtol rather than atoi: text beyond int's range clamps instead of
     // being undefined.
     long parsed = std::strtol(text.c_str(), nullptr, 10);
@@ -28,7 +28,7 @@ bool WalletStorage::tryReadKey(const std::string& key, int& value) {
 }
 
 void WalletStorage::saveKey(const std::string& key, int value) {
-    qvLog(3, "QV", "WalletStorage::saveKey key:%s value: %d", key.c_str(), value);
+    qvLog(QvLogLevel::Debug, "QV", "WalletStorage::saveKey key:%s value: %d", key.c_str(), value);
     m_storage.writeKeyValue(key, std::to_string(value));
 }
 

@@ -48,11 +48,11 @@ const char* counted() {
 
 TEST_F(QvLogTest, DisabledLogsNothingAndPrintAlwaysLogs) {
     ASSERT_FALSE(QVLOG_ENABLED);
-    qvLog(3, "QV", "hidden %d", 1);
+    qvLog(QvLogLevel::Debug, "QV", "hidden %d", 1);
     EXPECT_TRUE(androidlog::lines().empty());
     EXPECT_TRUE(observer.events.empty());
 
-    qvPrint(6, "QV", "SDK BUILD %s %s\n", "a", "b");
+    qvPrint(QvLogLevel::Error, "QV", "SDK BUILD %s %s\n", "a", "b");
     ASSERT_EQ(androidlog::lines().size(), 1u);
     EXPECT_EQ(androidlog::lines()[0].priority, 6);
     EXPECT_EQ(androidlog::lines()[0].tag, "QV");
@@ -63,17 +63,17 @@ TEST_F(QvLogTest, DisabledLogsNothingAndPrintAlwaysLogs) {
     EXPECT_EQ(observer.events[0].text, "SDK BUILD a b\n");
 
     qvLogEnable(true);
-    qvLog(3, "QV", "shown %d %s", 7, "y");
+    qvLog(QvLogLevel::Debug, "QV", "shown %d %s", 7, "y");
     EXPECT_TRUE(androidlog::contains("QV", "shown 7 y"));
     EXPECT_EQ(observer.events.back().text, "shown 7 y");
 }
 
 TEST_F(QvLogTest, DisabledLogDoesNotEvaluateFormatting) {
     g_formatted = 0;
-    qvLog(3, "QV", "%s", "plain");
+    qvLog(QvLogLevel::Debug, "QV", "%s", "plain");
     EXPECT_TRUE(observer.events.empty());
     qvLogEnable(true);
-    qvLog(3, "QV", "%s", counted());
+    qvLog(QvLogLevel::Debug, "QV", "%s", counted());
     EXPECT_EQ(g_formatted, 1); // argument evaluated by the caller, formatted once into each sink
     EXPECT_EQ(observer.events.back().text, "x");
 }
@@ -81,7 +81,7 @@ TEST_F(QvLogTest, DisabledLogDoesNotEvaluateFormatting) {
 TEST_F(QvLogTest, LongMessageIsWholeInAndroidLogAndShortenedForLogger) {
     qvLogEnable(true);
     const std::string longText(5000, 'a');
-    qvLog(3, "QV", "%s|%d", longText.c_str(), 42);
+    qvLog(QvLogLevel::Debug, "QV", "%s|%d", longText.c_str(), 42);
     ASSERT_EQ(androidlog::lines().size(), 1u);
     EXPECT_EQ(androidlog::lines()[0].text.substr(0, 5003), longText + "|42");
     ASSERT_EQ(observer.events.size(), 1u);
@@ -92,7 +92,7 @@ TEST_F(QvLogTest, ShortenedMessageNeverEndsInHalfACharacter) {
     qvLogEnable(true);
     // 1022 ASCII bytes then a 3-byte character straddling the buffer's end.
     const std::string text = std::string(1022, 'b') + "\xE2\x82\xAC" + "tail";
-    qvLog(3, "QV", "%s", text.c_str());
+    qvLog(QvLogLevel::Debug, "QV", "%s", text.c_str());
     ASSERT_EQ(observer.events.size(), 1u);
     EXPECT_EQ(observer.events[0].text, std::string(1022, 'b'));
 }
