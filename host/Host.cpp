@@ -75,6 +75,10 @@ bool readFile(const std::string& path, std::string* text) {
     return true;
 }
 
+} // namespace
+
+// One run of a script: the Java side, the clock, the pet model and the
+// transcript. The verbs' handlers (the table below) act on it.
 class Session {
 public:
     Session(const Options& options, Transcript& transcript) : m_options(options), m_out(transcript) {}
@@ -95,6 +99,10 @@ private:
 
     // Ids the status lines show, from the configuration the model was built from.
     void readIds();
+    // Writes why the step cannot run; the run stops there.
+    Verb::Outcome refuse(const Step& step, const std::string& why);
+
+    friend const std::vector<Verb>& verbs();
 
     const Options& m_options;
     Transcript& m_out;
@@ -229,7 +237,7 @@ void Session::settle() {
 
 // "Pet.1.DefaultUser.Score.Apple.Value" -> "Apple"; empty for keys the text
 // transcript leaves to the JSON one (save times and other bookkeeping).
-std::string storedScoreName(const std::string& key) {
+static std::string storedScoreName(const std::string& key) {
     static const std::string marker = ".Score.";
     static const std::string value = ".Value";
     size_t at = key.find(marker);
@@ -339,51 +347,32 @@ bool Session::runStep(const Step& step) {
     }
     m_out.event("step", words, {{"line", jsonNumber(step.line)}, {"step", jsonString(words)}});
 
-    auto refuse = [&](const std::string& why) {
-        m_out.event("error", "line " + std::to_string(step.line) + ": " + why,
-                    {{"line", jsonNumber(step.line)}, {"message", jsonString(why)}});
+    const Verb* verb = findVerb(step.verb);
+    if (!verb) {
+        refuse(step, "unknown step '" + step.verb + "'");
         return false;
-    };
-    bool playing = step.verb != "advance" && step.verb != "foreground" && step.verb != "status";
-    if (m_inBackground && playing) {
-        return refuse("the app is in the background; add a foreground step first");
     }
-
-    if (step.verb == "advance") {
-        qvzorb::TimeSource::advance(*parseDuration(step.args[0]));
-    } else if (step.verb == "background") {
-        m_inBackground = true;
-        m_model->applicationDidEnterBackground();
-    } else if (step.verb == "foreground") {
-        if (!m_inBackground) {
-            return refuse("the app is not in the background");
-        }
-        m_inBackground = false;
-        m_model->applicationWillEnterForeground();
-    } else if (step.verb == "terminate") {
-        m_model->applicationDidEnterBackground();
-    } else if (step.verb == "consume") {
-        if (!m_model->consumeTool(step.args[0], kConsumeXpDeferred, 1)) {
-            m_out.event("refused", "consume " + step.args[0] + " was refused", {{"tool", jsonString(step.args[0])}});
-        }
-    } else if (step.verb == "buy") {
-        if (!m_model->buyTool(step.args[0])) {
-            m_out.event("refused", "buy " + step.args[0] + " was refused", {{"tool", jsonString(step.args[0])}});
-        }
-    } else if (step.verb == "click") {
-        int coins = m_model->getClickForCoinValue();
-        if (coins > 0) {
-            m_model->generateCurrency("click", coins, kConsumeAllDeferred);
-        }
-    } else if (step.verb == "apply-influences") {
-        m_model->applyAllInfluences();
-    } else if (step.verb == "status") {
+    if (m_inBackground && !(verb->flags & Verb::kWhileInBackground)) {
+        refuse(step, "the app is in the background; add a foreground step first");
+        return false;
+    }
+    bool report = verb->flags & Verb::kReport;
+    if (report) {
         settle();
-        reportStatus();
-        return true;
     }
-    settle();
+    if (verb->run(*this, step) == Verb::Outcome::stop) {
+        return false;
+    }
+    if (!report) {
+        settle();
+    }
     return true;
+}
+
+Verb::Outcome Session::refuse(const Step& step, const std::string& why) {
+    m_out.event("error", "line " + std::to_string(step.line) + ": " + why,
+                {{"line", jsonNumber(step.line)}, {"message", jsonString(why)}});
+    return Verb::Outcome::stop;
 }
 
 bool Session::saveState() {
@@ -421,13 +410,85 @@ int Session::run(const std::vector<Step>& steps) {
     return ok ? 0 : 1;
 }
 
-bool needsValue(const std::string& flag) {
+const std::vector<Verb>& verbs() {
+    using Outcome = Verb::Outcome;
+    static const std::vector<Verb> table{
+        {"advance", "<duration>", 1, 1, "let time pass: <n>s, <n>m, <n>h, <n>d, combined as 1h30m",
+         Verb::kWhileInBackground,
+         [](const std::vector<std::string>& args) {
+             return parseDuration(args[0]) ? std::string()
+                                           : "bad duration '" + args[0] + "' (use e.g. 90s, 15m, 3h, 2d, 1h30m)";
+         },
+         [](Session&, const Step& step) {
+             qvzorb::TimeSource::advance(*parseDuration(step.args[0]));
+             return Outcome::ran;
+         }},
+        {"background", "", 0, 0, "the app goes to the background", Verb::kNone, nullptr,
+         [](Session& s, const Step&) {
+             s.m_inBackground = true;
+             s.m_model->applicationDidEnterBackground();
+             return Outcome::ran;
+         }},
+        {"foreground", "", 0, 0, "the app comes back from the background", Verb::kWhileInBackground, nullptr,
+         [](Session& s, const Step& step) {
+             if (!s.m_inBackground) {
+                 return s.refuse(step, "the app is not in the background");
+             }
+             s.m_inBackground = false;
+             s.m_model->applicationWillEnterForeground();
+             return Outcome::ran;
+         }},
+        {"terminate", "", 0, 0, "the system ends the app (the last step; the next run relaunches)", Verb::kLastStep,
+         nullptr,
+         [](Session& s, const Step&) {
+             s.m_model->applicationDidEnterBackground();
+             return Outcome::ran;
+         }},
+        {"consume", "<tool>", 1, 1, "drag a tool onto the pet", Verb::kNone, nullptr,
+         [](Session& s, const Step& step) {
+             if (!s.m_model->consumeTool(step.args[0], kConsumeXpDeferred, 1)) {
+                 s.m_out.event("refused", "consume " + step.args[0] + " was refused",
+                               {{"tool", jsonString(step.args[0])}});
+             }
+             return Outcome::ran;
+         }},
+        {"buy", "<tool>", 1, 1, "buy a tool", Verb::kNone, nullptr,
+         [](Session& s, const Step& step) {
+             if (!s.m_model->buyTool(step.args[0])) {
+                 s.m_out.event("refused", "buy " + step.args[0] + " was refused", {{"tool", jsonString(step.args[0])}});
+             }
+             return Outcome::ran;
+         }},
+        {"click", "", 0, 0, "tap the pet (click for coins)", Verb::kNone, nullptr,
+         [](Session& s, const Step&) {
+             int coins = s.m_model->getClickForCoinValue();
+             if (coins > 0) {
+                 s.m_model->generateCurrency("click", coins, kConsumeAllDeferred);
+             }
+             return Outcome::ran;
+         }},
+        {"apply-influences", "", 0, 0, "land every flying reward", Verb::kNone, nullptr,
+         [](Session& s, const Step&) {
+             s.m_model->applyAllInfluences();
+             return Outcome::ran;
+         }},
+        {"status", "", 0, 0, "print needs, XP, level, coins and tool counts", Verb::kWhileInBackground | Verb::kReport,
+         nullptr,
+         [](Session& s, const Step&) {
+             s.reportStatus();
+             return Outcome::ran;
+         }},
+    };
+    return table;
+}
+
+static bool needsValue(const std::string& flag) {
     return flag == "--content" || flag == "--script" || flag == "--state" || flag == "--json";
 }
 
-} // namespace
-
 std::string usage() {
+    std::string steps = verbsHelp();
+    steps.pop_back(); // the caller ends the text
     return "usage: pet_host [--script FILE] [--content DIR] [--state DIR] [--fresh] [--json FILE]\n"
            "                [--all-java-calls] [--log]\n"
            "  --script FILE     the steps to run (default: <content>/scripts/first-day.txt)\n"
@@ -436,7 +497,9 @@ std::string usage() {
            "  --fresh           forget the saved state and start a new game\n"
            "  --json FILE       also write the transcript as JSON lines\n"
            "  --all-java-calls  also list storage reads in the transcript\n"
-           "  --log             echo the Android log to standard error";
+           "  --log             echo the Android log to standard error\n"
+           "script steps, one a line (# starts a comment; \"quoted words\" keep their spaces):\n" +
+           steps;
 }
 
 bool parseOptions(int argc, char** argv, Options* options, std::string* message) {

@@ -1,33 +1,11 @@
 #include "Script.h"
 
 #include <cctype>
-#include <map>
+#include <algorithm>
 #include <sstream>
 
 namespace host {
 namespace {
-
-struct Arity {
-    size_t min;
-    size_t max;
-    const char* usage;
-};
-
-// Every verb the host understands, with how many words it takes.
-const std::map<std::string, Arity>& verbs() {
-    static const std::map<std::string, Arity> table{
-        {"advance", {1, 1, "advance <duration>, e.g. advance 90s"}},
-        {"background", {0, 0, "background"}},
-        {"foreground", {0, 0, "foreground"}},
-        {"terminate", {0, 0, "terminate"}},
-        {"consume", {1, 1, "consume <tool>"}},
-        {"buy", {1, 1, "buy <tool>"}},
-        {"click", {0, 0, "click"}},
-        {"apply-influences", {0, 0, "apply-influences"}},
-        {"status", {0, 0, "status"}},
-    };
-    return table;
-}
 
 // Splits a line into words; "quoted words" keep their spaces. A '#' outside
 // quotes starts a comment.
@@ -69,6 +47,30 @@ bool splitWords(const std::string& line, std::vector<std::string>* words, std::s
 }
 
 } // namespace
+
+std::string Verb::usage() const { return *arguments ? std::string(name) + " " + arguments : std::string(name); }
+
+const Verb* findVerb(const std::string& name) {
+    for (const Verb& verb : verbs()) {
+        if (name == verb.name) {
+            return &verb;
+        }
+    }
+    return nullptr;
+}
+
+std::string verbsHelp() {
+    size_t width = 0;
+    for (const Verb& verb : verbs()) {
+        width = std::max(width, verb.usage().size());
+    }
+    std::string text;
+    for (const Verb& verb : verbs()) {
+        std::string usage = verb.usage();
+        text += "  " + usage + std::string(width - usage.size() + 2, ' ') + verb.help + "\n";
+    }
+    return text;
+}
 
 std::optional<double> parseDuration(const std::string& text) {
     if (text.empty()) {
@@ -118,7 +120,8 @@ bool parseScript(const std::string& text, std::vector<Step>* steps, ScriptError*
     std::istringstream in(text);
     std::string line;
     int number = 0;
-    int terminatedAt = 0;
+    int lastLine = 0; // the step that ends the script, once read
+    std::string lastVerb;
     while (std::getline(in, line)) {
         ++number;
         std::vector<std::string> words;
@@ -130,28 +133,31 @@ bool parseScript(const std::string& text, std::vector<Step>* steps, ScriptError*
         if (words.empty()) {
             continue;
         }
-        auto verb = verbs().find(words[0]);
-        if (verb == verbs().end()) {
+        const Verb* verb = findVerb(words[0]);
+        if (!verb) {
             *error = {number, "unknown step '" + words[0] + "'"};
             return false;
         }
-        if (terminatedAt) {
-            *error = {number, "nothing can follow terminate (line " + std::to_string(terminatedAt) +
+        if (lastLine) {
+            *error = {number, "nothing can follow " + lastVerb + " (line " + std::to_string(lastLine) +
                                   "); run the host again to relaunch the app"};
             return false;
         }
         Step step{number, words[0], {words.begin() + 1, words.end()}};
-        const Arity& arity = verb->second;
-        if (step.args.size() < arity.min || step.args.size() > arity.max) {
-            *error = {number, std::string("expected: ") + arity.usage};
+        if (step.args.size() < verb->minArgs || step.args.size() > verb->maxArgs) {
+            *error = {number, "expected: " + verb->usage()};
             return false;
         }
-        if (step.verb == "advance" && !parseDuration(step.args[0])) {
-            *error = {number, "bad duration '" + step.args[0] + "' (use e.g. 90s, 15m, 3h, 2d, 1h30m)"};
-            return false;
+        if (verb->checkArgs) {
+            std::string badArgs = verb->checkArgs(step.args);
+            if (!badArgs.empty()) {
+                *error = {number, badArgs};
+                return false;
+            }
         }
-        if (step.verb == "terminate") {
-            terminatedAt = number;
+        if (verb->flags & Verb::kLastStep) {
+            lastLine = number;
+            lastVerb = step.verb;
         }
         steps->push_back(std::move(step));
     }

@@ -1,3 +1,4 @@
+#include "Host.h"
 #include "Script.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,27 @@ TEST(HostScript, BadLinesAreNamed) {
         EXPECT_EQ(error.line, c.line) << c.script;
         EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
     }
+}
+
+// The help is the table: every verb shows its words and its help, and a
+// script may use each verb at the counts of words its entry gives.
+TEST(HostScript, TheHelpListsEveryVerbTheParserAccepts) {
+    std::string help = host::verbsHelp();
+    for (const host::Verb& verb : host::verbs()) {
+        ASSERT_NE(verb.run, nullptr) << verb.name;
+        EXPECT_NE(help.find("  " + verb.usage() + " "), std::string::npos) << verb.name;
+        EXPECT_NE(help.find(verb.help), std::string::npos) << verb.name;
+        for (size_t count : {verb.minArgs, verb.maxArgs}) {
+            std::string line = verb.name;
+            for (size_t i = 0; i < count; ++i) {
+                line += " 1h";
+            }
+            std::vector<host::Step> steps;
+            host::ScriptError error;
+            EXPECT_TRUE(host::parseScript(line + "\n", &steps, &error)) << line << ": " << error.message;
+        }
+    }
+    EXPECT_NE(host::usage().find(help.substr(0, help.size() - 1)), std::string::npos);
 }
 
 TEST(HostScript, Durations) {
