@@ -1,6 +1,8 @@
 // Helpers shared by the engine tests.
 #pragma once
 
+#include "SourcePath.h"
+
 #include "engine/EngineReset.h"
 #include "engine/Node.h"
 
@@ -12,8 +14,7 @@ namespace enginetest {
 
 // Absolute path of a file in tests/engine/fixtures.
 inline std::string fixture(const std::string& name) {
-    std::string here = __FILE__;
-    return here.substr(0, here.find_last_of('/')) + "/fixtures/" + name;
+    return testsupport::sourceFolder(__FILE__) + "/fixtures/" + name;
 }
 
 inline std::string fixturesFolder() { return fixture(""); }

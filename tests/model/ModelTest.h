@@ -6,6 +6,8 @@
 // goes to the stand-in Java side, which the harness empties before each test.
 #pragma once
 
+#include "SourcePath.h"
+
 #include "JvmHarness.h"
 #include "nqs/gamedata/MemoryPersistency.h"
 
@@ -37,8 +39,7 @@ namespace modeltest {
 constexpr std::time_t kStart = 1780315200;
 
 inline std::string fixturePath(const std::string& name) {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/fixtures/" + name;
+    return testsupport::sourceFolder(__FILE__) + "/fixtures/" + name;
 }
 
 // A broken invariant, thrown by the test's assertion handler instead of

@@ -1,5 +1,6 @@
 // Reading layout files: the tree, standard and custom properties, members,
 // handlers, nested files and read errors.
+#include "SourcePath.h"
 #include "LayoutTestSupport.h"
 
 #include "engine/Log.h"
@@ -368,7 +369,7 @@ TEST_F(LayoutTest, ALoaderThatThrowsLeavesTheReaderReady) {
 }
 
 TEST_F(LayoutTest, TheDocumentedExampleReads) {
-    std::string here = __FILE__;
+    std::string here = testsupport::sourcePath(__FILE__);
     std::string doc;
     ASSERT_TRUE(
         FileUtils::instance().readText(here.substr(0, here.find("/tests/")) + "/platform/engine/LAYOUT.md", doc));

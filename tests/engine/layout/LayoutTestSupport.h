@@ -1,6 +1,8 @@
 // Node classes, loaders and an owner shared by the layout tests.
 #pragma once
 
+#include "SourcePath.h"
+
 #include "../EngineTestSupport.h"
 
 #include "engine/AutoreleasePool.h"
@@ -23,10 +25,7 @@
 
 namespace layouttest {
 
-inline std::string fixturesFolder() {
-    std::string here = __FILE__;
-    return here.substr(0, here.find_last_of('/')) + "/fixtures/";
-}
+inline std::string fixturesFolder() { return testsupport::sourceFolder(__FILE__) + "/fixtures/"; }
 
 // Loader of a class with a custom-property store: "$" properties of the
 // four kinds go to the store, everything else to Base.

@@ -1,3 +1,4 @@
+#include "SourcePath.h"
 #include "../jni/JavaServiceTest.h"
 
 #include "nqs/services/CMService.h"
@@ -117,7 +118,7 @@ TEST_F(ContentManager, BitmapPixelsBecomeRgbaBytes) {
 }
 
 TEST_F(ContentManager, BitmapFromARealPngFile) {
-    const std::string file = (fs::path(__FILE__).parent_path() / "fixtures" / "red_blue.png").string();
+    const std::string file = testsupport::sourceFolder(__FILE__) + "/fixtures/red_blue.png";
     int width = 0;
     int height = 0;
     unsigned char* pixels = CMService::getBitMapRawData(file, width, height);
