@@ -153,36 +153,48 @@ bool GameCharacter::build(qvzorb::QVDictionary* configuration) {
     if (!checkSections(configuration)) return false;
 
     auto section = [configuration](const char* key) { return configuration->objectForKey<qvzorb::QVDictionary*>(key); };
+    // A part fails on an empty section by its own rules, mostly without a
+    // word of its own: name the section, so that the game never refuses to
+    // start in silence.
+    auto checked = [configuration](const char* key, bool built) {
+        qvzorb::QVObject* value = configuration->objectForKey(key);
+        auto* dictionary = dynamic_cast<qvzorb::QVDictionary*>(value);
+        auto* array = dynamic_cast<qvzorb::QVArray*>(value);
+        const bool empty = (dictionary && dictionary->count() == 0) || (array && array->count() == 0);
+        if (!built && empty) qv_alert_user(kModelTitle, std::string("The section ") + key + " is empty\n");
+        return built;
+    };
 
     bool ok = QVDictUtils::readStringFromDictionary(configuration, "gameDataDict", "CharacterName", true,
                                                     m_defaultCharacterName);
 
-    const bool levelsBuilt = m_levelManager.build(configuration->objectForKey<qvzorb::QVArray*>("Levels"), *m_scores);
+    const bool levelsBuilt =
+        checked("Levels", m_levelManager.build(configuration->objectForKey<qvzorb::QVArray*>("Levels"), *m_scores));
     ok = levelsBuilt && ok;
-    ok = m_toolManager.build(section("Tools"), *m_scores) && ok;
+    ok = checked("Tools", m_toolManager.build(section("Tools"), *m_scores)) && ok;
     // The needs take their capacities from the levels: without a level table
     // that names every need there is nothing to build them with.
     qvzorb::QVDictionary* needs = section("Needs");
-    const bool needsBuilt = levelsBuilt &&
-                            m_levelManager.checkNeedCapacities(NeedManager::collectSimpleNeedIds(needs)) &&
-                            m_needManager.build(needs, *m_scores);
+    const bool needsBuilt =
+        checked("Needs", levelsBuilt && m_levelManager.checkNeedCapacities(NeedManager::collectSimpleNeedIds(needs)) &&
+                             m_needManager.build(needs, *m_scores));
     ok = needsBuilt && ok;
     // The gift and the needs schedule their reminders by name: a section
     // without them is found out here rather than on the first trip to the
     // background. A section that failed on an earlier entry has said so.
-    if (m_notificationManager.build(section("Notifications")))
+    if (checked("Notifications", m_notificationManager.build(section("Notifications"))))
         ok = checkReminderIds() && ok;
     else
         ok = false;
-    ok = m_spotMap.build(section("Spots"), *m_scores) && ok;
-    ok = m_idleAnimationManager.build(section("IdleAnimations")) && ok;
-    ok = m_babyWants.build(section("BabyWants")) && ok;
-    ok = m_influenceManager.build(section("Influence")) && ok;
+    ok = checked("Spots", m_spotMap.build(section("Spots"), *m_scores)) && ok;
+    ok = checked("IdleAnimations", m_idleAnimationManager.build(section("IdleAnimations"))) && ok;
+    ok = checked("BabyWants", m_babyWants.build(section("BabyWants"))) && ok;
+    ok = checked("Influence", m_influenceManager.build(section("Influence"))) && ok;
     NQS::ScoreInterface* dailyBonus = lookUpScore("DailyBonus");
-    ok = dailyBonus && m_dailyBonus.build(section("DailyBonus"), *dailyBonus) && ok;
-    if (qvzorb::QVDictionary* holiday = section("Holiday")) ok = m_holiday.build(holiday) && ok;
-    ok = m_miniGameManager.build(section("MiniGames"), *m_scores) && ok;
-    ok = m_inAppCurrency.build(section("InAppCurrency")) && ok;
+    ok = dailyBonus && checked("DailyBonus", m_dailyBonus.build(section("DailyBonus"), *dailyBonus)) && ok;
+    if (qvzorb::QVDictionary* holiday = section("Holiday")) ok = checked("Holiday", m_holiday.build(holiday)) && ok;
+    ok = checked("MiniGames", m_miniGameManager.build(section("MiniGames"), *m_scores)) && ok;
+    ok = checked("InAppCurrency", m_inAppCurrency.build(section("InAppCurrency"))) && ok;
     // Optional, with defaults for what it does not set; its errors are
     // reported but do not stop the game.
     if (qvzorb::QVDictionary* autoHelp = section("AutoHelp")) m_autoHelp.build(autoHelp);

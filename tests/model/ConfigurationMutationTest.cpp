@@ -180,6 +180,10 @@ TEST_F(ConfigurationMutationTest, BrokenCopiesOfTheSampleAreAlertsNeverCrashes) 
             if (character->build(broken)) {
                 ++built;
                 play(*character);
+            } else {
+                // The game refuses to start: the player or the developer
+                // must be told why.
+                EXPECT_FALSE(alerts.empty() && consoleAlerts.empty()) << "a failed build without any alert";
             }
         } catch (const AssertionFailed& failure) {
             ADD_FAILURE() << failure.what();
@@ -250,6 +254,69 @@ TEST_F(ConfigurationMutationTest, WrongEntriesAndUnknownNeedsAreAlerts) {
         for (const std::string& key : entry.path) target = target->objectForKey<qvzorb::QVDictionary*>(key);
         ASSERT_TRUE(target);
         setXml(target, entry.key, entry.valueXml);
+        alerts.clear();
+        try {
+            buildCharacter(false);
+        } catch (const AssertionFailed& failure) {
+            ADD_FAILURE() << failure.what();
+        }
+        EXPECT_NE(alerts.end(), std::find(alerts.begin(), alerts.end(), entry.alert)) << testing::PrintToString(alerts);
+    }
+}
+
+// Sections whose build fails on its own rules without a reader involved: each
+// failure names what is wrong, so the game never refuses to start in silence.
+TEST_F(ConfigurationMutationTest, FailuresWithoutAReaderAlertNamingTheSection) {
+    struct Case {
+        std::vector<std::string> path; // dictionaries from the top
+        const char* key;
+        std::string valueXml; // empty: the key is removed
+        const char* alert;
+    };
+    const char* const sizesAlert = "Influence Configuration Error: Missing attributes for Sizes\n";
+    const char* const coinsAlert = "Influence Configuration Error: Missing attributes for Coins\n";
+    const char* const bonusesAlert = "DailyBonus Configuration Error: Missing attributes for Bonuses\n";
+    const char* const startAlert = "Holiday Configuration Error: Missing attributes for StartDate\n";
+    const char* const endAlert = "Holiday Configuration Error: Missing attributes for EndDate\n";
+    const std::string date = "<dict><key>Month</key><integer>12</integer><key>Day</key><integer>24</integer></dict>";
+    const Case cases[] = {
+        {{"Influence"}, "Sizes", "", sizesAlert},
+        {{"Influence"}, "Sizes", "<string>10</string>", sizesAlert},
+        {{"Influence"},
+         "Sizes",
+         "<array><integer>10</integer><integer>10</integer></array>",
+         "Influence Configuration Error: Sizes must be whole numbers above 0, each above the one before\n"},
+        {{"Influence"}, "Coins", "", coinsAlert},
+        {{"Influence"}, "Coins", "<array/>", coinsAlert},
+        {{"DailyBonus"}, "Bonuses", "", bonusesAlert},
+        {{"DailyBonus"}, "Bonuses", "<dict/>", bonusesAlert},
+        {{},
+         "Holiday",
+         "<dict><key>StartDate</key><string>12/24</string><key>EndDate</key>" + date + "</dict>",
+         startAlert},
+        {{}, "Holiday", "<dict><key>StartDate</key>" + date + "</dict>", endAlert},
+        {{}, "Holiday", "<dict><key>StartDate</key>" + date + "<key>EndDate</key><array/></dict>", endAlert},
+        {{}, "Levels", "<array/>", "Game Model Configuration Error: The section Levels is empty\n"},
+        {{}, "Needs", "<dict/>", "Game Model Configuration Error: The section Needs is empty\n"},
+        {{}, "Tools", "<dict/>", "Game Model Configuration Error: The section Tools is empty\n"},
+        {{}, "Notifications", "<dict/>", "Game Model Configuration Error: The section Notifications is empty\n"},
+        {{}, "Spots", "<dict/>", "Game Model Configuration Error: The section Spots is empty\n"},
+        {{}, "IdleAnimations", "<dict/>", "Game Model Configuration Error: The section IdleAnimations is empty\n"},
+        {{}, "Influence", "<dict/>", "Game Model Configuration Error: The section Influence is empty\n"},
+        {{}, "DailyBonus", "<dict/>", "Game Model Configuration Error: The section DailyBonus is empty\n"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(std::string(entry.key) + " " + (entry.valueXml.empty() ? "removed" : entry.valueXml));
+        configuration->release();
+        configuration = qvzorb::QVDictionary::createWithContentsOfFileThreadSafe(
+            fixturePath("GameModelConfiguration.plist").c_str());
+        qvzorb::QVDictionary* target = configuration;
+        for (const std::string& key : entry.path) target = target->objectForKey<qvzorb::QVDictionary*>(key);
+        ASSERT_TRUE(target);
+        if (!entry.valueXml.empty())
+            setXml(target, entry.key, entry.valueXml);
+        else
+            target->removeObjectForKey(entry.key);
         alerts.clear();
         try {
             buildCharacter(false);

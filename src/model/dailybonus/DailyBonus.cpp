@@ -21,6 +21,7 @@ bool DailyBonus::build(qvzorb::QVDictionary* section, NQS::ScoreInterface& score
     QV_ASSERT(section);
     auto* bonuses = section->objectForKey<qvzorb::QVArray*>("Bonuses");
     if (bonuses == nullptr) {
+        qv_alert_user("DailyBonus Configuration Error", "Missing attributes for Bonuses\n");
         return false;
     }
     for (unsigned int i = 0; i < bonuses->count(); ++i) {

@@ -3,6 +3,9 @@
 #include "core/qvzorb/QVDictionary.h"
 #include "core/log/qvAssert.h"
 
+#include <string>
+#include <utility>
+
 Holiday::Holiday(NQS::Clock& clock) : m_start(clock), m_end(clock) {}
 
 void Holiday::init() {
@@ -15,6 +18,12 @@ bool Holiday::build(qvzorb::QVDictionary* holidayDict) {
     QV_ASSERT(holidayDict);
     auto* startDict = holidayDict->objectForKey<qvzorb::QVDictionary*>("StartDate");
     auto* endDict = holidayDict->objectForKey<qvzorb::QVDictionary*>("EndDate");
+    // Missing and not a dictionary alike; each date that is wrong is named.
+    for (const auto& [key, date] : {std::pair<const char*, qvzorb::QVDictionary*>{"StartDate", startDict},
+                                    std::pair<const char*, qvzorb::QVDictionary*>{"EndDate", endDict}}) {
+        if (date == nullptr)
+            qv_alert_user("Holiday Configuration Error", std::string("Missing attributes for ") + key + "\n");
+    }
     if (startDict == nullptr || endDict == nullptr) {
         return false;
     }

@@ -3,8 +3,21 @@
 #include "core/qvzorb/QVArray.h"
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVString.h"
+#include "core/log/qvAssert.h"
 
 #include <algorithm>
+
+namespace {
+
+const char* const kTitle = "Influence Configuration Error";
+
+// False after an alert: the thresholds are not a rising list above 0.
+bool refuseSizes() {
+    qv_alert_user(kTitle, "Sizes must be whole numbers above 0, each above the one before\n");
+    return false;
+}
+
+} // namespace
 
 InfluenceManager::InfluenceManager(GameCharacterCallbacks& callbacks, NQS::Clock& clock)
     : m_clickForCoins(clock), m_callbacks(callbacks) {}
@@ -16,24 +29,32 @@ void InfluenceManager::init() {
 
 bool InfluenceManager::build(qvzorb::QVDictionary* influence) {
     if (!influence) return false;
+    // No typed reader looks at "Sizes" or "Coins": each failure here says
+    // what is wrong itself, so the game never refuses to start in silence.
     auto* sizes = influence->objectForKey<qvzorb::QVArray*>("Sizes");
-    if (!sizes) return false;
+    if (!sizes) {
+        qv_alert_user(kTitle, "Missing attributes for Sizes\n");
+        return false;
+    }
     std::vector<int> thresholds;
     for (unsigned int i = 0; i < sizes->count(); ++i) {
         // A threshold that is not a value (an array or dictionary in the
         // file) makes the list invalid like any other bad threshold.
         auto* text = dynamic_cast<qvzorb::QVString*>(sizes->objectAtIndex(i));
-        if (!text) return false;
+        if (!text) return refuseSizes();
         thresholds.push_back(text->intValue());
     }
-    if (thresholds.empty() || thresholds.front() <= 0) return false;
+    if (thresholds.empty() || thresholds.front() <= 0) return refuseSizes();
     for (std::size_t i = 1; i < thresholds.size(); ++i) {
-        if (thresholds[i] <= thresholds[i - 1]) return false;
+        if (thresholds[i] <= thresholds[i - 1]) return refuseSizes();
     }
     m_sizes = thresholds;
 
     auto* coins = influence->objectForKey<qvzorb::QVDictionary*>("Coins");
-    if (!coins) return false;
+    if (!coins) {
+        qv_alert_user(kTitle, "Missing attributes for Coins\n");
+        return false;
+    }
     return m_clickForCoins.build(coins);
 }
 

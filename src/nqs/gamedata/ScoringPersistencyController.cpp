@@ -113,8 +113,11 @@ bool ScoringPersistencyController::loadScore(const std::string& id, int& value) 
         return false;
     }
     if (!parseInteger(text, value)) {
-        qvLog(QvLogLevel::Debug, "QV", "ScoringPersistencyController: %s holds no number (%s); ignored", key.c_str(),
-              text.c_str());
+        // The score starts again from its initial value: progress is lost,
+        // which is worth a line even while logging is switched off.
+        qvPrint(QvLogLevel::Warning, "QV",
+                "ScoringPersistencyController: %s holds no number (%s); the score falls back to its initial value",
+                key.c_str(), text.c_str());
         return false;
     }
     return true;

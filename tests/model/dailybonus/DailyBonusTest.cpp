@@ -76,20 +76,19 @@ TEST_F(DailyBonusTest, BonusOfEachDayAndTheLastBeyond) {
 TEST_F(DailyBonusTest, ListsThatCannotCountADayFailTheBuild) {
     struct Case {
         std::string section;
-        bool alerted;
+        std::string alert;
     };
-    for (const Case& c : {Case{"", false}, Case{"<key>Bonuses</key><string>1</string>", false},
-                          Case{"<key>Bonuses</key><array/>", true},
-                          Case{"<key>Bonuses</key><array><integer>0</integer></array>", true}}) {
+    const std::string missing = "DailyBonus Configuration Error: Missing attributes for Bonuses\n";
+    const std::string tooShort =
+        "DailyBonus Configuration Error: Bonuses must list the bonus of day 0 and of at least day 1\n";
+    for (const Case& c : {Case{"", missing}, Case{"<key>Bonuses</key><string>1</string>", missing},
+                          Case{"<key>Bonuses</key><array/>", tooShort},
+                          Case{"<key>Bonuses</key><array><integer>0</integer></array>", tooShort}}) {
         SCOPED_TRACE(c.section);
         alerts.clear();
         DailyBonus other(clock);
         EXPECT_FALSE(other.build(dict(c.section), score));
-        const std::vector<std::string> expected =
-            c.alerted ? std::vector<std::string>{"DailyBonus Configuration Error: Bonuses must list the bonus of "
-                                                 "day 0 and of at least day 1\n"}
-                      : std::vector<std::string>{};
-        EXPECT_EQ(alerts, expected);
+        EXPECT_EQ(alerts, std::vector<std::string>{c.alert});
         EXPECT_EQ(other.getBonusForDay(1), 0);
     }
 }

@@ -75,7 +75,10 @@ TEST_F(HolidayTest, DatesNotInEveryYearAreRejectedAndAnswerZero) {
     EXPECT_FALSE(incomplete.build(dict(date("StartDate", 12, 24) + "<key>EndDate</key><string>x</string>")));
     EXPECT_FALSE(incomplete.build(dict(date("StartDate", 12, 24) + "<key>EndDate</key><dict><key>Month</key>"
                                                                    "<integer>12</integer></dict>")));
-    EXPECT_TRUE(alerts.empty());
+    // A date missing or not a dictionary is named; a key missing inside one
+    // is the reader's to report.
+    const std::string endMissing = "Holiday Configuration Error: Missing attributes for EndDate\n";
+    EXPECT_EQ(alerts, (std::vector<std::string>{endMissing, endMissing}));
     EXPECT_EQ(consoleAlerts, (std::vector<std::string>{"TossBallToTarget Configuration Error: Could not find Day "
                                                        "inside Holiday\n"}));
     EXPECT_EQ(incomplete.getDaysTillHoliday(), 0);

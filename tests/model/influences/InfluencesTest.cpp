@@ -91,23 +91,27 @@ TEST_F(InfluencesTest, SizeClassIsTheFirstThresholdAtOrAboveTheValue) {
     for (const auto& [value, size] : table) EXPECT_EQ(size, pet.influenceManager().getSizeForInfluence(value)) << value;
 }
 
-TEST_F(InfluencesTest, InvalidSizesOrMissingCoinsFailTheBuildWithoutAMessage) {
-    const char* const cases[] = {
-        "<array><integer>10</integer><integer>10</integer><integer>50</integer></array>",
-        "<array><integer>0</integer><integer>10</integer></array>",
-        "<array/>",
-        "<array><integer>10</integer><dict/></array>",
-        "<string>10</string>",
+TEST_F(InfluencesTest, InvalidSizesOrMissingCoinsFailTheBuildWithAnAlert) {
+    const std::string title = "Influence Configuration Error: ";
+    const std::string invalid = title + "Sizes must be whole numbers above 0, each above the one before\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"<array><integer>10</integer><integer>10</integer><integer>50</integer></array>", invalid},
+        {"<array><integer>0</integer><integer>10</integer></array>", invalid},
+        {"<array/>", invalid},
+        {"<array><integer>10</integer><dict/></array>", invalid},
+        {"<string>10</string>", title + "Missing attributes for Sizes\n"},
     };
-    for (const char* sizes : cases) {
+    for (const auto& [sizes, alert] : cases) {
         setXml(section("Influence"), "Sizes", sizes);
+        alerts.clear();
         buildCharacter(false);
-        EXPECT_TRUE(alerts.empty()) << sizes;
+        EXPECT_EQ(alerts, std::vector<std::string>{alert}) << sizes;
     }
     setXml(section("Influence"), "Sizes", "<array><integer>10</integer></array>");
     section("Influence")->removeObjectForKey("Coins");
+    alerts.clear();
     buildCharacter(false);
-    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(alerts, std::vector<std::string>{title + "Missing attributes for Coins\n"});
 }
 
 } // namespace

@@ -175,7 +175,7 @@ TEST_F(ToolsTest, ConfigurationErrorsFailTheBuild) {
     setSection("Tools", "<dict/>");
     alerts.clear();
     buildCharacter(false);
-    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(std::vector<std::string>{"Game Model Configuration Error: The section Tools is empty\n"}, alerts);
 }
 
 TEST_F(ToolsTest, UnknownToolIsABrokenInvariant) {

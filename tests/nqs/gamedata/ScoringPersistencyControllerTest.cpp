@@ -6,6 +6,9 @@
 #include "nqs/gamedata/GameDataManager.h"
 #include "nqs/gamedata/ScoringPersistencyController.h"
 #include "nqs/jni/KeyValueStorage.h"
+#include "core/log/qvLog.h"
+
+#include <android/log_sink.h>
 
 #include "engine/Dictionary.h"
 #include "engine/PropertyList.h"
@@ -127,6 +130,24 @@ TEST_F(KeyValuePersistence, StoredTextThatIsNoTimeOrNumberReadsAsAbsent) {
         EXPECT_FALSE(controller.loadScore("s", value));
         EXPECT_EQ(value, 7);
     }
+}
+
+// Progress replaced by the initial value is worth a line in the log even
+// while logging is switched off.
+TEST_F(KeyValuePersistence, AnUnreadableStoredValueIsLoggedBeforeTheInitialValueReplacesIt) {
+    const bool wasEnabled = QVLOG_ENABLED;
+    qvLogEnable(false);
+    androidlog::clear();
+    store("Score.xp.Value", "12abc");
+    NQS::GameDataManager manager(controller, clock);
+    auto* root = dynamic_cast<engine::Dictionary*>(engine::PropertyList::parse(R"(<plist version="1.0"><dict>
+        <key>Scores</key><dict><key>xp</key><dict><key>InitialValue</key><integer>3</integer></dict></dict>
+        </dict></plist>)"));
+    ASSERT_TRUE(manager.loadConfiguration(root));
+    qvLogEnable(wasEnabled);
+    EXPECT_EQ(manager.scores().getScore("xp").getValue(), 3);
+    EXPECT_EQ(stored("Score.xp.Value"), "3");
+    EXPECT_TRUE(androidlog::contains("QV", "Score.xp.Value holds no number (12abc)"));
 }
 
 TEST_F(KeyValuePersistence, AScoreChangeAndAnAchievementReachTheJavaStore) {
