@@ -12,6 +12,10 @@
 #include "engine/TextureCache.h"
 #include "engine/FileUtils.h"
 
+#include <string>
+#include <thread>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -238,6 +242,30 @@ TEST_F(DirectorLoop, PausedFramesStillDrawAndAStoppedLoopDoesNothing) {
     counted->setVisible(false); // invisible subtrees are not visited
     director().mainLoop(0.1f);
     EXPECT_EQ(counted->draws, 3);
+}
+
+TEST_F(DirectorLoop, AFrameHookRunsOnceOnTheNextFrameEvenPausedAndStopped) {
+    std::vector<std::string> ran;
+    director().pause();
+    director().stopAnimation();
+    std::thread([&] {
+        director().runOnNextFrame([&] {
+            ran.push_back("first");
+            director().runOnNextFrame([&] { ran.push_back("posted while running"); });
+        });
+        director().runOnNextFrame([&] { ran.push_back("second"); });
+    }).join();
+    EXPECT_TRUE(ran.empty());
+
+    std::uint64_t frames = director().getTotalFrames();
+    director().mainLoop(0.1f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(director().getTotalFrames(), frames); // the stopped loop still ran no frame
+    director().mainLoop(0.1f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "posted while running"}));
+    director().mainLoop(0.1f);
+    EXPECT_EQ(ran.size(), 3u);
+    EXPECT_EQ(director().pendingFrameHooks(), 0u);
 }
 
 TEST_F(DirectorLoop, ContextLossReloadsTexturesAndAnnouncesTheForeground) {

@@ -44,6 +44,10 @@ void Director::resetForTests() {
     d.m_totalTime = 0;
     d.m_canvas = nullptr;
     d.m_pauseHooks.clear();
+    {
+        std::lock_guard<std::mutex> lock(d.m_frameHooksMutex);
+        d.m_frameHooks.clear();
+    }
     d.m_displayStats = false;
     d.m_depthTest = false;
     d.m_projection = Projection::TwoD;
@@ -171,6 +175,13 @@ void Director::switchScene() {
 // The loop --------------------------------------------------------------------------------
 
 void Director::mainLoop(float dt) {
+    std::vector<std::function<void()>> hooks;
+    {
+        std::lock_guard<std::mutex> lock(m_frameHooksMutex);
+        hooks.swap(m_frameHooks);
+    }
+    for (auto& hook : hooks)
+        if (hook) hook();
     if (!m_animating) return;
     if (!(dt > 0)) dt = 0;
     m_inFrame = true;
@@ -204,6 +215,17 @@ void Director::pause() {
 }
 
 void Director::resume() { m_paused = false; }
+
+void Director::runOnNextFrame(std::function<void()> task) {
+    if (!task) return;
+    std::lock_guard<std::mutex> lock(m_frameHooksMutex);
+    m_frameHooks.push_back(std::move(task));
+}
+
+std::size_t Director::pendingFrameHooks() const {
+    std::lock_guard<std::mutex> lock(m_frameHooksMutex);
+    return m_frameHooks.size();
+}
 
 void Director::addPauseHook(const void* owner, std::function<void()> hook) {
     m_pauseHooks.emplace_back(owner, std::move(hook));

@@ -7,7 +7,8 @@
 //   3. the scheduler, then the actions, stepped by dt (skipped while paused),
 //   4. the visit pass over the running scene (with the canvas, if any),
 //   5. the drain of the current autorelease pool.
-// While the loop is stopped (stopAnimation) mainLoop does nothing.
+// While the loop is stopped (stopAnimation) mainLoop does nothing but run
+// the frame hooks (runOnNextFrame).
 //
 // Sizes: the window size in points is the design size (see GLView.h); in
 // pixels it is the window size in points times the content scale factor.
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,14 @@ public:
     void addPauseHook(const void* owner, std::function<void()> hook);
     void removePauseHook(const void* owner);
 
+    // Frame hook: runs task once at the start of the next mainLoop call, even
+    // while the director is paused or its loop is stopped (for work that must
+    // not wait for a resume, such as the step that resumes it). Any thread.
+    // Hooks run in posting order, before the frame's scene change; one posted
+    // while hooks run waits for the following call. Cleared by resetForTests.
+    void runOnNextFrame(std::function<void()> task);
+    std::size_t pendingFrameHooks() const;
+
     // Drawing state (recorded) --------------------------------------------------------
     void setDisplayStats(bool on) { m_displayStats = on; }
     bool isDisplayStats() const { return m_displayStats; }
@@ -147,6 +157,8 @@ private:
     double m_totalTime = 0;
     Canvas* m_canvas = nullptr;
     std::vector<std::pair<const void*, std::function<void()>>> m_pauseHooks;
+    mutable std::mutex m_frameHooksMutex; // guards m_frameHooks only
+    std::vector<std::function<void()>> m_frameHooks;
     bool m_displayStats = false;
     bool m_depthTest = false;
     Projection m_projection = Projection::TwoD;
