@@ -5,6 +5,7 @@
 #include <engine/Director.h>
 #include <engine/Scheduler.h>
 
+#include <climits>
 #include <exception>
 #include <string>
 #include <utility>
@@ -38,7 +39,53 @@ void GlThreadQueue::post(Task task, float delaySeconds) {
         return;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_pending.push_back(Pending{std::move(task), delaySeconds > 0.0f ? delaySeconds : 0.0f});
+    m_pending.push_back(Pending{std::move(task), delaySeconds > 0.0f ? delaySeconds : 0.0f, false});
+}
+
+void GlThreadQueue::postEvenWhilePaused(Task task) {
+    if (!task) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pending.push_back(Pending{std::move(task), 0.0f, true});
+    }
+    engine::Director::instance().runOnNextFrame([this] { runHeldWhilePaused(); });
+}
+
+void GlThreadQueue::runHeldWhilePaused() {
+    engine::Director& director = engine::Director::instance();
+    if (!director.isPaused() && director.isAnimating()) {
+        bool left = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (const Pending& item : m_pending) {
+                left = left || item.evenWhilePaused;
+            }
+        }
+        // The drain of this frame runs them in order; should the director be
+        // paused before it does, the next frame looks again.
+        if (left) {
+            director.runOnNextFrame([this] { runHeldWhilePaused(); });
+        }
+        return;
+    }
+    std::deque<Pending> held;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::deque<Pending> rest;
+        for (Pending& item : m_pending) {
+            (item.evenWhilePaused ? held : rest).push_back(std::move(item));
+        }
+        m_pending.swap(rest);
+    }
+    for (const Pending& item : held) {
+        runGuarded(item.task);
+    }
+}
+
+void GlThreadQueue::scheduleDrain() {
+    engine::Director::instance().getScheduler()->scheduleUpdate(this, INT_MIN, [this](float) { drain(); });
 }
 
 void GlThreadQueue::drain() {

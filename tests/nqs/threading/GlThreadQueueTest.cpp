@@ -107,4 +107,39 @@ TEST_F(GlThreadQueueTest, AFailingTaskDoesNotStopTheOthers) {
     EXPECT_EQ(ran, std::vector<int>{2});
 }
 
+TEST_F(GlThreadQueueTest, APausedAndStoppedGameRunsOnlyTheTasksMeantForIt) {
+    engine::Director& director = engine::Director::instance();
+    queue.scheduleDrain();
+    std::vector<std::string> ran;
+    director.stopAnimation();
+    director.pause();
+    std::thread([&] {
+        queue.post([&] { ran.push_back("waits"); });
+        queue.postEvenWhilePaused([&] { ran.push_back("close"); });
+    }).join();
+    director.mainLoop(0.1f);
+    director.mainLoop(0.1f);
+    EXPECT_EQ(ran, std::vector<std::string>{"close"});
+    EXPECT_EQ(queue.pendingCount(), 1u);
+
+    director.startAnimation();
+    director.resume();
+    director.mainLoop(0.1f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"close", "waits"}));
+}
+
+TEST_F(GlThreadQueueTest, WhileRunningTheTaskMeantForAPauseKeepsItsPlace) {
+    engine::Director& director = engine::Director::instance();
+    queue.scheduleDrain();
+    std::vector<std::string> ran;
+    queue.post([&] { ran.push_back("cached"); });
+    queue.postEvenWhilePaused([&] { ran.push_back("close"); });
+    queue.post([&] { ran.push_back("after"); });
+    director.mainLoop(0.1f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"cached", "close", "after"}));
+    director.mainLoop(0.1f);
+    EXPECT_EQ(ran.size(), 3u);
+    EXPECT_EQ(director.pendingFrameHooks(), 0u);
+}
+
 } // namespace
