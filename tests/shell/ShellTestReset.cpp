@@ -1,0 +1,3 @@
+#include "ShellTest.h"
+
+void resetShellForTests() {}
