@@ -1,5 +1,6 @@
 #include "core/qvzorb/QVDictMaker.h"
 
+#include "core/log/qvLog.h"
 #include "core/qvzorb/QVArray.h"
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVString.h"
@@ -11,17 +12,19 @@ namespace qvzorb {
 namespace {
 
 // Ends the container on top of stack (dictionaries and arrays alike); the one
-// below becomes current. A container nobody linked dies here, so current
-// never keeps pointing at it.
-template <typename Container>
-void popContainer(std::vector<Container*>& stack, Container*& current, const Container* root) {
+// below becomes current. A closed container belongs to its parent (or to
+// nobody and dies here), so nothing is linked into it afterwards: with the
+// stack empty there is no current container.
+template <typename Container> void popContainer(std::vector<Container*>& stack, Container*& current, const char* kind) {
     if (!stack.empty()) {
         Container* popped = stack.back();
         stack.pop_back();
-        if (current == popped && popped->retainCount() == 1 && popped != root) current = nullptr;
+        // Only the stack held it: it is neither the root nor linked anywhere.
+        if (popped->retainCount() == 1)
+            qvLog(QvLogLevel::Warning, "QV", "Property list: a %s outside the root container is ignored", kind);
         popped->release();
     }
-    if (!stack.empty()) current = stack.back();
+    current = stack.empty() ? nullptr : stack.back();
 }
 
 } // namespace
@@ -87,11 +90,7 @@ void QVDictMaker::startElement(void*, const char* name, const char**) {
             m_pRootDict = dictionary;
             m_pRootDict->retain();
         }
-        if (parentState == SAX_ARRAY) {
-            if (m_pArray) m_pArray->addObject(dictionary);
-        } else if (parentState == SAX_DICT && !m_tDictStack.empty()) {
-            m_tDictStack.back()->setObject(dictionary, m_sCurKey);
-        }
+        link(dictionary, parentState);
         m_pCurDict = dictionary;
         m_tStateStack.push_back(SAX_DICT);
         m_tDictStack.push_back(dictionary); // keeps the creation reference until popped
@@ -102,11 +101,7 @@ void QVDictMaker::startElement(void*, const char* name, const char**) {
             m_pRootArray = array;
             m_pRootArray->retain();
         }
-        if (parentState == SAX_DICT) {
-            if (m_pCurDict) m_pCurDict->setObject(array, m_sCurKey);
-        } else if (parentState == SAX_ARRAY && !m_tArrayStack.empty()) {
-            m_tArrayStack.back()->addObject(array);
-        }
+        link(array, parentState);
         m_pArray = array;
         m_tStateStack.push_back(SAX_ARRAY);
         m_tArrayStack.push_back(array);
@@ -127,10 +122,10 @@ void QVDictMaker::startElement(void*, const char* name, const char**) {
 void QVDictMaker::endElement(void*, const char* name) {
     if (std::strcmp(name, "dict") == 0) {
         if (!m_tStateStack.empty()) m_tStateStack.pop_back();
-        popContainer(m_tDictStack, m_pCurDict, m_pRootDict);
+        popContainer(m_tDictStack, m_pCurDict, "dict");
     } else if (std::strcmp(name, "array") == 0) {
         if (!m_tStateStack.empty()) m_tStateStack.pop_back();
-        popContainer(m_tArrayStack, m_pArray, m_pRootArray);
+        popContainer(m_tArrayStack, m_pArray, "array");
     } else if (std::strcmp(name, "true") == 0) {
         storeString("1");
     } else if (std::strcmp(name, "false") == 0) {
@@ -144,8 +139,14 @@ void QVDictMaker::endElement(void*, const char* name) {
 }
 
 void QVDictMaker::storeString(const char* text) {
+    // A value outside every container (before the first one opens or after
+    // the root has closed) has nowhere to go.
+    if (m_tStateStack.empty()) {
+        qvLog(QvLogLevel::Warning, "QV", "Property list: a value outside every container is ignored");
+        return;
+    }
     auto* string = new QVString(text);
-    link(string, m_tStateStack.empty() ? SAX_DICT : m_tStateStack.back());
+    link(string, m_tStateStack.back());
     string->release();
 }
 

@@ -4,7 +4,9 @@
 // "string", "integer" and "real" keep their text as delivered (entities
 // resolved, nothing trimmed or checked), "true"/"false" become "1"/"0",
 // "dict" and "array" nest, "date" and "data" leave no entry. Attributes are
-// ignored. A maker serves one read only.
+// ignored. Nothing is linked into a container once it has closed: a value
+// outside every container and a container outside the root are ignored
+// with a log line. A maker serves one read only.
 #pragma once
 
 #include "core/qvzorb/QVSAXParser.h"
@@ -55,14 +57,14 @@ private:
     void link(QVObject* object, QVSAXState parentState);
 
     QVSAXResult m_eResultType = SAX_RESULT_NONE;
-    QVArray* m_pRootArray = nullptr;     // retained
-    QVDictionary* m_pRootDict = nullptr; // retained
-    QVDictionary* m_pCurDict = nullptr;
+    QVArray* m_pRootArray = nullptr;         // retained
+    QVDictionary* m_pRootDict = nullptr;     // retained
+    QVDictionary* m_pCurDict = nullptr;      // top of the dict stack; null while it is empty
     std::vector<QVDictionary*> m_tDictStack; // each retained while on the stack
     std::string m_sCurKey;
     std::string m_sCurValue;
     QVSAXState m_tState = SAX_NONE;
-    QVArray* m_pArray = nullptr;
+    QVArray* m_pArray = nullptr;         // top of the array stack; null while it is empty
     std::vector<QVArray*> m_tArrayStack; // each retained while on the stack
     std::vector<QVSAXState> m_tStateStack;
 };

@@ -1,10 +1,12 @@
 // Property lists read from memory and files, written back, and fed garbage.
+#include "core/log/qvLog.h"
 #include "core/qvzorb/QVArray.h"
 #include "core/qvzorb/QVAutoreleasePool.h"
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVFileUtils.h"
 #include "core/qvzorb/QVString.h"
 
+#include <android/log_sink.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -200,4 +202,46 @@ TEST_F(PropertyListTest, MalformedTextNeverCrashes) {
         if (round % 100 == 0) // keep the pool small
             QVPoolManager::sharedPoolManager()->getCurReleasePool()->clear();
     }
+}
+
+TEST_F(PropertyListTest, NothingIsLinkedIntoAClosedContainer) {
+    // Whatever follows the closed root stays out of the tree, in any nesting,
+    // and says so in the log; the first case once linked "x" into a dictionary
+    // that only the already freed array owned.
+    struct Case {
+        const char* xml;
+        bool arrayRead;
+        const char* tree;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"<plist><array><dict></dict><dict></dict></array><string>x</string></plist>", false, "{}",
+         "outside every container"},
+        {"<plist><array><array><dict></dict><dict></dict></array></array><string>x</string></plist>", false, "{}",
+         "outside every container"},
+        {"<plist><dict><key>a</key><string>1</string></dict><key>b</key><true/></plist>", false, R"({a:"1",})",
+         "outside every container"},
+        {"<plist><dict><key>a</key><string>1</string></dict><dict><key>b</key><string>2</string></dict></plist>", false,
+         R"({a:"1",})", "dict outside the root"},
+        {"<plist><array><dict/><dict/></array><key>k</key><string>x</string></plist>", true, "[{},{},]",
+         "outside every container"},
+        {"<plist><array><string>a</string></array><array><string>b</string></array></plist>", true, R"(["a",])",
+         "array outside the root"},
+    };
+    qvLogEnable(true);
+    for (const Case& c : cases) {
+        androidlog::clear();
+        QVObject* root = nullptr;
+        if (c.arrayRead) {
+            writeFile("case.plist", c.xml);
+            root = QVArray::createWithContentsOfFile(path("case.plist"));
+        } else {
+            root = QVDictionary::createWithContentsOfFile(c.xml, static_cast<unsigned int>(std::strlen(c.xml)));
+        }
+        ASSERT_NE(root, nullptr) << c.xml;
+        EXPECT_EQ(describe(root), c.tree) << c.xml;
+        EXPECT_EQ(root->retainCount(), 1u) << c.xml;
+        EXPECT_TRUE(androidlog::contains("QV", c.logged)) << c.xml;
+    }
+    qvLogEnable(false);
 }
