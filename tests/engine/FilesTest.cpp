@@ -1,5 +1,6 @@
 // File lookup, property lists and the settings store.
 #include "EngineTestSupport.h"
+#include "SplitPlistText.h"
 
 #include "engine/Array.h"
 #include "engine/AutoreleasePool.h"
@@ -134,6 +135,46 @@ TEST_F(Files, MalformedPropertyListsFailWholeWithALogLine) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->allKeys(), (std::vector<std::string>{"k", "j"}));
     EXPECT_EQ(d->valueForKey("k")->text(), "3");
+}
+
+namespace {
+
+// A canonical text of a tree, to compare two trees in one assertion.
+std::string describe(const Object* o) {
+    if (auto* s = dynamic_cast<const String*>(o)) return '"' + s->text() + '"';
+    std::string out;
+    if (auto* a = dynamic_cast<const Array*>(o)) {
+        out = "[";
+        for (const Object* member : *a) out += describe(member) + ",";
+        return out + "]";
+    }
+    if (auto* d = dynamic_cast<const Dictionary*>(o)) {
+        out = "{";
+        for (const auto& [key, value] : d->entries()) out += key + ":" + describe(value) + ",";
+        return out + "}";
+    }
+    return "?";
+}
+
+} // namespace
+
+TEST_F(Files, PropertyListTextSplitByCdataOrCommentsReadsWhole) {
+    for (const splitplist::Case& c : splitplist::kCases) {
+        Log::clear();
+        Object* split = PropertyList::parse(splitplist::document(c.split));
+        Object* whole = PropertyList::parse(splitplist::document(c.whole));
+        ASSERT_NE(split, nullptr) << c.what;
+        ASSERT_NE(whole, nullptr) << c.what;
+        EXPECT_EQ(describe(split), describe(whole)) << c.what;
+        EXPECT_TRUE(Log::lines().empty()) << c.what;
+    }
+    // The joined text is what the conversions see: trimmed numbers, decoded data.
+    auto* d = dynamic_cast<Dictionary*>(PropertyList::parse(
+        "<plist><dict><key>n</key><integer> 4<!-- note -->2 </integer><key>b</key><data>aGVs<!-- x -->bG8=</data>"
+        "</dict></plist>"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->valueForKey("n")->intValue(), 42);
+    EXPECT_EQ(d->valueForKey("b")->text(), "hello");
 }
 
 TEST_F(Files, PropertyListRoundTripsThroughWrite) {

@@ -19,8 +19,17 @@ namespace {
 
 using tinyxml2::XMLElement;
 
-std::string trimmed(const char* text) {
-    std::string s = text ? text : "";
+// The whole text of a key or scalar element: every text piece joined in
+// order. CDATA sections are text pieces too; comments between pieces are
+// skipped, so "a<!-- note -->b" and "a<![CDATA[b]]>" both read "ab".
+std::string textOf(const XMLElement* e) {
+    std::string text;
+    for (const tinyxml2::XMLNode* n = e->FirstChild(); n; n = n->NextSibling())
+        if (const tinyxml2::XMLText* piece = n->ToText()) text += piece->Value();
+    return text;
+}
+
+std::string trimmed(const std::string& s) {
     std::size_t b = 0, e = s.size();
     while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
     while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
@@ -41,8 +50,7 @@ Object* convertDict(const XMLElement* e) {
         }
         const XMLElement* v = k->NextSiblingElement();
         if (!v) {
-            Log::format("PropertyList: key '%s' has no value (line %d)", k->GetText() ? k->GetText() : "",
-                        k->GetLineNum());
+            Log::format("PropertyList: key '%s' has no value (line %d)", textOf(k).c_str(), k->GetLineNum());
             dict->release();
             return nullptr;
         }
@@ -51,7 +59,7 @@ Object* convertDict(const XMLElement* e) {
             dict->release();
             return nullptr;
         }
-        dict->setObject(value, k->GetText() ? k->GetText() : "");
+        dict->setObject(value, textOf(k));
         value->release();
         k = v;
     }
@@ -76,13 +84,13 @@ Object* convert(const XMLElement* e) {
     const char* name = e->Name();
     if (!std::strcmp(name, "dict")) return convertDict(e);
     if (!std::strcmp(name, "array")) return convertArray(e);
-    if (!std::strcmp(name, "string") || !std::strcmp(name, "date")) return new String(e->GetText() ? e->GetText() : "");
-    if (!std::strcmp(name, "integer") || !std::strcmp(name, "real")) return new String(trimmed(e->GetText()));
+    if (!std::strcmp(name, "string") || !std::strcmp(name, "date")) return new String(textOf(e));
+    if (!std::strcmp(name, "integer") || !std::strcmp(name, "real")) return new String(trimmed(textOf(e)));
     if (!std::strcmp(name, "true")) return new String("1");
     if (!std::strcmp(name, "false")) return new String("0");
     if (!std::strcmp(name, "data")) {
         std::string bytes;
-        if (!base64::decode(e->GetText() ? e->GetText() : "", bytes)) {
+        if (!base64::decode(textOf(e), bytes)) {
             Log::format("PropertyList: bad base64 in <data> (line %d)", e->GetLineNum());
             return nullptr;
         }

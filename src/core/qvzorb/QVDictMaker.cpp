@@ -108,6 +108,7 @@ void QVDictMaker::startElement(void*, const char* name, const char**) {
         m_tState = SAX_ARRAY;
     } else if (std::strcmp(name, "key") == 0) {
         m_tState = SAX_KEY;
+        m_keyTextBegun = false;
     } else if (std::strcmp(name, "integer") == 0) {
         m_tState = SAX_INT;
     } else if (std::strcmp(name, "real") == 0) {
@@ -155,7 +156,15 @@ void QVDictMaker::textHandler(void*, const char* text, int length) {
     const std::string piece(text, static_cast<size_t>(length));
     switch (m_tState) {
     case SAX_KEY:
-        m_sCurKey = piece;
+        // A key split by a comment or a CDATA section arrives in pieces: the
+        // first replaces the current key, the rest join it. A key with no
+        // text keeps the previous one.
+        if (m_keyTextBegun) {
+            m_sCurKey += piece;
+        } else {
+            m_sCurKey = piece;
+            m_keyTextBegun = true;
+        }
         break;
     case SAX_INT:
     case SAX_REAL:

@@ -4,9 +4,10 @@
 // "string", "integer" and "real" keep their text as delivered (entities
 // resolved, nothing trimmed or checked), "true"/"false" become "1"/"0",
 // "dict" and "array" nest, "date" and "data" leave no entry. Attributes are
-// ignored. Nothing is linked into a container once it has closed: a value
-// outside every container and a container outside the root are ignored
-// with a log line. A maker serves one read only.
+// ignored. A key or value split by comments or CDATA sections reads whole.
+// Nothing is linked into a container once it has closed: a value outside
+// every container and a container outside the root are ignored with a log
+// line. A maker serves one read only.
 #pragma once
 
 #include "core/qvzorb/QVSAXParser.h"
@@ -62,6 +63,7 @@ private:
     QVDictionary* m_pCurDict = nullptr;      // top of the dict stack; null while it is empty
     std::vector<QVDictionary*> m_tDictStack; // each retained while on the stack
     std::string m_sCurKey;
+    bool m_keyTextBegun = false; // within a key element: a piece of its text has arrived
     std::string m_sCurValue;
     QVSAXState m_tState = SAX_NONE;
     QVArray* m_pArray = nullptr;         // top of the array stack; null while it is empty

@@ -2,6 +2,8 @@
 
 #include "core/qvzorb/QVFileUtils.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -81,7 +83,14 @@ bool QVString::initWithFormatAndValist(const char* format, va_list args) {
     return true;
 }
 
-int QVString::intValue() const { return m_sString.empty() ? 0 : std::atoi(m_sString.c_str()); }
+int QVString::intValue() const {
+    if (m_sString.empty()) return 0;
+    // Not atoi, whose result is undefined past the int range: a text beyond
+    // either end holds at that end (strtoll saturates, then the clamp), as
+    // the engine's string conversion does.
+    const long long value = std::strtoll(m_sString.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
 
 unsigned int QVString::uintValue() const { return static_cast<unsigned int>(intValue()); }
 

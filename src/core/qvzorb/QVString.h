@@ -37,7 +37,8 @@ public:
     const std::string& getString() const { return m_sString; }
     unsigned int length() const { return static_cast<unsigned int>(m_sString.size()); }
 
-    // 0 for an empty text, else atoi ("3.7" -> 3, " 42" -> 42, "abc" -> 0).
+    // 0 for an empty text, else the leading decimal integer ("3.7" -> 3,
+    // " 42" -> 42, "abc" -> 0); past the int range it holds at INT_MIN / INT_MAX.
     int intValue() const;
     unsigned int uintValue() const;
     // 0 for an empty text, else strtod ("1e2" -> 100, "abc" -> 0).

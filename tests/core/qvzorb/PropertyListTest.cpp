@@ -6,6 +6,8 @@
 #include "core/qvzorb/QVFileUtils.h"
 #include "core/qvzorb/QVString.h"
 
+#include "SplitPlistText.h"
+
 #include <android/log_sink.h>
 #include <gtest/gtest.h>
 
@@ -244,4 +246,19 @@ TEST_F(PropertyListTest, NothingIsLinkedIntoAClosedContainer) {
         EXPECT_TRUE(androidlog::contains("QV", c.logged)) << c.xml;
     }
     qvLogEnable(false);
+}
+
+TEST_F(PropertyListTest, TextSplitByCdataOrCommentsReadsWhole) {
+    for (const splitplist::Case& c : splitplist::kCases) {
+        const std::string split = splitplist::document(c.split);
+        const std::string whole = splitplist::document(c.whole);
+        QVDictionary* fromSplit =
+            QVDictionary::createWithContentsOfFile(split.data(), static_cast<unsigned int>(split.size()));
+        QVDictionary* fromWhole =
+            QVDictionary::createWithContentsOfFile(whole.data(), static_cast<unsigned int>(whole.size()));
+        ASSERT_NE(fromSplit, nullptr) << c.what;
+        ASSERT_NE(fromWhole, nullptr) << c.what;
+        EXPECT_EQ(describe(fromSplit), describe(fromWhole)) << c.what;
+        EXPECT_EQ(fromSplit->stringForKey("next"), "z") << c.what;
+    }
 }

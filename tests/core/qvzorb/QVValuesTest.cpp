@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace qvzorb;
@@ -67,6 +69,17 @@ TEST_F(QVValuesTest, StringConversionsThroughTypedGetters) {
     QVString text("3.7");
     EXPECT_DOUBLE_EQ(text.doubleValue(), 3.7);
     EXPECT_EQ(QVString("-1").uintValue(), 4294967295u);
+
+    // Past either end of the int range the integer holds at that end.
+    const std::pair<const char*, int> ends[] = {
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"32434543632", INT_MAX},
+        {"-32434543632", INT_MIN},
+        {"99999999999999999999999", INT_MAX},
+        {"2147483648", INT_MAX},
+    };
+    for (const auto& [digits, value] : ends) EXPECT_EQ(QVString(digits).intValue(), value) << digits;
 }
 
 TEST_F(QVValuesTest, MissingAndMistypedKeys) {
