@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Screenshot.h"
+#include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 
 #include <cstdlib>
@@ -41,28 +42,67 @@ protected:
         Director::instance().runWithScene(scene);
         Director::instance().mainLoop(0);
     }
+
+    // A 90 x 60 frame over a 60 x 40 window (1.5 pixels per point): a
+    // scroll view whose container overflows it on every side, holding a
+    // turned picture and a second, scaled scroll view that reaches past the
+    // first one's edge.
+    void runScrollViewScene() {
+        GLView* view = GLView::create(Size{90, 60});
+        view->setDesignResolutionSize(60, 40);
+        Director::instance().setOpenGLView(view);
+        Scene* scene = Scene::create();
+        scene->addChild(ColorLayer::create(Color4B{20, 20, 40, 255}));
+        ScrollView* outer = ScrollView::create(Size{37.3f, 25.7f}, ColorLayer::create(Color4B{0, 90, 0, 255}, 70, 50));
+        outer->setPosition(6.2f, 5.6f);
+        outer->setContentOffset(Point{-9.4f, -4.1f});
+        Sprite* picture = Sprite::create(enginetest::fixture("rgba_6x4.png"));
+        ASSERT_NE(picture, nullptr);
+        picture->setPosition(16, 12);
+        picture->setRotation(25);
+        picture->setScale(4);
+        outer->getContainer()->addChild(picture);
+        ScrollView* inner = ScrollView::create(Size{14, 9}, ColorLayer::create(Color4B{200, 40, 40, 200}, 30, 30));
+        inner->setPosition(36, 20);
+        inner->setScale(1.3f);
+        inner->setRotation(10);
+        outer->getContainer()->addChild(inner);
+        scene->addChild(outer);
+        Director::instance().runWithScene(scene);
+        Director::instance().mainLoop(0);
+    }
+
+    // The running scene's screenshot has the stored reference's bytes
+    // (ENGINE_WRITE_REFERENCE=1 writes the reference instead).
+    void expectScreenshotMatches(const std::string& referenceName, int width, int height) {
+        const std::string reference = enginetest::fixture("render/" + referenceName);
+        if (std::getenv("ENGINE_WRITE_REFERENCE")) {
+            ASSERT_TRUE(saveScreenshot(reference));
+        }
+        const std::string path = ::testing::TempDir() + "/screenshot_" + referenceName;
+        ASSERT_TRUE(saveScreenshot(path));
+        Image* shot = Image::createWithFile(path);
+        Image* expected = Image::createWithFile(reference);
+        ASSERT_NE(shot, nullptr);
+        ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(shot->getWidth(), width);
+        EXPECT_EQ(shot->getHeight(), height);
+        EXPECT_EQ(shot->getData(), expected->getData());
+    }
 };
 
 TEST_F(ScreenshotTest, SmallSceneMatchesTheStoredReference) {
     runSmallScene();
-    const std::string reference = enginetest::fixture("render/small_scene.png");
-    if (std::getenv("ENGINE_WRITE_REFERENCE")) {
-        ASSERT_TRUE(saveScreenshot(reference));
-    }
-
-    const std::string path = ::testing::TempDir() + "/screenshot_small_scene.png";
-    ASSERT_TRUE(saveScreenshot(path));
-    Image* shot = Image::createWithFile(path);
-    Image* expected = Image::createWithFile(reference);
-    ASSERT_NE(shot, nullptr);
-    ASSERT_NE(expected, nullptr);
-    EXPECT_EQ(shot->getWidth(), 40);
-    EXPECT_EQ(shot->getHeight(), 30);
-    EXPECT_EQ(shot->getData(), expected->getData());
+    expectScreenshotMatches("small_scene.png", 40, 30);
     // Capturing again gives the same bytes and runs no frame.
     const std::uint64_t frames = Director::instance().getTotalFrames();
     EXPECT_EQ(captureScreen()->getData(), captureScreen()->getData());
     EXPECT_EQ(Director::instance().getTotalFrames(), frames);
+}
+
+TEST_F(ScreenshotTest, ScrollViewsMatchTheStoredReference) {
+    runScrollViewScene();
+    expectScreenshotMatches("scroll_views.png", 90, 60);
 }
 
 TEST_F(ScreenshotTest, CrossFadeMixesTheTwoScenesByItsProgress) {
