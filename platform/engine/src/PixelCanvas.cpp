@@ -89,7 +89,24 @@ PixelRect PixelRect::intersection(const PixelRect& o) const {
     return r;
 }
 
-void PixelCanvas::setClipRect(const PixelRect& clip) { m_clip = clip.intersection(PixelRect{0, 0, m_width, m_height}); }
+void PixelCanvas::clipChanged() {
+    const PixelRect whole{0, 0, m_width, m_height};
+    const ClipEdges* clip = currentClip();
+    if (!clip) {
+        m_clip = whole;
+        return;
+    }
+    // The first pixel whose centre is at or after an edge, kept inside the
+    // canvas (far or infinite edges included).
+    auto first = [](float edge, int limit) {
+        const float f = std::ceil(edge - 0.5f);
+        if (!(f > 0)) return 0;
+        return f >= float(limit) ? limit : int(f);
+    };
+    m_clip = PixelRect{first(clip->minX * m_scaleX, m_width), first(clip->minY * m_scaleY, m_height),
+                       first(clip->maxX * m_scaleX, m_width), first(clip->maxY * m_scaleY, m_height)}
+                 .intersection(whole);
+}
 
 PixelRect PixelCanvas::pixelRectFor(const Rect& world) const {
     auto first = [](float edge) { return int(std::ceil(edge - 0.5f)); }; // first centre at or after edge
@@ -314,6 +331,85 @@ void PixelCanvas::popGroupOpacity() {
     for (std::size_t i = 0; i < m_pixels.size(); ++i)
         m_pixels[i] = std::uint8_t((under[i] * (255 - o) + m_pixels[i] * o + 127) / 255);
     m_groups.pop_back();
+}
+
+namespace {
+
+// A segment in world points.
+struct Segment {
+    double ax, ay, bx, by;
+};
+
+// Whether the point (x, y) lies within r of the segment, with the tie rule
+// of the class comment for points exactly r away.
+bool segmentCovers(const Segment& s, double x, double y, double r) {
+    const double ex = s.bx - s.ax, ey = s.by - s.ay;
+    const double length2 = ex * ex + ey * ey;
+    double t = length2 > 0 ? ((x - s.ax) * ex + (y - s.ay) * ey) / length2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double dx = x - (s.ax + t * ex), dy = y - (s.ay + t * ey);
+    const double d2 = dx * dx + dy * dy, r2 = r * r;
+    const double slack = 1e-9 * std::max(1.0, r2);
+    if (d2 < r2 - slack) return true;
+    if (d2 > r2 + slack) return false;
+    const double level = 1e-9 * std::max(1.0, r);
+    return dy < -level || (std::fabs(dy) <= level && dx < 0);
+}
+
+} // namespace
+
+void PixelCanvas::drawPolyline(const std::vector<Point>& points, bool closed, float widthPoints, const Color4B& color,
+                               const BlendFunc& blend) {
+    if (m_width == 0 || m_height == 0 || points.size() < 2) return;
+    if (!(widthPoints > 0) || !std::isfinite(widthPoints) || !(m_scaleX > 0) || !(m_scaleY > 0)) return;
+    for (const Point& p : points)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+
+    std::vector<Segment> segments;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        segments.push_back(Segment{points[i].x, points[i].y, points[i + 1].x, points[i + 1].y});
+    if (closed && points.size() > 2)
+        segments.push_back(Segment{points.back().x, points.back().y, points.front().x, points.front().y});
+
+    const double r = double(widthPoints) / 2, sx = m_scaleX, sy = m_scaleY;
+    // Pixels [x0, x1) × [y0, y1) around a segment grown by r, inside the clip.
+    struct Box {
+        int x0, y0, x1, y1;
+    };
+    auto boxOf = [&](double minX, double minY, double maxX, double maxY) {
+        auto lower = [](double v, int lo, int hi) { return int(std::clamp(std::floor(v), double(lo), double(hi))); };
+        return Box{lower((minX - r) * sx, m_clip.x0, m_clip.x1), lower((minY - r) * sy, m_clip.y0, m_clip.y1),
+                   lower((maxX + r) * sx + 1, m_clip.x0, m_clip.x1), lower((maxY + r) * sy + 1, m_clip.y0, m_clip.y1)};
+    };
+    double minX = points[0].x, minY = points[0].y, maxX = minX, maxY = minY;
+    for (const Point& p : points) {
+        minX = std::min(minX, double(p.x));
+        minY = std::min(minY, double(p.y));
+        maxX = std::max(maxX, double(p.x));
+        maxY = std::max(maxY, double(p.y));
+    }
+    const Box all = boxOf(minX, minY, maxX, maxY);
+    if (all.x1 <= all.x0 || all.y1 <= all.y0) return;
+
+    // Mark the union of the segments first, so that pixels where segments
+    // meet are drawn once.
+    const int w = all.x1 - all.x0;
+    std::vector<std::uint8_t> covered(std::size_t(w) * (all.y1 - all.y0), 0);
+    for (const Segment& s : segments) {
+        const Box b = boxOf(std::min(s.ax, s.bx), std::min(s.ay, s.by), std::max(s.ax, s.bx), std::max(s.ay, s.by));
+        for (int y = b.y0; y < b.y1; ++y) {
+            const double cy = (y + 0.5) / sy;
+            for (int x = b.x0; x < b.x1; ++x) {
+                std::uint8_t& mark = covered[std::size_t(y - all.y0) * w + (x - all.x0)];
+                if (!mark && segmentCovers(s, (x + 0.5) / sx, cy, r)) mark = 1;
+            }
+        }
+    }
+    const std::uint8_t src[4] = {color.r, color.g, color.b, color.a};
+    for (int y = all.y0; y < all.y1; ++y)
+        for (int x = all.x0; x < all.x1; ++x)
+            if (covered[std::size_t(y - all.y0) * w + (x - all.x0)])
+                blendPixel(&m_pixels[(std::size_t(y) * m_width + x) * 4], src, blend);
 }
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/ScrollView.h"
 
 #include "engine/Director.h"
-#include "engine/PixelCanvas.h"
+#include "engine/Canvas.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 
@@ -131,18 +131,12 @@ void ScrollView::onTouchEnded(Touch*, TouchEvent*) { m_dragging = false; }
 void ScrollView::onTouchCancelled(Touch*, TouchEvent*) { m_dragging = false; }
 
 void ScrollView::visit(Canvas& canvas, const AffineTransform& parentToWorld) {
-    auto* pixels = dynamic_cast<PixelCanvas*>(&canvas);
-    if (!pixels || !isVisible()) {
-        Layer::visit(canvas, parentToWorld);
-        return;
-    }
+    if (!isVisible()) return;
+    // The view's rectangle in world points (its bounding box when turned).
     const AffineTransform world = nodeToParentTransform().concat(parentToWorld);
     const Size view = getViewSize();
-    const Rect box = world.apply(Rect{0, 0, view.width, view.height});
-    const PixelRect old = pixels->clipRect();
-    pixels->setClipRect(pixels->pixelRectFor(box).intersection(old));
+    ClipScope clip(canvas, world.apply(Rect{0, 0, view.width, view.height}));
     Layer::visit(canvas, parentToWorld);
-    pixels->setClipRect(old);
 }
 
 } // namespace engine

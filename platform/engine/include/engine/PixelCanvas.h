@@ -21,6 +21,13 @@
 // clamped to 255. The colour mask chooses the channels that are written;
 // clear() obeys it too.
 //
+// Lines: a pixel is covered when its centre lies within half the stroke's
+// width (in points) of a segment; a centre exactly at that distance counts
+// when it lies below the segment, or level with it and to its left, the
+// quads' rule for their bottom and left edges. So a 1-point line along
+// y = 2 covers the row whose centres are at 1.5, and one along the centres
+// at 2.5 covers that row.
+//
 // Everything is integer arithmetic after the coverage test, so the same
 // scene always gives the same bytes.
 #pragma once
@@ -61,10 +68,10 @@ public:
     void setColorMask(const ColorMask& mask) { m_mask = mask; }
     const ColorMask& colorMask() const { return m_mask; }
 
-    // Drawing and clearing touch only the pixels inside the clip rectangle
-    // (the whole canvas at start).
+    // Drawing and clearing touch only the pixels inside the clip rectangle:
+    // the pixels whose centres lie inside the canvas's world clip
+    // (Canvas::pushClip), the whole canvas while it is unclipped.
     const PixelRect& clipRect() const { return m_clip; }
-    void setClipRect(const PixelRect& clip);
     // The pixels whose centres lie in a world rectangle.
     PixelRect pixelRectFor(const Rect& world) const;
 
@@ -87,6 +94,11 @@ public:
     void drawSolidQuad(const Quad& corners, const Color4B colors[4], const BlendFunc& blend) override;
     void pushGroupOpacity(float opacity) override;
     void popGroupOpacity() override;
+    void drawPolyline(const std::vector<Point>& points, bool closed, float widthPoints, const Color4B& color,
+                      const BlendFunc& blend) override;
+
+protected:
+    void clipChanged() override;
 
 private:
     template <class Shade> void fill(const Quad& corners, Shade&& shade);

@@ -2,7 +2,8 @@
 //
 // The scroll view shows the part of its container that lies inside the
 // view size (its content size), with its bottom-left corner at the view's
-// origin; drawing outside the view is clipped on the rasteriser. The
+// origin; drawing outside the view is clipped (a canvas clip of the view's
+// rectangle in world points, its bounding box when turned). The
 // container is a child whose position is the content offset: (0, 0) shows
 // the container's bottom-left corner, and offsets run from the minimum
 // (view size - content size × container scale, per axis, at most 0) to the
