@@ -310,3 +310,97 @@ TEST_F(TimelineTest, AFrameGivenAsBaseValueIsWhatResetShows) {
     manager->resetAnimations("fade", true);
     EXPECT_TRUE(sprite->isFrameDisplayed(loaded));
 }
+
+namespace {
+
+// Reads autoplay.ccbi (an auto-play intro with a callback at time 0, and a
+// nested file whose auto-play fades a picture in, posting at its time 0),
+// writing the delegate's starts and the posted notifications into one
+// journal in the order they happen.
+class AutoPlayTest : public LayoutTest, public AnimationManagerDelegate {
+protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        scene = runningScene();
+        NotificationCenter::instance().addObserver(
+            this,
+            [this](Object* o) {
+                auto* d = dynamic_cast<Dictionary*>(o);
+                events.push_back("posted:" + d->valueForKey("notificationId")->text());
+            },
+            "CCBNotification");
+    }
+    void willPlayAnimationSequenceNamed(NQCCBAnimationManager*, const std::string& name, Node*) override {
+        // Told before anything moved.
+        events.push_back("will:" + name + " star at " + std::to_string(int(star->getPosition().x)) + ", bulb opacity " +
+                         std::to_string(bulb->getOpacity()));
+    }
+
+    bool read() {
+        root = dynamic_cast<TestRoom*>(reader->readFile("autoplay.ccbi", &owner));
+        if (!root) return false;
+        outer = reader->getAnimationManager();
+        if (outer->getNestedManagers().size() != 1) return false;
+        inner = outer->getNestedManagers()[0];
+        star = root->getChildren().at(0);
+        bulb = inner->getRootNode()->getChildren().at(0);
+        scene->addChild(root);
+        return true;
+    }
+
+    Scene* scene = nullptr;
+    layouttest::TestOwner owner;
+    TestRoom* root = nullptr;
+    NQCCBAnimationManager* outer = nullptr;
+    NQCCBAnimationManager* inner = nullptr;
+    Node* star = nullptr;
+    Node* bulb = nullptr;
+    std::vector<std::string> events;
+};
+
+} // namespace
+
+TEST_F(AutoPlayTest, DeferredReadRunsNothingAndLeavesTheStartsToTheOwner) {
+    reader->setDeferAutoPlay(true);
+    ASSERT_TRUE(read()) << reader->getLastError();
+    frame(0.5f);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(star->getPosition(), (Point{10, 20}));
+    EXPECT_EQ(bulb->getOpacity(), 255);
+    EXPECT_FALSE(outer->isAnimationRunning("intro"));
+    EXPECT_FALSE(inner->isAnimationRunning("glowUp"));
+    // Each manager still names its auto-play, and the owner got the nested one.
+    EXPECT_EQ(outer->getAutoPlaySequenceName(), "intro");
+    EXPECT_EQ(inner->getAutoPlaySequenceName(), "glowUp");
+    ASSERT_EQ(owner.registered.size(), 1u);
+    EXPECT_EQ(owner.registered[0].second, inner);
+
+    // The owner, now the delegate, starts them and hears of each start first.
+    for (NQCCBAnimationManager* m : {outer, inner}) {
+        m->setDelegate(this);
+        m->runAnimations(m->getAutoPlaySequenceName());
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"will:intro star at 10, bulb opacity 255", "posted:introStarted",
+                                                "will:glowUp star at 50, bulb opacity 255", "posted:glowStarted"}));
+    EXPECT_EQ(bulb->getOpacity(), 0);
+    frame(0.5f);
+    EXPECT_EQ(star->getPosition(), (Point{55, 50}));
+
+    // The switch stays for the next read.
+    events.clear();
+    ASSERT_TRUE(read()) << reader->getLastError();
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(outer->isAnimationRunning("intro"));
+    EXPECT_FALSE(inner->isAnimationRunning("glowUp"));
+}
+
+TEST_F(AutoPlayTest, ByDefaultEveryAutoPlayStartsDuringTheRead) {
+    EXPECT_FALSE(reader->isAutoPlayDeferred());
+    ASSERT_TRUE(read()) << reader->getLastError();
+    // The nested file's starts when it has been read, the document's at the end.
+    EXPECT_EQ(events, (std::vector<std::string>{"posted:glowStarted", "posted:introStarted"}));
+    EXPECT_EQ(star->getPosition(), (Point{50, 50}));
+    EXPECT_EQ(bulb->getOpacity(), 0);
+    EXPECT_TRUE(outer->isAnimationRunning("intro"));
+    EXPECT_TRUE(inner->isAnimationRunning("glowUp"));
+}

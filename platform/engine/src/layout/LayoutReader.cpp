@@ -662,7 +662,7 @@ Node* LayoutReader::readDocument(const std::string& text, const std::string& fil
     if (!root) return nullptr;
     m_lastRootLoader = builder.rootLoader;
     const std::string autoPlay = manager->getAutoPlaySequenceName();
-    if (!autoPlay.empty()) manager->runAnimations(autoPlay);
+    if (!autoPlay.empty() && !m_deferAutoPlay) manager->runAnimations(autoPlay);
     return root;
 }
 
@@ -676,6 +676,7 @@ Node* LayoutReader::readNested(const std::string& file, const Size& container, N
     LayoutReader* inner = LayoutReader::create(m_library);
     inner->m_spriteOnDemand = m_spriteOnDemand;
     inner->m_spriteAsync = m_spriteAsync;
+    inner->m_deferAutoPlay = m_deferAutoPlay;
     inner->m_resolutionScale = m_resolutionScale;
     inner->m_rootSize = container;
     inner->m_hasRootSize = true;

@@ -7,7 +7,7 @@
 // (LayoutOwner.h); nested layout files become child subtrees with managers
 // of their own; the timelines go to a new animation manager whose root is
 // the document root, and its auto-play timeline starts before the read
-// returns.
+// returns (unless setDeferAutoPlay says to leave it to the owner).
 //
 // Failure promise: a malformed or inconsistent file (bad XML, unknown class
 // or property kind, bad value, keyframe of an unknown node…) returns null;
@@ -61,6 +61,15 @@ public:
     bool isSpriteOnDemand() const { return m_spriteOnDemand; }
     void setSpriteAsync(bool on) { m_spriteAsync = on; }
     bool isSpriteAsync() const { return m_spriteAsync; }
+    // Leaves every auto-play timeline of a read unstarted: the document's and
+    // each nested file's (default off: each starts when its file has been
+    // read). With it on, a read runs nothing, posts nothing and changes no
+    // value a timeline would set; each manager still names its auto-play
+    // timeline (getAutoPlaySequenceName) and the nested files' managers stay
+    // reachable from the outer one (getNestedManagers), so an owner that has
+    // made itself their delegate starts them itself and hears of each start.
+    void setDeferAutoPlay(bool on) { m_deferAutoPlay = on; }
+    bool isAutoPlayDeferred() const { return m_deferAutoPlay; }
     // Multiplies positions and sizes written with unit "scaled" (default 1).
     void setResolutionScale(float scale) { m_resolutionScale = scale; }
     float getResolutionScale() const { return m_resolutionScale; }
@@ -123,6 +132,7 @@ private:
     bool m_reading = false;
     bool m_spriteOnDemand = false;
     bool m_spriteAsync = false;
+    bool m_deferAutoPlay = false;
     float m_resolutionScale = 1;
     Size m_rootSize;
     bool m_hasRootSize = false;
