@@ -82,6 +82,10 @@ bool readFile(const std::string& path, std::string* text) {
 class Session {
 public:
     Session(const Options& options, Transcript& transcript) : m_options(options), m_out(transcript) {}
+    // The engine's message box keeps its handler past the session otherwise.
+    ~Session() { engine::MessageBox::setHandler(nullptr); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     int run(const std::vector<Step>& steps);
 
@@ -111,6 +115,8 @@ private:
     bool m_inBackground = false;
     std::vector<std::string> m_needIds;
     std::vector<std::string> m_toolIds;
+    // The notifications the transcript shows; they end with the session.
+    std::vector<NQS::NotificationRegistration> m_observing;
 };
 
 bool Session::startJavaSide() {
@@ -149,7 +155,7 @@ void Session::startClock() {
 
 void Session::observe() {
     for (const char* name : kObservedNotifications) {
-        NQS::NotificationCenter::m_sharedInstance.addObserver(
+        m_observing.push_back(NQS::NotificationCenter::m_sharedInstance.observe(
             name, this, [this](const std::string& posted, const NQS::NotificationData& data) {
                 std::string line = posted;
                 std::vector<std::pair<std::string, Json>> payload;
@@ -171,7 +177,7 @@ void Session::observe() {
                     }
                 }
                 m_out.event("notification", line, {{"name", jsonString(posted)}, {"payload", jsonObject(payload)}});
-            });
+            }));
     }
     engine::MessageBox::setHandler([this](const engine::MessageBox::Message& message) {
         m_out.event("alert", message.title + ": " + message.text,

@@ -18,11 +18,19 @@ bool NotificationCenter::addObserver(const std::string& name, void* owner, Notif
     if (name.empty() || !owner) return false;
     LockGuard guard(m_mutex);
     auto& owners = m_notificationsDictionary[name];
-    const bool added = owners.emplace(owner, std::move(callback)).second;
+    const bool added = owners.emplace(owner, Registration{std::move(callback), m_lastRegistrationId + 1}).second;
     if (!added) return false;
+    ++m_lastRegistrationId;
     const bool insertedSuccessfully = m_observersDictionary[owner].insert(name).second;
     NQS_ASSERT(insertedSuccessfully);
     return true;
+}
+
+NotificationRegistration NotificationCenter::observe(const std::string& name, void* owner,
+                                                     NotificationCallback callback) {
+    LockGuard guard(m_mutex);
+    if (!NotificationCenter::addObserver(name, owner, std::move(callback))) return {};
+    return NotificationRegistration(this, m_alive, name, owner, m_lastRegistrationId);
 }
 
 void NotificationCenter::removeObserver(void* owner) {
@@ -51,6 +59,15 @@ void NotificationCenter::removeObserver(void* owner, const std::string& name) {
     if (notifDictItr->second.empty()) m_notificationsDictionary.erase(notifDictItr);
 }
 
+void NotificationCenter::removeRegistration(void* owner, const std::string& name, std::uint64_t id) {
+    LockGuard guard(m_mutex);
+    auto notifDictItr = m_notificationsDictionary.find(name);
+    if (notifDictItr == m_notificationsDictionary.end()) return;
+    auto registration = notifDictItr->second.find(owner);
+    if (registration == notifDictItr->second.end() || registration->second.id != id) return;
+    NotificationCenter::removeObserver(owner, name);
+}
+
 void NotificationCenter::postNotification(const std::string& name, void* target) {
     postNotification(name, NotificationData(), target);
 }
@@ -65,7 +82,7 @@ void NotificationCenter::postNotification(const std::string& id, const Notificat
         void* const owner = observer->first;
         if (!target || target == owner) {
             // Call a copy: the callback may remove its own registration.
-            NotificationCallback callback = observer->second;
+            NotificationCallback callback = observer->second.callback;
             callback(id, data);
         }
         // Look again: the callback may have changed the registrations.
@@ -93,6 +110,33 @@ int NotificationCenter::getTotalRegistrationsCount() {
     int total = 0;
     for (const auto& entry : m_notificationsDictionary) total += static_cast<int>(entry.second.size());
     return total;
+}
+
+NotificationRegistration::NotificationRegistration(NotificationRegistration&& other) noexcept
+    : m_center(other.m_center), m_centerAlive(std::move(other.m_centerAlive)), m_name(std::move(other.m_name)),
+      m_owner(other.m_owner), m_id(other.m_id) {
+    other.m_id = 0;
+}
+
+NotificationRegistration& NotificationRegistration::operator=(NotificationRegistration&& other) noexcept {
+    if (this != &other) {
+        reset();
+        m_center = other.m_center;
+        m_centerAlive = std::move(other.m_centerAlive);
+        m_name = std::move(other.m_name);
+        m_owner = other.m_owner;
+        m_id = other.m_id;
+        other.m_id = 0;
+    }
+    return *this;
+}
+
+void NotificationRegistration::reset() {
+    if (m_id == 0) return;
+    const std::uint64_t id = m_id;
+    m_id = 0;
+    if (m_centerAlive.lock()) m_center->removeRegistration(m_owner, m_name, id);
+    m_centerAlive.reset();
 }
 
 } // namespace NQS

@@ -4,13 +4,17 @@
 //
 // A registration is the pair (name, owner); the owner is an opaque handle
 // (normally the observer's own object pointer) that is never dereferenced.
-// Every observer removes its registrations before its owner goes away.
+// Every observer removes its registrations before its owner goes away: an
+// observer that registers with a `this` keeps the NotificationRegistration
+// that observe() returns as a member, and the removal follows its lifetime.
 #pragma once
 
 #include "nqs/notification/RecursiveMutex.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -36,6 +40,42 @@ struct NotificationData {
 // transient: copy what must outlive the call.
 using NotificationCallback = std::function<void(const std::string&, const NotificationData&)>;
 
+class NotificationCenter;
+
+// One (name, owner) registration, removed when this object is destroyed or
+// reset. Movable, not copyable; an empty one (default-built, moved from, or
+// returned for a registration the centre refused) removes nothing. It removes
+// only the registration it made: if that one was already removed (through
+// removeObserver) and the pair registered again by other means, the new one
+// stays. Outliving its centre is harmless: it then removes nothing.
+class NotificationRegistration {
+public:
+    NotificationRegistration() = default;
+    ~NotificationRegistration() { reset(); }
+    NotificationRegistration(NotificationRegistration&& other) noexcept;
+    NotificationRegistration& operator=(NotificationRegistration&& other) noexcept;
+    NotificationRegistration(const NotificationRegistration&) = delete;
+    NotificationRegistration& operator=(const NotificationRegistration&) = delete;
+
+    // Removes the registration now; the object is empty afterwards.
+    void reset();
+    // Whether it holds a registration (which may since have been removed
+    // through removeObserver).
+    explicit operator bool() const { return m_id != 0; }
+
+private:
+    friend class NotificationCenter;
+    NotificationRegistration(NotificationCenter* center, std::weak_ptr<void> centerAlive, std::string name, void* owner,
+                             std::uint64_t id)
+        : m_center(center), m_centerAlive(std::move(centerAlive)), m_name(std::move(name)), m_owner(owner), m_id(id) {}
+
+    NotificationCenter* m_center = nullptr;
+    std::weak_ptr<void> m_centerAlive; // expires with the centre
+    std::string m_name;
+    void* m_owner = nullptr;
+    std::uint64_t m_id = 0; // 0: empty
+};
+
 class NotificationCenter {
 public:
     // The one centre of the system. Tests may build their own.
@@ -49,6 +89,10 @@ public:
     // False, storing nothing, for an empty name, a null owner or a pair that
     // is already registered (the first callback stays).
     virtual bool addObserver(const std::string& name, void* owner, NotificationCallback callback);
+    // As addObserver, the registration being removed when the returned object
+    // goes; an empty object when addObserver would return false. Keep it:
+    // a discarded result removes the registration at once.
+    [[nodiscard]] NotificationRegistration observe(const std::string& name, void* owner, NotificationCallback callback);
     // Every registration of owner; nothing when it has none.
     virtual void removeObserver(void* owner);
     // The one registration (name, owner); nothing when absent.
@@ -74,11 +118,25 @@ public:
     int getTotalRegistrationsCount();
 
 private:
+    friend class NotificationRegistration;
+
+    struct Registration {
+        NotificationCallback callback;
+        std::uint64_t id; // never 0; tells a NotificationRegistration its own entry
+    };
+
+    // The registration (name, owner) if its id is still id.
+    void removeRegistration(void* owner, const std::string& name, std::uint64_t id);
+
     // (name, owner) is here exactly when name is in owner's set below; no
     // empty owner map and no empty name set is ever kept.
-    std::map<std::string, std::map<void*, NotificationCallback>> m_notificationsDictionary;
+    std::map<std::string, std::map<void*, Registration>> m_notificationsDictionary;
     std::map<void*, std::set<std::string>> m_observersDictionary;
-    RecursiveMutex m_mutex; // guards both maps
+    std::uint64_t m_lastRegistrationId = 0;
+    RecursiveMutex m_mutex; // guards both maps and the last id
+    // Expires when the centre is destroyed, so a registration that outlives
+    // it knows not to reach it.
+    std::shared_ptr<void> m_alive{std::make_shared<char>(0)};
 };
 
 } // namespace NQS

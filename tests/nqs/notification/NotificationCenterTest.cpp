@@ -4,9 +4,11 @@
 #include <engine/String.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -14,6 +16,7 @@
 
 using NQS::NotificationCenter;
 using NQS::NotificationData;
+using NQS::NotificationRegistration;
 
 namespace {
 
@@ -204,6 +207,112 @@ TEST_F(NotificationCenterTest, PostFromAnotherThreadWaitsForDeliveryInProgress) 
     second.join();
     EXPECT_FALSE(deliveredEarly);
     EXPECT_TRUE(secondDelivered);
+}
+
+namespace {
+
+// An observer that registers with its own `this` and reads its own state
+// when called, as a screen does: a call after it is gone reads freed memory.
+struct Screen {
+    // Registers under owner, or under the screen's own address when null.
+    Screen(NotificationCenter& centre, std::vector<std::string>& calls, std::string name, void* owner = nullptr)
+        : m_name(std::move(name)),
+          m_levelUp(centre.observe(
+              "LevelUp", owner ? owner : this,
+              [this, &calls](const std::string&, const NotificationData&) { calls.push_back(m_name); })) {}
+
+    std::string m_name;
+    NotificationRegistration m_levelUp;
+};
+
+} // namespace
+
+TEST_F(NotificationCenterTest, ARegistrationEndsWithItsOwner) {
+    auto screen = std::make_unique<Screen>(centre, calls, "cover");
+    EXPECT_TRUE(screen->m_levelUp);
+    centre.postNotification("LevelUp");
+    EXPECT_EQ(calls, std::vector<std::string>{"cover"});
+
+    screen.reset();
+    centre.postNotification("LevelUp");
+    EXPECT_EQ(calls, std::vector<std::string>{"cover"});
+    EXPECT_EQ(centre.getTotalRegistrationsCount(), 0);
+    EXPECT_EQ(centre.getObserverObjectsCount(), 0);
+    EXPECT_EQ(centre.getRegisteredNotificationsCount(), 0);
+}
+
+TEST_F(NotificationCenterTest, ARegistrationMovesAndRemovesOnlyItsOwnEntry) {
+    auto noop = [](const std::string&, const NotificationData&) {};
+    // Moved along as a vector of them grows: still one registration each.
+    std::vector<NotificationRegistration> kept;
+    for (int i = 0; i < 3; ++i) kept.push_back(centre.observe("n", owner(i), noop));
+    EXPECT_EQ(centre.getTotalRegistrationsCount(), 3);
+    NotificationRegistration moved = std::move(kept[0]);
+    EXPECT_FALSE(kept[0]);
+    kept[0].reset(); // empty: nothing
+    EXPECT_EQ(centre.getTotalRegistrationsCount(), 3);
+    moved = std::move(kept[1]); // the one it held goes, the new one stays
+    EXPECT_EQ(centre.getTotalRegistrationsCount(), 2);
+    moved.reset();
+    EXPECT_EQ(centre.getTotalRegistrationsCount(), 1);
+
+    // A refused registration is empty and leaves the first one alone.
+    {
+        NotificationRegistration duplicate = centre.observe("n", C(), noop);
+        EXPECT_FALSE(duplicate);
+        EXPECT_FALSE(centre.observe("", A(), noop));
+        EXPECT_FALSE(centre.observe("n", nullptr, noop));
+    }
+    EXPECT_EQ(centre.getTotalRegistrationsCount(), 1);
+
+    // Removed by other means and the pair registered again: the new entry is
+    // not the registration's to remove.
+    centre.removeObserver(C());
+    listen("n", C());
+    kept[2].reset();
+    centre.postNotification("n");
+    EXPECT_EQ(calls, std::vector<std::string>{"C"});
+
+    // Outliving its centre: nothing to remove, nothing touched.
+    auto own = std::make_unique<NotificationCenter>();
+    NotificationRegistration orphan = own->observe("n", A(), noop);
+    own.reset();
+    orphan.reset();
+}
+
+TEST_F(NotificationCenterTest, AnOwnerGoneDuringADeliveryIsSkippedAndTheOthersServed) {
+    // A's callback ends the screen at B; C is still served, in order.
+    std::unique_ptr<Screen> screen;
+    ASSERT_TRUE(centre.addObserver("LevelUp", A(), [&](const std::string&, const NotificationData&) {
+        calls.push_back("A");
+        screen.reset();
+    }));
+    listen("LevelUp", C());
+    screen = std::make_unique<Screen>(centre, calls, "B", B());
+    centre.postNotification("LevelUp");
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(screen, nullptr);
+    EXPECT_EQ(centre.getTotalRegistrationsCount(), 2);
+
+    // A screen that ends itself from its own callback.
+    calls.clear();
+    centre.removeObserver(A());
+    struct SelfClosing {
+        SelfClosing(NotificationCenter& centre, std::unique_ptr<SelfClosing>& holder, std::vector<std::string>& calls)
+            : registration(
+                  centre.observe("LevelUp", this, [&holder, &calls](const std::string&, const NotificationData&) {
+                      calls.push_back("closing");
+                      holder.reset();
+                  })) {}
+        NotificationRegistration registration;
+    };
+    std::unique_ptr<SelfClosing> closing;
+    closing = std::make_unique<SelfClosing>(centre, closing, calls);
+    centre.postNotification("LevelUp");
+    centre.postNotification("LevelUp");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "closing"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "C"), 2);
+    EXPECT_EQ(centre.getTotalRegistrationsCount(), 1);
 }
 
 TEST(NotificationCenterShared, IsOneStaticCentre) {
