@@ -171,6 +171,8 @@ bool GameCharacter::build(qvzorb::QVDictionary* configuration) {
     const bool levelsBuilt =
         checked("Levels", m_levelManager.build(configuration->objectForKey<qvzorb::QVArray*>("Levels"), *m_scores));
     ok = levelsBuilt && ok;
+    if (levelsBuilt)
+        ok = m_levelManager.checkScoreMaximums(NeedManager::collectSimpleNeedIds(section("Needs")), *m_scores) && ok;
     ok = checked("Tools", m_toolManager.build(section("Tools"), *m_scores)) && ok;
     // The needs take their capacities from the levels: without a level table
     // that names every need there is nothing to build them with.
@@ -590,12 +592,10 @@ int GameCharacter::getClickForCoinValue() { return m_influenceManager.getClickFo
 
 void GameCharacter::increaseCurrency(int amount) {
     QV_ASSERT(m_currency);
-    const long long before = m_currency->getValue();
     m_currency->increaseValue(amount);
-    // What the balance really changed by: the score's bounds may have taken
-    // part of the amount, or all of it.
-    const long long credited = m_currency->getValue() - before;
-    NotificationPayload payload({{"amount", std::to_string(credited)}});
+    // The change asked for, also when the score's bounds let less or none
+    // of it through: observers read the balance itself for the result.
+    NotificationPayload payload({{"amount", std::to_string(amount)}});
     postNotification("CurrencyChanged", payload.get());
 }
 

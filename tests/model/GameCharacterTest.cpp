@@ -1,6 +1,10 @@
 #include "ModelTest.h"
 
+#include "engine/PropertyList.h"
 #include "nqs/services/GameLevelData.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace modeltest {
 namespace {
@@ -232,6 +236,70 @@ TEST_F(GameCharacterTest, ScoresAreReadAndWrittenByIdAndResetAllRestartsTheLevel
     EXPECT_EQ(100, pet.getCurrencyAmount());
     EXPECT_EQ(100, pet.getNeedCapacity("Hunger"));
     EXPECT_EQ(100, pet.getNeedValue("Hunger"));
+}
+
+// A relaunch reads every score back before the level table is built: XP within
+// a level must survive the game data's own bound.
+TEST_F(GameCharacterTest, RelaunchKeepsTheXpEarnedWithinALevel) {
+    GameCharacter& pet = buildCharacter();
+    pet.applyInfluence("xp", 100);
+    pet.applyInfluence("xp", 118);
+    ASSERT_EQ(2, pet.getCurrentLevel());
+    ASSERT_EQ(118, pet.getXp());
+
+    character.reset();
+    gameData = std::make_unique<NQS::GameDataManager>(persistency, clock);
+    ASSERT_TRUE(
+        gameData->loadConfiguration(engine::Dictionary::createWithContentsOfFile(fixturePath("GameData.plist"))));
+    GameCharacter& relaunched = buildCharacter();
+    EXPECT_EQ(2, relaunched.getCurrentLevel());
+    EXPECT_EQ(118, relaunched.getXp());
+    EXPECT_EQ(120, relaunched.getLevelUpPoints());
+}
+
+// The mistake behind lost XP: a game-data maximum below what the level table
+// raises the score to. The fixture's table runs to 215 points and a Hunger
+// capacity of 145.
+TEST_F(GameCharacterTest, ScoreMaximumBelowTheLevelTableFailsTheBuild) {
+    std::ifstream file(fixturePath("GameData.plist"));
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string fixture = text.str();
+    struct Case {
+        std::string from, to;
+        std::vector<std::string> alerts;
+    };
+    const std::string title = "Level Configuration Error: ";
+    const Case cases[] = {
+        {"<integer>0</integer><key>MaxValue</key><integer>1000</integer>",
+         "<integer>0</integer><key>MaxValue</key><integer>100</integer>",
+         {title + "The game data gives the score xp the maximum 100, below 215, the highest value the level table "
+                  "gives it\n"}},
+        {"<key>Hunger</key><dict><key>InitialValue</key><integer>100</integer>",
+         "<key>Hunger</key><dict><key>InitialValue</key><integer>100</integer><key>MaxValue</key><integer>144</"
+         "integer>",
+         {title + "The game data gives the score Hunger the maximum 144, below 145, the highest value the level table "
+                  "gives it\n"}},
+        {"<key>Hunger</key><dict><key>InitialValue</key><integer>100</integer>",
+         "<key>Hunger</key><dict><key>InitialValue</key><integer>100</integer><key>MaxValue</key><integer>145</"
+         "integer>",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string patched = fixture;
+        const std::size_t at = patched.find(c.from);
+        ASSERT_NE(std::string::npos, at);
+        patched.replace(at, c.from.size(), c.to);
+        character.reset();
+        persistency.values.clear();
+        gameData = std::make_unique<NQS::GameDataManager>(persistency, clock);
+        ASSERT_TRUE(
+            gameData->loadConfiguration(dynamic_cast<engine::Dictionary*>(engine::PropertyList::parse(patched))));
+        alerts.clear();
+        buildCharacter(c.alerts.empty());
+        EXPECT_EQ(c.alerts, alerts);
+    }
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "core/qvzorb/QVArray.h"
 #include "core/qvzorb/QVDictionary.h"
 #include "model/GameCharacterCallbacks.h"
+#include "nqs/gamedata/Score.h"
 #include "nqs/gamedata/ScoreInterface.h"
 #include "core/log/qvAssert.h"
 
 #include <algorithm>
+#include <climits>
+#include <map>
 
 namespace {
 
@@ -91,6 +94,36 @@ bool LevelManager::checkNeedCapacities(const std::list<std::string>& needIds) co
                 ok = false;
             }
         }
+    }
+    return ok;
+}
+
+bool LevelManager::checkScoreMaximums(const std::list<std::string>& needIds, NQS::ScoresInterface& scores) const {
+    std::map<std::string, int> highest{{"xp", INT_MIN}};
+    for (const std::string& needId : needIds) highest.emplace(needId, INT_MIN);
+    for (int index = 1; index <= lastEntryIndex(); ++index) {
+        qvzorb::QVDictionary* dictionary = entry(index);
+        Level level(index);
+        // A bad entry has been reported by the build.
+        if (!dictionary || !level.build(dictionary)) return false;
+        highest["xp"] = std::max(highest["xp"], level.getLevelUpPoints());
+        for (const std::string& needId : needIds) {
+            if (level.hasNeedCapacity(needId))
+                highest[needId] = std::max(highest[needId], level.getNeedCapacity(needId));
+        }
+    }
+    bool ok = true;
+    for (const auto& [id, value] : highest) {
+        if (value == INT_MIN || !scores.exists(id)) continue;
+        NQS::ScoreInterface& score = scores.getScore(id);
+        // The game data's bound, which the table's own moves leave alone.
+        auto* created = dynamic_cast<NQS::Score*>(&score);
+        const int maximum = created ? created->getConfiguredMaxValue() : score.getMaxValue();
+        if (maximum >= value) continue;
+        qv_alert_user(kTitle, "The game data gives the score " + id + " the maximum " + std::to_string(maximum) +
+                                  ", below " + std::to_string(value) +
+                                  ", the highest value the level table gives it\n");
+        ok = false;
     }
     return ok;
 }

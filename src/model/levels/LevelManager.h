@@ -41,6 +41,13 @@ public:
     // True when every entry of the table lists a capacity for every one of
     // needIds; alerts each missing one under "Level Configuration Error".
     bool checkNeedCapacities(const std::list<std::string>& needIds) const;
+    // The table raises "xp" (to each level's points) and the score of every
+    // one of needIds (to its capacities) at run time, but a stored value is
+    // clamped to the game data's maximum before the table is read: a maximum
+    // below the table's highest value loses progress at every start. True
+    // when none lies below; alerts each one that does under "Level
+    // Configuration Error". Ids the scores lack are left to their owners.
+    bool checkScoreMaximums(const std::list<std::string>& needIds, NQS::ScoresInterface& scores) const;
 
     // The only way XP changes during play. Reaching the level-up points moves
     // one level up (the surplus is dropped); going below 0 moves one level

@@ -22,6 +22,7 @@ bool Score::getSaveTime(boost::posix_time::ptime& time) const { return m_interna
 float Score::getPercentValue() const { return m_internal.getPercentValue(); }
 void Score::reset() { m_internal.reset(); }
 int Score::getMaxValue() const { return m_internal.getMaxValue(); }
+int Score::getConfiguredMaxValue() const { return m_internal.getConfiguredMaxValue(); }
 void Score::setMaxValue(int max) { m_internal.setMaxValue(max); }
 int Score::getMinValue() const { return m_internal.getMinValue(); }
 void Score::setMinValue(int min) { m_internal.setMinValue(min); }
@@ -31,7 +32,7 @@ ScoreInternal::ScoreInternal(const std::string& id, int initialValue, bool isDim
                              Clock& clock)
     : m_id(id), m_initialValue(initialValue), m_isDiminishing(isDiminishing), m_useLeaderboard(useLeaderboard),
       m_value(storedValue), m_previousValue(storedValue), m_minValue(minValue), m_maxValue(maxValue),
-      m_persistency(persistency), m_clock(clock) {}
+      m_configuredMaxValue(maxValue), m_persistency(persistency), m_clock(clock) {}
 
 void ScoreInternal::setValue(int value) {
     m_persistency.saveScoreSaveTime(m_id, m_clock.getLocalTime());

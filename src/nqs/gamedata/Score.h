@@ -30,6 +30,9 @@ public:
     float getPercentValue() const override;
     void reset() override;
     int getMaxValue() const override;
+    // The maximum the score was created with (the game data's); users such
+    // as the level table move the working maximum, never this one.
+    int getConfiguredMaxValue() const;
     void setMaxValue(int max) override;
     int getMinValue() const override;
     void setMinValue(int min) override;
@@ -64,6 +67,7 @@ public:
     float getPercentValue() const;
     void reset();
     int getMaxValue() const { return m_maxValue; }
+    int getConfiguredMaxValue() const { return m_configuredMaxValue; }
     void setMaxValue(int max);
     int getMinValue() const { return m_minValue; }
     void setMinValue(int min);
@@ -98,6 +102,7 @@ private:
     int m_previousValue;
     int m_minValue;
     int m_maxValue;
+    const int m_configuredMaxValue;
     // Ordered by address: a fixed evaluation order that carries no meaning.
     std::set<MilestoneInternal*> m_boundMilestones;
     GameDataPersistencyInterface& m_persistency;
