@@ -18,7 +18,9 @@ constexpr int kFirstHourShown = 9;
 constexpr int kLastHourShown = 20;
 constexpr const char* kAlertTitle = "Notifications Configuration Error";
 
-bool validHour(int hour) { return hour >= 0 && hour <= 23; }
+// 24 is allowed: it names midnight at the end of the day, a fire time the
+// window then refuses, so such a reminder builds and never goes out.
+bool validHour(int hour) { return hour >= 0 && hour <= 24; }
 
 } // namespace
 
@@ -164,7 +166,6 @@ bool DayAndHourNotification::build(qvzorb::QVDictionary* entry) {
     bool own = QVDictUtils::readIntFromDictionary(entry, m_identifier, "DayOfWeek", false, m_dayOfWeek);
     own = QVDictUtils::readIntFromDictionary(entry, m_identifier, "HourOfDay", false, m_hourOfDay) && own;
     own = QVDictUtils::readIntFromDictionary(entry, m_identifier, "HasntPlayedDays", true, m_hasntPlayedDays) && own;
-    // Hour 24 would fall on the next day's midnight, outside the window.
     own = own && validHour(m_hourOfDay) && m_dayOfWeek >= 1 && m_dayOfWeek <= 7;
     ok = ok && own;
     if (!ok) {

@@ -16,6 +16,13 @@ int saturatedAdd(int quantity, long long delta) {
 
 } // namespace
 
+bool IWalletStorage::tryReadKey(const std::string& key, int& value) {
+    const int stored = readKey(key);
+    if (stored == -1) return false;
+    value = stored;
+    return true;
+}
+
 Wallet::Wallet(const std::string& type, int initialValue, IWalletStorage& storage)
     : m_quantity(initialValue), m_type(type), m_storage(storage) {
     // The store's presence answer, not a sentinel: a stored -1 is a real

@@ -14,8 +14,10 @@ public:
     virtual int readKey(const std::string& key) = 0;
     virtual void saveKey(const std::string& key, int value) = 0;
     // As readKey, but tells a stored -1 from a missing key: false, with
-    // value untouched, when nothing is stored.
-    virtual bool tryReadKey(const std::string& key, int& value) = 0;
+    // value untouched, when nothing is stored. The default has only
+    // readKey's answer and so takes a -1 for nothing stored; a storage that
+    // knows better (WalletStorage) overrides it.
+    virtual bool tryReadKey(const std::string& key, int& value);
 };
 
 class Wallet {

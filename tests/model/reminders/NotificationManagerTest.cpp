@@ -176,6 +176,40 @@ TEST_F(Reminders, AutomaticKindsComputeTheirFireTimes) {
     }
 }
 
+// Hour 24 is a valid setting: its fire time is midnight of the next day,
+// which the window then refuses; a configuration with it still builds.
+TEST_F(Reminders, HourOfDayRunsFromZeroToTwentyFour) {
+    const std::string common = "<key>Message</key><string>m</string><key>Location</key><string>room</string>";
+    const std::string kinds[] = {
+        "<key>Type</key><string>DayAndHour</string><key>DayOfWeek</key><integer>4</integer>",
+        "<key>Type</key><string>DelayAndHour</string><key>DelayInDays</key><integer>0</integer>",
+    };
+    for (const std::string& kind : kinds) {
+        for (auto [hour, valid] : {std::pair<int, bool>{0, true}, {23, true}, {24, true}, {-1, false}, {25, false}}) {
+            SCOPED_TRACE(kind + " hour " + std::to_string(hour));
+            alerts.clear();
+            manager.init();
+            const std::string entry = "<key>A</key><dict>" + common + kind + "<key>HourOfDay</key><integer>" +
+                                      std::to_string(hour) + "</integer></dict>";
+            EXPECT_EQ(valid, manager.build(dict(entry)));
+            EXPECT_EQ(valid ? std::vector<std::string>{}
+                            : std::vector<std::string>{"Notifications Configuration Error: Missing attributes for A\n"},
+                      alerts);
+        }
+    }
+    // Asked on a Wednesday (the DayAndHour's own weekday) at 08:00: hour 24
+    // falls on Thursday at 00:00, outside the window, and nothing goes out.
+    for (const std::string& kind : kinds) {
+        build("<key>A</key><dict>" + common + kind + "<key>HourOfDay</key><integer>24</integer></dict>");
+        Notification::m_count = 0;
+        javatest::clearCalls();
+        setNow(utc(2026, 6, 3, 8));
+        manager.scheduleAutoNotifications(kName);
+        EXPECT_TRUE(scheduled().empty()) << kind;
+        EXPECT_EQ(Notification::m_count, 0);
+    }
+}
+
 TEST_F(Reminders, RepeatsAreCopiesDaysApartCountedOnce) {
     build(manual("X", "<key>Repeats</key><integer>3</integer><key>DaysBetweenRepeats</key><integer>2</integer>",
                  "#babyName, #babyName!") +
@@ -231,7 +265,7 @@ TEST_F(Reminders, ConfigurationErrorsAreAlertedAndFailTheBuild) {
          {title + "Missing attributes for A\n", title + "Missing attributes for A\n"}},
         {"<key>A</key><dict>" + head +
              "<key>Type</key><string>DayAndHour</string><key>DayOfWeek</key><integer>1</integer>"
-             "<key>HourOfDay</key><integer>24</integer></dict>",
+             "<key>HourOfDay</key><integer>25</integer></dict>",
          {title + "Missing attributes for A\n"}},
         {"<key>A</key><dict>" + head +
              "<key>Type</key><string>DayAndHour</string><key>DayOfWeek</key><integer>8</integer>"

@@ -152,16 +152,22 @@ TEST_F(ConsumptionTest, BuyingNeedsThePriceAndAddsTheIncreaseUnits) {
     EXPECT_EQ(-1, pet.getToolCount("Soap"));
 }
 
-TEST_F(ConsumptionTest, CurrencyChangedCarriesTheAmountReallyCredited) {
+// The notification carries the change asked for; the balance shows what the
+// score's bounds let through.
+TEST_F(ConsumptionTest, CurrencyChangedCarriesTheRequestedAmount) {
     GameCharacter& pet = buildCharacter(); // 100 coins, bounds 0..100000
-    const std::vector<std::pair<int, std::string>> table = {
-        {5, "5"}, {-30, "-30"}, {-100, "-75"}, {-1, "0"}, {100001, "100000"}};
-    for (const auto& [amount, credited] : table) {
+    const struct {
+        int amount;
+        const char* posted;
+        int balance;
+    } table[] = {{5, "5", 105}, {-30, "-30", 75},           {-100, "-100", 0},
+                 {-1, "-1", 0}, {100001, "100001", 100000}, {5, "5", 100000}};
+    for (const auto& row : table) {
         posts.clear();
-        pet.increaseCurrency(amount);
-        EXPECT_EQ(credited, postsOf("CurrencyChanged").at(0).payload["amount"]) << amount;
+        pet.increaseCurrency(row.amount);
+        EXPECT_EQ(row.posted, postsOf("CurrencyChanged").at(0).payload["amount"]) << row.amount;
+        EXPECT_EQ(row.balance, pet.getCurrencyAmount()) << row.amount;
     }
-    EXPECT_EQ(100000, pet.getCurrencyAmount());
 }
 
 TEST_F(ConsumptionTest, GeneratedCoinsAreImmediateOnlyInTheImmediateMode) {

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <unistd.h>
 
@@ -89,6 +90,34 @@ TEST_F(Wallets, FirstReadStoresTheInitialValueAndPurchasesAddUp) {
     // A type without an initial value starts at 0; quantities may go negative.
     EXPECT_EQ(manager.decrementWallet("stars", 3), -3);
     EXPECT_EQ(stored("stars"), "-3");
+}
+
+// A storage with the two operations alone: nothing stored reads -1, as the
+// key/value store's wallets do.
+class TwoOperationStorage : public NQS::IWalletStorage {
+public:
+    int readKey(const std::string& key) override {
+        auto itr = values.find(key);
+        return itr == values.end() ? -1 : itr->second;
+    }
+    void saveKey(const std::string& key, int value) override { values[key] = value; }
+    std::map<std::string, int> values;
+};
+
+TEST_F(Wallets, AStorageWithOnlyReadAndSaveWorks) {
+    TwoOperationStorage storage;
+    storage.values["coins"] = 120;
+    NQS::WalletManager manager(storage, m_path);
+    EXPECT_EQ(manager.getWalletQuantity("coins"), 120);
+    EXPECT_EQ(manager.getWalletQuantity("gems"), 2);
+    EXPECT_EQ(storage.values.at("gems"), 2);
+    manager.newPurchase("coinspack");
+    EXPECT_EQ(storage.values.at("coins"), 320);
+    // Without a presence answer of its own, a stored -1 reads as nothing
+    // stored and the initial value takes its place.
+    storage.values["stars"] = -1;
+    EXPECT_EQ(manager.getWalletQuantity("stars"), 0);
+    EXPECT_EQ(storage.values.at("stars"), 0);
 }
 
 TEST_F(Wallets, AStoredQuantityWinsOverTheInitialValueEvenMinusOne) {
