@@ -484,6 +484,16 @@ const std::vector<Verb>& verbs() {
              s.reportStatus();
              return Outcome::ran;
          }},
+        {"pause", "", 0, 0,
+         "wait for a line (or the end) on standard input; everything before is saved, so a test can kill the app here",
+         Verb::kWhileInBackground | Verb::kReport, nullptr,
+         [](Session&, const Step&) {
+             // The step line is already out (the transcript flushes each event).
+             int c;
+             while ((c = std::getchar()) != EOF && c != '\n') {
+             }
+             return Outcome::ran;
+         }},
     };
     return table;
 }

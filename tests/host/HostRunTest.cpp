@@ -8,9 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <csignal>
+#include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -60,6 +66,53 @@ protected:
             result.events.push_back(event);
         }
         return result;
+    }
+
+    // Runs the host on a script that ends in a pause step, kills it with
+    // SIGKILL as soon as the transcript shows that step (every step before it
+    // has finished), and returns the text transcript up to there.
+    std::string runAndKillAtPause(const std::string& script, const std::string& extra = "") {
+        int out[2], in[2];
+        EXPECT_EQ(pipe(out), 0);
+        EXPECT_EQ(pipe(in), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 2);
+        posix_spawn_file_actions_addclose(&actions, in[1]);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::string state = m_dir + "/state";
+        std::string scriptPath = write("script.txt", script);
+        std::vector<std::string> words{PET_HOST_BINARY, "--state", state, "--script", scriptPath};
+        std::istringstream more(extra);
+        for (std::string word; more >> word;) {
+            words.push_back(word);
+        }
+        std::vector<char*> argv;
+        for (std::string& word : words) {
+            argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        EXPECT_EQ(posix_spawn(&child, PET_HOST_BINARY, &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(in[0]);
+        close(out[1]);
+
+        std::string text;
+        char buffer[4096];
+        ssize_t n;
+        while (text.find("step         pause") == std::string::npos && (n = read(out[0], buffer, sizeof buffer)) > 0) {
+            text.append(buffer, static_cast<size_t>(n));
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(out[0]);
+        close(in[1]);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the host did not reach the pause\n" << text;
+        return text;
     }
 
     static std::vector<pt::ptree> ofKind(const HostOutput& run, const std::string& kind) {
@@ -150,6 +203,33 @@ TEST_F(HostRun, MissingOrMalformedModelConfigurationIsTheModelsAlertNotACrash) {
         EXPECT_EQ(alerts[0].get<std::string>("title"), "Game Model Configuration Error") << c.name;
         EXPECT_NE(alerts[0].get<std::string>("text").find("GameModelConfiguration"), std::string::npos) << c.name;
     }
+}
+
+TEST_F(HostRun, AKillRightAfterAPurchaseAndABackgroundStepLosesNothing) {
+    std::string killed = runAndKillAtPause("status\nbuy RubberDuck\nbackground\nadvance 2h\npause\n", "--fresh");
+    ASSERT_NE(killed.find("coins 200"), std::string::npos) << killed;
+    const std::string scheduled = "reminder     scheduled ";
+    size_t at = killed.find(scheduled);
+    ASSERT_NE(at, std::string::npos) << killed;
+    std::string reminder =
+        killed.substr(at + scheduled.size(), killed.find(' ', at + scheduled.size()) - at - scheduled.size());
+
+    HostOutput relaunched = run("status\n");
+    ASSERT_EQ(relaunched.status, 0) << relaunched.output;
+    ASSERT_EQ(ofKind(relaunched, "continue").size(), 1u) << relaunched.output;
+    EXPECT_EQ(ofKind(relaunched, "continue")[0].get<std::string>("clock"), "2027-01-04 11:30:00");
+    auto statuses = ofKind(relaunched, "status");
+    ASSERT_EQ(statuses.size(), 2u) << relaunched.output;
+    EXPECT_EQ(statuses[1].get<int>("coins"), 170) << relaunched.output;
+    EXPECT_EQ(statuses[1].get<int>("tools.RubberDuck"), -1) << relaunched.output; // bought: no count from now on
+    EXPECT_TRUE(ofKind(relaunched, "state").empty()) << relaunched.output;        // nothing was damaged
+    // The background step's user data survived too: the relaunch calls back the reminder it scheduled.
+    bool cancelled = false;
+    for (const pt::ptree& r : ofKind(relaunched, "reminder")) {
+        cancelled = cancelled || (r.get<std::string>("method") == "removeNotification" &&
+                                  r.get_child("args").front().second.get_value<std::string>() == reminder);
+    }
+    EXPECT_TRUE(cancelled) << reminder << "\n" << relaunched.output;
 }
 
 } // namespace
