@@ -33,7 +33,20 @@ namespace {
 // starts here can leave and return within the reminder window.
 constexpr std::int64_t kFirstStartMs = 1799055000LL * 1000; // 2027-01-04 09:30:00 UTC
 const char* const kClockKey = "Host.clockMilliseconds";
-const char* const kStateFile = "java-state.properties";
+
+// What survives the app: each store is one small file in the state folder,
+// written through by the Java side whenever one of its keys changes.
+struct Store {
+    const char* prefix;
+    const char* file;
+};
+const Store kStores[] = {
+    {"UserDataService.", "user-data.properties"},
+    {"KeyValueStorage.", "key-value-storage.properties"},
+    {"Host.", "clock.properties"},
+};
+// The single file an earlier host wrote at the end of a run.
+const char* const kEarlierStateFile = "java-state.properties";
 
 // What the model, the game data and the services post that a player would
 // notice; the host observes these by name.
@@ -98,8 +111,9 @@ private:
     void settle();
     void reportJavaCalls();
     void reportStatus();
-    bool saveState();
-    std::string statePath() const { return m_options.stateDir + "/" + kStateFile; }
+    bool openStores();
+    bool saveClock();
+    std::string statePath(const char* file) const { return m_options.stateDir + "/" + file; }
 
     // Ids the status lines show, from the configuration the model was built from.
     void readIds();
@@ -125,18 +139,41 @@ bool Session::startJavaSide() {
         m_out.event("error", "cannot start the Java side: " + error, {{"message", jsonString(error)}});
         return false;
     }
-    if (m_options.fresh) {
-        std::remove(statePath().c_str());
-    }
-    if (!javaside::loadState(statePath(), &error)) {
-        m_out.event("error", "cannot read the saved state " + statePath() + ": " + error,
-                    {{"message", jsonString(error)}});
+    if (!openStores()) {
         return false;
     }
     // The content folder is the app's assets, for the Java services and the engine alike.
     javaside::setState("RepositoryService.assetsDir", m_options.contentDir);
     engine::FileUtils::instance().setContentRoot(m_options.contentDir);
     engine::FileUtils::instance().setWritablePath(m_options.stateDir);
+    return true;
+}
+
+bool Session::openStores() {
+    for (const Store& store : kStores) {
+        std::string path = statePath(store.file);
+        if (m_options.fresh) {
+            std::remove(path.c_str());
+        }
+        std::vector<std::string> setAside;
+        std::string error;
+        if (!javaside::persistState(store.prefix, path, &setAside, &error)) {
+            m_out.event("error", "cannot keep the saved state in " + path + ": " + error,
+                        {{"file", jsonString(path)}, {"message", jsonString(error)}});
+            return false;
+        }
+        for (const std::string& note : setAside) {
+            m_out.event("state", "damaged state set aside: " + note,
+                        {{"file", jsonString(path)}, {"message", jsonString(note)}});
+        }
+    }
+    struct stat info;
+    if (!m_options.fresh && stat(statePath(kEarlierStateFile).c_str(), &info) == 0) {
+        m_out.event("state",
+                    statePath(kEarlierStateFile) + " was written by an earlier host and is not read; the game goes on "
+                                                   "from the files beside it",
+                    {{"file", jsonString(statePath(kEarlierStateFile))}});
+    }
     return true;
 }
 
@@ -381,12 +418,12 @@ Verb::Outcome Session::refuse(const Step& step, const std::string& why) {
     return Verb::Outcome::stop;
 }
 
-bool Session::saveState() {
-    javaside::setState(kClockKey, std::to_string(qvzorb::TimeSource::nowMilliseconds()));
-    mkdir(m_options.stateDir.c_str(), 0755);
+// The clock goes to its store after every step, so a relaunch after a kill
+// continues at the time of the last finished step.
+bool Session::saveClock() {
     std::string error;
-    if (!javaside::saveState(statePath(), &error)) {
-        m_out.event("error", "cannot save the state to " + statePath() + ": " + error);
+    if (!javaside::setState(kClockKey, std::to_string(qvzorb::TimeSource::nowMilliseconds()), &error)) {
+        m_out.event("error", "cannot save the clock: " + error, {{"message", jsonString(error)}});
         return false;
     }
     return true;
@@ -400,20 +437,15 @@ int Session::run(const std::vector<Step>& steps) {
     observe();
     bool launched = launch();
     settle();
-    if (!launched) {
+    if (!launched || !saveClock()) {
         return 1;
     }
-    bool ok = true;
     for (const Step& step : steps) {
-        if (!runStep(step)) {
-            ok = false;
-            break;
+        if (!runStep(step) || !saveClock()) {
+            return 1;
         }
     }
-    if (!saveState()) {
-        return 1;
-    }
-    return ok ? 0 : 1;
+    return 0;
 }
 
 const std::vector<Verb>& verbs() {

@@ -178,11 +178,16 @@ bool loadLibrary(const std::string& absolutePath, std::string* error) {
     return callWithText("org/standin/NativeLoader", "load", absolutePath, error);
 }
 
-void setState(const std::string& key, const std::string& value) {
+bool setState(const std::string& key, const std::string& value, std::string* error) {
     JNIEnv* e = env();
     LocalFrame frame(e);
     jvalue args[] = {str(e, key), str(e, value)};
-    callObject(e, "org/standin/State", "set", "(Ljava/lang/String;Ljava/lang/String;)V", nullptr, args);
+    std::string failure;
+    callObject(e, "org/standin/State", "set", "(Ljava/lang/String;Ljava/lang/String;)V", &failure, args);
+    if (!failure.empty() && error) {
+        *error = failure;
+    }
+    return failure.empty();
 }
 
 std::optional<std::string> state(const std::string& key) {
@@ -219,12 +224,25 @@ void clearState() {
     callObject(e, "org/standin/State", "clear", "()V", nullptr, nullptr);
 }
 
-bool saveState(const std::string& file, std::string* error) {
-    return callWithText("org/standin/State", "saveTo", file, error);
-}
-
-bool loadState(const std::string& file, std::string* error) {
-    return callWithText("org/standin/State", "loadFrom", file, error);
+bool persistState(const std::string& prefix, const std::string& file, std::vector<std::string>* setAside,
+                  std::string* error) {
+    JNIEnv* e = env();
+    LocalFrame frame(e);
+    jvalue args[] = {str(e, prefix), str(e, file)};
+    std::string failure;
+    auto notes = static_cast<jobjectArray>(callObject(e, "org/standin/State", "persist",
+                                                      "(Ljava/lang/String;Ljava/lang/String;)[Ljava/lang/String;",
+                                                      &failure, args));
+    if (!failure.empty()) {
+        if (error) {
+            *error = failure;
+        }
+        return false;
+    }
+    if (setAside) {
+        *setAside = toVector(e, notes);
+    }
+    return true;
 }
 
 void setInstanceNull(const std::string& className, bool answerNull) {

@@ -25,13 +25,18 @@ JNIEnv* env();
 bool loadLibrary(const std::string& absolutePath, std::string* error);
 
 // The stand-in's state (see org.standin.State): text values under text keys.
-void setState(const std::string& key, const std::string& value);
+// setState fails (saying why) only when the key's store cannot be written.
+bool setState(const std::string& key, const std::string& value, std::string* error = nullptr);
 std::optional<std::string> state(const std::string& key);
 void removeState(const std::string& key);
 std::vector<std::string> stateKeysWithPrefix(const std::string& prefix);
 void clearState();
-bool saveState(const std::string& file, std::string* error);
-bool loadState(const std::string& file, std::string* error);
+// Keeps the keys beginning with prefix in their own file, written through on
+// every change (State.persist): loads what the file holds, sets aside what is
+// damaged and describes each thing set aside in *setAside. False (saying why)
+// only when the store cannot be kept at all.
+bool persistState(const std::string& prefix, const std::string& file, std::vector<std::string>* setAside,
+                  std::string* error);
 
 // Makes the injector answer null for a class ("com/brevlin/mobile/services/X"
 // or "com.brevlin.mobile.services.X"), as when the app lacks that service.

@@ -1,24 +1,47 @@
 package org.standin;
 
 import java.io.IOException;
-import java.io.Reader;
-import java.io.Writer;
+import java.io.StringReader;
+import java.io.UncheckedIOException;
+import java.nio.ByteBuffer;
+import java.nio.charset.CharacterCodingException;
+import java.nio.charset.CodingErrorAction;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
+import java.nio.file.StandardCopyOption;
+import java.util.ArrayList;
+import java.util.HashSet;
+import java.util.LinkedHashMap;
+import java.util.LinkedHashSet;
+import java.util.List;
 import java.util.Map;
 import java.util.Properties;
+import java.util.Set;
 import java.util.TreeMap;
 
 /**
  * The answers of the stand-in services and what they keep (user data,
- * key/value storage...), as one map of text keys. Tests and the host set it;
- * the host saves it to a file between runs. Keys are "Service.name" by
- * convention, for example "ConfigurationService.logEnable".
+ * key/value storage...), as one map of text keys. Tests and the host set it.
+ * Keys are "Service.name" by convention, for example
+ * "ConfigurationService.logEnable".
+ *
+ * What a device keeps on disk can be kept on disk here too: persist(prefix,
+ * file) makes every key that begins with prefix a store of its own, one small
+ * file, and from then on a change of such a key is in that file before the
+ * call returns (written whole to a temporary file beside it, then moved over
+ * the old one), so a killed process loses at most the change under way. Only
+ * a store whose content changed is written. There is no fsync: the move makes
+ * each write survive the process being killed, which is what the stand-in
+ * promises; surviving a power cut is the device's business.
  */
 public final class State {
-    private static final Map<String, String> VALUES = new TreeMap<>();
+    private static final TreeMap<String, String> VALUES = new TreeMap<>();
+    /** Persisted prefixes and their files, in the order they were opened. */
+    private static final Map<String, Path> STORES = new LinkedHashMap<>();
+    /** Stores whose last write failed: memory holds more than their file. */
+    private static final Set<String> UNWRITTEN = new HashSet<>();
 
     private State() {}
 
@@ -35,16 +58,38 @@ public final class State {
         return VALUES.containsKey(key);
     }
 
+    /**
+     * Sets (or, for a null value, removes) a key. Throws UncheckedIOException
+     * when the key belongs to a store whose file cannot be written; the value
+     * is then kept in memory only.
+     */
     public static synchronized void set(String key, String value) {
-        if (value == null) {
-            VALUES.remove(key);
-        } else {
-            VALUES.put(key, value);
+        boolean changed = change(key, value);
+        String prefix = key == null ? null : storeOf(key);
+        if (prefix != null && (changed || UNWRITTEN.contains(prefix))) {
+            write(prefix);
+        }
+    }
+
+    /** Sets several keys (null values remove) with one write per store touched. */
+    public static synchronized void setAll(Map<String, String> values) {
+        Set<String> toWrite = new LinkedHashSet<>();
+        for (Map.Entry<String, String> entry : values.entrySet()) {
+            boolean changed = change(entry.getKey(), entry.getValue());
+            String prefix = entry.getKey() == null ? null : storeOf(entry.getKey());
+            if (prefix != null && (changed || UNWRITTEN.contains(prefix))) {
+                toWrite.add(prefix);
+            }
+        }
+        for (String prefix : toWrite) {
+            write(prefix);
         }
     }
 
     public static synchronized boolean remove(String key) {
-        return VALUES.remove(key) != null;
+        boolean removed = VALUES.containsKey(key);
+        set(key, null);
+        return removed;
     }
 
     /** The keys that begin with prefix, in ascending order. */
@@ -52,39 +97,155 @@ public final class State {
         return VALUES.keySet().stream().filter(k -> k.startsWith(prefix)).toArray(String[]::new);
     }
 
+    /** Forgets every value and every store (the files stay as they are). */
     public static synchronized void clear() {
         VALUES.clear();
+        STORES.clear();
+        UNWRITTEN.clear();
     }
 
-    public static synchronized void saveTo(String file) throws IOException {
-        Properties properties = new Properties();
-        properties.putAll(VALUES);
-        Path path = Paths.get(file);
-        Path parent = path.toAbsolutePath().getParent();
-        if (parent != null) {
-            Files.createDirectories(parent);
-        }
-        Path temporary = Paths.get(file + ".tmp");
-        try (Writer out = Files.newBufferedWriter(temporary, StandardCharsets.UTF_8)) {
-            properties.store(out, "stand-in Java side state");
-        }
-        Files.move(temporary, path, java.nio.file.StandardCopyOption.REPLACE_EXISTING,
-                java.nio.file.StandardCopyOption.ATOMIC_MOVE);
-    }
-
-    /** Replaces the state with the file's; a missing file leaves an empty state. */
-    public static synchronized void loadFrom(String file) throws IOException {
-        VALUES.clear();
-        Path path = Paths.get(file);
+    /**
+     * Makes the keys beginning with prefix a store kept in file: its values
+     * replace those in memory, and later changes are written through. Returns
+     * nothing to report; throws IOException when the file cannot be read.
+     */
+    public static synchronized String[] persist(String prefix, String file) throws IOException {
+        Path path = Paths.get(file).toAbsolutePath();
+        Files.createDirectories(path.getParent());
+        VALUES.keySet().removeIf(k -> k.startsWith(prefix));
+        STORES.put(prefix, path);
         if (!Files.exists(path)) {
-            return;
+            return new String[0];
         }
-        Properties properties = new Properties();
-        try (Reader in = Files.newBufferedReader(path, StandardCharsets.UTF_8)) {
-            properties.load(in);
+        List<String> damaged = new ArrayList<>();
+        read(prefix, Files.readAllBytes(path), damaged);
+        if (!damaged.isEmpty()) {
+            throw new IOException(String.join("; ", damaged));
         }
-        for (String key : properties.stringPropertyNames()) {
-            VALUES.put(key, properties.getProperty(key));
+        return new String[0];
+    }
+
+    // ---- internals ----
+
+    /** Applies a change in memory; true when it changed anything. */
+    private static boolean change(String key, String value) {
+        if (key == null) {
+            return false;
         }
+        if (value == null) {
+            return VALUES.remove(key) != null;
+        }
+        return !value.equals(VALUES.put(key, value));
+    }
+
+    private static String storeOf(String key) {
+        for (String prefix : STORES.keySet()) {
+            if (key.startsWith(prefix)) {
+                return prefix;
+            }
+        }
+        return null;
+    }
+
+    /** The store's whole content to its temporary file, then moved over the old one. */
+    private static void write(String prefix) {
+        Path path = STORES.get(prefix);
+        StringBuilder text = new StringBuilder();
+        for (Map.Entry<String, String> entry : VALUES.tailMap(prefix).entrySet()) {
+            if (!entry.getKey().startsWith(prefix)) {
+                break;
+            }
+            escape(entry.getKey(), true, text);
+            text.append('=');
+            escape(entry.getValue(), false, text);
+            text.append('\n');
+        }
+        Path temporary = temporaryOf(path);
+        try {
+            Files.write(temporary, text.toString().getBytes(StandardCharsets.UTF_8));
+            Files.move(temporary, path, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
+            UNWRITTEN.remove(prefix);
+        } catch (IOException e) {
+            UNWRITTEN.add(prefix); // written again with the next change of any of its keys
+            throw new UncheckedIOException("cannot write " + path, e);
+        }
+    }
+
+    /**
+     * Reads the lines of a store file into memory; each line that cannot be
+     * read is described in damaged. Returns the number of values read.
+     */
+    private static int read(String prefix, byte[] bytes, List<String> damaged) {
+        int count = 0;
+        int number = 0;
+        int start = 0;
+        while (start < bytes.length) {
+            int end = start;
+            while (end < bytes.length && bytes[end] != '\n') {
+                ++end;
+            }
+            ++number;
+            String problem = null;
+            String line = null;
+            try {
+                line = StandardCharsets.UTF_8.newDecoder()
+                        .onMalformedInput(CodingErrorAction.REPORT)
+                        .onUnmappableCharacter(CodingErrorAction.REPORT)
+                        .decode(ByteBuffer.wrap(bytes, start, end - start))
+                        .toString();
+            } catch (CharacterCodingException e) {
+                problem = "line " + number + " is not UTF-8";
+            }
+            start = end + 1;
+            if (line == null || line.isBlank()) {
+                if (problem != null) {
+                    damaged.add(problem);
+                }
+                continue;
+            }
+            Properties entry = new Properties();
+            try {
+                entry.load(new StringReader(line));
+            } catch (IOException | IllegalArgumentException e) {
+                damaged.add("line " + number + " has a bad escape");
+                continue;
+            }
+            for (String key : entry.stringPropertyNames()) {
+                if (!key.startsWith(prefix)) {
+                    damaged.add("line " + number + " holds " + key + ", which is not of this store");
+                    continue;
+                }
+                VALUES.put(key, entry.getProperty(key));
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    /** Properties-file escaping; non-ASCII text stays as it is (the file is UTF-8). */
+    private static void escape(String text, boolean isKey, StringBuilder out) {
+        for (int i = 0; i < text.length(); ++i) {
+            char c = text.charAt(i);
+            switch (c) {
+            case '\\' -> out.append("\\\\");
+            case '\n' -> out.append("\\n");
+            case '\r' -> out.append("\\r");
+            case '\t' -> out.append("\\t");
+            case '\f' -> out.append("\\f");
+            case '=', ':', '#', '!' -> out.append('\\').append(c);
+            case ' ' -> out.append(isKey || i == 0 ? "\\ " : " ");
+            default -> {
+                if (c < 0x20 || c == 0x7f) {
+                    out.append(String.format("\\u%04x", (int) c));
+                } else {
+                    out.append(c);
+                }
+            }
+            }
+        }
+    }
+
+    private static Path temporaryOf(Path path) {
+        return path.resolveSibling(path.getFileName() + ".tmp");
     }
 }

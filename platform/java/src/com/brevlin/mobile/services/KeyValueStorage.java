@@ -1,5 +1,6 @@
 package com.brevlin.mobile.services;
 
+import java.io.UncheckedIOException;
 import org.standin.Recorder;
 import org.standin.State;
 
@@ -9,7 +10,9 @@ import org.standin.State;
  *
  * State: "KeyValueStorage.applicationName" (the application's name; "Pet" when
  * unset), "KeyValueStorage.writable" ("false" makes every write fail), and
- * every stored pair as "KeyValueStorage." + full key.
+ * every stored pair as "KeyValueStorage." + full key. When the State keeps
+ * this store on disk, a write or delete is there when it returns; one that
+ * cannot be written answers false.
  */
 public class KeyValueStorage {
     static final String PREFIX = "KeyValueStorage.";
@@ -34,12 +37,22 @@ public class KeyValueStorage {
         if (key == null || value == null || "false".equals(State.get(PREFIX + "writable"))) {
             return false;
         }
-        State.set(PREFIX + key, value);
-        return true;
+        try {
+            State.set(PREFIX + key, value);
+            return true;
+        } catch (UncheckedIOException e) {
+            System.err.println("KeyValueStorage.writeKeyValue: " + e.getMessage() + ": " + e.getCause());
+            return false;
+        }
     }
 
     public boolean deleteKeyValue(String key) {
         Recorder.record("KeyValueStorage", "deleteKeyValue", key);
-        return key != null && State.remove(PREFIX + key);
+        try {
+            return key != null && State.remove(PREFIX + key);
+        } catch (UncheckedIOException e) {
+            System.err.println("KeyValueStorage.deleteKeyValue: " + e.getMessage() + ": " + e.getCause());
+            return false;
+        }
     }
 }

@@ -1,5 +1,6 @@
 package com.brevlin.mobile.services;
 
+import java.io.UncheckedIOException;
 import java.util.LinkedHashMap;
 import java.util.Map;
 import org.standin.Recorder;
@@ -8,7 +9,8 @@ import org.standin.State;
 /**
  * The user's persistent data. A put or remove takes effect for later reads at
  * once but reaches the persisted store (the State) only with save(); unsaved
- * changes are lost with the service object, as at the app's end.
+ * changes are lost with the service object, as at the app's end. When the
+ * State keeps this store on disk, save() has written it when it returns.
  *
  * State: every saved value as "UserDataService." + key; a value nested under a
  * parent key as "UserDataService." + parentKey + "/" + key;
@@ -53,10 +55,18 @@ public class UserDataService {
 
     public synchronized void save() {
         Recorder.record("UserDataService", "save");
+        Map<String, String> changes = new LinkedHashMap<>();
         for (Map.Entry<String, String> change : pending.entrySet()) {
-            State.set(PREFIX + change.getKey(), change.getValue());
+            changes.put(PREFIX + change.getKey(), change.getValue());
         }
         pending.clear();
+        try {
+            State.setAll(changes);
+        } catch (UncheckedIOException e) {
+            // save() cannot answer a failure; the values stay readable in
+            // memory and the store's next write carries them.
+            System.err.println("UserDataService.save: " + e.getMessage() + ": " + e.getCause());
+        }
     }
 
     public synchronized boolean isUpdate() {
