@@ -232,4 +232,51 @@ TEST_F(HostRun, AKillRightAfterAPurchaseAndABackgroundStepLosesNothing) {
     EXPECT_TRUE(cancelled) << reminder << "\n" << relaunched.output;
 }
 
+TEST_F(HostRun, ADamagedStateIsSetAsideAndTheGameStartsWithWhatCanBeRead) {
+    ASSERT_EQ(run("buy RubberDuck\nadvance 1h\n", "--fresh").status, 0);
+    std::string saved = m_dir + "/saved";
+    ASSERT_EQ(std::system(("mv '" + m_dir + "/state' '" + saved + "'").c_str()), 0);
+
+    struct Case {
+        const char* name;
+        const char* damage;  // a shell command run in the state folder
+        const char* file;    // the store the transcript names
+        const char* message; // part of what it says
+        const char* keptAs;  // what was set aside, beside the store
+    } cases[] = {
+        {"a bad escape", "printf 'KeyValueStorage.Broken=\\\\uZZZZ\\n' >> key-value-storage.properties",
+         "key-value-storage.properties", "bad escape", "key-value-storage.properties.damaged"},
+        {"a byte that is not UTF-8", "printf 'KeyValueStorage.Broken=\\377\\n' >> key-value-storage.properties",
+         "key-value-storage.properties", "not UTF-8", "key-value-storage.properties.damaged"},
+        {"a folder in the file's place", "rm -f user-data.properties && mkdir user-data.properties",
+         "user-data.properties", "folder", "user-data.properties.damaged"},
+        {"a temporary file left over", "echo 'KeyValueStorage.Half' > key-value-storage.properties.tmp",
+         "key-value-storage.properties", "interrupted write", "key-value-storage.properties.tmp.damaged"},
+        {"a temporary folder left over", "mkdir clock.properties.tmp", "clock.properties", "interrupted write",
+         "clock.properties.tmp.damaged"},
+    };
+    for (const Case& c : cases) {
+        std::string state = m_dir + "/state";
+        std::system(("rm -rf '" + state + "' && cp -r '" + saved + "' '" + state + "'").c_str());
+        ASSERT_EQ(std::system(("cd '" + state + "' && " + c.damage).c_str()), 0) << c.name;
+
+        HostOutput damaged = run("status\nclick\n");
+        ASSERT_EQ(damaged.status, 0) << c.name << "\n" << damaged.output;
+        auto notes = ofKind(damaged, "state");
+        ASSERT_EQ(notes.size(), 1u) << c.name << "\n" << damaged.output;
+        EXPECT_NE(notes[0].get<std::string>("file").find(c.file), std::string::npos) << c.name;
+        EXPECT_NE(notes[0].get<std::string>("message").find(c.message), std::string::npos) << c.name;
+        EXPECT_EQ(std::system(("test -e '" + state + "/" + c.keptAs + "'").c_str()), 0) << c.name;
+        // Everything else was read: the purchase and the clock.
+        ASSERT_EQ(ofKind(damaged, "continue").size(), 1u) << c.name << "\n" << damaged.output;
+        EXPECT_EQ(ofKind(damaged, "continue")[0].get<std::string>("clock"), "2027-01-04 10:30:00") << c.name;
+        EXPECT_EQ(ofKind(damaged, "status")[1].get<int>("coins"), 170) << c.name;
+
+        // The store was written afresh: the next start has nothing to say.
+        HostOutput next = run("status\n");
+        ASSERT_EQ(next.status, 0) << c.name << "\n" << next.output;
+        EXPECT_TRUE(ofKind(next, "state").empty()) << c.name << "\n" << next.output;
+    }
+}
+
 } // namespace

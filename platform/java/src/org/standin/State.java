@@ -106,23 +106,42 @@ public final class State {
 
     /**
      * Makes the keys beginning with prefix a store kept in file: its values
-     * replace those in memory, and later changes are written through. Returns
-     * nothing to report; throws IOException when the file cannot be read.
+     * replace those in memory, and later changes are written through. A
+     * damaged file does not stop the start: what can be read is read, and
+     * what cannot (a line that is not UTF-8 or has a bad escape, a folder in
+     * the file's place, a temporary file left by an interrupted write) is set
+     * aside under a new name beside it. Returns one line for each thing set
+     * aside, empty when the store was sound. Throws IOException only when the
+     * store cannot be kept at all (its folder cannot be made or written).
      */
     public static synchronized String[] persist(String prefix, String file) throws IOException {
         Path path = Paths.get(file).toAbsolutePath();
         Files.createDirectories(path.getParent());
+        List<String> notes = new ArrayList<>();
+        Path temporary = temporaryOf(path);
+        if (Files.exists(temporary, java.nio.file.LinkOption.NOFOLLOW_LINKS)) {
+            notes.add(name(temporary) + " was left by an interrupted write; set aside as "
+                    + name(setAside(temporary)));
+        }
         VALUES.keySet().removeIf(k -> k.startsWith(prefix));
         STORES.put(prefix, path);
+        if (Files.isDirectory(path)) {
+            notes.add(name(path) + " is a folder, not a file; set aside as " + name(setAside(path))
+                    + "; the store starts empty");
+            return notes.toArray(new String[0]);
+        }
         if (!Files.exists(path)) {
-            return new String[0];
+            return notes.toArray(new String[0]);
         }
         List<String> damaged = new ArrayList<>();
-        read(prefix, Files.readAllBytes(path), damaged);
+        int read = read(prefix, Files.readAllBytes(path), damaged);
         if (!damaged.isEmpty()) {
-            throw new IOException(String.join("; ", damaged));
+            Path aside = setAside(path);
+            notes.add(name(path) + ": " + String.join("; ", damaged) + "; " + read
+                    + " values read, the damaged file kept as " + name(aside));
+            write(prefix);
         }
-        return new String[0];
+        return notes.toArray(new String[0]);
     }
 
     // ---- internals ----
@@ -247,5 +266,18 @@ public final class State {
 
     private static Path temporaryOf(Path path) {
         return path.resolveSibling(path.getFileName() + ".tmp");
+    }
+
+    /** Moves a damaged file or folder to the first free name "<name>.damaged", "<name>.damaged-2"... */
+    private static Path setAside(Path path) throws IOException {
+        Path target = path.resolveSibling(path.getFileName() + ".damaged");
+        for (int n = 2; Files.exists(target, java.nio.file.LinkOption.NOFOLLOW_LINKS); ++n) {
+            target = path.resolveSibling(path.getFileName() + ".damaged-" + n);
+        }
+        return Files.move(path, target);
+    }
+
+    private static String name(Path path) {
+        return path.getFileName().toString();
     }
 }
