@@ -8,7 +8,10 @@
 namespace engine {
 
 void Canvas::pushClip(const Rect& world) {
-    ClipEdges edges{world.getMinX(), world.getMinY(), world.getMaxX(), world.getMaxY()};
+    // A rectangle given with a negative size (a flipped node's corners)
+    // covers the same area as its positive twin.
+    ClipEdges edges{std::min(world.getMinX(), world.getMaxX()), std::min(world.getMinY(), world.getMaxY()),
+                    std::max(world.getMinX(), world.getMaxX()), std::max(world.getMinY(), world.getMaxY())};
     // A rectangle made of a broken transform clips everything away.
     if (std::isnan(edges.minX) || std::isnan(edges.minY) || std::isnan(edges.maxX) || std::isnan(edges.maxY))
         edges = ClipEdges{0, 0, 0, 0};

@@ -147,6 +147,10 @@ TEST_F(CanvasTest, ClearingAndLinesKeepToTheClipInWorldPoints) {
         empty.clear(Color4B{255, 255, 255, 255});
         EXPECT_EQ(mapOf(empty), "....\n....\n....\n....\n");
     }
+    // Corners given the other way round span the same area.
+    PixelCanvas flipped(4, 4);
+    flipped.pushClip(Rect{3, 3, -2, -1});
+    EXPECT_EQ(flipped.clipRect(), (PixelRect{1, 2, 3, 3}));
     // A clip far larger than the canvas is the whole canvas.
     PixelCanvas whole(4, 4);
     whole.pushClip(Rect{-1e30f, -1e30f, 2e30f, 2e30f});

@@ -72,7 +72,8 @@ public:
     // drawing and clearing touch only what lies inside its top. pushClip
     // makes the top the intersection of world with the current top (nested
     // clips only narrow); popClip restores the clip from before the matching
-    // push (with nothing pushed it does nothing). A new canvas is unclipped.
+    // push (with nothing pushed it does nothing). A rectangle with a
+    // negative size clips to the area it spans. A new canvas is unclipped.
     // A node clips its children by pushing in its visit before it draws them
     // and popping after (see ClipScope).
     void pushClip(const Rect& world);
