@@ -54,6 +54,8 @@ public:
     // Forgets every variable and clears the dirty flag (tests).
     void clear();
 
+    // The one instance, under the name the system gives it (hence not the
+    // members' naming).
     static CVarsContainer* m_pThis;
 
 private:

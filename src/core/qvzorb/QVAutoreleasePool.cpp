@@ -4,31 +4,31 @@
 
 namespace qvzorb {
 
-QVAutoreleasePool::QVAutoreleasePool() : m_pManagedObjectArray(new QVArray()) {}
+QVAutoreleasePool::QVAutoreleasePool() : m_managedObjectArray(new QVArray()) {}
 
 QVAutoreleasePool::~QVAutoreleasePool() {
     clear();
-    m_pManagedObjectArray->release();
+    m_managedObjectArray->release();
 }
 
 void QVAutoreleasePool::addObject(QVObject* object) {
-    m_pManagedObjectArray->addObject(object);
-    ++object->m_uAutoReleaseCount;
+    m_managedObjectArray->addObject(object);
+    ++object->m_autoReleaseCount;
     object->release();
 }
 
-void QVAutoreleasePool::removeObject(QVObject* object) { m_pManagedObjectArray->removeObject(object, false); }
+void QVAutoreleasePool::removeObject(QVObject* object) { m_managedObjectArray->removeObject(object, false); }
 
 void QVAutoreleasePool::clear() {
-    const unsigned int n = m_pManagedObjectArray->count();
+    const unsigned int n = m_managedObjectArray->count();
     if (n == 0) return;
     // Lower the counts first: a destructor run by the releases below must not
     // find itself still listed.
-    for (unsigned int i = n; i-- > 0;) --m_pManagedObjectArray->objectAtIndex(i)->m_uAutoReleaseCount;
-    m_pManagedObjectArray->removeAllObjects();
+    for (unsigned int i = n; i-- > 0;) --m_managedObjectArray->objectAtIndex(i)->m_autoReleaseCount;
+    m_managedObjectArray->removeAllObjects();
 }
 
-unsigned int QVAutoreleasePool::count() const { return m_pManagedObjectArray->count(); }
+unsigned int QVAutoreleasePool::count() const { return m_managedObjectArray->count(); }
 
 namespace {
 QVPoolManager* s_poolManager = nullptr;
@@ -47,50 +47,49 @@ void QVPoolManager::purgePoolManager() {
     s_poolManager = nullptr;
 }
 
-QVPoolManager::QVPoolManager() : m_pReleasePoolStack(new QVArray()) {}
+QVPoolManager::QVPoolManager() : m_releasePoolStack(new QVArray()) {}
 
 QVPoolManager::~QVPoolManager() {
     finalize();
     // The bottom pool (and any above it) goes with the stack.
-    m_pCurReleasePool = nullptr;
-    m_pReleasePoolStack->release();
+    m_currentReleasePool = nullptr;
+    m_releasePoolStack->release();
 }
 
 void QVPoolManager::push() {
     auto* pool = new QVAutoreleasePool();
-    m_pCurReleasePool = pool;
-    m_pReleasePoolStack->addObject(pool);
+    m_currentReleasePool = pool;
+    m_releasePoolStack->addObject(pool);
     pool->release();
 }
 
 void QVPoolManager::pop() {
-    if (!m_pCurReleasePool) return;
-    const unsigned int n = m_pReleasePoolStack->count();
-    m_pCurReleasePool->clear();
+    if (!m_currentReleasePool) return;
+    const unsigned int n = m_releasePoolStack->count();
+    m_currentReleasePool->clear();
     if (n > 1) {
-        m_pReleasePoolStack->removeObjectAtIndex(n - 1, true);
-        m_pCurReleasePool = static_cast<QVAutoreleasePool*>(m_pReleasePoolStack->objectAtIndex(n - 2));
+        m_releasePoolStack->removeObjectAtIndex(n - 1, true);
+        m_currentReleasePool = static_cast<QVAutoreleasePool*>(m_releasePoolStack->objectAtIndex(n - 2));
     }
 }
 
 void QVPoolManager::finalize() {
-    const unsigned int n = m_pReleasePoolStack->count();
-    for (unsigned int i = 0; i < n; ++i)
-        static_cast<QVAutoreleasePool*>(m_pReleasePoolStack->objectAtIndex(i))->clear();
+    const unsigned int n = m_releasePoolStack->count();
+    for (unsigned int i = 0; i < n; ++i) static_cast<QVAutoreleasePool*>(m_releasePoolStack->objectAtIndex(i))->clear();
 }
 
 QVAutoreleasePool* QVPoolManager::getCurReleasePool() {
-    if (!m_pCurReleasePool) push();
-    return m_pCurReleasePool;
+    if (!m_currentReleasePool) push();
+    return m_currentReleasePool;
 }
 
 void QVPoolManager::addObject(QVObject* object) { getCurReleasePool()->addObject(object); }
 
 void QVPoolManager::removeObject(QVObject* object) {
     QVAutoreleasePool* pool = getCurReleasePool();
-    for (uint32_t i = object->m_uAutoReleaseCount; i > 0; --i) pool->removeObject(object);
+    for (uint32_t i = object->m_autoReleaseCount; i > 0; --i) pool->removeObject(object);
 }
 
-unsigned int QVPoolManager::depth() const { return m_pReleasePoolStack->count(); }
+unsigned int QVPoolManager::depth() const { return m_releasePoolStack->count(); }
 
 } // namespace qvzorb

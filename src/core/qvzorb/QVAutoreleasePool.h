@@ -24,7 +24,7 @@ public:
     unsigned int count() const;
 
 private:
-    QVArray* m_pManagedObjectArray; // never null
+    QVArray* m_managedObjectArray; // never null
 };
 
 class QVPoolManager {
@@ -51,8 +51,8 @@ public:
 private:
     QVPoolManager();
 
-    QVArray* m_pReleasePoolStack;                   // bottom first; holds each pool's only reference
-    QVAutoreleasePool* m_pCurReleasePool = nullptr; // top of the stack
+    QVArray* m_releasePoolStack;                       // bottom first; holds each pool's only reference
+    QVAutoreleasePool* m_currentReleasePool = nullptr; // top of the stack
 };
 
 } // namespace qvzorb

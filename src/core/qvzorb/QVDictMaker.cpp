@@ -33,20 +33,20 @@ QVDictMaker::QVDictMaker() = default;
 
 QVDictMaker::~QVDictMaker() {
     // Only a malformed document leaves containers on the stacks.
-    for (QVDictionary* dictionary : m_tDictStack) dictionary->release();
-    for (QVArray* array : m_tArrayStack) array->release();
-    if (m_pRootDict) m_pRootDict->release();
-    if (m_pRootArray) m_pRootArray->release();
+    for (QVDictionary* dictionary : m_dictStack) dictionary->release();
+    for (QVArray* array : m_arrayStack) array->release();
+    if (m_rootDict) m_rootDict->release();
+    if (m_rootArray) m_rootArray->release();
 }
 
 QVDictionary* QVDictMaker::takeRootDictionary() {
-    QVDictionary* root = m_pRootDict;
-    m_pRootDict = nullptr;
+    QVDictionary* root = m_rootDict;
+    m_rootDict = nullptr;
     return root;
 }
 
 QVDictionary* QVDictMaker::dictionaryWithContentsOfFile(const char* fileName) {
-    m_eResultType = SAX_RESULT_DICT;
+    m_resultType = SAX_RESULT_DICT;
     QVSAXParser parser;
     parser.init("UTF-8");
     parser.setDelegator(this);
@@ -55,7 +55,7 @@ QVDictionary* QVDictMaker::dictionaryWithContentsOfFile(const char* fileName) {
 }
 
 QVDictionary* QVDictMaker::dictionaryWithContentsOfFile(const char* data, unsigned int size) {
-    m_eResultType = SAX_RESULT_DICT;
+    m_resultType = SAX_RESULT_DICT;
     QVSAXParser parser;
     parser.init("UTF-8");
     parser.setDelegator(this);
@@ -64,112 +64,112 @@ QVDictionary* QVDictMaker::dictionaryWithContentsOfFile(const char* data, unsign
 }
 
 QVArray* QVDictMaker::arrayWithContentsOfFile(const char* fileName) {
-    m_eResultType = SAX_RESULT_ARRAY;
+    m_resultType = SAX_RESULT_ARRAY;
     QVSAXParser parser;
     parser.init("UTF-8");
     parser.setDelegator(this);
     parser.parse(fileName);
-    QVArray* root = m_pRootArray;
-    m_pRootArray = nullptr;
+    QVArray* root = m_rootArray;
+    m_rootArray = nullptr;
     return root;
 }
 
 void QVDictMaker::link(QVObject* object, QVSAXState parentState) {
     if (parentState == SAX_ARRAY) {
-        if (m_pArray) m_pArray->addObject(object);
+        if (m_array) m_array->addObject(object);
     } else if (parentState == SAX_DICT) {
-        if (m_pCurDict) m_pCurDict->setObject(object, m_sCurKey);
+        if (m_currentDict) m_currentDict->setObject(object, m_currentKey);
     }
 }
 
 void QVDictMaker::startElement(void*, const char* name, const char**) {
-    const QVSAXState parentState = m_tStateStack.empty() ? SAX_NONE : m_tStateStack.back();
+    const QVSAXState parentState = m_stateStack.empty() ? SAX_NONE : m_stateStack.back();
     if (std::strcmp(name, "dict") == 0) {
         auto* dictionary = new QVDictionary();
-        if (m_eResultType == SAX_RESULT_DICT && !m_pRootDict) {
-            m_pRootDict = dictionary;
-            m_pRootDict->retain();
+        if (m_resultType == SAX_RESULT_DICT && !m_rootDict) {
+            m_rootDict = dictionary;
+            m_rootDict->retain();
         }
         link(dictionary, parentState);
-        m_pCurDict = dictionary;
-        m_tStateStack.push_back(SAX_DICT);
-        m_tDictStack.push_back(dictionary); // keeps the creation reference until popped
-        m_tState = SAX_DICT;
+        m_currentDict = dictionary;
+        m_stateStack.push_back(SAX_DICT);
+        m_dictStack.push_back(dictionary); // keeps the creation reference until popped
+        m_state = SAX_DICT;
     } else if (std::strcmp(name, "array") == 0) {
         auto* array = new QVArray();
-        if (m_eResultType == SAX_RESULT_ARRAY && !m_pRootArray) {
-            m_pRootArray = array;
-            m_pRootArray->retain();
+        if (m_resultType == SAX_RESULT_ARRAY && !m_rootArray) {
+            m_rootArray = array;
+            m_rootArray->retain();
         }
         link(array, parentState);
-        m_pArray = array;
-        m_tStateStack.push_back(SAX_ARRAY);
-        m_tArrayStack.push_back(array);
-        m_tState = SAX_ARRAY;
+        m_array = array;
+        m_stateStack.push_back(SAX_ARRAY);
+        m_arrayStack.push_back(array);
+        m_state = SAX_ARRAY;
     } else if (std::strcmp(name, "key") == 0) {
-        m_tState = SAX_KEY;
+        m_state = SAX_KEY;
         m_keyTextBegun = false;
     } else if (std::strcmp(name, "integer") == 0) {
-        m_tState = SAX_INT;
+        m_state = SAX_INT;
     } else if (std::strcmp(name, "real") == 0) {
-        m_tState = SAX_REAL;
+        m_state = SAX_REAL;
     } else if (std::strcmp(name, "string") == 0) {
-        m_tState = SAX_STRING;
+        m_state = SAX_STRING;
     } else {
-        m_tState = SAX_NONE;
+        m_state = SAX_NONE;
     }
 }
 
 void QVDictMaker::endElement(void*, const char* name) {
     if (std::strcmp(name, "dict") == 0) {
-        if (!m_tStateStack.empty()) m_tStateStack.pop_back();
-        popContainer(m_tDictStack, m_pCurDict, "dict");
+        if (!m_stateStack.empty()) m_stateStack.pop_back();
+        popContainer(m_dictStack, m_currentDict, "dict");
     } else if (std::strcmp(name, "array") == 0) {
-        if (!m_tStateStack.empty()) m_tStateStack.pop_back();
-        popContainer(m_tArrayStack, m_pArray, "array");
+        if (!m_stateStack.empty()) m_stateStack.pop_back();
+        popContainer(m_arrayStack, m_array, "array");
     } else if (std::strcmp(name, "true") == 0) {
         storeString("1");
     } else if (std::strcmp(name, "false") == 0) {
         storeString("0");
     } else if (std::strcmp(name, "string") == 0 || std::strcmp(name, "integer") == 0 ||
                std::strcmp(name, "real") == 0) {
-        storeString(m_sCurValue.c_str());
-        m_sCurValue.clear();
+        storeString(m_currentValue.c_str());
+        m_currentValue.clear();
     }
-    m_tState = SAX_NONE;
+    m_state = SAX_NONE;
 }
 
 void QVDictMaker::storeString(const char* text) {
     // A value outside every container (before the first one opens or after
     // the root has closed) has nowhere to go.
-    if (m_tStateStack.empty()) {
+    if (m_stateStack.empty()) {
         qvLog(QvLogLevel::Warning, "QV", "Property list: a value outside every container is ignored");
         return;
     }
     auto* string = new QVString(text);
-    link(string, m_tStateStack.back());
+    link(string, m_stateStack.back());
     string->release();
 }
 
 void QVDictMaker::textHandler(void*, const char* text, int length) {
     if (length <= 0) return;
     const std::string piece(text, static_cast<size_t>(length));
-    switch (m_tState) {
+    switch (m_state) {
     case SAX_KEY:
         // A key split by a comment or a CDATA section arrives in pieces: the
         // first replaces the current key, the rest join it. A key with no
         // text keeps the previous one.
         if (m_keyTextBegun) {
-            m_sCurKey += piece;
+            m_currentKey += piece;
         } else {
-            m_sCurKey = piece;
+            m_currentKey = piece;
             m_keyTextBegun = true;
         }
         break;
     case SAX_INT:
     case SAX_REAL:
     case SAX_STRING:
-        m_sCurValue += piece;
+        m_currentValue += piece;
         break;
     default:
         break;

@@ -57,18 +57,18 @@ private:
     void storeString(const char* text);
     void link(QVObject* object, QVSAXState parentState);
 
-    QVSAXResult m_eResultType = SAX_RESULT_NONE;
-    QVArray* m_pRootArray = nullptr;         // retained
-    QVDictionary* m_pRootDict = nullptr;     // retained
-    QVDictionary* m_pCurDict = nullptr;      // top of the dict stack; null while it is empty
-    std::vector<QVDictionary*> m_tDictStack; // each retained while on the stack
-    std::string m_sCurKey;
+    QVSAXResult m_resultType = SAX_RESULT_NONE;
+    QVArray* m_rootArray = nullptr;         // retained
+    QVDictionary* m_rootDict = nullptr;     // retained
+    QVDictionary* m_currentDict = nullptr;  // top of the dict stack; null while it is empty
+    std::vector<QVDictionary*> m_dictStack; // each retained while on the stack
+    std::string m_currentKey;
     bool m_keyTextBegun = false; // within a key element: a piece of its text has arrived
-    std::string m_sCurValue;
-    QVSAXState m_tState = SAX_NONE;
-    QVArray* m_pArray = nullptr;         // top of the array stack; null while it is empty
-    std::vector<QVArray*> m_tArrayStack; // each retained while on the stack
-    std::vector<QVSAXState> m_tStateStack;
+    std::string m_currentValue;
+    QVSAXState m_state = SAX_NONE;
+    QVArray* m_array = nullptr;         // top of the array stack; null while it is empty
+    std::vector<QVArray*> m_arrayStack; // each retained while on the stack
+    std::vector<QVSAXState> m_stateStack;
 };
 
 } // namespace qvzorb

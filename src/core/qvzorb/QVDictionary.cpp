@@ -8,9 +8,9 @@
 
 namespace qvzorb {
 
-QVDictElement::QVDictElement(const std::string& key, QVObject* object) : m_strKey(key), m_pObject(object) {}
+QVDictElement::QVDictElement(const std::string& key, QVObject* object) : m_stringKey(key), m_object(object) {}
 
-QVDictElement::QVDictElement(int key, QVObject* object) : m_iKey(key), m_pObject(object) {}
+QVDictElement::QVDictElement(int key, QVObject* object) : m_intKey(key), m_object(object) {}
 
 QVDictionary::QVDictionary() = default;
 
@@ -55,14 +55,14 @@ std::string QVDictionary::keyText(const std::string& key) {
 }
 
 QVDictionary::ElementList::iterator QVDictionary::find(const std::string& key) {
-    if (m_eDictType != kQVDictStr || m_elements.empty()) return m_elements.end();
+    if (m_dictType != kQVDictStr || m_elements.empty()) return m_elements.end();
     // Copy the key only when it holds a zero byte (rare): lookups are hot.
     auto found = key.find('\0') == std::string::npos ? m_stringIndex.find(key) : m_stringIndex.find(keyText(key));
     return found == m_stringIndex.end() ? m_elements.end() : found->second;
 }
 
 QVDictionary::ElementList::iterator QVDictionary::find(int key) {
-    if (m_eDictType != kQVDictInt || m_elements.empty()) return m_elements.end();
+    if (m_dictType != kQVDictInt || m_elements.empty()) return m_elements.end();
     auto found = m_intIndex.find(key);
     return found == m_intIndex.end() ? m_elements.end() : found->second;
 }
@@ -71,8 +71,8 @@ QVArray* QVDictionary::allKeys() {
     if (m_elements.empty()) return nullptr;
     QVArray* keys = QVArray::createWithCapacity(count());
     for (const QVDictElement& element : m_elements) {
-        QVObject* key = m_eDictType == kQVDictInt ? static_cast<QVObject*>(new QVInteger(element.m_iKey))
-                                                  : static_cast<QVObject*>(new QVString(element.m_strKey));
+        QVObject* key = m_dictType == kQVDictInt ? static_cast<QVObject*>(new QVInteger(element.m_intKey))
+                                                 : static_cast<QVObject*>(new QVString(element.m_stringKey));
         keys->addObject(key);
         key->release();
     }
@@ -83,9 +83,9 @@ QVArray* QVDictionary::allKeysForObject(QVObject* object) {
     if (m_elements.empty()) return nullptr;
     QVArray* keys = QVArray::create();
     for (const QVDictElement& element : m_elements) {
-        if (element.m_pObject != object) continue;
-        QVObject* key = m_eDictType == kQVDictInt ? static_cast<QVObject*>(new QVInteger(element.m_iKey))
-                                                  : static_cast<QVObject*>(new QVString(element.m_strKey));
+        if (element.m_object != object) continue;
+        QVObject* key = m_dictType == kQVDictInt ? static_cast<QVObject*>(new QVInteger(element.m_intKey))
+                                                 : static_cast<QVObject*>(new QVString(element.m_stringKey));
         keys->addObject(key);
         key->release();
     }
@@ -94,12 +94,12 @@ QVArray* QVDictionary::allKeysForObject(QVObject* object) {
 
 QVObject* QVDictionary::objectForKey(const std::string& key) const {
     auto element = const_cast<QVDictionary*>(this)->find(key);
-    return element == m_elements.end() ? nullptr : element->m_pObject;
+    return element == m_elements.end() ? nullptr : element->m_object;
 }
 
 QVObject* QVDictionary::objectForKey(int key) const {
     auto element = const_cast<QVDictionary*>(this)->find(key);
-    return element == m_elements.end() ? nullptr : element->m_pObject;
+    return element == m_elements.end() ? nullptr : element->m_object;
 }
 
 QVObject* QVDictionary::objectForKey(const std::string& key, QVObject* defaultObject) const {
@@ -138,7 +138,7 @@ float QVDictionary::floatForKey(const std::string& key) const {
 
 std::string QVDictionary::stringForKey(const std::string& key) const {
     const QVString* string = objectForKey<QVString*>(key);
-    return string ? string->m_sString : std::string();
+    return string ? string->m_string : std::string();
 }
 
 bool QVDictionary::boolForKey(const std::string& key, bool defaultValue) const {
@@ -159,13 +159,13 @@ std::string QVDictionary::stringForKey(const std::string& key, const std::string
 
 template <typename Key> void QVDictionary::storeObject(QVObject* object, const Key& key, QVDictType keyKind) {
     if (!object) return;
-    if (m_eDictType == kQVDictUnknown) m_eDictType = keyKind;
-    if (m_eDictType != keyKind) return;
+    if (m_dictType == kQVDictUnknown) m_dictType = keyKind;
+    if (m_dictType != keyKind) return;
     auto element = find(key);
     if (element != m_elements.end()) {
-        if (element->m_pObject == object) return;
+        if (element->m_object == object) return;
         // The old object may be the only thing keeping the new one alive.
-        QVObject* old = element->m_pObject;
+        QVObject* old = element->m_object;
         old->retain();
         eraseElement(element);
         setObjectUnSafe(object, key);
@@ -193,11 +193,11 @@ void QVDictionary::setObjectUnSafe(QVObject* object, int key) {
 }
 
 void QVDictionary::eraseElement(ElementList::iterator element) {
-    QVObject* object = element->m_pObject;
-    if (m_eDictType == kQVDictInt)
-        m_intIndex.erase(element->m_iKey);
+    QVObject* object = element->m_object;
+    if (m_dictType == kQVDictInt)
+        m_intIndex.erase(element->m_intKey);
     else
-        m_stringIndex.erase(element->m_strKey);
+        m_stringIndex.erase(element->m_stringKey);
     m_elements.erase(element);
     // Released last: its destructor may look at this dictionary.
     object->release();
@@ -216,7 +216,7 @@ void QVDictionary::removeObjectForKey(int key) {
 void QVDictionary::removeObjectsForKeys(QVArray* keys) {
     if (!keys) return;
     for (unsigned int i = 0; i < keys->count(); ++i)
-        if (auto* key = dynamic_cast<QVString*>(keys->objectAtIndex(i))) removeObjectForKey(key->m_sString);
+        if (auto* key = dynamic_cast<QVString*>(keys->objectAtIndex(i))) removeObjectForKey(key->m_string);
 }
 
 void QVDictionary::removeObjectForElememt(QVDictElement* element) {
@@ -237,20 +237,20 @@ QVObject* QVDictionary::randomObject() {
     if (!keys) return nullptr;
     QVObject* key = keys->randomObject();
     if (auto* integer = dynamic_cast<QVInteger*>(key)) return objectForKey(integer->getValue());
-    return objectForKey(static_cast<QVString*>(key)->m_sString);
+    return objectForKey(static_cast<QVString*>(key)->m_string);
 }
 
 QVObject* QVDictionary::copyWithZone(QVZone*) {
     auto* copied = new QVDictionary();
-    copied->m_eDictType = m_eDictType;
+    copied->m_dictType = m_dictType;
     for (const QVDictElement& element : m_elements) {
-        QVObject* value = element.m_pObject->copy();
+        QVObject* value = element.m_object->copy();
         // Values without a copy (integers, plain objects) are shared instead.
-        if (!value) value = element.m_pObject->retain();
-        if (m_eDictType == kQVDictInt)
-            copied->setObjectUnSafe(value, element.m_iKey);
+        if (!value) value = element.m_object->retain();
+        if (m_dictType == kQVDictInt)
+            copied->setObjectUnSafe(value, element.m_intKey);
         else
-            copied->setObjectUnSafe(value, element.m_strKey);
+            copied->setObjectUnSafe(value, element.m_stringKey);
         value->release();
     }
     return copied;

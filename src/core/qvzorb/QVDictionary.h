@@ -25,15 +25,15 @@ public:
     QVDictElement(int key, QVObject* object);
 
     // The whole key text (empty for an integer key).
-    const std::string& getStrKey() const { return m_strKey; }
-    int getIntKey() const { return m_iKey; }          // 0 for a string key
-    QVObject* getObject() const { return m_pObject; } // never null
+    const std::string& getStrKey() const { return m_stringKey; }
+    int getIntKey() const { return m_intKey; }       // 0 for a string key
+    QVObject* getObject() const { return m_object; } // never null
 
 private:
     friend class QVDictionary;
-    std::string m_strKey;
-    int m_iKey = 0;
-    QVObject* m_pObject; // retained once by the dictionary
+    std::string m_stringKey;
+    int m_intKey = 0;
+    QVObject* m_object; // retained once by the dictionary
 };
 
 class QVDictionary : public QVObject {
@@ -59,7 +59,7 @@ public:
 
     // ---- queries -------------------------------------------------------------
     unsigned int count() const { return static_cast<unsigned int>(m_elements.size()); }
-    QVDictType keyType() const { return m_eDictType; }
+    QVDictType keyType() const { return m_dictType; }
     // Autoreleased arrays of QVString (or QVInteger) keys in insertion order;
     // null when the dictionary is empty.
     QVArray* allKeys();
@@ -131,7 +131,7 @@ private:
     ElementList m_elements; // insertion order
     std::unordered_map<std::string, ElementList::iterator> m_stringIndex;
     std::unordered_map<int, ElementList::iterator> m_intIndex;
-    QVDictType m_eDictType = kQVDictUnknown;
+    QVDictType m_dictType = kQVDictUnknown;
 };
 
 } // namespace qvzorb

@@ -45,11 +45,11 @@ void QVFileUtils::purgeFileUtils() {
 QVFileUtils::QVFileUtils() = default;
 
 QVFileUtils::~QVFileUtils() {
-    if (m_pFilenameLookupDict) m_pFilenameLookupDict->release();
+    if (m_filenameLookupDict) m_filenameLookupDict->release();
 }
 
 bool QVFileUtils::init() {
-    m_searchPathArray.push_back(m_strDefaultResRootPath);
+    m_searchPathArray.push_back(m_defaultResRootPath);
     m_searchResolutionsOrderArray.push_back("");
     return true;
 }
@@ -91,9 +91,9 @@ std::string QVFileUtils::fullPathForFilename(const char* filename) {
 
 std::string QVFileUtils::getNewFilename(const char* filename) {
     const std::string name = filename ? filename : "";
-    if (m_pFilenameLookupDict) {
-        if (auto* replacement = m_pFilenameLookupDict->objectForKey<QVString*>(name))
-            if (replacement->length() > 0) return replacement->m_sString;
+    if (m_filenameLookupDict) {
+        if (auto* replacement = m_filenameLookupDict->objectForKey<QVString*>(name))
+            if (replacement->length() > 0) return replacement->m_string;
     }
     return name;
 }
@@ -128,8 +128,8 @@ void QVFileUtils::loadFilenameLookupDictionaryFromFile(const char* filename) {
 void QVFileUtils::setFilenameLookupDictionary(QVDictionary* dictionary) {
     m_fullPathCache.clear();
     if (dictionary) dictionary->retain();
-    if (m_pFilenameLookupDict) m_pFilenameLookupDict->release();
-    m_pFilenameLookupDict = dictionary;
+    if (m_filenameLookupDict) m_filenameLookupDict->release();
+    m_filenameLookupDict = dictionary;
 }
 
 const char* QVFileUtils::fullPathFromRelativeFile(const char* filename, const char* relativeFile) {
@@ -161,7 +161,7 @@ const std::vector<std::string>& QVFileUtils::getSearchResolutionsOrder() { retur
 
 std::string QVFileUtils::normalisedSearchPath(const char* path) {
     std::string normalised = path ? path : "";
-    if (!isAbsolutePath(normalised)) normalised = m_strDefaultResRootPath + normalised;
+    if (!isAbsolutePath(normalised)) normalised = m_defaultResRootPath + normalised;
     if (!normalised.empty() && normalised.back() != '/') normalised += "/";
     return normalised;
 }
@@ -172,10 +172,10 @@ void QVFileUtils::setSearchPaths(const std::vector<std::string>& searchPaths) {
     bool sawRoot = false;
     for (const std::string& path : searchPaths) {
         std::string normalised = normalisedSearchPath(path.c_str());
-        if (normalised == m_strDefaultResRootPath) sawRoot = true;
+        if (normalised == m_defaultResRootPath) sawRoot = true;
         m_searchPathArray.push_back(normalised);
     }
-    if (!sawRoot) m_searchPathArray.push_back(m_strDefaultResRootPath);
+    if (!sawRoot) m_searchPathArray.push_back(m_defaultResRootPath);
 }
 
 void QVFileUtils::addSearchPath(const char* path) { m_searchPathArray.push_back(normalisedSearchPath(path)); }
@@ -224,7 +224,7 @@ QVFileUtilsAndroid::QVFileUtilsAndroid() = default;
 QVFileUtilsAndroid::~QVFileUtilsAndroid() = default;
 
 bool QVFileUtilsAndroid::init() {
-    m_strDefaultResRootPath = "assets/";
+    m_defaultResRootPath = "assets/";
     return QVFileUtils::init();
 }
 
@@ -265,8 +265,7 @@ bool QVFileUtilsAndroid::isFileExist(const std::string& filePath) {
 
 bool QVFileUtilsAndroid::isAbsolutePath(const std::string& path) {
     if (!path.empty() && path[0] == '/') return true;
-    return !m_strDefaultResRootPath.empty() &&
-           path.compare(0, m_strDefaultResRootPath.size(), m_strDefaultResRootPath) == 0;
+    return !m_defaultResRootPath.empty() && path.compare(0, m_defaultResRootPath.size(), m_defaultResRootPath) == 0;
 }
 
 } // namespace qvzorb

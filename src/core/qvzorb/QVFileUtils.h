@@ -68,10 +68,10 @@ public:
 protected:
     QVFileUtils();
 
-    QVDictionary* m_pFilenameLookupDict = nullptr;          // retained; null when none
+    QVDictionary* m_filenameLookupDict = nullptr;           // retained; null when none
     std::vector<std::string> m_searchResolutionsOrderArray; // each empty or ending in "/"
     std::vector<std::string> m_searchPathArray;             // each ending in "/"
-    std::string m_strDefaultResRootPath;
+    std::string m_defaultResRootPath;
     std::map<std::string, std::string> m_fullPathCache; // requested name -> full path
 
 private:

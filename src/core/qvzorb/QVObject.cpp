@@ -11,16 +11,16 @@ QVObject::QVObject() = default;
 QVObject::~QVObject() {
     // Only an over-released object can die while a pool still lists it; take
     // it out so the pool does not release freed memory.
-    if (m_uAutoReleaseCount != 0) QVPoolManager::sharedPoolManager()->removeObject(this);
+    if (m_autoReleaseCount != 0) QVPoolManager::sharedPoolManager()->removeObject(this);
 }
 
 QVObject* QVObject::retain() {
-    ++m_uReference;
+    ++m_reference;
     return this;
 }
 
 void QVObject::release() {
-    if (--m_uReference == 0) delete this;
+    if (--m_reference == 0) delete this;
 }
 
 QVObject* QVObject::autorelease() {

@@ -35,26 +35,26 @@ public:
     QVObject* autorelease();
     // copyWithZone(null): owned by the caller; null for classes without copies.
     QVObject* copy();
-    bool isSingleReference() const { return m_uReference == 1; }
-    uint32_t retainCount() const { return m_uReference; }
+    bool isSingleReference() const { return m_reference == 1; }
+    uint32_t retainCount() const { return m_reference; }
 
     // Identity unless a class says otherwise.
     virtual bool isEqual(const QVObject* object) const;
     virtual void update(float dt);
 
-    uint32_t m_uReference = 1;
+    uint32_t m_reference = 1;
     // How many times the object currently sits in an autorelease pool.
-    uint32_t m_uAutoReleaseCount = 0;
+    uint32_t m_autoReleaseCount = 0;
 };
 
 class QVInteger : public QVObject {
 public:
-    explicit QVInteger(int32_t value) : m_nValue(value) {}
-    int32_t getValue() const { return m_nValue; }
+    explicit QVInteger(int32_t value) : m_value(value) {}
+    int32_t getValue() const { return m_value; }
     static QVInteger* create(int32_t value);
 
 private:
-    int32_t m_nValue;
+    int32_t m_value;
 };
 
 } // namespace qvzorb

@@ -13,7 +13,7 @@ QVSAXParser::~QVSAXParser() = default;
 
 bool QVSAXParser::init(const char*) { return true; }
 
-void QVSAXParser::setDelegator(QVSAXDelegator* delegator) { m_pDelegator = delegator; }
+void QVSAXParser::setDelegator(QVSAXDelegator* delegator) { m_delegator = delegator; }
 
 bool QVSAXParser::parse(const char* xmlData, unsigned int dataLength) {
     if (!xmlData || dataLength == 0) return false;
@@ -36,16 +36,16 @@ bool QVSAXParser::parse(const char* path) {
 }
 
 void QVSAXParser::startElement(void* context, const unsigned char* name, const unsigned char** attributes) {
-    static_cast<QVSAXParser*>(context)->m_pDelegator->startElement(context, reinterpret_cast<const char*>(name),
-                                                                   reinterpret_cast<const char**>(attributes));
+    static_cast<QVSAXParser*>(context)->m_delegator->startElement(context, reinterpret_cast<const char*>(name),
+                                                                  reinterpret_cast<const char**>(attributes));
 }
 
 void QVSAXParser::endElement(void* context, const unsigned char* name) {
-    static_cast<QVSAXParser*>(context)->m_pDelegator->endElement(context, reinterpret_cast<const char*>(name));
+    static_cast<QVSAXParser*>(context)->m_delegator->endElement(context, reinterpret_cast<const char*>(name));
 }
 
 void QVSAXParser::textHandler(void* context, const unsigned char* text, int length) {
-    static_cast<QVSAXParser*>(context)->m_pDelegator->textHandler(context, reinterpret_cast<const char*>(text), length);
+    static_cast<QVSAXParser*>(context)->m_delegator->textHandler(context, reinterpret_cast<const char*>(text), length);
 }
 
 bool XmlSaxHander::VisitEnter(const tinyxml2::XMLElement& element, const tinyxml2::XMLAttribute* firstAttribute) {
@@ -55,19 +55,19 @@ bool XmlSaxHander::VisitEnter(const tinyxml2::XMLElement& element, const tinyxml
         attributes.push_back(attribute->Value());
     }
     attributes.push_back(nullptr);
-    QVSAXParser::startElement(m_pParser, reinterpret_cast<const unsigned char*>(element.Value()),
+    QVSAXParser::startElement(m_parser, reinterpret_cast<const unsigned char*>(element.Value()),
                               reinterpret_cast<const unsigned char**>(attributes.data()));
     return true;
 }
 
 bool XmlSaxHander::VisitExit(const tinyxml2::XMLElement& element) {
-    QVSAXParser::endElement(m_pParser, reinterpret_cast<const unsigned char*>(element.Value()));
+    QVSAXParser::endElement(m_parser, reinterpret_cast<const unsigned char*>(element.Value()));
     return true;
 }
 
 bool XmlSaxHander::Visit(const tinyxml2::XMLText& text) {
     const char* value = text.Value();
-    QVSAXParser::textHandler(m_pParser, reinterpret_cast<const unsigned char*>(value),
+    QVSAXParser::textHandler(m_parser, reinterpret_cast<const unsigned char*>(value),
                              static_cast<int>(std::strlen(value)));
     return true;
 }

@@ -37,13 +37,13 @@ public:
     static void textHandler(void* context, const unsigned char* text, int length);
 
 private:
-    QVSAXDelegator* m_pDelegator = nullptr;
+    QVSAXDelegator* m_delegator = nullptr;
 };
 
 class XmlSaxHander : public tinyxml2::XMLVisitor {
 public:
     XmlSaxHander() = default;
-    void setSAXParser(QVSAXParser* parser) { m_pParser = parser; }
+    void setSAXParser(QVSAXParser* parser) { m_parser = parser; }
 
     bool VisitEnter(const tinyxml2::XMLElement& element, const tinyxml2::XMLAttribute* firstAttribute) override;
     bool VisitExit(const tinyxml2::XMLElement& element) override;
@@ -53,7 +53,7 @@ public:
     bool Visit(const tinyxml2::XMLComment&) override { return true; }
 
 private:
-    QVSAXParser* m_pParser = nullptr;
+    QVSAXParser* m_parser = nullptr;
 };
 
 } // namespace qvzorb

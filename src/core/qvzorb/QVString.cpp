@@ -18,14 +18,14 @@ constexpr size_t kFormatBufferSize = 102400;
 
 QVString::QVString() = default;
 
-QVString::QVString(const char* text) : m_sString(text ? text : "") {}
+QVString::QVString(const char* text) : m_string(text ? text : "") {}
 
-QVString::QVString(const std::string& text) : m_sString(text) {}
+QVString::QVString(const std::string& text) : m_string(text) {}
 
-QVString::QVString(const QVString& other) : QVObject(), m_sString(other.m_sString) {}
+QVString::QVString(const QVString& other) : QVObject(), m_string(other.m_string) {}
 
 QVString& QVString::operator=(const QVString& other) {
-    m_sString = other.m_sString;
+    m_string = other.m_string;
     return *this;
 }
 
@@ -64,7 +64,7 @@ QVString* QVString::createWithContentsOfFile(const char* path) {
 }
 
 bool QVString::initWithFormat(const char* format, ...) {
-    m_sString.clear();
+    m_string.clear();
     va_list args;
     va_start(args, format);
     const bool ok = initWithFormatAndValist(format, args);
@@ -79,16 +79,16 @@ bool QVString::initWithFormatAndValist(const char* format, va_list args) {
     va_copy(copy, args);
     const int written = std::vsnprintf(buffer.get(), kFormatBufferSize, format, copy);
     va_end(copy);
-    m_sString.assign(buffer.get(), written < 0 ? 0 : std::strlen(buffer.get()));
+    m_string.assign(buffer.get(), written < 0 ? 0 : std::strlen(buffer.get()));
     return true;
 }
 
 int QVString::intValue() const {
-    if (m_sString.empty()) return 0;
+    if (m_string.empty()) return 0;
     // Not atoi, whose result is undefined past the int range: a text beyond
     // either end holds at that end (strtoll saturates, then the clamp), as
     // the engine's string conversion does.
-    const long long value = std::strtoll(m_sString.c_str(), nullptr, 10);
+    const long long value = std::strtoll(m_string.c_str(), nullptr, 10);
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
@@ -96,17 +96,17 @@ unsigned int QVString::uintValue() const { return static_cast<unsigned int>(intV
 
 float QVString::floatValue() const { return static_cast<float>(doubleValue()); }
 
-double QVString::doubleValue() const { return m_sString.empty() ? 0.0 : std::strtod(m_sString.c_str(), nullptr); }
+double QVString::doubleValue() const { return m_string.empty() ? 0.0 : std::strtod(m_string.c_str(), nullptr); }
 
-bool QVString::boolValue() const { return !(m_sString.empty() || m_sString == "0" || m_sString == "false"); }
+bool QVString::boolValue() const { return !(m_string.empty() || m_string == "0" || m_string == "false"); }
 
-int QVString::compare(const char* other) const { return std::strcmp(m_sString.c_str(), other); }
+int QVString::compare(const char* other) const { return std::strcmp(m_string.c_str(), other); }
 
 bool QVString::isEqual(const QVObject* other) const {
     const auto* string = dynamic_cast<const QVString*>(other);
-    return string && string->m_sString == m_sString;
+    return string && string->m_string == m_string;
 }
 
-QVObject* QVString::copyWithZone(QVZone*) { return new QVString(m_sString); }
+QVObject* QVString::copyWithZone(QVZone*) { return new QVString(m_string); }
 
 } // namespace qvzorb

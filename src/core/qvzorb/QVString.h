@@ -33,9 +33,9 @@ public:
     bool initWithFormatAndValist(const char* format, va_list args) __attribute__((format(printf, 2, 0)));
 
     // ---- text and conversions ---------------------------------------------
-    const char* getCString() const { return m_sString.c_str(); }
-    const std::string& getString() const { return m_sString; }
-    unsigned int length() const { return static_cast<unsigned int>(m_sString.size()); }
+    const char* getCString() const { return m_string.c_str(); }
+    const std::string& getString() const { return m_string; }
+    unsigned int length() const { return static_cast<unsigned int>(m_string.size()); }
 
     // 0 for an empty text, else the leading decimal integer ("3.7" -> 3,
     // " 42" -> 42, "abc" -> 0); past the int range it holds at INT_MIN / INT_MAX.
@@ -52,7 +52,7 @@ public:
     bool isEqual(const QVObject* other) const override;
     QVObject* copyWithZone(QVZone* zone) override;
 
-    std::string m_sString;
+    std::string m_string;
 };
 
 } // namespace qvzorb

@@ -7,18 +7,18 @@
 
 QVFileData::QVFileData(const std::string& path, const std::string& mode) { allocateAndCopy(path, mode); }
 
-QVFileData::~QVFileData() { delete[] m_pBuffer; }
+QVFileData::~QVFileData() { delete[] m_buffer; }
 
 bool QVFileData::reset(const std::string& path, const std::string& mode) { return allocateAndCopy(path, mode); }
 
 bool QVFileData::allocateAndCopy(const std::string& path, const std::string&) {
-    delete[] m_pBuffer;
-    m_pBuffer = nullptr;
-    m_uSize = 0;
+    delete[] m_buffer;
+    m_buffer = nullptr;
+    m_size = 0;
     std::vector<unsigned char> bytes;
     if (!engine::FileUtils::instance().readFile(path, bytes)) return false;
-    m_pBuffer = new unsigned char[bytes.size()];
-    if (!bytes.empty()) std::memcpy(m_pBuffer, bytes.data(), bytes.size());
-    m_uSize = bytes.size();
+    m_buffer = new unsigned char[bytes.size()];
+    if (!bytes.empty()) std::memcpy(m_buffer, bytes.data(), bytes.size());
+    m_size = bytes.size();
     return true;
 }

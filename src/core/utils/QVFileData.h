@@ -14,12 +14,12 @@ public:
     // Reads again; true when a buffer was obtained (on failure it is null).
     bool reset(const std::string& path, const std::string& mode);
     // Null when nothing is loaded; valid until the next reset or destruction.
-    unsigned char* getBuffer() const { return m_pBuffer; }
-    unsigned long getSize() const { return m_pBuffer ? m_uSize : 0; }
+    unsigned char* getBuffer() const { return m_buffer; }
+    unsigned long getSize() const { return m_buffer ? m_size : 0; }
 
 private:
     bool allocateAndCopy(const std::string& path, const std::string& mode);
 
-    unsigned char* m_pBuffer = nullptr; // freed with delete[]
-    unsigned long m_uSize = 0;
+    unsigned char* m_buffer = nullptr; // freed with delete[]
+    unsigned long m_size = 0;
 };

@@ -159,7 +159,7 @@ TEST_F(PropertyListTest, FileForms) {
     EXPECT_EQ(describe(array), R"(["a",{k:"v",},])");
     QVArray* owned = QVArray::createWithContentsOfFileThreadSafe(path("list.plist"));
     ASSERT_NE(owned, nullptr);
-    EXPECT_EQ(owned->m_uAutoReleaseCount, 0u);
+    EXPECT_EQ(owned->m_autoReleaseCount, 0u);
     owned->release();
 
     QVDictionary* skipped = QVDictionary::createWithContentsOfFile(path("malformed-doctype.plist").c_str());

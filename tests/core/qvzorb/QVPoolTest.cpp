@@ -24,7 +24,7 @@ TEST(QVPool, ObjectAutoreleasedTwiceIsReleasedTwice) {
     object->autorelease();
     object->autorelease();
     EXPECT_EQ(object->retainCount(), 2u);
-    EXPECT_EQ(object->m_uAutoReleaseCount, 2u);
+    EXPECT_EQ(object->m_autoReleaseCount, 2u);
     EXPECT_EQ(manager->getCurReleasePool()->count(), 2u);
 
     // A pool pushed above keeps its own objects; popping it leaves ours alone.
@@ -52,7 +52,7 @@ TEST(QVPool, BottomPoolIsClearedButStays) {
     manager->pop();
     EXPECT_EQ(deaths, 1); // the one nobody retained
     EXPECT_EQ(kept->retainCount(), 1u);
-    EXPECT_EQ(kept->m_uAutoReleaseCount, 0u);
+    EXPECT_EQ(kept->m_autoReleaseCount, 0u);
     EXPECT_EQ(manager->depth(), 1u);
     EXPECT_EQ(manager->getCurReleasePool(), bottom);
     EXPECT_EQ(bottom->count(), 0u);
@@ -64,7 +64,7 @@ TEST(QVPool, ThreadSafeReadersAndCopiesAreOwned) {
     QVArray* array = new QVArray();
     QVObject* copied = array->copy();
     EXPECT_EQ(copied->retainCount(), 1u);
-    EXPECT_EQ(copied->m_uAutoReleaseCount, 0u);
+    EXPECT_EQ(copied->m_autoReleaseCount, 0u);
     copied->release();
     array->release();
     QVObject plain;
