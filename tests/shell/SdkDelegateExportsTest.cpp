@@ -1,6 +1,6 @@
 // The publishing SDK's delegate events: called on Java threads, they reach the
 // notification centre on the GL thread at the next frame, in calling order.
-#include "ShellTest.h"
+#include "shell/ShellTest.h"
 #include "nqs/services/NotificationRecorder.h"
 
 #include <thread>

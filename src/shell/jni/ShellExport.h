@@ -23,7 +23,8 @@
 // - A task reads its target (a singleton's observer, the application
 //   delegate) when it runs on the GL thread, not when it is built, and does
 //   nothing when the target is missing.
-// - answer() is for the entries that must answer before they return: the body
+// - answer() (onCallingThread() without a result) is for the entries that
+//   must act or answer before they return: the body
 //   runs on the calling thread and may touch only thread-safe state (the
 //   variable store, atomics, a Java service call); the fallback is returned
 //   when it throws.
@@ -42,6 +43,7 @@
 
 #include "core/log/qvLog.h"
 #include "nqs/jni/ExportGuard.h"
+#include "nqs/jni/JniHelper.h"
 #include "nqs/threading/GlThreadQueue.h"
 
 #include <jni.h>
@@ -76,6 +78,11 @@ void queue(const char* exportName, Build&& build, float delaySeconds = 0.0f, Whe
 // NQS::NotificationCenter on the GL thread.
 void queueNotification(const char* exportName, const char* notification, float delaySeconds = 0.0f);
 
+// The calling-thread effect of an entry without a result.
+template <typename Body> void onCallingThread(const char* exportName, Body&& body) {
+    NQS::jni::runExport(exportName, std::forward<Body>(body));
+}
+
 // The calling-thread answer; fallback when the body throws.
 template <typename Result, typename Body> Result answer(const char* exportName, Result fallback, Body&& body) {
     return NQS::jni::runExport(exportName, fallback, std::forward<Body>(body));
@@ -84,6 +91,7 @@ template <typename Result, typename Body> Result answer(const char* exportName, 
 // Owned copies of Java arguments, left for the caller to release (they are
 // the export's arguments). A null string gives nullopt; a null array gives
 // an empty vector; a null element of a string array gives nullopt.
+// NQS::jni::copyString gives the empty string for null.
 std::optional<std::string> copyNullableString(JNIEnv* env, jstring text);
 std::vector<std::optional<std::string>> copyStringArray(JNIEnv* env, jobjectArray array);
 std::vector<jint> copyIntArray(JNIEnv* env, jintArray array);

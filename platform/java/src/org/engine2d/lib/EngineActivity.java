@@ -28,6 +28,11 @@ public final class EngineActivity {
         State.set("EngineActivity.state", String.valueOf(state));
     }
 
+    /** Whether a full-screen view of the game (no banner) is in view. */
+    public static void bookshelfInView(boolean inView) {
+        Recorder.record("EngineActivity", "bookshelfInView", inView);
+    }
+
     public static void exitApplication() {
         Recorder.record("EngineActivity", "exitApplication");
     }
