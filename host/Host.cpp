@@ -1,6 +1,7 @@
 #include "Host.h"
 
 #include "JavaSide.h"
+#include "ModelVerbs.h"
 #include "core/qvzorb/QVArray.h"
 #include "core/qvzorb/QVDictionary.h"
 #include "core/time/TimeSource.h"
@@ -129,6 +130,7 @@ private:
     bool m_inBackground = false;
     std::vector<std::string> m_needIds;
     std::vector<std::string> m_toolIds;
+    ModelVerbs m_modelVerbs{m_out}; // attached once the model built
     // The notifications the transcript shows; they end with the session.
     std::vector<NQS::NotificationRegistration> m_observing;
 };
@@ -264,6 +266,7 @@ bool Session::launch() {
         return false;
     }
     readIds();
+    m_modelVerbs.attach(*m_model, GameLevelData::getData("GameModelConfiguration"));
     m_model->applicationDidFinishLaunching();
     m_out.event("launch", m_model->getCharacterName() + " is here",
                 {{"name", jsonString(m_model->getCharacterName())}});
@@ -448,6 +451,22 @@ int Session::run(const std::vector<Step>& steps) {
     return 0;
 }
 
+namespace {
+
+// The words a verb takes, as its arguments check.
+template <const char* const* choices, std::size_t count> std::string oneOf(const std::vector<std::string>& args) {
+    std::string all;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (args[0] == choices[i]) return "";
+        all += (i ? " or " : "") + std::string(choices[i]);
+    }
+    return "expected " + all + ", not '" + args[0] + "'";
+}
+const char* const kShowOrCollect[] = {"show", "collect"};
+const char* const kOnOrOff[] = {"on", "off"};
+
+} // namespace
+
 const std::vector<Verb>& verbs() {
     using Outcome = Verb::Outcome;
     static const std::vector<Verb> table{
@@ -524,6 +543,46 @@ const std::vector<Verb>& verbs() {
              int c;
              while ((c = std::getchar()) != EOF && c != '\n') {
              }
+             return Outcome::ran;
+         }},
+        {"daily-bonus", "show|collect", 1, 1,
+         "the daily bonus the pet screen offers (counting today), or take it and credit its coins", Verb::kNone,
+         oneOf<kShowOrCollect, 2>,
+         [](Session& s, const Step& step) {
+             s.m_modelVerbs.dailyBonus(step.args[0]);
+             return Outcome::ran;
+         }},
+        {"gift", "show|collect", 1, 1, "the gift's time left, or collect a ready gift (its prize) and start the next",
+         Verb::kNone, oneOf<kShowOrCollect, 2>,
+         [](Session& s, const Step& step) {
+             s.m_modelVerbs.gift(step.args[0]);
+             return Outcome::ran;
+         }},
+        {"sleep", "on|off", 1, 1, "put the pet to sleep or wake it", Verb::kNone, oneOf<kOnOrOff, 2>,
+         [](Session& s, const Step& step) {
+             s.m_modelVerbs.sleep(step.args[0] == "on");
+             return Outcome::ran;
+         }},
+        {"baby-wants", "", 0, 0, "the wants' periods (drawn afresh) and need limits", Verb::kNone, nullptr,
+         [](Session& s, const Step&) {
+             s.m_modelVerbs.babyWants();
+             return Outcome::ran;
+         }},
+        {"spots", "", 0, 0, "activate the spots for the level and needs, as the pet screen does, and list them",
+         Verb::kNone, nullptr,
+         [](Session& s, const Step&) {
+             s.m_modelVerbs.spots();
+             return Outcome::ran;
+         }},
+        {"idle", "", 0, 0, "the idle animation the pet would play now", Verb::kNone, nullptr,
+         [](Session& s, const Step&) {
+             s.m_modelVerbs.idleAnimation();
+             return Outcome::ran;
+         }},
+        {"purchase", "<product>", 1, 1, "the store reports an in-app product bought: credit its coins", Verb::kNone,
+         nullptr,
+         [](Session& s, const Step& step) {
+             s.m_modelVerbs.purchase(step.args[0]);
              return Outcome::ran;
          }},
     };

@@ -279,4 +279,73 @@ TEST_F(HostRun, ADamagedStateIsSetAsideAndTheGameStartsWithWhatCanBeRead) {
     }
 }
 
+// Two days of the sample content through the model's own steps. The numbers
+// come from content/GameModelConfiguration.plist: "Bonuses" 0, 20, 30, ...;
+// level 1's gift 10 to 50 coins ("MaxPrize" itself is never drawn) every 1800
+// s; asleep, Hygiene changes by -0.01 points a second and Energy by +0.25 (up
+// to its level 1 capacity, 100). A new game starts with Hygiene 70, Energy 85
+// and a gift that is ready 1800 s after the start.
+TEST_F(HostRun, GiftAndDailyBonusOnTwoDaysAndAnHourOfSleep) {
+    HostOutput result = run("status\n"
+                            "sleep on\n"
+                            "advance 1h\n"
+                            "status\n"
+                            "sleep off\n"
+                            "daily-bonus collect\n"
+                            "gift collect\n"
+                            "gift collect\n"
+                            "background\n"
+                            "advance 1d\n"
+                            "foreground\n"
+                            "daily-bonus show\n"
+                            "daily-bonus collect\n"
+                            "daily-bonus collect\n"
+                            "gift collect\n",
+                            "--fresh");
+    ASSERT_EQ(result.status, 0) << result.output;
+
+    std::vector<pt::ptree> needs;
+    for (const pt::ptree& status : ofKind(result, "status")) {
+        if (status.get_child_optional("needs")) needs.push_back(status);
+    }
+    ASSERT_EQ(needs.size(), 2u) << result.output;
+    EXPECT_EQ(needs[0].get<int>("needs.Hygiene.value"), 70);
+    EXPECT_EQ(needs[0].get<int>("needs.Energy.value"), 85);
+    EXPECT_EQ(needs[1].get<int>("needs.Hygiene.value"), 70 - 36);
+    EXPECT_EQ(needs[1].get<int>("needs.Energy.value"), 100);
+    std::vector<bool> sleeping;
+    for (const pt::ptree& sleep : ofKind(result, "sleep")) sleeping.push_back(sleep.get<bool>("sleeping"));
+    EXPECT_EQ(sleeping, (std::vector<bool>{true, false}));
+
+    // Each credit adds exactly its amount to the balance before it.
+    int coins = ofKind(result, "status")[3].get<int>("coins");
+    std::vector<std::string> credits;
+    for (const pt::ptree& event : result.events) {
+        const std::string kind = event.get<std::string>("kind");
+        if ((kind != "daily-bonus" && kind != "gift") || event.get<std::string>("action") != "collect") continue;
+        const int amount = event.get<int>(kind == "gift" ? "prize" : "bonus");
+        EXPECT_EQ(event.get<int>("coins"), coins + amount) << kind;
+        coins += amount;
+        if (kind == "gift") {
+            EXPECT_GE(amount, 10);
+            EXPECT_LE(amount, 49);
+            EXPECT_EQ(event.get<int>("nextSeconds"), 1800);
+            credits.push_back("gift");
+        } else {
+            credits.push_back("day " + event.get<std::string>("day") + ": " + std::to_string(amount));
+        }
+    }
+    EXPECT_EQ(credits, (std::vector<std::string>{"day 1: 20", "gift", "day 2: 30", "gift"})) << result.output;
+
+    // The second gift of the first day was not ready, the third bonus of the
+    // second day already counted; the offer shown before it was day 2's.
+    ASSERT_EQ(ofKind(result, "refused").size(), 2u) << result.output;
+    EXPECT_EQ(ofKind(result, "refused")[0].get<int>("remainingSeconds"), 1800);
+    EXPECT_EQ(ofKind(result, "refused")[1].get<int>("day"), 2);
+    auto shown = ofKind(result, "daily-bonus");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[1].get<std::string>("action"), "show");
+    EXPECT_EQ(shown[1].get<int>("bonus"), 30);
+}
+
 } // namespace

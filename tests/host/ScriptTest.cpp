@@ -48,10 +48,15 @@ TEST(HostScript, TheHelpListsEveryVerbTheParserAccepts) {
         ASSERT_NE(verb.run, nullptr) << verb.name;
         EXPECT_NE(help.find("  " + verb.usage() + " "), std::string::npos) << verb.name;
         EXPECT_NE(help.find(verb.help), std::string::npos) << verb.name;
+        // A word the verb takes: the first of its choices ("show|collect"),
+        // else a duration, which the other verbs' words accept.
+        const std::string arguments = verb.arguments;
+        const std::string word =
+            arguments.find('|') != std::string::npos ? arguments.substr(0, arguments.find('|')) : "1h";
         for (size_t count : {verb.minArgs, verb.maxArgs}) {
             std::string line = verb.name;
             for (size_t i = 0; i < count; ++i) {
-                line += " 1h";
+                line += " " + word;
             }
             std::vector<host::Step> steps;
             host::ScriptError error;
