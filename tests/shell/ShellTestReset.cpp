@@ -3,8 +3,10 @@
 #include "core/log/CVarsContainer.h"
 #include "shell/ads/AdGeneratorService.h"
 #include "shell/ads/ChartboostService.h"
+#include "shell/app/GameApplication.h"
 
 void resetShellForTests() {
+    GameApplication::resetForTests();
     qvServices::AdGeneratorService::instance()->resetForTests();
     qvServices::ChartboostService::instance()->resetForTests();
     NQS::CVarsContainer::instance()->clear();

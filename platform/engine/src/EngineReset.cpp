@@ -11,6 +11,7 @@
 #include "engine/TextureCache.h"
 #include "engine/UserDefaults.h"
 #include "engine/layout/CCBDynamicProperties.h"
+#include "engine/layout/LayoutProperties.h"
 #include "engine/layout/NQCCBAnimationManager.h"
 
 namespace engine {
@@ -24,10 +25,11 @@ void resetEngineForTests() {
     UserDefaults::resetForTests();
     FileUtils::resetForTests();
     Accelerometer::resetForTests();
-    // What the application installs for layout files: its sound adapter and
-    // the source of dynamic points.
+    // What the application installs for layout files: its sound adapter, the
+    // source of dynamic points and the properties dictionary.
     CCBDynamicProperties::m_audioEngine = nullptr;
     NQCCBAnimationManager::setDynamicPointSource(nullptr);
+    LayoutProperties::setDictionary(nullptr);
     MessageBox::clear();
     MessageBox::setHandler(nullptr);
     AutoreleasePool::current().drain();

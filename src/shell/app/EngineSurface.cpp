@@ -1,0 +1,23 @@
+#include "shell/app/EngineSurface.h"
+
+#include <engine/GLView.h>
+
+namespace qvServices {
+namespace {
+engine::GLView* g_view = nullptr; // retained
+}
+
+engine::GLView* EngineSurface::view() {
+    if (!g_view) {
+        g_view = engine::GLView::create(engine::Size{0, 0});
+        g_view->retain();
+    }
+    return g_view;
+}
+
+void EngineSurface::resetForTests() {
+    engine::safeRelease(g_view);
+    g_view = nullptr;
+}
+
+} // namespace qvServices
