@@ -2,13 +2,14 @@
 #include "android/log_sink.h"
 
 #include <cstdio>
+#include <deque>
 #include <mutex>
 
 namespace {
 
 struct Sink {
     std::mutex mutex;
-    std::vector<androidlog::Line> lines;
+    std::deque<androidlog::Line> lines; // the most recent kKeptLines at most, oldest first
     bool echo = true;
 };
 
@@ -27,6 +28,7 @@ char priorityLetter(int prio) {
 extern "C" int __android_log_write(int prio, const char* tag, const char* text) {
     Sink& s = sink();
     std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.lines.size() >= androidlog::kKeptLines) s.lines.pop_front();
     s.lines.push_back({prio, tag ? tag : "", text ? text : ""});
     if (s.echo) {
         std::fprintf(stderr, "%c/%s: %s%s", priorityLetter(prio), tag ? tag : "", text ? text : "",
@@ -61,7 +63,7 @@ namespace androidlog {
 std::vector<Line> lines() {
     Sink& s = sink();
     std::lock_guard<std::mutex> lock(s.mutex);
-    return s.lines;
+    return std::vector<Line>(s.lines.begin(), s.lines.end());
 }
 
 void clear() {

@@ -29,3 +29,16 @@ TEST(AndroidLog, LongMessagesAreKeptWhole) {
     ASSERT_EQ(androidlog::lines().size(), 1u);
     EXPECT_EQ(androidlog::lines()[0].text, text + "!");
 }
+
+TEST(AndroidLog, OnlyTheMostRecentWindowIsKept) {
+    androidlog::clear();
+    androidlog::setEcho(false);
+    for (std::size_t i = 0; i < androidlog::kKeptLines + 5; ++i)
+        __android_log_print(ANDROID_LOG_INFO, "QV", "line %zu", i);
+    androidlog::setEcho(true);
+    auto lines = androidlog::lines();
+    ASSERT_EQ(lines.size(), androidlog::kKeptLines);
+    EXPECT_EQ(lines.front().text, "line 5");
+    EXPECT_EQ(lines.back().text, "line " + std::to_string(androidlog::kKeptLines + 4));
+    androidlog::clear();
+}

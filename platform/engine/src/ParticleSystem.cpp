@@ -27,7 +27,16 @@ float numberFor(const Dictionary* d, const char* key, float fallback = 0) {
     return s ? s->floatValue() : fallback;
 }
 
-// Inflates gzip or zlib data; the data as it stands when it is neither.
+// Limits no real effect comes near: effects use tens to a few thousand
+// particles, and an embedded texture is a small image file (a 2048 × 2048
+// RGBA image, uncompressed, is 16 MiB). A list beyond them is refused, so
+// content cannot make a frame emit millions of particles or inflate a
+// texture without end.
+constexpr long kMaxParticles = 10000;
+constexpr std::size_t kMaxEmbeddedImageBytes = 16u << 20;
+
+// Inflates gzip or zlib data; the data as it stands when it is neither; empty
+// when it is damaged or inflates beyond kMaxEmbeddedImageBytes.
 std::vector<unsigned char> inflateIfCompressed(const std::vector<unsigned char>& data) {
     if (data.size() < 2 || !((data[0] == 0x1F && data[1] == 0x8B) || data[0] == 0x78)) return data;
     z_stream z{};
@@ -42,6 +51,11 @@ std::vector<unsigned char> inflateIfCompressed(const std::vector<unsigned char>&
         z.avail_out = sizeof chunk;
         result = inflate(&z, Z_NO_FLUSH);
         out.insert(out.end(), chunk, chunk + (sizeof chunk - z.avail_out));
+        if (out.size() > kMaxEmbeddedImageBytes) {
+            Log::format("ParticleSystem: textureImageData inflates beyond %zu bytes; the texture is refused",
+                        kMaxEmbeddedImageBytes);
+            result = Z_BUF_ERROR;
+        }
     }
     inflateEnd(&z);
     return result == Z_STREAM_END ? out : std::vector<unsigned char>{};
@@ -97,9 +111,9 @@ bool ParticleSystem::initWithTotalParticles(unsigned totalParticles) {
 }
 
 bool ParticleSystem::initWithDictionary(const Dictionary* d, const std::string& folder) {
-    const long total = wholeWithin(numberFor(d, "maxParticles"), 1, 1L << 30, 0);
+    const long total = wholeWithin(numberFor(d, "maxParticles"), 1, kMaxParticles, 0);
     if (total == 0) {
-        Log::write("ParticleSystem: the property list gives no maxParticles (1 to 2^30)");
+        Log::format("ParticleSystem: the property list gives no maxParticles (1 to %ld)", kMaxParticles);
         return false;
     }
     ParticleSettings& s = m_settings;

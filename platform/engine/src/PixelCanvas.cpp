@@ -12,6 +12,14 @@ namespace {
 // sit on an edge up to float noise count as on it.
 constexpr float kEdgeSlack = 1e-5f;
 
+// Content decides sizes and positions (a layer of 1e30 points, a glyph at
+// -5e9): converting such floats to int would be undefined. Coordinates are
+// held within ±2^30 pixels first, far beyond any canvas or texture, and NaN
+// counts as the low end.
+constexpr float kFarPixels = 1073741824.0f;
+float heldWithin(float v, float lo, float hi) { return v > lo ? (v < hi ? v : hi) : lo; }
+int pixelIndex(float v) { return int(heldWithin(v, -kFarPixels, kFarPixels)); }
+
 std::uint8_t mul255(unsigned a, unsigned b) { return std::uint8_t((a * b + 127) / 255); }
 
 unsigned factor(unsigned f, const std::uint8_t* src, const std::uint8_t* dst, int channel) {
@@ -43,15 +51,16 @@ unsigned factor(unsigned f, const std::uint8_t* src, const std::uint8_t* dst, in
 
 void sampleNearest(const Texture& t, float x, float y, std::uint8_t out[4]) {
     const int w = t.getPixelsWide(), h = t.getPixelsHigh();
-    const int ix = std::clamp(int(std::floor(x)), 0, w - 1);
-    const int iy = std::clamp(int(std::floor(y)), 0, h - 1);
+    const int ix = std::clamp(pixelIndex(std::floor(x)), 0, w - 1);
+    const int iy = std::clamp(pixelIndex(std::floor(y)), 0, h - 1);
     const std::uint8_t* p = &t.getPixels()[(std::size_t(iy) * w + ix) * 4];
     std::copy(p, p + 4, out);
 }
 
 void sampleSmooth(const Texture& t, float x, float y, std::uint8_t out[4]) {
     const int w = t.getPixelsWide(), h = t.getPixelsHigh();
-    const float sx = x - 0.5f, sy = y - 0.5f;
+    // Beyond one texel outside, every sample clamps to the edge anyway.
+    const float sx = heldWithin(x - 0.5f, -1, float(w)), sy = heldWithin(y - 0.5f, -1, float(h));
     int x0 = int(std::floor(sx)), y0 = int(std::floor(sy));
     int fx = int((sx - float(x0)) * 256 + 0.5f), fy = int((sy - float(y0)) * 256 + 0.5f);
     if (fx == 256) {
@@ -109,7 +118,7 @@ void PixelCanvas::clipChanged() {
 }
 
 PixelRect PixelCanvas::pixelRectFor(const Rect& world) const {
-    auto first = [](float edge) { return int(std::ceil(edge - 0.5f)); }; // first centre at or after edge
+    auto first = [](float edge) { return pixelIndex(std::ceil(edge - 0.5f)); }; // first centre at or after edge
     return PixelRect{first(world.getMinX() * m_scaleX), first(world.getMinY() * m_scaleY),
                      first(world.getMaxX() * m_scaleX), first(world.getMaxY() * m_scaleY)};
 }
@@ -198,8 +207,10 @@ template <class Shade> void PixelCanvas::fill(const Quad& corners, Shade&& shade
 
     const float minX = std::min({bl.x, br.x, tl.x, tr.x}), maxX = std::max({bl.x, br.x, tl.x, tr.x});
     const float minY = std::min({bl.y, br.y, tl.y, tr.y}), maxY = std::max({bl.y, br.y, tl.y, tr.y});
-    const int x0 = std::max(m_clip.x0, int(std::floor(minX))), x1 = std::min(m_clip.x1 - 1, int(std::ceil(maxX)));
-    const int y0 = std::max(m_clip.y0, int(std::floor(minY))), y1 = std::min(m_clip.y1 - 1, int(std::ceil(maxY)));
+    const int x0 = std::max(m_clip.x0, pixelIndex(std::floor(minX))),
+              x1 = std::min(m_clip.x1 - 1, pixelIndex(std::ceil(maxX)));
+    const int y0 = std::max(m_clip.y0, pixelIndex(std::floor(minY))),
+              y1 = std::min(m_clip.y1 - 1, pixelIndex(std::ceil(maxY)));
     for (int y = y0; y <= y1; ++y) {
         const float dy = float(y) + 0.5f - bl.y;
         // Narrow the row to where u and v can be in range (one pixel of
@@ -282,8 +293,10 @@ void PixelCanvas::drawTexturedTriangle(const Texture& texture, const TexturedTri
     const bool tie0 = includesTies(p[1], p[2]), tie1 = includesTies(p[2], p[0]), tie2 = includesTies(p[0], p[1]);
     const float minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
     const float minY = std::min({p[0].y, p[1].y, p[2].y}), maxY = std::max({p[0].y, p[1].y, p[2].y});
-    const int x0 = std::max(m_clip.x0, int(std::floor(minX))), x1 = std::min(m_clip.x1 - 1, int(std::ceil(maxX)));
-    const int y0 = std::max(m_clip.y0, int(std::floor(minY))), y1 = std::min(m_clip.y1 - 1, int(std::ceil(maxY)));
+    const int x0 = std::max(m_clip.x0, pixelIndex(std::floor(minX))),
+              x1 = std::min(m_clip.x1 - 1, pixelIndex(std::ceil(maxX)));
+    const int y0 = std::max(m_clip.y0, pixelIndex(std::floor(minY))),
+              y1 = std::min(m_clip.y1 - 1, pixelIndex(std::ceil(maxY)));
     auto inside = [](float w, bool tie) { return w > 0 || (w == 0 && tie); };
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {

@@ -4,6 +4,7 @@
 
 #include <unzip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -13,6 +14,12 @@
 namespace qvUtils {
 
 namespace {
+
+// The largest entry read or extracted, far above any content file (images,
+// sounds, property lists of a few MiB). An archive's sizes are only claims:
+// nothing is allocated from them, and an entry that grows past the limit
+// while it inflates is refused.
+constexpr unsigned long kMaxEntryBytes = 64ul << 20;
 
 struct ArchiveCloser {
     void operator()(void* archive) const { unzClose(archive); }
@@ -29,6 +36,7 @@ Archive openArchive(const char* zipPath) {
 bool copyCurrentEntry(unzFile archive, std::FILE* file) {
     if (unzOpenCurrentFile(archive) != UNZ_OK) return false;
     std::vector<char> chunk(64 * 1024);
+    unsigned long total = 0;
     bool ok = true;
     while (true) {
         const int read = unzReadCurrentFile(archive, chunk.data(), static_cast<unsigned>(chunk.size()));
@@ -37,12 +45,23 @@ bool copyCurrentEntry(unzFile archive, std::FILE* file) {
             break;
         }
         if (read == 0) break;
+        total += static_cast<unsigned long>(read);
+        if (total > kMaxEntryBytes) {
+            qvLog(QvLogLevel::Error, "QV", "Refusing an archive entry larger than %lu bytes", kMaxEntryBytes);
+            ok = false;
+            break;
+        }
         if (std::fwrite(chunk.data(), 1, static_cast<size_t>(read), file) != static_cast<size_t>(read)) {
             ok = false;
             break;
         }
     }
-    // Closing checks the entry's CRC once it was read to the end.
+    // Closing checks the entry's CRC once it was read to the end; the size
+    // must be the one the archive declares too.
+    unz_file_info info;
+    if (ok && (unzGetCurrentFileInfo(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
+               info.uncompressed_size != total))
+        ok = false;
     if (unzCloseCurrentFile(archive) != UNZ_OK) ok = false;
     return ok;
 }
@@ -124,20 +143,28 @@ unsigned char* ZipUtilities::getFileDataFromZip(const char* zipPath, const char*
     if (unzGetCurrentFileInfo(archive.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
         unzOpenCurrentFile(archive.get()) != UNZ_OK)
         return nullptr;
-    std::unique_ptr<unsigned char[]> buffer(new unsigned char[info.uncompressed_size]);
-    unsigned long total = 0;
-    bool ok = true;
-    while (total < info.uncompressed_size) {
-        const int read = unzReadCurrentFile(archive.get(), buffer.get() + total,
-                                            static_cast<unsigned>(info.uncompressed_size - total));
-        if (read <= 0) {
+    bool ok = info.uncompressed_size <= kMaxEntryBytes;
+    if (!ok) {
+        qvLog(QvLogLevel::Error, "QV", "Refusing archive entry %s: it claims %lu bytes, more than %lu", fileName,
+              static_cast<unsigned long>(info.uncompressed_size), kMaxEntryBytes);
+    }
+    // Grows with what is actually read, never beyond the claimed size.
+    std::vector<unsigned char> bytes;
+    unsigned char chunk[64 * 1024];
+    while (ok) {
+        const int read = unzReadCurrentFile(archive.get(), chunk, sizeof chunk);
+        if (read < 0 || bytes.size() + static_cast<unsigned long>(read) > info.uncompressed_size) {
             ok = false;
             break;
         }
-        total += static_cast<unsigned long>(read);
+        if (read == 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + read);
     }
+    ok = ok && bytes.size() == info.uncompressed_size;
     if (unzCloseCurrentFile(archive.get()) != UNZ_OK || !ok) return nullptr;
-    if (size) *size = total;
+    std::unique_ptr<unsigned char[]> buffer(new unsigned char[bytes.size() ? bytes.size() : 1]);
+    std::copy(bytes.begin(), bytes.end(), buffer.get());
+    if (size) *size = bytes.size();
     return buffer.release();
 }
 

@@ -4,6 +4,9 @@
 // absolute or has a ".." component, an entry that is a symbolic link, and a
 // target path that runs through an existing link all fail the extraction,
 // as does any entry that cannot be read or written whole.
+//
+// No entry larger than 64 MiB is read or extracted (refused with a log line);
+// the sizes an archive declares are checked against what it really holds.
 #pragma once
 
 #include <string>

@@ -200,11 +200,13 @@ void SimpleMilestone::getProgress(int& current, int& target, float& percent) con
         percent = current == target ? 100.0f : 0.0f;
         return;
     }
-    if (diminishing) {
-        percent = static_cast<float>(initial - current) / (static_cast<float>(initial - target) / 100.0f);
-    } else {
-        percent = static_cast<float>(current - initial) / (static_cast<float>(target - initial) / 100.0f);
-    }
+    // A score with no minimum may hold the lowest int: the distances are
+    // taken in 64 bits, where they always fit.
+    const long long covered =
+        diminishing ? static_cast<long long>(initial) - current : static_cast<long long>(current) - initial;
+    const long long distance =
+        diminishing ? static_cast<long long>(initial) - target : static_cast<long long>(target) - initial;
+    percent = static_cast<float>(covered) / (static_cast<float>(distance) / 100.0f);
 }
 
 void SimpleMilestone::evaluate() {

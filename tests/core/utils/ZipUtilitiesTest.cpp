@@ -1,6 +1,10 @@
 #include "core/utils/ZipUtilities.h"
 
+#include "core/log/qvLog.h"
+#include <android/log_sink.h>
+
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,7 +23,25 @@ struct Entry {
     std::string name;
     std::string data;
     bool symlink = false;
+    // Deflated instead of stored; the size the headers declare, when not
+    // the data's own.
+    bool deflated = false;
+    std::int64_t declaredSize = -1;
 };
+
+std::string rawDeflate(const std::string& data) {
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string out(deflateBound(&z, static_cast<uLong>(data.size())), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
 
 uint32_t crc32(const std::string& data) {
     uint32_t crc = 0xFFFFFFFFu;
@@ -45,17 +67,20 @@ std::string makeZip(const std::vector<Entry>& entries) {
     for (const Entry& e : entries) {
         const uint32_t offset = static_cast<uint32_t>(zip.size());
         const uint32_t crc = crc32(e.data);
-        const uint32_t size = static_cast<uint32_t>(e.data.size());
+        const std::string stored = e.deflated ? rawDeflate(e.data) : e.data;
+        const uint32_t method = e.deflated ? 8 : 0;
+        const uint32_t packed = static_cast<uint32_t>(stored.size());
+        const uint32_t size = static_cast<uint32_t>(e.declaredSize >= 0 ? e.declaredSize : e.data.size());
         put32(zip, 0x04034b50);
-        put16(zip, 10), put16(zip, 0), put16(zip, 0), put16(zip, 0), put16(zip, 0);
-        put32(zip, crc), put32(zip, size), put32(zip, size);
+        put16(zip, 20), put16(zip, 0), put16(zip, method), put16(zip, 0), put16(zip, 0);
+        put32(zip, crc), put32(zip, packed), put32(zip, size);
         put16(zip, static_cast<uint32_t>(e.name.size())), put16(zip, 0);
-        zip += e.name + e.data;
+        zip += e.name + stored;
 
         put32(central, 0x02014b50);
         put16(central, (3u << 8) | 20); // made on Unix
-        put16(central, 10), put16(central, 0), put16(central, 0), put16(central, 0), put16(central, 0);
-        put32(central, crc), put32(central, size), put32(central, size);
+        put16(central, 20), put16(central, 0), put16(central, method), put16(central, 0), put16(central, 0);
+        put32(central, crc), put32(central, packed), put32(central, size);
         put16(central, static_cast<uint32_t>(e.name.size())), put16(central, 0), put16(central, 0);
         put16(central, 0), put16(central, 0);
         put32(central, (e.symlink ? 0120777u : 0100644u) << 16);
@@ -172,4 +197,41 @@ TEST_F(ZipUtilitiesTest, FailedWriteFailsExtraction) {
     EXPECT_FALSE(ZipUtilities::unzipAllFilesToPath(corrupt.c_str(), target().c_str()));
     unsigned long size = 0;
     EXPECT_EQ(ZipUtilities::getFileDataFromZip(corrupt.c_str(), "data.txt", &size), nullptr);
+}
+
+// Declared sizes are claims: a tiny entry that declares 4 GiB is refused
+// before anything is allocated, and a real entry past 64 MiB is refused
+// while it inflates, whether read or extracted.
+TEST_F(ZipUtilitiesTest, EntriesBeyondTheSizeLimitAreRefused) {
+    const bool logWasEnabled = QVLOG_ENABLED;
+    qvLogEnable(true);
+    struct Case {
+        const char* what;
+        Entry entry;
+    };
+    const std::string big((64u << 20) + 1, 'z');
+    const Case cases[] = {
+        {"declares 4 GiB", {"claim.bin", "12345", false, false, 0xFFFFFFFFll}},
+        {"declares more than it holds", {"claim.bin", "12345", false, true, 6}},
+        {"64 MiB and a byte", {"big.bin", big, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string zip = archive({c.entry}, "big.zip");
+        unsigned long size = 99;
+        EXPECT_EQ(ZipUtilities::getFileDataFromZip(zip.c_str(), c.entry.name.c_str(), &size), nullptr);
+        EXPECT_EQ(size, 0u);
+        EXPECT_FALSE(ZipUtilities::unzipAllFilesToPath(zip.c_str(), target().c_str()));
+        EXPECT_FALSE(ZipUtilities::unzipFileToPath(zip.c_str(), c.entry.name.c_str(), (m_root + "/copy").c_str()));
+    }
+    EXPECT_TRUE(androidlog::contains("QV", "claim.bin: it claims 4294967295 bytes, more than 67108864"));
+    EXPECT_TRUE(androidlog::contains("QV", "Refusing an archive entry larger than 67108864 bytes"));
+    qvLogEnable(logWasEnabled);
+    // Just within the limit still reads whole.
+    const std::string zip = archive({{"edge.bin", std::string(64u << 20, 'e'), false, true}}, "edge.zip");
+    unsigned long size = 0;
+    unsigned char* data = ZipUtilities::getFileDataFromZip(zip.c_str(), "edge.bin", &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(size, 64ul << 20);
+    delete[] data;
 }

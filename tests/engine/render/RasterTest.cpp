@@ -174,6 +174,42 @@ TEST_F(RasterTest, ColorLayerFillsItsContentRectangle) {
         }
 }
 
+// Sizes and positions come from content; far beyond the canvas they still
+// draw what the geometry says (converting them to pixels must stay defined).
+TEST_F(RasterTest, HugeSizesAndFarPositionsDrawWhatTheGeometrySays) {
+    PixelCanvas canvas(4, 4);
+    const Color4B teal{10, 20, 30, 255};
+    ColorLayer::create(teal, 1e30f, 1e30f)->visit(canvas, AffineTransform::identity());
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(canvas.pixelAt(x, y), rgba(10, 20, 30, 255)) << x << ", " << y;
+
+    PixelCanvas far(4, 4);
+    ColorLayer* layer = ColorLayer::create(teal, 1e20f, 4);
+    layer->setPosition(-5e9f, 0);
+    layer->visit(far, AffineTransform::identity());
+    EXPECT_EQ(far.pixelAt(0, 0), rgba(10, 20, 30, 255));
+    layer->setPosition(-2e20f, 0);
+    PixelCanvas beyond(4, 4);
+    layer->visit(beyond, AffineTransform::identity());
+    EXPECT_EQ(beyond.pixelAt(0, 0), 0u);
+
+    // Texels far outside the texture sample its edge, with either filter.
+    for (TextureFilter filter : {TextureFilter::Nearest, TextureFilter::Smooth}) {
+        PixelCanvas sampled(3, 1);
+        Texture* texture = textureOf({1, 2, 3, 255, 200, 100, 40, 255}, 2, 1, filter);
+        const float farTexels[] = {-5e9f, 3e9f, -1e30f};
+        for (int i = 0; i < 3; ++i) {
+            const Point t{farTexels[i], 0.5f};
+            TexturedQuad quad{Quad{{float(i), 0}, {float(i + 1), 0}, {float(i), 1}, {float(i + 1), 1}},
+                              Quad{t, t, t, t}, Color4B{255, 255, 255, 255}, BlendFunc{blend::kOne, blend::kZero}};
+            sampled.drawTexturedQuad(*texture, quad);
+        }
+        EXPECT_EQ(sampled.pixelAt(0, 0), rgba(1, 2, 3, 255));
+        EXPECT_EQ(sampled.pixelAt(2, 0), rgba(1, 2, 3, 255));
+        EXPECT_EQ(sampled.pixelAt(1, 0), rgba(200, 100, 40, 255));
+    }
+}
+
 TEST_F(RasterTest, SolidQuadBlendsItsCornerColoursAcrossThePixels) {
     PixelCanvas canvas(2, 2);
     const Color4B colors[4] = {{0, 0, 0, 255}, {200, 0, 0, 255}, {0, 200, 0, 255}, {200, 200, 0, 255}};

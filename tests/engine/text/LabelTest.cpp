@@ -150,6 +150,18 @@ TEST_F(LabelTest, BitmapGlyphsAreDrawnFromTheirPage) {
     EXPECT_EQ(canvas.pixelAt(1, 4), 0u);
 }
 
+TEST_F(LabelTest, AGlyphFarOutsideItsPageIsDrawnFromThePagesEdge) {
+    LabelBMFont* label = LabelBMFont::create("A", enginetest::fixture("text/far_glyph.fnt"));
+    ASSERT_NE(label, nullptr);
+    PixelCanvas canvas(4, 6);
+    label->setAnchorPoint(Point{0, 0});
+    label->setBlendFunc(BlendFunc{blend::kOne, blend::kZero});
+    label->visit(canvas, AffineTransform::identity());
+    // Every sample clamps to the page's first column (white in A's rows).
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(canvas.pixelAt(x, 0), 0xFFFFFFFFu) << x;
+    EXPECT_EQ(canvas.pixelAt(3, 0), 0u);
+}
+
 TEST_F(LabelTest, UnreadableFontsAreRefused) {
     EXPECT_EQ(LabelBMFont::create("A", enginetest::fixture("text/missing.fnt")), nullptr);
     EXPECT_EQ(BitmapFont::createFromText("info face=\"x\"\nchar id=65 x=0 y=0 width=1 height=1\n", "/tmp/"), nullptr);

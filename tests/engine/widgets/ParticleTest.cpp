@@ -173,6 +173,14 @@ TEST_F(ParticleTest, PresetsKeepToTheirTotal) {
     }
 }
 
+TEST_F(ParticleTest, AnEmbeddedTextureThatInflatesWithoutEndIsRefused) {
+    // 22 kB of base64 that inflate to 16 MiB and one byte.
+    ParticleSystem* s = ParticleSystem::create(enginetest::fixture("particles/inflates_too_far.plist"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getTexture(), nullptr);
+    EXPECT_TRUE(Log::contains("textureImageData inflates beyond 16777216 bytes"));
+}
+
 TEST_F(ParticleTest, PropertyListGivesSettingsTextureAndBlend) {
     ParticleSystem* s = ParticleSystem::create(enginetest::fixture("particles/sparks.plist"));
     ASSERT_NE(s, nullptr);
@@ -207,6 +215,13 @@ TEST_F(ParticleTest, PropertyListGivesSettingsTextureAndBlend) {
         return made ? system : nullptr;
     };
     EXPECT_EQ(fromList("<key>maxParticles</key><real>1e12</real>"), nullptr);
+    // Beyond what any effect uses: refused, not emitted by the million.
+    Log::clear();
+    EXPECT_EQ(fromList("<key>maxParticles</key><integer>1073741824</integer>"
+                       "<key>particleLifespan</key><real>1</real>"),
+              nullptr);
+    EXPECT_TRUE(Log::contains("maxParticles (1 to 10000)"));
+    EXPECT_NE(fromList("<key>maxParticles</key><integer>10000</integer>"), nullptr);
     ParticleSystem* odd = fromList("<key>maxParticles</key><integer>3</integer><key>positionType</key><real>1e20</real>"
                                    "<key>blendFuncSource</key><integer>-5</integer>");
     ASSERT_NE(odd, nullptr);

@@ -2,6 +2,7 @@
 // table, against an in-memory persistence.
 #include "GameDataTest.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace gamedatatest {
@@ -73,6 +74,24 @@ TEST_F(Milestones, AScoreAlreadyPastTheTargetMustComeBackBeforeItCanReachIt) {
     score("xp").setValue(90);
     score("xp").setValue(100);
     EXPECT_TRUE(milestone("late").isPermanentlyAchieved());
+}
+
+// A score with no minimum can be set to the lowest int (the Java side does);
+// the distance from the initial value no longer fits in an int.
+TEST_F(Milestones, ProgressOfAScoreAtTheLowestIntIsFarBelowZero) {
+    scores.createScore("up", 10, false, kMax, kMin, false);
+    scores.createScore("down", -10, true, kMax - 1, kMin, false);
+    table.createSimpleMilestone(params("rise"), "up", 100, false);
+    table.createSimpleMilestone(params("fall"), "down", -100, false);
+
+    score("up").setValue(std::numeric_limits<int>::min());
+    score("down").setValue(kMax);
+    Progress rise = progress("rise");
+    EXPECT_EQ(rise.current, kMin);
+    EXPECT_LT(rise.percent, -1e9f);
+    Progress fall = progress("fall");
+    EXPECT_EQ(fall.current, kMax - 1);
+    EXPECT_LT(fall.percent, -1e9f);
 }
 
 TEST_F(Milestones, ARepeatableMilestoneWithScoreResetPaysOnEveryCycle) {

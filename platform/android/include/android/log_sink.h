@@ -2,6 +2,7 @@
 // lines written so far, and whether they are echoed to standard error.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,12 @@ struct Line {
     std::string text;
 };
 
-// A copy of every line written since the last clear, oldest first.
+// Lines kept for reading: a long run (the host, a fuzzer) writes without
+// end, so only a recent window stays in memory; standard error gets all.
+constexpr std::size_t kKeptLines = 10000;
+
+// A copy of the lines written since the last clear, oldest first: all of
+// them, or the most recent kKeptLines when more were written.
 std::vector<Line> lines();
 void clear();
 // Echo to standard error (on by default; tests and the host may turn it off).

@@ -85,7 +85,9 @@ public:
     // Reads a particle property list (the usual key names: maxParticles,
     // duration, emitterType, angle, speed, gravityx, particleLifespan,
     // startColorRed..., textureFileName, textureImageData...). Null (with a
-    // log line) when the file cannot be read or names no particles.
+    // log line) when the file cannot be read or its maxParticles is not a
+    // whole number from 1 to 10000. An embedded texture that inflates beyond
+    // 16 MiB is refused with a log line (the system draws solid squares).
     static ParticleSystem* create(const std::string& plistFile);
     static ParticleSystem* createWithTotalParticles(unsigned totalParticles);
     static ParticleSystem* createPreset(ParticlePreset preset, unsigned totalParticles);
