@@ -1,12 +1,27 @@
 # Compiler settings shared by every target of the project.
 add_library(pet_warnings INTERFACE)
 target_compile_options(pet_warnings INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-unused-parameter
+  $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow-uncaptured-local>
   $<$<BOOL:${PET_WERROR}>:-Werror>)
 
+# Float-to-int conversions out of range are undefined too; GCC leaves that
+# check out of "undefined", so it is named.
+set(PET_UB_CHECKS undefined,float-cast-overflow)
 if(PET_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=address,${PET_UB_CHECKS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,${PET_UB_CHECKS})
+endif()
+# The fuzz build: everything instrumented for libFuzzer's coverage; only the
+# fuzz targets link libFuzzer's main (tests/fuzz).
+if(PET_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,${PET_UB_CHECKS} -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,${PET_UB_CHECKS})
+endif()
+if(PET_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 # Libraries and programs find their siblings in the build tree.

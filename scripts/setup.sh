@@ -8,7 +8,9 @@ packages=(
   libboost-dev libtinyxml2-dev libbox2d-dev libminizip-dev
   libpng-dev libjpeg-dev libfreetype-dev fonts-dejavu-core
   openjdk-17-jdk-headless
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  # The fuzz and tsan presets: clang with libFuzzer and the sanitizer runtimes.
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

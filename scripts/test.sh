@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The README's test command: set-up, then the plain build and its tests, then
-# the sanitizer build and its tests. Fails when any test fails or none ran.
+# The README's test command: set-up, then the plain build and its tests, the
+# sanitizer build and its tests, the fuzz build (each fuzz target over its
+# seed corpus, then a short bounded run) and the thread-sanitizer build of
+# the threading tests. Fails when any test fails or none ran.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +13,7 @@ scripts/setup.sh
 scripts/format.sh --check
 
 jobs=$(nproc)
-for preset in default asan; do
+for preset in default asan fuzz tsan; do
   echo "== $preset: configure and build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"

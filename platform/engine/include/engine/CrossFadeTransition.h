@@ -18,6 +18,7 @@ public:
     ~CrossFadeTransition() override;
     // Null when scene is null.
     static CrossFadeTransition* create(float seconds, Scene* scene);
+    using Scene::init;
     bool init(float seconds, Scene* scene);
 
     Scene* getInScene() const { return m_in; }
