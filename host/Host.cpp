@@ -20,6 +20,7 @@
 
 #include <android/log_sink.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -35,6 +36,8 @@ namespace {
 constexpr std::int64_t kFirstStartMs = 1799055000LL * 1000; // 2027-01-04 09:30:00 UTC
 const char* const kClockKey = "Host.clockMilliseconds";
 
+const char* const kClockFile = "clock.properties";
+
 // What survives the app: each store is one small file in the state folder,
 // written through by the Java side whenever one of its keys changes.
 struct Store {
@@ -44,7 +47,7 @@ struct Store {
 const Store kStores[] = {
     {"UserDataService.", "user-data.properties"},
     {"KeyValueStorage.", "key-value-storage.properties"},
-    {"Host.", "clock.properties"},
+    {"Host.", kClockFile},
 };
 // The single file an earlier host wrote at the end of a run.
 const char* const kEarlierStateFile = "java-state.properties";
@@ -181,15 +184,34 @@ bool Session::openStores() {
 
 void Session::startClock() {
     auto saved = javaside::state(kClockKey);
-    std::int64_t now = kFirstStartMs;
+    std::int64_t wanted = kFirstStartMs;
+    std::string problem;
     if (saved) {
-        now = std::strtoll(saved->c_str(), nullptr, 10);
+        errno = 0;
+        char* end = nullptr;
+        long long parsed = std::strtoll(saved->c_str(), &end, 10);
+        if (end == saved->c_str() || *end != '\0') {
+            problem = "the saved clock \"" + *saved + "\" is no number; the game goes on at a new game's time";
+        } else {
+            // strtoll holds a number beyond 64 bits at the nearer end; the
+            // time source then holds it within the dates the game can keep.
+            wanted = parsed;
+            qvzorb::TimeSource::setMilliseconds(wanted);
+            if (errno == ERANGE || qvzorb::TimeSource::nowMilliseconds() != wanted) {
+                problem = "the saved clock " + *saved +
+                          " ms is outside the years the game's dates can hold; held at the nearer end";
+            }
+        }
     }
-    qvzorb::TimeSource::setMilliseconds(now);
+    qvzorb::TimeSource::setMilliseconds(wanted);
+    std::int64_t now = qvzorb::TimeSource::nowMilliseconds();
     m_startMs = now;
+    if (!problem.empty()) {
+        m_out.event("state", problem, {{"file", jsonString(statePath(kClockFile))}, {"message", jsonString(problem)}});
+    }
     m_out.event(saved ? "continue" : "start",
-                (saved ? "continuing at " : "a new game at ") + formatTime(now / 1000) + " UTC",
-                {{"clock", jsonString(formatTime(now / 1000))}});
+                (saved ? "continuing at " : "a new game at ") + formatTime(qvzorb::TimeSource::now()) + " UTC",
+                {{"clock", jsonString(formatTime(qvzorb::TimeSource::now()))}});
 }
 
 void Session::observe() {

@@ -348,4 +348,28 @@ TEST_F(HostRun, GiftAndDailyBonusOnTwoDaysAndAnHourOfSleep) {
     EXPECT_EQ(shown[1].get<int>("bonus"), 30);
 }
 
+TEST_F(HostRun, ASavedClockOutsideTheDatesTheGameCanHoldIsClampedAndSaid) {
+    struct Case {
+        const char* saved;
+        const char* continuesAt;
+    } cases[] = {
+        {"253402300800000", "9998-12-31 23:59:59"}, // year 10000
+        {"9223372036854775807", "9998-12-31 23:59:59"},
+        {"-9223372036854775808", "1401-01-01 00:00:00"},
+        {"99999999999999999999", "9998-12-31 23:59:59"}, // beyond 64 bits
+        {"soon", "2027-01-04 09:30:00"},                 // no number: a new game's time
+    };
+    for (const Case& c : cases) {
+        std::system(("rm -rf '" + m_dir + "/state' && mkdir '" + m_dir + "/state'").c_str());
+        std::ofstream(m_dir + "/state/clock.properties") << "Host.clockMilliseconds=" << c.saved << "\n";
+        HostOutput result = run("status\nadvance 1d\nstatus\n");
+        ASSERT_EQ(result.status, 0) << c.saved << "\n" << result.output;
+        ASSERT_EQ(ofKind(result, "continue").size(), 1u) << c.saved << "\n" << result.output;
+        EXPECT_EQ(ofKind(result, "continue")[0].get<std::string>("clock"), c.continuesAt) << c.saved;
+        auto notes = ofKind(result, "state");
+        ASSERT_EQ(notes.size(), 1u) << c.saved << "\n" << result.output;
+        EXPECT_NE(notes[0].get<std::string>("message").find(c.saved), std::string::npos) << c.saved;
+    }
+}
+
 } // namespace

@@ -38,7 +38,13 @@ bool parseInteger(const std::string& text, int& value) {
 
 ScoringPersistencyController::ScoringPersistencyController(KeyValueStorage& storage) : m_storage(storage) {}
 
-std::string ScoringPersistencyController::formatTimeStamp(const boost::posix_time::ptime& time) {
+std::string ScoringPersistencyController::formatTimeStamp(const boost::posix_time::ptime& when) {
+    // A time computed from "now" (a restock far ahead) can pass the last date
+    // the library holds, and taking its date would throw: such a time is
+    // stored as that last (or first) moment.
+    const boost::posix_time::ptime first(boost::posix_time::min_date_time);
+    const boost::posix_time::ptime last(boost::posix_time::max_date_time);
+    const boost::posix_time::ptime time = when < first ? first : when > last ? last : when;
     boost::gregorian::date day = time.date();
     boost::posix_time::time_duration clock = time.time_of_day();
     char text[64];

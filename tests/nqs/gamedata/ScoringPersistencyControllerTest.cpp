@@ -69,6 +69,17 @@ TEST_F(KeyValuePersistence, ScoreValuesAndTimesUseTheirKeysAndTexts) {
     EXPECT_FALSE(stored("Score.Currency.RestockTime").has_value());
 }
 
+TEST_F(KeyValuePersistence, ATimeBeyondTheDatesTheGameCanHoldIsStoredAsTheLastOne) {
+    // A restock time far after the latest "now" the clock gives.
+    ptime late = ptime(boost::gregorian::date(9998, 12, 31)) + boost::posix_time::hours(24 * 365 * 70);
+    ptime early = ptime(boost::gregorian::date(1400, 1, 1)) - boost::posix_time::hours(24 * 365);
+    std::string lateText, earlyText;
+    EXPECT_NO_THROW(lateText = NQS::ScoringPersistencyController::formatTimeStamp(late));
+    EXPECT_NO_THROW(earlyText = NQS::ScoringPersistencyController::formatTimeStamp(early));
+    EXPECT_EQ(lateText, "9999 12 31 23 59 59");
+    EXPECT_EQ(earlyText, "1400 1 1 0 0 0");
+}
+
 TEST_F(KeyValuePersistence, MilestoneFlagsAreYesAndAnythingElseIsNo) {
     controller.saveMilestoneCompletion("m");
     controller.saveMilestoneRewarded("m");

@@ -118,4 +118,27 @@ TEST_F(TimeTrackingTest, ClocksFollowTheTimeSource) {
     EXPECT_EQ(fine.getUniversalTime(), time_from_string("2026-01-01 00:00:00.250"));
 }
 
+TEST_F(TimeTrackingTest, ClocksHoldAtTheDatesTheGameCanHold) {
+    using boost::posix_time::time_from_string;
+    NQS::SecondResolutionClock seconds;
+    NQS::MicrosecResolutionClock fine;
+    struct Case {
+        std::int64_t setMs;
+        const char* expected;
+    } cases[] = {
+        {253402300800000LL, "9998-12-31 23:59:59"}, // year 10000
+        {INT64_MAX, "9998-12-31 23:59:59"},
+        {INT64_MIN, "1401-01-01 00:00:00"},
+    };
+    for (const Case& c : cases) {
+        qvzorb::TimeSource::setMilliseconds(c.setMs);
+        EXPECT_NO_THROW({
+            EXPECT_EQ(seconds.getUniversalTime(), time_from_string(c.expected)) << c.expected;
+            EXPECT_EQ(seconds.getLocalTime(), time_from_string(c.expected)) << c.expected;
+            EXPECT_EQ(fine.getUniversalTime(), time_from_string(c.expected)) << c.expected;
+            EXPECT_EQ(fine.getLocalTime(), time_from_string(c.expected)) << c.expected;
+        });
+    }
+}
+
 } // namespace
