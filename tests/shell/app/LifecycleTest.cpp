@@ -3,7 +3,10 @@
 // phone drives them.
 #include "LaunchFixture.h"
 
+#include "core/log/CVarsContainer.h"
 #include "nqs/services/NotificationRecorder.h"
+#include "nqs/services/S3ServiceWrapper.h"
+#include "shell/ads/AdGeneratorService.h"
 
 #include "core/time/TimeSource.h"
 
@@ -173,6 +176,35 @@ TEST_F(Lifecycle, TerminationStoresTheModelOnceOnly) {
         if (c.pausedFirst) callOnThisThread("resume", {"0"});
         frames(2);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The remote configuration arrives after the first scene: the download time,
+// the rater switch, "2034" and the banner's room.
+TEST_F(Lifecycle, AConfigurationDownloadReportsAndRefreshes) {
+    javatest::setState("ConfigurationService.scaleScene", "yes");
+    javatest::setState("ConfigurationService.showAppRater", "no");
+    javatest::setState("AdGeneratorService.adHeight", "50");
+    javatest::setState("AdGeneratorService.density", "1");
+    NotificationRecorder posts({"showAppRater", "2034"});
+    NQS::CVarsContainer::instance()->setVar("showAppRater", 1.0f);
+    javatest::setState("UserDataService.AppStartTime", std::to_string(qvzorb::TimeSource::now() - 12));
+
+    NQS::S3ServiceWrapper::instance()->sendNotification("remoteConfigUpdateDone", "");
+    EXPECT_TRUE(posts.seen.empty()) << "a moment later, on the GL thread";
+    frame();
+    frame();
+
+    const auto reported = javatest::callsTo("AnalyticsService", "logEventWithParam2");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].args, (std::vector<std::string>{"Configuration Download Time", "Sec", "> 10",
+                                                          "First Scene Was Shown", "Yes", "false"}));
+    EXPECT_EQ(NQS::CVarsContainer::instance()->getFloatVar("showAppRater"), 0.0f);
+    EXPECT_EQ(posts.names(), (std::vector<std::string>{"showAppRater", "2034"}));
+    EXPECT_TRUE(qvServices::AdGeneratorService::instance()->isBannerShown());
 }
 
 } // namespace
