@@ -7,7 +7,11 @@ import org.standin.State;
  * The engine's Java activity: the statics the game library calls.
  *
  * State: "EngineActivity.multipleTouchEnabled" ("true" or "false"),
- * "EngineActivity.state" (the last back-key state set).
+ * "EngineActivity.state" (the last back-key state set),
+ * "EngineActivity.gesture.pinch", ".tap", ".pan", ".rotation" ("true" or
+ * "false"), "EngineActivity.gesture.panTouches", and
+ * "EngineActivity.activeRect" ("x,y,width,height", which getActiveRect
+ * answers; zeros while unset).
  */
 public final class EngineActivity {
     private EngineActivity() {}
@@ -51,5 +55,42 @@ public final class EngineActivity {
 
     public static void initProductsIfNeeded() {
         Recorder.record("EngineActivity", "initProductsIfNeeded");
+    }
+
+    // Gesture recognisers (the game switches each kind on and off) -------
+
+    public static void setPinchGestureEnabled(boolean enabled) {
+        Recorder.record("EngineActivity", "setPinchGestureEnabled", enabled);
+        State.set("EngineActivity.gesture.pinch", String.valueOf(enabled));
+    }
+
+    public static void setTapGestureEnabled(boolean enabled) {
+        Recorder.record("EngineActivity", "setTapGestureEnabled", enabled);
+        State.set("EngineActivity.gesture.tap", String.valueOf(enabled));
+    }
+
+    public static void setPanGestureEnabled(boolean enabled, int touches) {
+        Recorder.record("EngineActivity", "setPanGestureEnabled", enabled, touches);
+        State.set("EngineActivity.gesture.pan", String.valueOf(enabled));
+        State.set("EngineActivity.gesture.panTouches", String.valueOf(touches));
+    }
+
+    public static void setRotationGestureEnabled(boolean enabled) {
+        Recorder.record("EngineActivity", "setRotationGestureEnabled", enabled);
+        State.set("EngineActivity.gesture.rotation", String.valueOf(enabled));
+    }
+
+    public static void setActiveRect(float x, float y, float width, float height) {
+        Recorder.record("EngineActivity", "setActiveRect", x, y, width, height);
+        State.set("EngineActivity.activeRect", x + "," + y + "," + width + "," + height);
+    }
+
+    /** Fills out[0..3] with x, y, width and height. */
+    public static void getActiveRect(float[] out) {
+        Recorder.record("EngineActivity", "getActiveRect");
+        String[] parts = State.get("EngineActivity.activeRect", "0,0,0,0").split(",");
+        for (int i = 0; i < 4 && i < out.length; i++) {
+            out[i] = i < parts.length ? Float.parseFloat(parts[i].trim()) : 0f;
+        }
     }
 }
