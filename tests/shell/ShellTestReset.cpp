@@ -4,10 +4,12 @@
 #include "shell/ads/AdGeneratorService.h"
 #include "shell/ads/ChartboostService.h"
 #include "shell/app/GameApplication.h"
+#include "shell/notifications/LocalNotificationHandler.h"
 
 void resetShellForTests() {
     GameApplication::resetForTests();
     qvServices::AdGeneratorService::instance()->resetForTests();
     qvServices::ChartboostService::instance()->resetForTests();
     NQS::CVarsContainer::instance()->clear();
+    LocalNotificationHandler::sharedHandler()->resetForTests();
 }
