@@ -4,6 +4,8 @@
 #include "shell/ads/AdGeneratorService.h"
 #include "shell/ads/ChartboostService.h"
 #include "shell/app/GameApplication.h"
+#include "shell/imagepicker/ImagePickerController.h"
+#include "shell/jni/DesignResolution.h"
 #include "shell/notifications/LocalNotificationHandler.h"
 
 void resetShellForTests() {
@@ -12,4 +14,6 @@ void resetShellForTests() {
     qvServices::ChartboostService::instance()->resetForTests();
     NQS::CVarsContainer::instance()->clear();
     LocalNotificationHandler::sharedHandler()->resetForTests();
+    ImagePickerController::resetForTests();
+    qvServices::DesignResolution::resetForTests();
 }

@@ -1,0 +1,20 @@
+#include "shell/jni/DesignResolution.h"
+
+#include <atomic>
+
+namespace qvServices {
+
+namespace {
+std::atomic<float> g_width{0.0f};
+std::atomic<float> g_height{0.0f};
+} // namespace
+
+void DesignResolution::remember(float width, float height) {
+    g_width = width;
+    g_height = height;
+}
+
+float DesignResolution::width() { return g_width; }
+float DesignResolution::height() { return g_height; }
+
+} // namespace qvServices
