@@ -16,6 +16,7 @@
 #include "shell/app/AppStarter.h"
 #include "shell/app/CcbAudioEngine.h"
 #include "shell/app/EngineSurface.h"
+#include "shell/jni/DesignResolution.h"
 #include "shell/rater/UpdateMgr.h"
 
 #include <engine/Dictionary.h>
@@ -75,6 +76,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     } else {
         view->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
     }
+    // The web view's Java side asks for it on its own threads.
+    const engine::Size designSize = view->getDesignResolutionSize();
+    qvServices::DesignResolution::remember(designSize.width, designSize.height);
     GameLevelData::setVM(NQS::VMService::instance()->getVM());
     director.setDisplayStats(false);
     setAnimationInterval(1.0 / 60);

@@ -87,6 +87,12 @@ TEST_F(Launch, OrientationGivesTheDesignSize) {
         const engine::Size design = engine::Director::instance().getWinSize();
         EXPECT_EQ(design.width, c.width);
         EXPECT_EQ(design.height, c.height);
+        // The same size, as the web view's Java side asks for it on its own thread.
+        const char* bridge = "com/brevlin/mobile/services/webview/WebViewJniBridge";
+        EXPECT_EQ(javatest::callStatic(bridge, "getDesignResolutionWidth", {}, true),
+                  std::to_string(int(c.width)) + ".0");
+        EXPECT_EQ(javatest::callStatic(bridge, "getDesignResolutionHeight", {}, true),
+                  std::to_string(int(c.height)) + ".0");
     }
 }
 
