@@ -48,6 +48,23 @@ TEST_F(ContentManager, ResolutionOrder) {
     EXPECT_EQ(CMService::lookForFile("pic.png"), (assets / "fr" / "pic.png").string());
 }
 
+TEST_F(ContentManager, AFullPathInTheCacheFolderIsFoundAsItStands) {
+    const fs::path cache = root / "cache";
+    javatest::setState("RepositoryService.cacheDir", cache.string());
+    touch(cache / "campaign.png");
+    touch(cache / "promotion.xml");
+    touch(root / "elsewhere.png");
+    const std::string picture = (cache / "campaign.png").string();
+    EXPECT_TRUE(CMService::checkFileExistence(picture));
+    EXPECT_EQ(CMService::lookForFile(picture), picture);
+    EXPECT_EQ(CMService::lookForFile((cache / "promotion.xml").string()), (cache / "promotion.xml").string());
+    // Only the cache folder: other full paths, and paths that climb out of it, are not found.
+    EXPECT_FALSE(CMService::checkFileExistence((root / "elsewhere.png").string()));
+    EXPECT_FALSE(CMService::checkFileExistence((cache / ".." / "elsewhere.png").string()));
+    EXPECT_FALSE(CMService::checkFileExistence((cache / "missing.png").string()));
+    EXPECT_EQ(CMService::lookForFile((cache / "missing.png").string()), "");
+}
+
 TEST_F(ContentManager, AnEmptyPathAsksNobody) {
     EXPECT_EQ(CMService::lookForFile(""), "");
     EXPECT_TRUE(javatest::calls().empty());

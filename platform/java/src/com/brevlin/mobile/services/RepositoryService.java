@@ -25,6 +25,9 @@ import org.standin.State;
  * replaces the real listing), "RepositoryService.bitmap." + path (an image as
  * "width height AARRGGBB..." that replaces decoding the file; with no pixels
  * the image only declares its size).
+ *
+ * A full path inside the cache folder (where downloads are saved) is found by
+ * every lookup as it stands; any other name is looked for below the assets.
  */
 public class RepositoryService {
     private static final String PREFIX = "RepositoryService.";
@@ -41,7 +44,11 @@ public class RepositoryService {
 
     public boolean checkFileExistenceInAssets(String name) {
         Recorder.record("RepositoryService", "checkFileExistenceInAssets", name);
-        return name != null && !name.isEmpty() && new File(AppFolders.assets(), name).isFile();
+        if (name == null || name.isEmpty()) {
+            return false;
+        }
+        File cached = inCache(name);
+        return cached != null ? cached.isFile() : new File(AppFolders.assets(), name).isFile();
     }
 
     public String resolveFilenameInExternalFilesDir(String name) {
@@ -49,7 +56,8 @@ public class RepositoryService {
         if (name == null || name.isEmpty()) {
             return "";
         }
-        File file = new File(AppFolders.externalFiles(), name);
+        File cached = inCache(name);
+        File file = cached != null ? cached : new File(AppFolders.externalFiles(), name);
         return file.isFile() ? file.getAbsolutePath() : "";
     }
 
@@ -58,6 +66,10 @@ public class RepositoryService {
         Recorder.record("RepositoryService", "resolveFilename", name);
         if (name == null || name.isEmpty()) {
             return "";
+        }
+        File cached = inCache(name);
+        if (cached != null) {
+            return cached.isFile() ? cached.getAbsolutePath() : "";
         }
         File external = new File(AppFolders.externalFiles(), name);
         if (external.isFile()) {
@@ -215,6 +227,20 @@ public class RepositoryService {
         Recorder.record("RepositoryService", "close");
         if (bitmap != null) {
             bitmap.recycle();
+        }
+    }
+
+    /** The file a full path names when it lies inside the cache folder, else null. */
+    private static File inCache(String name) {
+        File file = new File(name);
+        if (!file.isAbsolute()) {
+            return null;
+        }
+        try {
+            String folder = AppFolders.cache().getCanonicalPath() + File.separator;
+            return file.getCanonicalPath().startsWith(folder) ? file : null;
+        } catch (IOException e) {
+            return null;
         }
     }
 
