@@ -5,13 +5,15 @@
 // the system uses the one static instance. GL thread.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 class IContentController {
 public:
     virtual ~IContentController() = default;
 
-    // Whether a scene transition is in progress (false at first).
+    // Whether a scene transition is in progress (false at first). Read also
+    // from the Java thread that answers the ad network's load callback.
     virtual void setInTransition(bool inTransition) { m_inTransition = inTransition; }
     virtual bool getInTransition() { return m_inTransition; }
     // Squeezes the running scene for the banner (animated).
@@ -30,7 +32,7 @@ public:
     virtual const char* getBookCurrentScene() { return m_bookCurrentScene; }
 
 protected:
-    bool m_inTransition = false;
+    std::atomic<bool> m_inTransition{false};
     char m_bookCurrentScene[64] = {};
 };
 
