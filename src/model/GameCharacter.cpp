@@ -9,6 +9,7 @@
 #include "nqs/gamedata/ScoreInterface.h"
 #include "core/log/qvAssert.h"
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 #include "nqs/notification/NotificationCenter.h"
 #include "nqs/services/GameLevelData.h"
 #include "nqs/services/UserDataService.h"
@@ -23,13 +24,23 @@ const char* const kModelTitle = "Game Model Configuration Error";
 
 void logDebug(const char* text) { qvLog(QvLogLevel::Debug, "QV", "%s", text); }
 
+GameCharacter* g_instance = nullptr;
+
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::model, "GameCharacter",
+                                        [] { GameCharacter::resetForTests(); });
+
 } // namespace
 
 // ---- Lifecycle -------------------------------------------------------------
 
 GameCharacter* GameCharacter::instance() {
-    static GameCharacter* character = new GameCharacter();
-    return character;
+    if (g_instance == nullptr) g_instance = new GameCharacter();
+    return g_instance;
+}
+
+void GameCharacter::resetForTests() {
+    delete g_instance;
+    g_instance = nullptr;
 }
 
 GameCharacter::GameCharacter()

@@ -43,8 +43,12 @@ class QVDictionary;
 class GameCharacter : public GameCharacterInterface, public GameCharacterCallbacks {
 public:
     // ---- Lifecycle (the application shell) ----
-    // The process-wide model, over the shared game data; never destroyed.
+    // The process-wide model, over the shared game data; created on the
+    // first call and never destroyed outside tests.
     static GameCharacter* instance();
+    // Destroys the process-wide model; the next instance() builds a new one
+    // (tests only: pointers taken before dangle).
+    static void resetForTests();
 
     // Over the shared game data's scores and milestones.
     GameCharacter();

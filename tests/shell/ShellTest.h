@@ -25,14 +25,14 @@ protected:
         m_logWasEnabled = QVLOG_ENABLED;
         qvLogEnable(true);
         engine::resetEngineForTests();
-        NQS::GlThreadQueue::instance().clearForTests();
+        NQS::GlThreadQueue::instance().resetForTests();
         NQS::GlThreadQueue::instance().scheduleDrain();
         resetShellForTests();
     }
     void TearDown() override {
-        NQS::GlThreadQueue::instance().clearForTests();
+        NQS::GlThreadQueue::instance().resetForTests();
         resetShellForTests();
-        NQS::jni::clearClassRedirectsForTests();
+        NQS::jni::resetForTests();
         engine::resetEngineForTests();
         qvLogEnable(m_logWasEnabled);
         EXPECT_FALSE(javatest::env()->ExceptionCheck()) << "a Java exception was left pending";

@@ -1,5 +1,6 @@
 #include "core/geometry/QVConversions.h"
 
+#include "core/testing/ResetForTests.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Layer.h"
@@ -10,6 +11,11 @@ namespace {
 
 int s_baseWidth = 0; // pixels
 int s_baseHeight = 0;
+
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::core, "Qv2CC base resolution", [] {
+    s_baseWidth = 0;
+    s_baseHeight = 0;
+});
 
 engine::Director& director() { return engine::Director::instance(); }
 

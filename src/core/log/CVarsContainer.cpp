@@ -1,6 +1,7 @@
 #include "core/log/CVarsContainer.h"
 
 #include "core/log/Logger.h"
+#include "core/testing/ResetForTests.h"
 
 #include <sstream>
 
@@ -97,6 +98,12 @@ void CVarsContainer::setDirty(bool dirty) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_dirty = dirty;
 }
+
+namespace {
+const ResetForTestsHook kResetHook(ResetLayer::core, "NQS::CVarsContainer", [] { CVarsContainer::resetForTests(); });
+}
+
+void CVarsContainer::resetForTests() { instance()->clear(); }
 
 void CVarsContainer::clear() {
     std::lock_guard<std::mutex> lock(m_mutex);

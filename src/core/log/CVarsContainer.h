@@ -53,6 +53,8 @@ public:
 
     // Forgets every variable and clears the dirty flag (tests).
     void clear();
+    // clear() on the process-wide blackboard.
+    static void resetForTests();
 
     // The one instance, under the name the system gives it (hence not the
     // members' naming).

@@ -1,5 +1,7 @@
 #include "core/log/Logger.h"
 
+#include "core/testing/ResetForTests.h"
+
 #include <algorithm>
 
 namespace NQS {
@@ -8,6 +10,12 @@ Logger* Logger::instance() {
     static Logger* const logger = new Logger(); // never destroyed: logging may run during exit
     return logger;
 }
+
+namespace {
+const ResetForTestsHook kResetHook(ResetLayer::core, "NQS::Logger", [] { Logger::resetForTests(); });
+}
+
+void Logger::resetForTests() { instance()->m_observers.clear(); }
 
 void Logger::registerObserver(IDebugLayerObserver* observer) { m_observers.push_back(observer); }
 

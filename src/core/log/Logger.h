@@ -49,6 +49,9 @@ public:
     // 0, 10, ... 60; an empty text for any other level.
     static std::string levelName(int level);
 
+    // Forgets every observer of the process-wide logger.
+    static void resetForTests();
+
 private:
     std::vector<IDebugLayerObserver*> m_observers; // registration order
 };

@@ -1,5 +1,6 @@
 #include "core/log/qvAssert.h"
 
+#include "core/testing/ResetForTests.h"
 #include "engine/MessageBox.h"
 
 #include <cstdio>
@@ -40,6 +41,13 @@ template <typename T> T replaceUnderLock(T& slot, T replacement) {
     slot = std::move(replacement);
     return previous;
 }
+
+// Tests capture alerts and assertions through these seams; none survives a test.
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::core, "NQS::qv_assert and qv_alert_user seams", [] {
+    NQS::setAssertHandler(nullptr);
+    NQS::setAlertSink(nullptr);
+    NQS::setConsoleAlertObserver(nullptr);
+});
 
 void writeToStandardError(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stderr);

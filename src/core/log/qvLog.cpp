@@ -1,6 +1,7 @@
 #include "core/log/qvLog.h"
 
 #include "core/log/Logger.h"
+#include "core/testing/ResetForTests.h"
 
 #include <android/log.h>
 
@@ -47,6 +48,9 @@ void writeLine(QvLogLevel level, const char* tag, const char* format, va_list ar
     __android_log_vprint(static_cast<int>(level), tag, format, forAndroid);
     va_end(forAndroid);
 }
+
+// Off, as at load.
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::core, "QVLOG_ENABLED", [] { qvLogEnable(false); });
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "core/qvzorb/QVAutoreleasePool.h"
 
 #include "core/qvzorb/QVArray.h"
+#include "core/testing/ResetForTests.h"
 
 namespace qvzorb {
 
@@ -32,7 +33,11 @@ unsigned int QVAutoreleasePool::count() const { return m_managedObjectArray->cou
 
 namespace {
 QVPoolManager* s_poolManager = nullptr;
-}
+
+// Releases what every pool holds; the next use starts with one empty pool.
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::core, "qvzorb::QVPoolManager",
+                                        [] { QVPoolManager::purgePoolManager(); });
+} // namespace
 
 QVPoolManager* QVPoolManager::sharedPoolManager() {
     if (!s_poolManager) {

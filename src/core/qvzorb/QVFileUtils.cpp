@@ -5,6 +5,7 @@
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVPlistWriter.h"
 #include "core/qvzorb/QVString.h"
+#include "core/testing/ResetForTests.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +19,12 @@ QVFileUtils* QVFileUtils::s_sharedFileUtils = nullptr;
 namespace {
 
 bool s_popupNotify = true;
+
+// The next sharedFileUtils() starts with the default paths and an empty cache.
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::core, "qvzorb::QVFileUtils", [] {
+    QVFileUtils::purgeFileUtils();
+    s_popupNotify = true;
+});
 
 // The length of an open regular file; -1 for anything else (a directory
 // would otherwise report a nonsense length).

@@ -1,5 +1,7 @@
 #include "core/time/TimeSource.h"
 
+#include "core/testing/ResetForTests.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -16,6 +18,10 @@ constexpr std::int64_t kLatestMs = static_cast<std::int64_t>(TimeSource::kLatest
 std::atomic<std::int64_t> g_setMilliseconds{kSystem};
 
 std::int64_t clampMs(std::int64_t ms) { return ms < kEarliestMs ? kEarliestMs : ms > kLatestMs ? kLatestMs : ms; }
+
+// Back to the real clock, as at load.
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::core, "qvzorb::TimeSource",
+                                        [] { g_setMilliseconds.store(kSystem); });
 
 std::int64_t systemMilliseconds() {
     using namespace std::chrono;

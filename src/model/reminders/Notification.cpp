@@ -5,6 +5,7 @@
 #include "core/time/TimeSource.h"
 #include "core/utils/cUtilities.h"
 #include "core/log/qvAssert.h"
+#include "core/testing/ResetForTests.h"
 #include "nqs/services/LocalNotificationManager.h"
 
 #include <algorithm>
@@ -25,6 +26,12 @@ bool validHour(int hour) { return hour >= 0 && hour <= 24; }
 } // namespace
 
 int Notification::m_count = 0;
+
+namespace {
+// None outstanding, as at load.
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::model, "Notification count",
+                                        [] { Notification::m_count = 0; });
+} // namespace
 
 Notification::Notification(const std::string& identifier) : m_identifier(identifier) {}
 

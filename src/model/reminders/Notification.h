@@ -52,7 +52,8 @@ public:
     bool scheduleAt(std::int32_t fireTime, const SubstitutionMap& substitutions) const;
 
     // Reminders outstanding, process-wide: +1 per successful common step, -1
-    // (never below 0) per unschedule. Tests may set it back to 0.
+    // (never below 0) per unschedule. Back to 0 with the library's reset for
+    // tests.
     static int m_count;
 
     // A time in seconds clamped into the signed 32-bit range.

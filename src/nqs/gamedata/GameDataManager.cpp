@@ -3,6 +3,7 @@
 #include "nqs/gamedata/GameDataConfigurationReader.h"
 #include "nqs/gamedata/GameDataSupport.h"
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 #include "nqs/gamedata/ScoringPersistencyController.h"
 #include "nqs/jni/KeyValueStorage.h"
 #include "nqs/services/Clock.h"
@@ -25,6 +26,8 @@ struct SharedGameDataManager {
 std::mutex g_sharedMutex;
 std::unique_ptr<SharedGameDataManager> g_shared;
 
+const ResetForTestsHook kResetHook(ResetLayer::nqs, "NQS::GameDataManager", [] { GameDataManager::resetForTests(); });
+
 } // namespace
 
 GameDataManager::GameDataManager(GameDataPersistencyInterface& persistency, Clock& clock)
@@ -41,7 +44,7 @@ GameDataManager& GameDataManager::sharedGameDataManager() {
     return g_shared->manager;
 }
 
-void GameDataManager::resetSharedGameDataManagerForTests() {
+void GameDataManager::resetForTests() {
     std::lock_guard<std::mutex> lock(g_sharedMutex);
     g_shared.reset();
 }

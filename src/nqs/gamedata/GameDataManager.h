@@ -29,7 +29,7 @@ public:
     static GameDataManager& sharedGameDataManager();
     // Destroys the shared manager so the next call builds a new one over the
     // store's current content (tests only: references taken before dangle).
-    static void resetSharedGameDataManagerForTests();
+    static void resetForTests();
 
     Scores& scores() { return m_scores.face(); }
     Milestones& milestones() { return m_milestones.face(); }

@@ -2,6 +2,7 @@
 
 #include "nqs/jni/VMService.h"
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -88,10 +89,22 @@ void redirectClassForTests(const std::string& from, const std::string& to) {
     g_hasRedirects = true;
 }
 
-void clearClassRedirectsForTests() {
-    std::lock_guard<std::mutex> lock(g_redirectMutex);
-    redirects().clear();
-    g_hasRedirects = false;
+void resetForTests() {
+    {
+        std::lock_guard<std::mutex> lock(g_redirectMutex);
+        redirects().clear();
+        g_hasRedirects = false;
+    }
+    std::lock_guard<std::mutex> lock(g_ringMutex);
+    for (char*& slot : gArray) {
+        std::free(slot);
+        slot = nullptr;
+    }
+    gArrayIndex = 0;
+}
+
+namespace {
+const ResetForTestsHook kResetHook(ResetLayer::nqs, "NQS::jni", [] { resetForTests(); });
 }
 
 } // namespace jni

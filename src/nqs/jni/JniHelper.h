@@ -90,7 +90,8 @@ private:
 // example a path that does not exist, to see a wrapper handle a missing
 // class, or "java/lang/Object" for a class without the wrapper's methods).
 void redirectClassForTests(const std::string& from, const std::string& to);
-void clearClassRedirectsForTests();
+// Drops every redirect and frees the string ring.
+void resetForTests();
 
 } // namespace jni
 } // namespace NQS

@@ -3,6 +3,7 @@
 #include "nqs/jni/JniHelper.h"
 #include "nqs/jni/VMService.h"
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 
 namespace NQS {
 
@@ -17,6 +18,12 @@ jstring fullKey(JNIEnv* env, const std::string& key) {
 } // namespace
 
 std::string KeyValueStorage::m_keyPrefix;
+
+namespace {
+// The next store asks Java for the application name again.
+const ResetForTestsHook kResetHook(ResetLayer::nqs, "NQS::KeyValueStorage key prefix",
+                                   [] { KeyValueStorage::m_keyPrefix.clear(); });
+} // namespace
 
 bool getInstanceAndMethod(jobject* instance, jmethodID* method, const char* methodName, const char* signature) {
     JNIEnv* env = ::getEnv();

@@ -34,7 +34,7 @@ public:
 
     // Application name + ".1.DefaultUser.", shared by every instance. Asked of
     // Java once per process, and again only while the name comes back empty.
-    // Tests clear it to start afresh.
+    // Cleared by the library's reset for tests.
     static std::string m_keyPrefix;
 
 private:

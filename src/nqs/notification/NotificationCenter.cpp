@@ -1,10 +1,23 @@
 #include "nqs/notification/NotificationCenter.h"
 
 #include "core/log/qvAssert.h"
+#include "core/testing/ResetForTests.h"
 
 namespace NQS {
 
 NotificationCenter NotificationCenter::m_sharedInstance;
+
+namespace {
+const ResetForTestsHook kResetHook(ResetLayer::nqs, "NQS::NotificationCenter",
+                                   [] { NotificationCenter::resetForTests(); });
+}
+
+void NotificationCenter::resetForTests() {
+    NotificationCenter& shared = m_sharedInstance;
+    LockGuard guard(shared.m_mutex);
+    shared.m_notificationsDictionary.clear();
+    shared.m_observersDictionary.clear();
+}
 
 NotificationCenter::NotificationCenter() = default;
 

@@ -80,6 +80,8 @@ class NotificationCenter {
 public:
     // The one centre of the system. Tests may build their own.
     static NotificationCenter m_sharedInstance;
+    // Drops every registration of the shared centre.
+    static void resetForTests();
 
     NotificationCenter();
     virtual ~NotificationCenter();

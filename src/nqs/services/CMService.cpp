@@ -4,6 +4,7 @@
 #include "nqs/jni/ServiceMethod.h"
 #include "nqs/jni/VMService.h"
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 #include "nqs/services/RepositoryService.h"
 
 #include <climits>
@@ -19,6 +20,9 @@ constexpr const char* kRepository = "com/brevlin/mobile/services/RepositoryServi
 constexpr const char* kActivity = "org/engine2d/lib/EngineActivity";
 
 CMService* g_replacement = nullptr;
+
+// Back to the plain service, as at load.
+const ResetForTestsHook kResetHook(ResetLayer::nqs, "NQS::CMService", [] { g_replacement = nullptr; });
 
 class PlainCMService : public CMService {};
 

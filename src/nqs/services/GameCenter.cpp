@@ -2,6 +2,7 @@
 
 #include "nqs/jni/ServiceMethod.h"
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 
 namespace NQS {
 
@@ -30,6 +31,11 @@ bool ask(const char* operation, const char* method, const char* signature, const
 } // namespace
 
 bool GameCenter::m_isConnected = false;
+
+namespace {
+// Not connected, as at load.
+const ResetForTestsHook kResetHook(ResetLayer::nqs, "NQS::GameCenter", [] { GameCenter::m_isConnected = false; });
+} // namespace
 
 bool GameCenter::submitScore(const std::string& leaderboardId, unsigned int value) {
     qvLog(QvLogLevel::Debug, "QV", "GameCenter::submitScore(%s, %u) -->", leaderboardId.c_str(), value);

@@ -1,6 +1,7 @@
 #include "nqs/services/GameLevelData.h"
 
 #include "core/qvzorb/QVDictionary.h"
+#include "core/testing/ResetForTests.h"
 #include "nqs/jni/JniHelper.h"
 
 #include <android/log.h>
@@ -20,6 +21,13 @@ std::mutex g_languageMutex;
 std::string g_language = "(none)";
 
 constexpr const char* kTag = "GameLevelData";
+
+// No VM until setVM, as at load.
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::nqs, "GameLevelData", [] {
+    g_vm = nullptr;
+    std::lock_guard<std::mutex> lock(g_languageMutex);
+    g_language = "(none)";
+});
 
 #define LEVEL_LOG(...) __android_log_print(ANDROID_LOG_ERROR, kTag, __VA_ARGS__)
 

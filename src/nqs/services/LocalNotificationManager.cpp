@@ -1,5 +1,6 @@
 #include "nqs/services/LocalNotificationManager.h"
 
+#include "core/testing/ResetForTests.h"
 #include "core/time/TimeSource.h"
 
 #include <algorithm>
@@ -10,6 +11,17 @@ namespace qvServices {
 LocalNotificationManager* LocalNotificationManager::sharedManager() {
     static LocalNotificationManager* manager = new LocalNotificationManager();
     return manager;
+}
+
+namespace {
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::nqs, "qvServices::LocalNotificationManager",
+                                        [] { LocalNotificationManager::resetForTests(); });
+}
+
+void LocalNotificationManager::resetForTests() {
+    LocalNotificationManager* manager = sharedManager();
+    manager->m_debugMode = false;
+    manager->m_requests.clear();
 }
 
 void LocalNotificationManager::scheduleNotification(const std::string& id, std::int32_t fireTime,

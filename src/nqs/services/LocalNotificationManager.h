@@ -32,6 +32,8 @@ public:
 
     // The process-wide manager, created on the first call, never destroyed.
     static LocalNotificationManager* sharedManager();
+    // The process-wide manager back to debug mode off, nothing remembered.
+    static void resetForTests();
 
     // fireTime: seconds since the epoch (may lie in the past; the platform
     // decides). Outside debug mode the request replaces any remembered one

@@ -1,6 +1,7 @@
 #include "nqs/services/QVSimpleAudioEngine.h"
 
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 #include "nqs/services/ISoundManager.h"
 #include "nqs/services/SoundJni.h"
 
@@ -9,6 +10,9 @@ namespace qvSimpleAudioEngine {
 namespace {
 
 NQS::ISoundManager* g_soundManager = nullptr;
+
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::nqs, "qvSimpleAudioEngine::QVSimpleAudioEngine",
+                                        [] { g_soundManager = nullptr; });
 
 } // namespace
 

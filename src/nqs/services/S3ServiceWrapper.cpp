@@ -3,6 +3,7 @@
 #include "nqs/jni/ExportGuard.h"
 #include "nqs/jni/ServiceMethod.h"
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 #include "nqs/threading/GlThreadQueue.h"
 
 #include <jni.h>
@@ -14,6 +15,8 @@ namespace NQS {
 namespace {
 
 constexpr const char* kClassPath = "com/brevlin/mobile/services/S3Service";
+
+const ResetForTestsHook kResetHook(ResetLayer::nqs, "NQS::S3ServiceWrapper", [] { S3ServiceWrapper::resetForTests(); });
 
 } // namespace
 
@@ -107,8 +110,9 @@ void S3ServiceWrapper::listObjectsInBucket(std::vector<std::string>&, const std:
 }
 
 void S3ServiceWrapper::resetForTests() {
-    m_observers.clear();
-    m_pendingRemovals.clear();
+    S3ServiceWrapper* wrapper = instance();
+    wrapper->m_observers.clear();
+    wrapper->m_pendingRemovals.clear();
 }
 
 } // namespace NQS

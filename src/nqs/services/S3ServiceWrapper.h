@@ -43,8 +43,8 @@ public:
     void listAllObjectsInBucket(std::vector<std::string>& list);
     void listObjectsInBucket(std::vector<std::string>& list, const std::string& prefix);
 
-    // For tests: forgets every observer.
-    void resetForTests();
+    // For tests: the process-wide wrapper forgets every observer.
+    static void resetForTests();
 
 private:
     S3ServiceWrapper() = default;

@@ -1,6 +1,7 @@
 #include "nqs/threading/GlThreadQueue.h"
 
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 
 #include <engine/Director.h>
 #include <engine/Scheduler.h>
@@ -19,6 +20,8 @@ GlThreadQueue g_queue;
 
 // Names the one-shot timers of delayed tasks; GL thread only.
 unsigned long long g_delayedCount = 0;
+
+const ResetForTestsHook kResetHook(ResetLayer::nqs, "NQS::GlThreadQueue", [] { g_queue.resetForTests(); });
 
 void runGuarded(const GlThreadQueue::Task& task) {
     try {
@@ -110,7 +113,7 @@ std::size_t GlThreadQueue::pendingCount() const {
     return m_pending.size();
 }
 
-void GlThreadQueue::clearForTests() {
+void GlThreadQueue::resetForTests() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_pending.clear();

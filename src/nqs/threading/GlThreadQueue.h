@@ -48,7 +48,7 @@ public:
     std::size_t pendingCount() const;
 
     // Drops every pending task and every armed delayed one. For tests (GL thread).
-    void clearForTests();
+    void resetForTests();
 
     GlThreadQueue() = default;
     GlThreadQueue(const GlThreadQueue&) = delete;

@@ -1,6 +1,7 @@
 #include "nqs/wallet/WalletManager.h"
 
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 #include "nqs/wallet/WalletStorage.h"
 
 #include "engine/Array.h"
@@ -40,6 +41,8 @@ void WalletManager::setWalletConfigFile(const std::string& path) { m_walletConfi
 namespace {
 // Never destroyed at exit: Java threads may still reach it while the process ends.
 WalletManager* g_instance = nullptr;
+
+const ResetForTestsHook kResetHook(ResetLayer::nqs, "NQS::WalletManager", [] { WalletManager::resetForTests(); });
 } // namespace
 
 WalletManager* WalletManager::instance() {
@@ -49,9 +52,10 @@ WalletManager* WalletManager::instance() {
     return g_instance;
 }
 
-void WalletManager::resetInstanceForTests() {
+void WalletManager::resetForTests() {
     delete g_instance;
     g_instance = nullptr;
+    m_walletConfigFile = "Wallet.plist";
 }
 
 WalletManager::WalletManager(IWalletStorage& storage, const std::string& path) : m_storage(storage) {

@@ -36,9 +36,9 @@ public:
     // Created on the first call over the key/value store; never destroyed.
     static WalletManager* instance();
     // Destroys the process-wide manager so the next instance() reads the
-    // configuration and the store again (tests only: pointers taken before
-    // dangle).
-    static void resetInstanceForTests();
+    // configuration and the store again, and puts the configuration file back
+    // to "Wallet.plist" (tests only: pointers taken before dangle).
+    static void resetForTests();
 
     // A manager over another storage (which must outlive it).
     WalletManager(IWalletStorage& storage, const std::string& path);

@@ -16,16 +16,7 @@ class GameDataExports : public GameDataTest {
 protected:
     void SetUp() override {
         GameDataTest::SetUp();
-        NQS::KeyValueStorage::m_keyPrefix.clear();
-        NQS::GlThreadQueue::instance().clearForTests();
-        NQS::GameDataManager::resetSharedGameDataManagerForTests();
         scores().createScore("coins", 5, false, 100, -10);
-    }
-    void TearDown() override {
-        NQS::GlThreadQueue::instance().clearForTests();
-        NQS::GameDataManager::resetSharedGameDataManagerForTests();
-        NQS::KeyValueStorage::m_keyPrefix.clear();
-        GameDataTest::TearDown();
     }
 
     static NQS::Scores& scores() { return NQS::GameDataManager::sharedGameDataManager().scores(); }

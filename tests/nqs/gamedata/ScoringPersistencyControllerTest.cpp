@@ -21,15 +21,6 @@ using boost::posix_time::time_duration;
 
 class KeyValuePersistence : public GameDataTest {
 protected:
-    void SetUp() override {
-        GameDataTest::SetUp();
-        NQS::KeyValueStorage::m_keyPrefix.clear();
-    }
-    void TearDown() override {
-        NQS::KeyValueStorage::m_keyPrefix.clear();
-        GameDataTest::TearDown();
-    }
-
     static std::optional<std::string> stored(const std::string& key) {
         return javatest::state("KeyValueStorage.Pet.1.DefaultUser." + key);
     }

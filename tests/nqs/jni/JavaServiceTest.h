@@ -1,6 +1,6 @@
 // Fixture of the tests that call Java services through the library: logging
-// on (the wrappers' lines are part of their behaviour), no class redirection,
-// and a key prefix that the next storage fixes afresh.
+// on (the wrappers' lines are part of their behaviour). The harness's reset
+// drops class redirections and the key prefix between tests.
 #pragma once
 
 #include "JvmHarness.h"
@@ -16,15 +16,8 @@
 
 class JavaServiceTest : public testing::Test {
 protected:
-    void SetUp() override {
-        m_logWasEnabled = QVLOG_ENABLED;
-        qvLogEnable(true);
-        NQS::KeyValueStorage::m_keyPrefix.clear();
-    }
+    void SetUp() override { qvLogEnable(true); }
     void TearDown() override {
-        NQS::jni::clearClassRedirectsForTests();
-        NQS::KeyValueStorage::m_keyPrefix.clear();
-        qvLogEnable(m_logWasEnabled);
         EXPECT_FALSE(javatest::env()->ExceptionCheck()) << "a Java exception was left pending";
         javatest::env()->ExceptionClear();
     }
@@ -35,7 +28,4 @@ protected:
     }
 
     static bool logged(const std::string& fragment) { return androidlog::contains("QV", fragment); }
-
-private:
-    bool m_logWasEnabled = false;
 };

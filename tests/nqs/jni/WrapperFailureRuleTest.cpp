@@ -90,7 +90,7 @@ TEST_F(WrapperFailureRule, EachMissingPieceIsLoggedAndGivesTheNeutralValue) {
             const std::string service = std::string(w.classPath).substr(std::string(w.classPath).rfind('/') + 1);
             for (const javatest::JavaCall& c : javatest::calls()) // the service itself was never reached
                 EXPECT_NE(c.service, service) << c.method;
-            NQS::jni::clearClassRedirectsForTests();
+            NQS::jni::resetForTests();
             javatest::setInstanceNull(w.classPath, false);
         }
     }

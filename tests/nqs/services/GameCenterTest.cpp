@@ -14,16 +14,6 @@ constexpr const char* kDelegate = "com/brevlin/mobile/services/GoogleServiceDele
 
 class GameServices : public JavaServiceTest {
 protected:
-    void SetUp() override {
-        JavaServiceTest::SetUp();
-        NQS::GlThreadQueue::instance().clearForTests();
-        NQS::GameCenter::m_isConnected = false;
-    }
-    void TearDown() override {
-        NQS::GlThreadQueue::instance().clearForTests();
-        NQS::GameCenter::m_isConnected = false;
-        JavaServiceTest::TearDown();
-    }
     static void report(const std::string& event) {
         ASSERT_TRUE(javatest::callStatic(kDelegate, "report", {event}, true).has_value());
     }
@@ -78,7 +68,6 @@ TEST_F(GameServices, EventsArePostedOnTheGlThreadAfterTheDrainInArrivalOrder) {
 }
 
 TEST_F(GameServices, ConnectionSubmitsOfflineScoresAndMarksTheUserAuthenticated) {
-    NQS::GameDataManager::resetSharedGameDataManagerForTests();
     NQS::GameDataManager::sharedGameDataManager().scoresInternal().createScore("xp", 42, false, 1000, 0, true);
     NotificationRecorder recorder({"SocialGameServiceConnected"});
     bool authenticatedWhenPosted = false;
@@ -97,7 +86,6 @@ TEST_F(GameServices, ConnectionSubmitsOfflineScoresAndMarksTheUserAuthenticated)
     auto submitted = javatest::callsTo("GoogleServiceBridge", "submitScore");
     ASSERT_EQ(submitted.size(), 1u);
     EXPECT_EQ(submitted[0].args, (std::vector<std::string>{"xp", "42"}));
-    NQS::GameDataManager::resetSharedGameDataManagerForTests();
 }
 
 TEST_F(GameServices, ConnectionFailureCarriesTheErrorCode) {

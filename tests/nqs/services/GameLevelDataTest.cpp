@@ -86,7 +86,7 @@ TEST_F(LevelData, AMissingServiceGivesNullNotACrash) {
         EXPECT_EQ(GameLevelData::getData("GameModelConfiguration"), nullptr) << c.nullClass;
         EXPECT_TRUE(levelLogged(c.line)) << c.line;
         EXPECT_FALSE(javatest::env()->ExceptionCheck());
-        NQS::jni::clearClassRedirectsForTests();
+        NQS::jni::resetForTests();
     }
 }
 

@@ -20,14 +20,8 @@ constexpr const char* kServiceClass = "com/brevlin/mobile/services/LocalNotifica
 class LocalNotifications : public testing::Test {
 protected:
     void SetUp() override {
-        m_logWasEnabled = QVLOG_ENABLED;
         qvLogEnable(true);
         qvzorb::TimeSource::set(1700000000);
-    }
-    void TearDown() override {
-        NQS::jni::clearClassRedirectsForTests();
-        qvzorb::TimeSource::useSystemClock();
-        qvLogEnable(m_logWasEnabled);
     }
 
     static std::vector<Args> scheduled() { return argsOf("scheduleNotification"); }
@@ -41,9 +35,6 @@ protected:
     }
 
     qvServices::LocalNotificationManager manager;
-
-private:
-    bool m_logWasEnabled = false;
 };
 
 TEST_F(LocalNotifications, ScheduleReachesThePlatformWithTheSceneAndIsRememberedOnce) {

@@ -35,18 +35,11 @@ class RemoteFiles : public JavaServiceTest {
 protected:
     void SetUp() override {
         JavaServiceTest::SetUp();
-        wrapper.resetForTests();
-        NQS::GlThreadQueue::instance().clearForTests();
         const char* names[] = {"A", "B", "C"};
         for (int i = 0; i < 3; ++i) {
             observers[i].name = names[i];
             observers[i].log = &log;
         }
-    }
-    void TearDown() override {
-        wrapper.resetForTests();
-        NQS::GlThreadQueue::instance().clearForTests();
-        JavaServiceTest::TearDown();
     }
     NQS::S3ServiceWrapper& wrapper = *NQS::S3ServiceWrapper::instance();
     Observer observers[3]; // ascending addresses: A < B < C

@@ -12,11 +12,6 @@ namespace {
 
 class GlThreadQueueTest : public testing::Test {
 protected:
-    void SetUp() override {
-        engine::Director::resetForTests();
-        queue.clearForTests();
-    }
-    void TearDown() override { queue.clearForTests(); }
     NQS::GlThreadQueue& queue = NQS::GlThreadQueue::instance();
 };
 

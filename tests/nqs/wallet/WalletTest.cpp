@@ -46,8 +46,6 @@ const char* const kConfiguration = R"(<?xml version="1.0" encoding="UTF-8"?>
 class Wallets : public testing::Test {
 protected:
     void SetUp() override {
-        NQS::KeyValueStorage::m_keyPrefix.clear();
-        m_logWasEnabled = QVLOG_ENABLED;
         qvLogEnable(true);
         char name[] = "/tmp/wallet-test-XXXXXX";
         int fd = mkstemp(name);
@@ -56,11 +54,7 @@ protected:
         m_path = name;
         write(kConfiguration);
     }
-    void TearDown() override {
-        std::remove(m_path.c_str());
-        NQS::KeyValueStorage::m_keyPrefix.clear();
-        qvLogEnable(m_logWasEnabled);
-    }
+    void TearDown() override { std::remove(m_path.c_str()); }
 
     void write(const std::string& text) { std::ofstream(m_path) << text; }
 
@@ -73,7 +67,6 @@ protected:
 
     NQS::WalletStorage m_storage;
     std::string m_path;
-    bool m_logWasEnabled = false;
 };
 
 TEST_F(Wallets, FirstReadStoresTheInitialValueAndPurchasesAddUp) {
@@ -198,13 +191,10 @@ TEST_F(Wallets, AMissingOrProductlessFileLeavesAWorkingManager) {
 
 TEST_F(Wallets, TheProcessWideManagerReadsTheConfiguredFileOverTheStore) {
     NQS::WalletManager::setWalletConfigFile(m_path);
-    NQS::WalletManager::resetInstanceForTests();
     store("coins", "7");
     NQS::WalletManager::instance()->newPurchase("coinspack");
     EXPECT_EQ(stored("coins"), "207");
     EXPECT_EQ(NQS::WalletManager::instance(), NQS::WalletManager::instance());
-    NQS::WalletManager::resetInstanceForTests();
-    NQS::WalletManager::setWalletConfigFile("Wallet.plist");
 }
 
 } // namespace
