@@ -157,7 +157,7 @@ TEST_F(ShellWrappers, EachMissingPieceIsLoggedAndGivesTheNeutralAnswer) {
             EXPECT_TRUE(logged(withoutBreak(line))) << line;
             EXPECT_FALSE(javatest::env()->ExceptionCheck());
             for (const javatest::JavaCall& c : javatest::calls()) EXPECT_NE(c.service, service) << c.method;
-            NQS::jni::clearClassRedirectsForTests();
+            NQS::jni::resetForTests();
             javatest::setInstanceNull(w.classPath, false);
         }
     }

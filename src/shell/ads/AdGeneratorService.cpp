@@ -2,6 +2,7 @@
 
 #include "core/log/CVarsContainer.h"
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 #include "nqs/jni/ServiceMethod.h"
 #include "nqs/notification/NotificationCenter.h"
 #include "nqs/services/ConfigurationService.h"
@@ -48,9 +49,19 @@ float verticalExtent(const engine::Size& size, bool landscape) {
 
 } // namespace
 
+namespace {
+AdGeneratorService* g_shared = nullptr; // never destroyed outside tests
+
+// Destroyed, so the next instance() is new and registers its observers again.
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::shell, "qvServices::AdGeneratorService", [] {
+    delete g_shared;
+    g_shared = nullptr;
+});
+} // namespace
+
 AdGeneratorService* AdGeneratorService::instance() {
-    static AdGeneratorService* const shared = new AdGeneratorService();
-    return shared;
+    if (g_shared == nullptr) g_shared = new AdGeneratorService();
+    return g_shared;
 }
 
 AdGeneratorService::AdGeneratorService() {

@@ -1,6 +1,7 @@
 #include "shell/ads/ChartboostService.h"
 
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 #include "nqs/jni/ServiceMethod.h"
 
 namespace qvServices {
@@ -14,6 +15,9 @@ NQS::jni::NamedMissingLines linesFor(const char* method) {
     return NQS::jni::NamedMissingLines(prefix, "chartboostServiceImplClass", "chartboostServiceImpl",
                                        std::string(method) + " method", "\n");
 }
+
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::shell, "qvServices::ChartboostService",
+                                        [] { ChartboostService::instance()->resetForTests(); });
 
 } // namespace
 

@@ -50,7 +50,7 @@ protected:
     void newProcess() {
         GameApplication::resetForTests();
         engine::resetEngineForTests();
-        NQS::GlThreadQueue::instance().clearForTests();
+        NQS::GlThreadQueue::instance().resetForTests();
         NQS::GlThreadQueue::instance().scheduleDrain();
         engine::Director::instance().setOpenGLView(nullptr);
         engine::FileUtils::instance().setContentRoot(m_assets.string());

@@ -102,8 +102,6 @@ TEST_F(ActionUtilsExports, APurchaseIsCreditedBeforeItIsAnnounced) {
   <key>values</key><dict><key>coins</key><integer>50</integer></dict>
 </dict></plist>
 )";
-    NQS::KeyValueStorage::m_keyPrefix.clear();
-    NQS::WalletManager::resetInstanceForTests();
     NQS::WalletManager::setWalletConfigFile(path);
     std::vector<int> coinsWhenAnnounced;
     NQS::NotificationCenter::m_sharedInstance.addObserver(
@@ -118,8 +116,6 @@ TEST_F(ActionUtilsExports, APurchaseIsCreditedBeforeItIsAnnounced) {
     EXPECT_EQ(coinsWhenAnnounced, (std::vector<int>{250, 250}));
 
     NQS::NotificationCenter::m_sharedInstance.removeObserver(this);
-    NQS::WalletManager::resetInstanceForTests();
-    NQS::WalletManager::setWalletConfigFile("Wallet.plist");
     std::remove(path);
 }
 
