@@ -15,18 +15,7 @@ void installStandIns(PopupSeams& seams) {
                : event == 3 ? "backButton.popUpOff"
                             : "backButton.event(" + std::to_string(event) + ")");
     };
-    seams.appRaterInit = recorder("appRater.init");
-    seams.enableAppRaterPopup = recorder("appRater.enable");
-    seams.disableAppRaterPopup = recorder("appRater.disable");
-    seams.showAppRaterNow = recorder("appRater.showNow");
-    seams.appRaterShouldRun = [] { return false; };
-    seams.runAppRater = recorder("appRater.run");
     seams.showMuteHelp = recorder("muteAlert.showHelp");
-    seams.setMuteTestResponse = [](bool muted) {
-        record(muted ? "muteAlert.response(true)" : "muteAlert.response(false)");
-    };
-    seams.showMuteAlert = recorder("muteAlert.show");
-    seams.resetMuteSession = recorder("muteAlert.resetSession");
     seams.isLocalApp = [](const std::string& url) {
         record("appLauncher.isLocalApp(" + url + ")");
         return false;

@@ -1,6 +1,6 @@
 // What the pop-up scheduler and the campaign reach of services that are not
 // built yet or live above this folder: the back-key tracker of the screens,
-// the app rater and mute alert wrappers, and the app launcher. Each hook has
+// the mute help page and the app launcher. Each hook has
 // a recording stand-in (calls()) until the real service sets it, the same
 // way the launch's seams do (LaunchSeams.h).
 //
@@ -20,28 +20,15 @@ struct PopupSeams {
     // 3 when it closes. Stand-in records "backButton.popUpOn" / "backButton.popUpOff".
     std::function<void(int event)> notifyBackButtonEvent;
 
-    // The app rater wrapper.
-    std::function<void()> appRaterInit;
-    std::function<void()> enableAppRaterPopup;
-    std::function<void()> disableAppRaterPopup;
-    std::function<void()> showAppRaterNow;
-    // Whether its conditions to show are met now (stand-in: false).
-    std::function<bool()> appRaterShouldRun;
-    std::function<void()> runAppRater;
-
-    // The mute alert wrapper.
+    // The mute help page.
     std::function<void()> showMuteHelp;
-    std::function<void(bool muted)> setMuteTestResponse;
-    std::function<void()> showMuteAlert;
-    std::function<void()> resetMuteSession;
 
     // The app launcher: whether the app a URL scheme opens is installed
     // (stand-in: false), and opening a store link with an app id.
     std::function<bool(const std::string& url)> isLocalApp;
     std::function<void(const std::string& first, const std::string& link, const std::string& appId)> openApp;
 
-    // What the stand-ins were asked, oldest first ("appRater.init",
-    // "backButton.popUpOn", "appLauncher.openApp(<link>,<app id>)"...).
+    // What the stand-ins were asked, oldest first ("backButton.popUpOn", "appLauncher.openApp(<link>,<app id>)"...).
     static std::vector<std::string>& calls();
     // The stand-ins back in place and the record emptied. Tests.
     static void resetForTests();

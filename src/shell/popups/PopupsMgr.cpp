@@ -429,13 +429,13 @@ std::set<std::string> PopupsMgr::getRecacheLocations() const {
 // ---- Forwards ----
 
 void PopupsMgr::init() {
-    PopupSeams::instance().appRaterInit();
-    PopupSeams::instance().enableAppRaterPopup();
+    m_appRater.init();
+    m_appRater.enableDisplay(true);
 }
 
-void PopupsMgr::enableAppRaterPopup() { PopupSeams::instance().enableAppRaterPopup(); }
-void PopupsMgr::disableAppRaterPopup() { PopupSeams::instance().disableAppRaterPopup(); }
-void PopupsMgr::showAppRaterNow() { PopupSeams::instance().showAppRaterNow(); }
+void PopupsMgr::enableAppRaterPopup() { m_appRater.enableDisplay(true); }
+void PopupsMgr::disableAppRaterPopup() { m_appRater.enableDisplay(false); }
+void PopupsMgr::showAppRaterNow() { m_appRater.rateNow(); }
 void PopupsMgr::showMuteHelp() { PopupSeams::instance().showMuteHelp(); }
 
 // ---- The request ----
@@ -683,9 +683,9 @@ PopupsMgr::Outcome PopupsMgr::tryAppShelf() {
 }
 
 PopupsMgr::Outcome PopupsMgr::tryAppRater() {
-    if (hasNetwork() && PopupSeams::instance().appRaterShouldRun()) {
+    if (hasNetwork() && m_appRater.ratingConditionsHaveBeenMet()) {
         qvLog(QvLogLevel::Debug, "QV", "PopupsMgr::showPopup appRater run");
-        PopupSeams::instance().runAppRater();
+        m_appRater.run();
     }
     resetPopupState();
     return Outcome::Pass;
@@ -1145,7 +1145,7 @@ void PopupsMgr::resetSession() {
     m_interstitialsShown = 0;
     m_campaign.resetSessionCount();
     m_sceneTransitionsRemaining = std::max<std::int16_t>(0, m_sceneTransitionsInterval);
-    PopupSeams::instance().resetMuteSession();
+    m_muteAlert.resetSession();
     resetPopupState();
     initializeIfShouldShown(true);
 }
@@ -1186,9 +1186,9 @@ void PopupsMgr::fileDoesntExist(const char* name) {
 
 void PopupsMgr::muteTestResponse(bool muted) {
     if (isNewConfigurationLoaded()) return;
-    PopupSeams::instance().setMuteTestResponse(muted);
+    m_muteAlert.muteTestResponse(muted);
     if (muted) {
-        PopupSeams::instance().showMuteAlert();
+        m_muteAlert.displayMuteAlert();
         resetPopupState();
     } else if (isRequestInProcess()) {
         advanceAndContinue("PopupsMgr::muteTestResponse no popup will be display",

@@ -20,6 +20,8 @@
 
 #include "nqs/services/INotification.h"
 #include "shell/popups/CampaignManagerService.h"
+#include "shell/rater/AppRaterWrapper.h"
+#include "shell/rater/MuteAlertWrapper.h"
 
 #include <engine/Node.h>
 
@@ -167,6 +169,7 @@ public:
     std::time_t getLastPopupTime() const { return m_lastPopupTime; }
     bool isInterstitialReady() const { return m_interstitialReady; }
     engine::Node* getTimerNode() const { return m_timer; }
+    CAppRaterWrapper& getAppRater() { return m_appRater; }
     std::set<std::string> getRecacheLocations() const;
 
     // A scheduler built afresh from the configuration now (the old one
@@ -273,6 +276,8 @@ private:
     std::size_t m_position = 0;      // index into m_priorities where the walk continues
     std::size_t m_priorityCount = 0; // m_priorities.size(), readable from any thread
 
+    CAppRaterWrapper m_appRater;
+    MuteAlertWrapper m_muteAlert;
     CampaignManagerService m_campaign;
 
     std::vector<PriorityEntry> m_priorities; // the app rater last; GL thread only
