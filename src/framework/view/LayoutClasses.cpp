@@ -1,0 +1,97 @@
+#include "framework/view/LayoutClasses.h"
+
+#include "core/log/qvAssert.h"
+#include "framework/view/NQLayerView.h"
+#include "framework/view/NQNode.h"
+
+namespace LayoutClasses {
+namespace {
+
+struct Entry {
+    std::string name;
+    Registration registration; // empty for a name registered by its group's first entry
+    bool built = true;         // false: the class is not built yet, nothing is registered
+};
+
+struct Hooks {
+    Registration giftNode;
+    std::string giftNodeName = "GiftNode";
+    Registration toolClasses;
+    std::vector<std::string> toolClassNames;
+};
+
+Hooks& hooks() {
+    static Hooks* state = new Hooks;
+    return *state;
+}
+
+template <class T> Entry entry() { return {T::layoutClassName(), &T::registerCcbNodeLoader, true}; }
+
+// The framework's classes in registration order. Later framework parts
+// add their line in its place in this order: NQNode, NQLayerView, NQSprite,
+// NQMenu, NQMenuItemImageCCB, NQSubLayer, NQDynamicLayer, NQPressableNode,
+// NQPressableSprite, NQMultiImagesNode, NQDressUpNode, NQDressUpSprite,
+// NQDressUpTextureSprite, GiftNode (the hook), NQLabelTTF, NQLabelBMFont,
+// NQPressableLayerColor, NQDynamicPositionNode, TouchTrackerSprite,
+// NQSpriteGroup, NQLayerLoader, NQScale9Sprite, NQEditBox, NQMirror,
+// NQRubbableNode, NQRubbableSprite, NQLayerColor; then the tool classes
+// (the hook; "NQProgressBar" until the pet screens set it).
+std::vector<Entry> frameworkClasses() {
+    std::vector<Entry> list;
+    list.push_back(entry<NQNode>());
+    list.push_back(entry<NQLayerView>());
+    if (hooks().giftNode) list.push_back({hooks().giftNodeName, hooks().giftNode, true});
+    return list;
+}
+
+std::vector<Entry> toolClasses() {
+    if (hooks().toolClasses) {
+        // One registration covers all names; it runs once.
+        std::vector<Entry> list;
+        for (std::size_t i = 0; i < hooks().toolClassNames.size(); ++i) {
+            list.push_back({hooks().toolClassNames[i], i == 0 ? hooks().toolClasses : Registration(), true});
+        }
+        if (list.empty()) list.push_back({"", hooks().toolClasses, true});
+        return list;
+    }
+    // The progress bar class joins this line when it is built; until then
+    // the name is kept in the list so the order is fixed.
+    return {{"NQProgressBar", Registration(), false}};
+}
+
+std::vector<Entry> allClasses() {
+    std::vector<Entry> list = frameworkClasses();
+    for (Entry& tool : toolClasses()) list.push_back(std::move(tool));
+    return list;
+}
+
+} // namespace
+
+void registerAll(engine::NodeLoaderLibrary* library) {
+    if (library == nullptr) ::qv_assert(__FILE__, __LINE__, "library");
+    for (const Entry& e : allClasses()) {
+        if (e.registration) e.registration(library);
+    }
+}
+
+std::vector<std::string> registeredNames() {
+    std::vector<std::string> names;
+    for (const Entry& e : allClasses()) {
+        if (!e.name.empty() && e.built) names.push_back(e.name);
+    }
+    return names;
+}
+
+void setGiftNodeRegistration(Registration registration, std::string name) {
+    hooks().giftNode = std::move(registration);
+    hooks().giftNodeName = std::move(name);
+}
+
+void setToolClassRegistration(Registration registration, std::vector<std::string> names) {
+    hooks().toolClasses = std::move(registration);
+    hooks().toolClassNames = std::move(names);
+}
+
+void resetForTests() { hooks() = Hooks(); }
+
+} // namespace LayoutClasses

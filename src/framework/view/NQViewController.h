@@ -1,0 +1,203 @@
+// The screen controller: every screen is a subclass. Not a node: an engine
+// object that owns the screen's layout. It reads the screen's layout file
+// with itself as owner of the file's outlets and handlers, requires the
+// root to be an NQLayer (the root view, which then keeps the controller
+// alive), keeps the timelines of every file it reads by layout name, plays
+// the screen's background music and posts notifications for its nodes.
+//
+// Lifetime: the constructor takes one extra reference that the first
+// onEnter gives back, so a new controller lives until its view enters the
+// stage. A failed initWithCcbNamed gives it back at once.
+//
+// Auto-play: no read starts an auto-play timeline by itself. The controller
+// first registers the managers of the file and its nested files (becoming
+// their delegate) and then starts each one's auto-play timeline, nested
+// files before the document, so every start posts its ".start" once and
+// nothing plays twice. GL thread.
+#pragma once
+
+#include "framework/ccb/CcbObject.h"
+
+#include <engine/Dictionary.h>
+#include <engine/Layer.h>
+#include <engine/Object.h>
+#include <engine/Touch.h>
+#include <engine/layout/LayoutOwner.h>
+#include <engine/layout/NQCCBAnimationManager.h>
+#include <engine/layout/NodeLoaderLibrary.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class GameCharacterInterface;
+class NQLayer;
+
+class NQViewController : public engine::Object,
+                         public CcbObject,
+                         public engine::AnimationManagerDelegate,
+                         public engine::NQCCBLoaderInterface {
+public:
+    NQViewController();
+    ~NQViewController() override;
+
+    // Loading -----------------------------------------------------------------
+    // Reads the screen's layout (registers the layout classes, binds the
+    // outlets and handlers, links the root view, registers and starts the
+    // timelines, reads the music settings). False, logged, for a file that
+    // cannot be found or read or whose root is not an NQLayer; the
+    // controller then leaves the transition and gives back its extra
+    // reference.
+    virtual bool initWithCcbNamed(const std::string& name);
+    // Created on first use (the engine's default library plus every layout
+    // class), shared by every read of this controller.
+    engine::NodeLoaderLibrary* getLibrary();
+    // Reads a further file with this controller as owner and registers its
+    // timelines. A failed read ends the program ("loadNode").
+    engine::Node* loadNode(const std::string& file, bool spriteOnDemand = false, bool spriteAsync = false);
+    // loadNode's root as a layer; null when it is not one.
+    engine::Layer* newLayer(const std::string& file, bool spriteOnDemand = false, bool spriteAsync = false);
+    std::string getDirectory() override;
+    const std::string& getLayoutName() const { return m_layoutName; }
+
+    // Hooks and defaults ------------------------------------------------------
+    virtual void animationWillStart(const std::string& name) {}
+    virtual void animationDidComplete(const std::string& name) {}
+    virtual void applyAfterTransActions();
+    virtual void asyncLayerLoaded(engine::Layer* layer) {}
+    virtual bool canAutoPlayLayer(engine::Layer* layer) { return true; }
+    // Tells the back-key tracker a pop-up dialog loaded (true) or unloaded.
+    virtual void notifyDialogLoaded(bool loaded);
+    virtual NQLayer* getView() { return m_view; }
+    virtual void setView(NQLayer* view) { m_view = view; }
+    virtual bool runIdleAnimation() { return false; }
+    virtual void setPendingIdleAnimation(const std::string& name) { m_pendingIdleAnimation = name; }
+    const std::string& getPendingIdleAnimation() const { return m_pendingIdleAnimation; }
+    virtual bool isToolLocked(engine::Node* node) { return false; }
+    virtual GameCharacterInterface* getGameCharacter() { return nullptr; }
+
+    // Touches of the screen (handed to its touchable nodes) -------------------
+    virtual bool ccTouchBegan(engine::Touch* touch, engine::TouchEvent* event);
+    virtual void ccTouchMoved(engine::Touch* touch, engine::TouchEvent* event);
+    virtual void ccTouchEnded(engine::Touch* touch, engine::TouchEvent* event);
+    virtual void ccTouchCancelled(engine::Touch* touch, engine::TouchEvent* event);
+    void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
+    bool isTouchEnabled() const { return m_touchEnabled; }
+    bool isMultiTouchEnabled() const { return m_multiTouch; }
+
+    // Stage (from the root view) ----------------------------------------------
+    virtual void onEnter();
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExit();
+    virtual void onEnterBackground();
+
+    // Node reports --------------------------------------------------------------
+    virtual bool notifyToolTouched(engine::Node* node, const std::string& toolId, bool flag) { return true; }
+    virtual void notifyNodeEnterTransitionDidFinish(engine::Node* node) {}
+    virtual void notifyNodeExit(engine::Node* node) {}
+    virtual bool consumeTool(const std::string& toolId, int amount) { return false; }
+    virtual void unloadLayer(engine::Layer* layer) {}
+    virtual void layerLoaded(engine::Layer* layer) {}
+    virtual void layerUnloaded(engine::Layer* layer) {}
+
+    virtual std::string getLocationName() const = 0;
+
+    // Background music (the mute flag and the playing file are shared by all
+    // controllers) ----------------------------------------------------------------
+    void preloadBackgroundMusic();
+    virtual void playBackgroundMusic();
+    virtual void stopBackgroundMusic();
+    virtual void pauseBackgroundMusic();
+    virtual void resumeBackgroundMusic();
+    void muteBackgroundMusic(bool mute);
+    static bool isBackgroundMusicMute();
+    virtual bool isBackgroundMusicOff() const = 0;
+    const std::string& getBackgroundMusicFile() const { return m_backgroundMusicFile; }
+
+    // Engine pause and resume (the pet screens) ---------------------------------
+    void pauseCocos();
+    void resumeCocos();
+
+    // Notifications and handlers ------------------------------------------------
+    // Posts notificationId with a copy of dictionary plus "notificationId";
+    // dictionary itself is left alone. An empty name ends the program
+    // ("notificationId.size() > 0").
+    void notify(const std::string& notificationId, engine::Dictionary* dictionary = nullptr) const;
+    // Calls the handler registered under name with sender; an unknown name
+    // shows "ERROR Selector Not Found".
+    void callMenuHandlerNamed(const std::string& name, engine::Object* sender);
+    // When the pop-up manager's campaign is on screen, posts
+    // "applicationEnterForground" and answers true.
+    bool closeCampaignIfRunning();
+
+    // Persistent flags -------------------------------------------------------------
+    // The developer menu file is bundled with the app (a downloaded one does
+    // not count).
+    bool isDebugMode() const;
+    bool isTutorialPlayed();
+    void setIsTutorialPlayed();
+    bool isFirstPlay();
+    void setIsFirstPlay();
+
+    // Timelines by name ---------------------------------------------------------------
+    // key: name after its last "/" and before its last "."; a manager already
+    // under the key is unregistered first.
+    void registerAnimationManager(engine::NQCCBAnimationManager* manager, const std::string& name) override;
+    bool unregisterAnimationManager(const std::string& key) override;
+    bool unregisterAnimationManager(engine::Node* rootNode);
+    bool unregisterAnimationManager(engine::NQCCBAnimationManager* manager);
+    // Null for an unknown key (logged).
+    engine::NQCCBAnimationManager* getAnimationManager(const std::string& key) const;
+    engine::NQCCBAnimationManager* getAnimationManager(engine::Node* rootNode) const;
+    virtual bool hasAnimation(const std::string& name);
+    virtual bool isAnimationRunning(const std::string& name);
+    engine::Node* getLayerForAnimation(const std::string& name);
+    std::vector<std::string> getAnimationsRunningOnLayer(engine::Node* rootNode) const;
+    std::string getAnimationsRunningOnLayerAsString(engine::Node* rootNode) const;
+    bool isAnyAnimationRunningOnLayer(engine::Node* rootNode) const;
+    void autoPlayLayer(engine::Node* layer);
+    void setAnimationData(const std::string& name, engine::Dictionary* dictionary);
+    bool clearAnimationData(const std::string& name);
+    std::string notificationForAnimation(const std::string& name) const;
+    // node: the target the timeline plays on (null: the file's own nodes);
+    // flag: take dynamic points. An unknown name shows "Animation Not Found".
+    virtual void runAnimation(const std::string& name, engine::Node* node = nullptr, bool flag = false);
+    // Resets the timeline in the first manager (key order) that has it,
+    // drops it from the running set and its data; false when none has it.
+    bool stopAnimationIfRunning(const std::string& name);
+    bool resetCollidingAnimations(const std::string& name, engine::Node* rootNode, bool checkOnly);
+    void willPlayAnimationSequenceNamed(engine::NQCCBAnimationManager* manager, const std::string& name,
+                                        engine::Node* target) override;
+    void completedAnimationSequenceNamed(engine::NQCCBAnimationManager* manager, const std::string& name) override;
+    // Posts name + suffix with "animationName", the root's "layerName" when
+    // it has one and "node" (the target's id) when a target is given.
+    void notifyAnimation(const std::string& suffix, engine::NQCCBAnimationManager* manager, const std::string& name,
+                         engine::Node* node);
+    const std::map<std::string, engine::Node*>& getRunningAnimations() const { return m_runningAnimations; }
+
+    // The shared music state and the effects volume saved by pauseCocos.
+    static void resetForTests();
+
+protected:
+    // The managers of a read and its nested files, nested first.
+    void startAutoPlay(engine::NQCCBAnimationManager* manager);
+
+private:
+    engine::NQCCBAnimationManager* ownerOf(const std::string& name);
+    void releaseManager(engine::NQCCBAnimationManager* manager);
+
+    NQLayer* m_view = nullptr; // not retained: the view retains this controller
+    std::map<std::string, engine::NQCCBAnimationManager*> m_animationManagers; // retained
+    std::map<std::string, engine::NQCCBAnimationManager*> m_timelineOwners;    // not retained
+    engine::NodeLoaderLibrary* m_library = nullptr;                            // retained
+    // Target nodes are not retained and never dereferenced here: a run's
+    // node is reported by the manager itself.
+    std::map<std::string, engine::Node*> m_runningAnimations;
+    std::string m_layoutName;
+    std::string m_backgroundMusicFile;
+    bool m_multiTouch = false;
+    std::map<std::string, engine::Dictionary*> m_animationData; // retained
+    bool m_touchEnabled = true;
+    std::string m_pendingIdleAnimation;
+    bool m_holdsExtraReference = true;
+};

@@ -1,0 +1,125 @@
+// The root view and the node-tree helpers.
+#include "../FrameworkTest.h"
+#include "framework/view/NQLayerView.h"
+#include "framework/view/NQNode.h"
+
+#include <engine/GLView.h>
+#include <engine/Image.h>
+#include <engine/Touch.h>
+#include <engine/TouchDispatcher.h>
+#include <engine/TextureCache.h>
+
+namespace {
+
+class RootView : public FrameworkTest {};
+
+// A screen that claims every touch and says which one it was.
+class ClaimingScreen : public TestScreen {
+public:
+    bool ccTouchBegan(engine::Touch*, engine::TouchEvent*) override {
+        ++began;
+        return true;
+    }
+    int began = 0;
+};
+
+TEST_F(RootView, RootViewsRegisterAtAThousandMinusTheirZOrder) {
+    ClaimingScreen* front = openScreen<ClaimingScreen>("same_music.ccbi", true, 5);
+    ClaimingScreen* back = openScreen<ClaimingScreen>("same_music.ccbi", true, -1);
+    EXPECT_EQ(front->getView()->getTouchPriority(), 995);
+    EXPECT_EQ(back->getView()->getTouchPriority(), 1001);
+    EXPECT_TRUE(engine::Director::instance().getTouchDispatcher()->isRegistered(front->getView()));
+    // The one in front is served first and swallows the touch.
+    engine::Touch touch(1);
+    touch.setLocations(engine::Point{10, 10}, engine::Point{10, 758});
+    engine::Director::instance().getTouchDispatcher()->dispatch(engine::TouchPhase::Began, {&touch});
+    EXPECT_EQ(front->began, 1);
+    EXPECT_EQ(back->began, 0);
+}
+
+TEST_F(RootView, TheViewKeepsItsControllerAndUnlinksOnExit) {
+    TestScreen* screen = openScreen("same_music.ccbi");
+    NQLayer* view = screen->getView();
+    EXPECT_EQ(view->getViewController(), screen);
+    EXPECT_EQ(screen->retainCount(), 1u) << "after onEnter only the view holds the screen";
+    view->retain();
+    m_scene->removeChild(view, true);
+    EXPECT_EQ(screen->getView(), nullptr);
+    EXPECT_EQ(view->getViewController(), screen);
+    view->release(); // the view, and with it the screen, goes
+}
+
+TEST_F(RootView, TreeSearchesFollowChildOrder) {
+    NQNode* root = NQNode::create();
+    NQNode* first = NQNode::create();
+    NQNode* deep = NQNode::create();
+    NQNode* second = NQNode::create();
+    root->addChild(first);
+    first->addChild(deep);
+    root->addChild(second);
+    deep->setTag(7);
+    second->setTag(7);
+    deep->setProperty("name", "header");
+    root->setProperty("name", "header");
+    first->setTag(-1);
+
+    // A direct child wins over a deeper match in an earlier child's subtree.
+    EXPECT_EQ(NQLayer::getChildByTagRecursive(root, 7), second);
+    EXPECT_EQ(NQLayer::getFirstChildWithTag(root, 7, false), deep);
+    deep->setVisible(false);
+    EXPECT_EQ(NQLayer::getFirstChildWithTag(root, 7, true), second);
+    EXPECT_EQ(NQLayer::getFirstChildWithTag(root, -1, false), nullptr);
+    EXPECT_EQ(NQLayer::getChildByProperty(root, "name", "header"), root);
+    EXPECT_EQ(NQLayer::getChildByProperty(first, "name", "header"), deep);
+    EXPECT_EQ(NQLayer::getChildByProperty(nullptr, "name", "header"), nullptr);
+    EXPECT_TRUE(logged("node is null in getChildByProperty"));
+    EXPECT_EQ(NQLayer::getChildrenWithProperty(root, "name")->count(), 2u);
+    EXPECT_EQ(NQLayer::getChildrenWithProperty(root, "name", "header")->objectAtIndex(1), deep);
+    EXPECT_EQ(NQLayer::getNodeForInheritedProperty(deep, "name"), deep);
+    EXPECT_EQ(NQLayer::getNodeForInheritedProperty(second, "name"), root);
+    EXPECT_EQ(NQLayer::getRootView(deep), nullptr);
+    EXPECT_FALSE(NQLayer::isVisibleIncludingParents(deep));
+    EXPECT_TRUE(NQLayer::isVisibleIncludingParents(second));
+    EXPECT_EQ(NQLayer::getParentOfType<NQNode>(deep), deep);
+    engine::Array* nodes = engine::Array::create();
+    NQLayer::getChildrenOfType<NQNode>(nodes, root);
+    EXPECT_EQ(nodes->count(), 4u);
+}
+
+TEST_F(RootView, TheTextureReportGroupsBySize) {
+    EXPECT_EQ(NQLayer::textureCacheStatistics(), "textureCacheStatistics: 0MB in 0 textures:\n");
+    // 6 x 4 pixels at 32 bits: 8 x 4 x 4 = 128 bytes each.
+    auto* image = engine::Image::createWithFile(fixtures() + "/rgba_6x4.png");
+    ASSERT_NE(image, nullptr);
+    engine::TextureCache::instance().addImage(image, "ui/a.png");
+    engine::TextureCache::instance().addImage(image, "b.png");
+    EXPECT_EQ(NQLayer::textureCacheStatistics(), "textureCacheStatistics: 0MB in 2 textures:\n"
+                                                 "0.0MB (2 x 0.1KB): a.png (6x4), b.png (6x4)\n");
+}
+
+TEST_F(RootView, ProportionalByXUndoesTheStretch) {
+    javatest::setState("ConfigurationService.orientation", "landscape");
+    engine::Node* node = engine::Node::create();
+    node->setScaleY(2);
+    engine::Director::instance().getOpenGLView()->setFrameSize(engine::Size{1024, 768});
+    HalcyraMacros::_makeNodeProportionalByX(node);
+    EXPECT_FLOAT_EQ(node->getScaleX(), 2);
+    engine::Director::instance().getOpenGLView()->setFrameSize(engine::Size{2048, 768});
+    HalcyraMacros::_makeNodeProportionalByX(node);
+    EXPECT_FLOAT_EQ(node->getScaleX(), 4);
+}
+
+TEST_F(RootView, StaticNotifyLeavesItsDictionaryAlone) {
+    Recorder recorder;
+    recorder.listen({"hello"});
+    engine::Dictionary* mine = engine::Dictionary::create();
+    mine->setObject(engine::String::create("1"), "a");
+    NQLayer::notify("hello", mine);
+    NQLayer::notify("hello");
+    ASSERT_EQ(recorder.posts.size(), 2u);
+    EXPECT_FALSE(mine->hasKey("notificationId"));
+    EXPECT_EQ(recorder.posts[0].second->valueForKey("a")->text(), "1");
+    EXPECT_EQ(recorder.posts[1].second->valueForKey("notificationId")->text(), "hello");
+}
+
+} // namespace
