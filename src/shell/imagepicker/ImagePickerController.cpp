@@ -1,6 +1,7 @@
 #include "shell/imagepicker/ImagePickerController.h"
 
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 #include "nqs/jni/ServiceMethod.h"
 #include "shell/jni/ShellExport.h"
 
@@ -17,6 +18,9 @@ constexpr const char* kUtilsClass = "com/brevlin/mobile/services/UtilsService";
 
 // GL thread only; cleared when the observer dies or a result reached it.
 IImagePickerObserver* g_pendingObserver = nullptr;
+
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::shell, "ImagePickerController",
+                                        [] { ImagePickerController::resetForTests(); });
 
 NQS::jni::MissingLines sameLine(const char* line) { return {line, line, line, QvLogLevel::Debug}; }
 

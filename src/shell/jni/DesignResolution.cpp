@@ -1,5 +1,7 @@
 #include "shell/jni/DesignResolution.h"
 
+#include "core/testing/ResetForTests.h"
+
 #include <atomic>
 
 namespace qvServices {
@@ -7,6 +9,9 @@ namespace qvServices {
 namespace {
 std::atomic<float> g_width{0.0f};
 std::atomic<float> g_height{0.0f};
+
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::shell, "qvServices::DesignResolution",
+                                        [] { DesignResolution::resetForTests(); });
 } // namespace
 
 void DesignResolution::remember(float width, float height) {

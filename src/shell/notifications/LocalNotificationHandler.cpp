@@ -1,6 +1,7 @@
 #include "shell/notifications/LocalNotificationHandler.h"
 
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 #include "nqs/notification/NotificationCenter.h"
 #include "nqs/services/QvAnalytics.h"
 
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr float kNextFrame = 0.001f;
+
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::shell, "LocalNotificationHandler",
+                                        [] { LocalNotificationHandler::sharedHandler()->resetForTests(); });
 
 // Carries one tapped reminder to a one-shot timer of its own; lives until the
 // timer has fired.
