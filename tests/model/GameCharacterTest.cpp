@@ -1,4 +1,5 @@
 #include "ModelTest.h"
+#include "CaseName.h"
 
 #include "engine/PropertyList.h"
 #include "nqs/services/GameLevelData.h"
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         BuildErrorCase{"an empty configuration", [](qvzorb::QVDictionary* c) { c->removeAllObjects(); },
                        "Game Model Configuration Error: GameCharacter::build(): can't find configuration file "
                        "GameModelConfiguration\n"}),
-    [](const testing::TestParamInfo<BuildErrorCase>& param) { return "Case" + std::to_string(param.index); });
+    [](const testing::TestParamInfo<BuildErrorCase>& param) { return testsupport::caseName(param.param.what); });
 
 TEST_F(GameCharacterTest, BuildsFromTheLevelDataTheJavaSideServes) {
     GameLevelData::setVM(javaside::vm());

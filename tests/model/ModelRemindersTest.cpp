@@ -126,6 +126,7 @@ TEST_F(ModelRemindersTest, TheReturnCancelsEveryReminderAndTheNextTripSchedulesA
     EXPECT_TRUE(javatest::stateKeysWithPrefix("LocalNotificationService.").empty());
     EXPECT_EQ("", userData("scheduledNeed"));
     EXPECT_EQ("", userData("randomNeed"));
+    EXPECT_EQ(0, Notification::m_count);
 
     // Nothing is left counted as outstanding.
     advance(60);

@@ -9,7 +9,8 @@
 #include "SourcePath.h"
 
 #include "JvmHarness.h"
-#include "nqs/gamedata/MemoryPersistency.h"
+#include "AlertCapture.h"
+#include "MemoryPersistency.h"
 
 #include "core/qvzorb/QVArray.h"
 #include "core/qvzorb/QVDictionary.h"
@@ -42,11 +43,7 @@ inline std::string fixturePath(const std::string& name) {
     return testsupport::sourceFolder(__FILE__) + "/fixtures/" + name;
 }
 
-// A broken invariant, thrown by the test's assertion handler instead of
-// ending the process.
-struct AssertionFailed : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using testsupport::AssertionFailed;
 
 // Replaces key of dictionary with the value written in property-list XML,
 // e.g. "<dict><key>a</key><integer>1</integer></dict>".
@@ -67,15 +64,6 @@ class ModelTest : public testing::Test {
 protected:
     void SetUp() override {
         qvzorb::TimeSource::set(kStart);
-        // The count of outstanding reminders lives for the process; each test
-        // starts as a fresh one would.
-        Notification::m_count = 0;
-        NQS::setAlertSink(
-            [this](const std::string& title, const std::string& message) { alerts.push_back(title + ": " + message); });
-        NQS::setConsoleAlertObserver([this](const std::string& title, const std::string& message) {
-            consoleAlerts.push_back(title + ": " + message);
-        });
-        NQS::setAssertHandler([](const std::string& report) { throw AssertionFailed(report); });
         for (const char* name :
              {"LevelUp", "CreateInfluence", "ApplyInfluence", "ConsumeTool", "CurrencyChanged",
               "applicationDidEnterBackground", "applicationWillEnterForeground", "MilestoneAchieved"}) {
@@ -101,13 +89,8 @@ protected:
 
     void TearDown() override {
         character.reset();
-        Notification::m_count = 0;
         NQS::NotificationCenter::m_sharedInstance.removeObserver(this);
-        NQS::setAssertHandler(nullptr);
-        NQS::setConsoleAlertObserver(nullptr);
-        NQS::setAlertSink(nullptr);
         if (configuration) configuration->release();
-        qvzorb::TimeSource::useSystemClock();
     }
 
     // A model over this test's game data, built from the configuration as it
@@ -146,13 +129,14 @@ protected:
         return javatest::state("UserDataService." + key).value_or("<absent>");
     }
 
+    testsupport::AlertCapture capture;
+    std::vector<std::string>& alerts = capture.alerts;               // the model's message boxes
+    std::vector<std::string>& consoleAlerts = capture.consoleAlerts; // the typed readers' console alerts
     gamedatatest::MemoryPersistency persistency;
     NQS::SecondResolutionClock clock;
     std::unique_ptr<NQS::GameDataManager> gameData;
     qvzorb::QVDictionary* configuration = nullptr; // owned
     std::unique_ptr<GameCharacter> character;
-    std::vector<std::string> alerts;        // the model's message boxes, "title: message"
-    std::vector<std::string> consoleAlerts; // the typed readers' console alerts
     std::vector<Post> posts;
 };
 

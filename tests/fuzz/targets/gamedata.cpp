@@ -4,7 +4,7 @@
 // progress.
 #include "FuzzSupport.h"
 
-#include "nqs/gamedata/MemoryPersistency.h"
+#include "MemoryPersistency.h"
 
 #include "core/time/TimeSource.h"
 #include "engine/Array.h"

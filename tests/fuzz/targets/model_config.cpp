@@ -4,7 +4,7 @@
 // then asked what a screen would ask.
 #include "FuzzSupport.h"
 
-#include "nqs/gamedata/MemoryPersistency.h"
+#include "MemoryPersistency.h"
 
 #include "core/qvzorb/QVAutoreleasePool.h"
 #include "core/qvzorb/QVDictionary.h"

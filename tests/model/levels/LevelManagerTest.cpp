@@ -1,4 +1,5 @@
 #include "model/ModelTest.h"
+#include "CaseName.h"
 
 namespace modeltest {
 namespace {
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                            while (l->count() > 1) l->removeLastObject();
                        },
                        {"Level Configuration Error: level # 1 is not a dictionary\n"}}),
-    [](const testing::TestParamInfo<LevelErrorCase>& param) { return "Case" + std::to_string(param.index); });
+    [](const testing::TestParamInfo<LevelErrorCase>& param) { return testsupport::caseName(param.param.what); });
 
 } // namespace
 } // namespace modeltest

@@ -1,4 +1,4 @@
-#include "../reminders/PartFixture.h"
+#include "PartFixture.h"
 
 #include "model/minigames/AutoHelp.h"
 

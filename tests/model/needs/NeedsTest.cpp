@@ -1,4 +1,5 @@
 #include "model/ModelTest.h"
+#include "CaseName.h"
 
 #include "model/needs/NeedManager.h"
 
@@ -367,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "<key>OnGameSleepChangePoints</key><real>0</real></dict>");
                       },
                       "Level Configuration Error: level # 5 has no capacity for need Thirst\n"}),
-    [](const testing::TestParamInfo<NeedErrorCase>& param) { return "Case" + std::to_string(param.index); });
+    [](const testing::TestParamInfo<NeedErrorCase>& param) { return testsupport::caseName(param.param.what); });
 
 } // namespace
 } // namespace modeltest

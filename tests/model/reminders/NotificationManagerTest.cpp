@@ -15,17 +15,6 @@ const SubstitutionMap kName{{"#babyName", "Mibbi"}};
 
 class Reminders : public parttest::PartTest {
 protected:
-    void SetUp() override {
-        PartTest::SetUp();
-        Notification::m_count = 0;
-        m_logWasEnabled = QVLOG_ENABLED;
-    }
-    void TearDown() override {
-        Notification::m_count = 0;
-        qvLogEnable(m_logWasEnabled);
-        PartTest::TearDown();
-    }
-
     // Builds the manager from the section's entries; the build must succeed.
     void build(const std::string& entriesXml) {
         manager.init();
@@ -42,9 +31,6 @@ protected:
     static std::string at(std::time_t time) { return std::to_string(time); }
 
     NotificationManager manager;
-
-private:
-    bool m_logWasEnabled = false;
 };
 
 // A "Manual" reminder with the given extra keys.

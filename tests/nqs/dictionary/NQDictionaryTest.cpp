@@ -1,4 +1,5 @@
 #include "nqs/dictionary/NQDictionary.h"
+#include "ScopedPool.h"
 
 #include "core/log/qvAssert.h"
 #include "core/log/qvLog.h"
@@ -6,7 +7,6 @@
 
 #include <android/log_sink.h>
 #include <engine/Array.h>
-#include <engine/AutoreleasePool.h>
 #include <engine/String.h>
 #include <gtest/gtest.h>
 
@@ -24,7 +24,6 @@ struct GlobalAssert {
 class NQDictionaryTest : public testing::Test {
 protected:
     void SetUp() override {
-        engine::AutoreleasePool::push();
         auto* source = engine::Dictionary::create();
         source->setObject(engine::String::create("7"), "count");
         source->setObject(engine::String::create(""), "empty");
@@ -37,10 +36,8 @@ protected:
         dictionary = NQDictionary::createWithDictionary(source);
         testing::internal::CaptureStderr(); // assertion reports
     }
-    void TearDown() override {
-        testing::internal::GetCapturedStderr();
-        engine::AutoreleasePool::pop();
-    }
+    void TearDown() override { testing::internal::GetCapturedStderr(); }
+    testsupport::ScopedPool pool;
     NQDictionary* dictionary = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "MemoryPersistency.h"
+#include "UtcTime.h"
 
 #include "core/time/TimeSource.h"
 #include "nqs/gamedata/Milestone.h"
@@ -21,12 +22,7 @@
 
 namespace gamedatatest {
 
-// Seconds since the epoch of a UTC date and time.
-inline std::time_t utc(int year, int month, int day, int hours = 0, int minutes = 0, int seconds = 0) {
-    boost::posix_time::ptime time(boost::gregorian::date(year, month, day),
-                                  boost::posix_time::time_duration(hours, minutes, seconds));
-    return static_cast<std::time_t>((time - boost::posix_time::from_time_t(0)).total_seconds());
-}
+using testsupport::utc;
 
 struct Posted {
     std::string name;
@@ -46,11 +42,7 @@ protected:
                 });
         }
     }
-    void TearDown() override {
-        NQS::NotificationCenter::m_sharedInstance.removeObserver(this);
-        NQS::setConsoleAlertObserver(nullptr);
-        qvzorb::TimeSource::useSystemClock();
-    }
+    void TearDown() override { NQS::NotificationCenter::m_sharedInstance.removeObserver(this); }
 
     // The posts of one name, oldest first.
     std::vector<Posted> postsOf(const std::string& name) const {

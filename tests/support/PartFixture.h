@@ -2,10 +2,13 @@
 // character (the parts see only GameCharacterCallbacks), a score table of the
 // test's own over an in-memory persistence, the wall clock frozen at a chosen
 // moment (TZ=UTC, so local time is universal time), configuration sections
-// written as property-list XML, and capture of alerts and assertions.
+// written as property-list XML, and capture of alerts and assertions. Shared
+// by the tests of every part's folder.
 #pragma once
 
-#include "nqs/gamedata/MemoryPersistency.h"
+#include "AlertCapture.h"
+#include "MemoryPersistency.h"
+#include "UtcTime.h"
 
 #include "core/qvzorb/QVDictionary.h"
 #include "core/time/TimeSource.h"
@@ -13,12 +16,9 @@
 #include "engine/String.h"
 #include "model/GameCharacterCallbacks.h"
 #include "nqs/gamedata/Scores.h"
-#include "core/log/qvAssert.h"
 #include "nqs/services/Clock.h"
 
 #include <gtest/gtest.h>
-
-#include <boost/date_time/posix_time/posix_time.hpp>
 
 #include <cstdlib>
 #include <map>
@@ -28,18 +28,8 @@
 
 namespace parttest {
 
-// Seconds since the epoch of a UTC date and time.
-inline std::time_t utc(int year, int month, int day, int hours = 0, int minutes = 0, int seconds = 0) {
-    boost::posix_time::ptime time(boost::gregorian::date(year, month, day),
-                                  boost::posix_time::time_duration(hours, minutes, seconds));
-    return static_cast<std::time_t>((time - boost::posix_time::from_time_t(0)).total_seconds());
-}
-
-// A broken invariant, thrown by the test's assertion handler instead of
-// ending the process.
-struct AssertionFailed : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using testsupport::AssertionFailed;
+using testsupport::utc;
 
 struct Post {
     std::string name;
@@ -110,21 +100,7 @@ protected:
     // The clock is set first, so scores created by members stamp this time.
     PartTest() { qvzorb::TimeSource::set(utc(2026, 6, 1, 12, 0, 0)); }
 
-    void SetUp() override {
-        NQS::setAlertSink(
-            [this](const std::string& title, const std::string& message) { alerts.push_back(title + ": " + message); });
-        NQS::setConsoleAlertObserver([this](const std::string& title, const std::string& message) {
-            consoleAlerts.push_back(title + ": " + message);
-        });
-        NQS::setAssertHandler([](const std::string& report) { throw AssertionFailed(report); });
-        srand48(7);
-    }
-    void TearDown() override {
-        NQS::setAssertHandler(nullptr);
-        NQS::setConsoleAlertObserver(nullptr);
-        NQS::setAlertSink(nullptr);
-        qvzorb::TimeSource::useSystemClock();
-    }
+    void SetUp() override { srand48(7); }
 
     // The dictionary written by the XML of its entries,
     // e.g. "<key>a</key><integer>1</integer>". Autoreleased.
@@ -152,12 +128,13 @@ protected:
 
     static void setNow(std::time_t secondsSinceEpoch) { qvzorb::TimeSource::set(secondsSinceEpoch); }
 
+    testsupport::AlertCapture capture;
+    std::vector<std::string>& alerts = capture.alerts;               // the parts' message boxes
+    std::vector<std::string>& consoleAlerts = capture.consoleAlerts; // the typed readers' console alerts
     FakeCharacter character;
     gamedatatest::MemoryPersistency persistency;
     NQS::SecondResolutionClock clock;
     NQS::ScoresInternal scores{persistency, clock};
-    std::vector<std::string> alerts;        // the parts' message boxes, "title: message"
-    std::vector<std::string> consoleAlerts; // the typed readers' console alerts
 };
 
 } // namespace parttest
