@@ -6,6 +6,9 @@
 #include "shell/ads/ChartboostService.h"
 #include "shell/appshelf/AppshelfService.h"
 #include "shell/imagepicker/ImagePickerController.h"
+#include "shell/services/AppLauncher.h"
+#include "shell/services/MailComposerViewController.h"
+#include "shell/services/ScreenshotsService.h"
 #include "shell/webview/WebViewService.h"
 
 #include <functional>
@@ -99,6 +102,22 @@ const Wrapper kWrappers[] = {
      },
      "", "", "JNI: Couldnt find WebViewService service. Will crash!",
      "JNI: Couldnt find WebViewService service. Will crash!", "JNI: Couldnt find openWebViewWithUrl method"},
+    {"app launcher", "com/brevlin/mobile/services/AppLauncherService",
+     [] { return text(AppLauncher::isLocalApp("org.example.other")); }, "true", "false",
+     "ERROR AppLauncherServiceClass is null", "ERROR AppLauncherService is null",
+     "ERROR getIsLocalAppMethodId is null"},
+    {"mail page", "com/brevlin/mobile/services/EmailComposerService",
+     [] { return MailComposerViewController::getHTMLContents("share"); }, "<p>share</p>", "",
+     "ERROR EmailComposerServiceClass is null", "ERROR EmailComposerService is null",
+     "ERROR getHTMLContents method is null"},
+    {"file copy", "com/brevlin/mobile/services/RepositoryService",
+     [] {
+         ScreenshotsService::copyFile("missing-a", "missing-b");
+         return std::string();
+     },
+     "", "", "ScreenshotsService::copyFile: ERROR repositoryServiceClass is null",
+     "ScreenshotsService::copyFile: ERROR repositoryService is null",
+     "ScreenshotsService::copyFile: ERROR createDirMethod is null"},
     {"activity", "org/engine2d/lib/EngineActivity", [] { return text(ads()->viewWithoutAds(true)); }, text(0.0f),
      text(0.0f), "AdGeneratorService::viewWithoutAds: ERROR EngineActivity class is null", nullptr,
      "AdGeneratorService::viewWithoutAds: ERROR bookshelfInView method is null"},
@@ -111,6 +130,8 @@ void setHealthyState() {
     javatest::setState("InterstitialAdGeneratorService.requestAnswer", "true");
     javatest::setState("AppshelfServiceBridge.houseAdsConfiguration", "{\"ads\":[]}");
     javatest::setState("CameraService.cameraSupported", "true");
+    javatest::setState("AppLauncherService.installed", "org.example.other");
+    javatest::setState("EmailComposerService.html.share", "<p>share</p>");
 }
 
 // The log keeps lines without their final line break.

@@ -3,6 +3,7 @@
 #include "nqs/jni/ServiceMethod.h"
 #include "nqs/services/INotification.h"
 #include "nqs/services/UserDataService.h"
+#include "shell/webview/WebViewService.h"
 
 #include <engine/Director.h>
 #include <engine/Scheduler.h>
@@ -75,5 +76,7 @@ void MuteAlertWrapper::displayMuteAlert() {
         },
         2.0f);
 }
+
+void MuteAlertWrapper::showMuteHelp() { WebViewHelper::openWebView("info/mute_help.html"); }
 
 } // namespace qvServices

@@ -44,6 +44,8 @@ public:
     // No test and no alert for the rest of the process.
     void resetSession() { m_allowed = false; }
     bool isAllowed() const { return m_allowed; }
+    // The packed help page "info/mute_help.html" in the web view.
+    static void showMuteHelp();
 
 private:
     bool m_allowed = true;

@@ -159,6 +159,10 @@ public class RepositoryService {
     /** Copies a file (an assets name or a full path); the flag allows replacing an existing target. */
     public boolean copyFile(String from, String to, boolean replace) {
         Recorder.record("RepositoryService", "copyFile", from, to, replace);
+        return copy(from, to, replace);
+    }
+
+    private static boolean copy(String from, String to, boolean replace) {
         if (from == null || to == null) {
             return false;
         }
@@ -176,6 +180,12 @@ public class RepositoryService {
         } catch (IOException e) {
             return false;
         }
+    }
+
+    /** Copies a file (an assets name or a full path), replacing an existing target. */
+    public void copyFile(String from, String to) {
+        Recorder.record("RepositoryService", "copyFile", from, to);
+        copy(from, to, true);
     }
 
     public String getBundleID() {
