@@ -44,15 +44,16 @@ engine::Object* NQDictionary::objectForKey(const std::string& key, engine::Objec
     return object ? object : defaultObject;
 }
 
-void NQDictionary::wrongType(bool processEnding) {
-    if (processEnding) qv_assert(__FILE__, __LINE__, "object cannot be converted to target type!");
-    NQS::qv_assert(__FILE__, __LINE__, "object cannot be converted to target type!");
+void NQDictionary::wrongType(const std::string& key) const {
+    qvPrint(QvLogLevel::Error, "QV", "NQDictionary::objectForKey(%s): object cannot be converted to target type!",
+            key.c_str());
 }
 
 template <> engine::Array* NQDictionary::objectForKey<engine::Array*>(const std::string& key) {
     if (!doesKeyExist(key)) return nullptr;
     if (auto* array = dynamic_cast<engine::Array*>(engine::Dictionary::objectForKey(key))) return array;
-    wrongType(true);
+    wrongType(key);
+    return nullptr;
 }
 
 engine::String* NQDictionary::stringObject(const std::string& key) {

@@ -43,9 +43,9 @@ public:
     virtual float floatForKey(const std::string& key, float defaultValue);
 
     // The object under key as a T (engine::String*, engine::Array*,
-    // engine::Dictionary*); null when the key is missing. A value of another
-    // class is a programming error ("object cannot be converted to target
-    // type!"): NQS::qv_assert, but the process-ending qv_assert for arrays.
+    // engine::Dictionary*); null when the key is missing, and null with a log
+    // line ("object cannot be converted to target type!") when the value is
+    // of another class: data read from files must not end the game.
     template <typename T> T objectForKey(const std::string& key);
 
     // "r,g,b" with each component the low 8 bits of its atoi. A text without
@@ -56,14 +56,15 @@ public:
 
 private:
     engine::String* stringObject(const std::string& key);
-    [[noreturn]] void wrongType(bool processEnding);
+    void wrongType(const std::string& key) const;
 };
 
 template <typename T> T NQDictionary::objectForKey(const std::string& key) {
     if (!doesKeyExist(key)) return nullptr;
     engine::Object* object = engine::Dictionary::objectForKey(key);
     if (T typed = dynamic_cast<T>(object)) return typed;
-    wrongType(false);
+    wrongType(key);
+    return nullptr;
 }
 
 template <> engine::Array* NQDictionary::objectForKey<engine::Array*>(const std::string& key);

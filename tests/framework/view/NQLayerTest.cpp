@@ -123,3 +123,43 @@ TEST_F(RootView, StaticNotifyLeavesItsDictionaryAlone) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RootView, CopyNodeTakesTheLookAndJoinsTheParent) {
+    engine::Node* parent = engine::Node::create();
+    m_scene->addChild(parent);
+    engine::Sprite* source = engine::Sprite::create(fixtures() + "/rgba_6x4.png");
+    ASSERT_NE(source, nullptr);
+    parent->addChild(source, 4);
+    source->setPosition(3, 4);
+    source->setRotation(30);
+    source->setFlipX(true);
+    source->setOpacity(100);
+    source->setTag(9);
+    engine::Sprite* target = engine::Sprite::create();
+    NQLayer::copyNode(source, target);
+    EXPECT_EQ(target->getParent(), parent);
+    EXPECT_EQ(target->getZOrder(), 4);
+    EXPECT_EQ(target->getTag(), 9);
+    EXPECT_FLOAT_EQ(target->getRotation(), 30);
+    EXPECT_TRUE(target->isFlipX());
+    EXPECT_EQ(target->getOpacity(), 100);
+    EXPECT_EQ(target->getTexture(), source->getTexture());
+
+    // Fading the tree in: 0 at once, then back to what each had.
+    engine::Node* child = engine::Node::create();
+    child->setOpacity(200);
+    target->addChild(child);
+    NQLayer::fadeInAllChildren(target, 0.1f);
+    frame(0.01f);
+    frame(0.01f);
+    EXPECT_LT(child->getOpacity(), 200);
+    frames(10, 0.02f);
+    EXPECT_EQ(child->getOpacity(), 200);
+    EXPECT_EQ(target->getOpacity(), 100);
+    NQLayer::setOpacityTree(target, 7);
+    EXPECT_EQ(child->getOpacity(), 7);
+}
+
+} // namespace

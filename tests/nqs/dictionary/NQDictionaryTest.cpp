@@ -74,7 +74,7 @@ TEST_F(NQDictionaryTest, TypedGettersAndDefaults) {
     EXPECT_EQ(dictionary->objectForKey("missing", &fallback), &fallback);
 }
 
-TEST_F(NQDictionaryTest, MissingKeysAndWrongTypesAssert) {
+TEST_F(NQDictionaryTest, MissingKeysAssertAndWrongTypesAnswerNull) {
     try {
         dictionary->objectForKey("missing");
         FAIL() << "no assertion";
@@ -83,15 +83,12 @@ TEST_F(NQDictionaryTest, MissingKeysAndWrongTypesAssert) {
     }
     EXPECT_THROW(dictionary->intForKey("missing"), std::logic_error);
     EXPECT_THROW(dictionary->dictionaryForKey("missing"), std::logic_error);
-    try {
-        dictionary->objectForKey<engine::String*>("list");
-        FAIL() << "no assertion";
-    } catch (const std::logic_error& error) {
-        EXPECT_NE(std::string(error.what()).find("(object cannot be converted to target type!)"), std::string::npos);
-    }
-    // Arrays report through the process-ending assertion.
+    // A value of another type answers null with a log line, arrays too: data
+    // read from files does not end the game.
     NQS::setAssertHandler([](const std::string& report) { throw GlobalAssert{report}; });
-    EXPECT_THROW(dictionary->objectForKey<engine::Array*>("count"), GlobalAssert);
+    EXPECT_EQ(dictionary->objectForKey<engine::String*>("list"), nullptr);
+    EXPECT_EQ(dictionary->objectForKey<engine::Array*>("count"), nullptr);
+    EXPECT_TRUE(androidlog::contains("QV", "objectForKey(count): object cannot be converted to target type!"));
     NQS::setAssertHandler(nullptr);
 }
 
