@@ -1,5 +1,7 @@
 #include "shell/popups/PopupSeams.h"
 
+#include "core/testing/ResetForTests.h"
+
 namespace qvServices {
 namespace {
 
@@ -24,6 +26,9 @@ void installStandIns(PopupSeams& seams) {
         record("appLauncher.openApp(" + link + "," + appId + ")");
     };
 }
+
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::shell, "qvServices::PopupSeams",
+                                        [] { PopupSeams::resetForTests(); });
 
 } // namespace
 

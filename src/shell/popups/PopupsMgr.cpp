@@ -3,6 +3,7 @@
 #include "core/log/CVarsContainer.h"
 #include "core/log/qvAssert.h"
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 #include "core/time/TimeSource.h"
 #include "core/utils/cUtilities.h"
 #include "nqs/services/ConfigurationService.h"
@@ -41,6 +42,9 @@ const char* const kPlacementKeys[4] = {"campaignPopUpAdsPlacementsList", "inters
                                        "chartboostPopUpAdsPlacementsList", "appshelfPopUpAdsPlacementsList"};
 
 PopupsMgr* g_instance = nullptr;
+
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::shell, "qvServices::PopupsMgr",
+                                        [] { PopupsMgr::resetForTests(); });
 
 std::int16_t clamp16(long long value) {
     return static_cast<std::int16_t>(std::clamp<long long>(value, std::numeric_limits<std::int16_t>::min(),
