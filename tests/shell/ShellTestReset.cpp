@@ -3,6 +3,4 @@
 #include "shell/app/GameApplication.h"
 
 // What the library's one reset (resetLibraryForTests) does not cover yet.
-void resetShellForTests() {
-    GameApplication::resetForTests();
-}
+void resetShellForTests() { GameApplication::resetForTests(); }
