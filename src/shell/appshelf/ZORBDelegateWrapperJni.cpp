@@ -1,7 +1,9 @@
 // The publishing SDK's delegate events (class
 // com.brevlin.mobile.services.ZORBDelegateWrapperJni): each becomes a
 // notification, posted on the GL thread at the next drain, that the
-// rewarded-ad and info-page helpers of the pet screens observe.
+// rewarded-ad and info-page helpers of the pet screens observe; the shelf's
+// house-ads configuration goes to the house ads.
+#include "shell/houseads/HouseAdsServiceWrapper.h"
 #include "shell/jni/ShellExport.h"
 
 #include <jni.h>
@@ -43,6 +45,13 @@ JNIEXPORT void JNICALL ZORB_EXPORT(appshelfWillShow)(JNIEnv*, jclass) {
 
 JNIEXPORT void JNICALL ZORB_EXPORT(appshelfDidClose)(JNIEnv*, jclass) {
     queueNotification(ZORB_NAME(appshelfDidClose), "Appshelf Did Close");
+}
+
+// The shelf has its house-ads configuration: the house ads take it.
+JNIEXPORT void JNICALL ZORB_EXPORT(appshelfLocationLoaded)(JNIEnv*, jclass) {
+    qvServices::exports::queue(ZORB_NAME(appshelfLocationLoaded), [] {
+        return [] { qvServices::HouseAdsServiceWrapper::getInstance()->initFromAppshelf(); };
+    });
 }
 
 } // extern "C"

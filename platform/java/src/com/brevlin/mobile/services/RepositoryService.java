@@ -122,7 +122,8 @@ public class RepositoryService {
 
     public void deleteDirectory(String path) {
         Recorder.record("RepositoryService", "deleteDirectory", path);
-        if (path == null) {
+        // Only a full path: an empty or relative one would name the working folder or below it.
+        if (path == null || path.isEmpty() || !new File(path).isAbsolute()) {
             return;
         }
         try {
