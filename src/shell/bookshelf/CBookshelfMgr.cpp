@@ -1,6 +1,7 @@
 #include "shell/bookshelf/CBookshelfMgr.h"
 
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 #include "core/utils/CsvParser.h"
 #include "nqs/services/CMService.h"
 #include "nqs/services/ConfigurationService.h"
@@ -8,6 +9,7 @@
 #include "nqs/services/S3ServiceWrapper.h"
 #include "nqs/services/UserDataService.h"
 #include "shell/houseads/HouseAdsService.h"
+#include "shell/popups/PopupsMgr.h"
 #include "shell/services/AppLauncher.h"
 
 #include <engine/Director.h>
@@ -29,6 +31,9 @@ constexpr const char* kBookListName = "BookList.csv";
 constexpr const char* kNew = "_new";
 
 CBookshelfMgr* g_manager = nullptr;
+
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::shell, "qvServices::CBookshelfMgr",
+                                        [] { CBookshelfMgr::resetForTests(); });
 
 engine::Scheduler* scheduler() { return engine::Director::instance().getScheduler(); }
 
@@ -582,7 +587,7 @@ void CBookshelfMgr::finalize(bool success) {
     NQS::S3ServiceWrapper::instance()->unRegisterObserver(this);
     if (m_appshelfPopUp) {
         m_appshelfPopUp = false;
-        if (m_appshelfPopUpDone) m_appshelfPopUpDone(false);
+        PopupsMgr::instance()->onAppshelfPopUpConfigurationDone(false);
     }
     // Only a complete download (its list and mandatory pictures in place)
     // becomes current; anything else leaves the current list as it was.

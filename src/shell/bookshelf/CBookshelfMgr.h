@@ -23,7 +23,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -61,18 +60,13 @@ public:
     void reloadBookShelf(bool force);
     void setInView(bool inView);
     bool isInView() const { return m_inView; }
-    // A restart of the book: the pop-up scheduler hears of the next finish.
+    // A restart of the book: the pop-up scheduler hears of the next finish
+    // (PopupsMgr::onAppshelfPopUpConfigurationDone).
     void resetAppshelfPopUp() { m_appshelfPopUp = true; }
 
     void fileLoaded(const char* path) override;
     void fileDoesntExist(const char* path) override;
     void fileNotReachable(const char* path) override;
-
-    // Told when a download finishes after resetAppshelfPopUp (the pop-up
-    // scheduler's onAppshelfPopUpConfigurationDone). Empty: nobody.
-    void setAppshelfPopUpConfigurationDone(std::function<void(bool)> listener) {
-        m_appshelfPopUpDone = std::move(listener);
-    }
 
     // State, for tests and the host.
     State state() const { return m_state; }
@@ -152,7 +146,6 @@ private:
     float m_scale = 1.0f;
 
     CBookshelfTimer* m_timer = nullptr; // retained
-    std::function<void(bool)> m_appshelfPopUpDone;
 };
 
 } // namespace qvServices

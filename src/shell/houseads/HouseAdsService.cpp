@@ -1,6 +1,7 @@
 #include "shell/houseads/HouseAdsService.h"
 
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 #include "nqs/services/CMService.h"
 #include "nqs/services/ConfigurationService.h"
 #include "nqs/threading/GlThreadQueue.h"
@@ -22,6 +23,9 @@ namespace qvServices {
 namespace {
 
 std::atomic<HouseAdsService*> g_service{nullptr};
+
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::shell, "qvServices::HouseAdsService",
+                                        [] { HouseAdsService::resetForTests(); });
 
 constexpr auto kAnswerWait = std::chrono::seconds(1);
 // The wait also looks at the engine's pause flag this often, in case the
@@ -122,6 +126,7 @@ void HouseAdsService::setBookList(const std::vector<BookItem*>& list) {
         (AppLauncher::isLocalApp(item->bundleId) ? installed : notInstalled).push_back(item);
     }
 
+    registerPauseHook(); // again here: the engine's hooks may have been reset since the service was built
     std::lock_guard<std::mutex> lock(m_mutex);
     clearItems();
     if (!m_bannerFolder.empty()) {
@@ -316,7 +321,11 @@ engine::Node* HouseAdsService::createMaskedIcon(const std::string& iconPath) {
     target->drawNode(mask);
     target->drawNode(icon);
     target->end();
-    return target;
+    // A sprite of the target's picture (rows bottom-up, hence the flip), so
+    // the masked icon is placed like any sprite.
+    engine::Sprite* masked = engine::Sprite::createWithTexture(target->getTexture());
+    if (masked != nullptr) masked->setFlipY(true);
+    return masked;
 }
 
 void HouseAdsService::addIcon(engine::RenderTexture* target, engine::Node* icon) const {
