@@ -105,7 +105,12 @@ void CBookshelfMgr::CBookshelfTimer::loadConfigFile(float) {
 
 void CBookshelfMgr::CBookshelfTimer::loadSettingsFile(float) {
     scheduler()->unschedule(this, "loadSettingsFile");
-    CBookshelfMgr::instance()->downloadGlobalSettingsFile();
+    CBookshelfMgr* manager = CBookshelfMgr::instance();
+    // Still waiting for the configuration: take its paths first.
+    if (manager->m_state == WaitForConfiguration)
+        manager->onConfigurationEvent();
+    else
+        manager->downloadGlobalSettingsFile();
 }
 
 void CBookshelfMgr::CBookshelfTimer::loadBookListFile(float) {
