@@ -52,8 +52,10 @@ protected:
         write(assets() / "platform" / "bookshelf" / "Bookshelf.xml", settings(version));
         write(assets() / "platform" / "bookshelf" / "BookList.csv", list);
     }
-    static void installed(const std::string& bundle) {
-        javatest::setState("AppLauncherService.installed." + bundle, "true");
+    static void installed(const std::vector<std::string>& bundles) {
+        std::string list;
+        for (const std::string& bundle : bundles) list += bundle + ",";
+        javatest::setState("AppLauncherService.installed", list);
     }
     static void remote(const std::string& resource, const std::string& text) {
         javatest::setState("S3Service.remote." + resource, text);
@@ -131,7 +133,7 @@ TEST_F(Bookshelf, TheCatalogueKeepsOthersAppsOrderedWithTheirFillUps) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CBookshelfMgr::resetForTests();
-        for (const std::string& bundle : c.installedApps) installed(bundle);
+        installed(c.installedApps);
         localList(csv(c.rows));
         CBookshelfMgr* manager = CBookshelfMgr::instance();
         EXPECT_EQ(bundles(manager->current()), c.expected);

@@ -127,10 +127,12 @@ TEST_F(HouseAds, TheListHoldsAppsNotInstalledThenInstalledOnesUpToThree) {
     };
     for (const Case& c : cases) {
         std::vector<std::unique_ptr<BookItem>> owned;
+        std::string installedApps;
         for (const auto& [bundle, installed] : c.apps) {
             owned.push_back(app(bundle));
-            javatest::setState("AppLauncherService.installed." + bundle, installed ? "true" : "false");
+            if (installed) installedApps += bundle + ",";
         }
+        javatest::setState("AppLauncherService.installed", installedApps);
         auto banner = app("n0");
         banner->type = "banner";
         owned.insert(owned.begin(), std::move(banner));
