@@ -16,15 +16,19 @@
 #include "nqs/notification/NotificationCenter.h"
 #include "nqs/services/CMService.h"
 #include "nqs/services/GameLevelData.h"
-#include "nqs/threading/GlThreadQueue.h"
+#include "shell/app/LaunchSeams.h"
 
 #include <android/log_sink.h>
+#include <engine/Director.h>
+#include <engine/Scene.h>
+#include <engine/Screenshot.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -37,6 +41,16 @@ constexpr std::int64_t kFirstStartMs = 1799055000LL * 1000; // 2027-01-04 09:30:
 const char* const kClockKey = "Host.clockMilliseconds";
 
 const char* const kClockFile = "clock.properties";
+
+// The phone: a portrait screen of this many pixels, and the frames the host
+// runs. The launch's start step comes 0.1 s after the first surface.
+const char* const kSurfaceWidth = "768";
+const char* const kSurfaceHeight = "1024";
+const char* const kFrameSeconds = "0.016666668";
+constexpr int kStartFrames = 9; // 0.15 s
+// The reload verdict runs at the next frame; a restart 0.01 s after it.
+constexpr int kResumeFrames = 3;
+const char* const kSplashShot = "splash.png";
 
 // What survives the app: each store is one small file in the state folder,
 // written through by the Java side whenever one of its keys changes.
@@ -112,7 +126,15 @@ private:
     void observe();
     bool launch();
     bool runStep(const Step& step);
+    // The phone's side of the app (org.standin.Device): the renderer's
+    // surface, frame, pause and resume entries, and termination.
+    bool device(const char* method, const std::vector<std::string>& args = {}, std::string* answer = nullptr);
+    bool frames(int count);
     void settle();
+    void reportSeams();
+    // A new scene runs: the cover after the start step or a restart.
+    void reportScene();
+    bool screenshot(const std::string& file, const char* what);
     void reportJavaCalls();
     void reportStatus();
     bool openStores();
@@ -131,6 +153,8 @@ private:
     GameCharacter* m_model = nullptr;
     std::int64_t m_startMs = 0;
     bool m_inBackground = false;
+    std::int64_t m_backgroundAtMs = 0;
+    engine::Scene* m_shownScene = nullptr; // the last scene the transcript named; not retained, only compared
     std::vector<std::string> m_needIds;
     std::vector<std::string> m_toolIds;
     ModelVerbs m_modelVerbs{m_out}; // attached once the model built
@@ -268,39 +292,104 @@ void Session::readIds() {
     keysOf("Tools", &m_toolIds);
 }
 
-bool Session::launch() {
-    // The start step: game data first (a missing file is reported and the
-    // start goes on without it), then the pet model.
-    std::string gameData = NQS::CMService::lookForFile("gameData/GameData.plist");
-    engine::Dictionary* root = gameData.empty() ? nullptr : engine::Dictionary::createWithContentsOfFile(gameData);
-    if (!root) {
-        m_out.event("error", "no game data: gameData/GameData.plist is missing or malformed");
+bool Session::device(const char* method, const std::vector<std::string>& args, std::string* answer) {
+    std::string error;
+    std::optional<std::string> result = javaside::callStatic("org/standin/Device", method, args, false, &error);
+    if (!result) {
+        m_out.event("error", std::string("the phone's ") + method + " failed: " + error,
+                    {{"method", jsonString(method)}, {"message", jsonString(error)}});
+        return false;
     }
-    NQS::GameDataManager& data = NQS::GameDataManager::sharedGameDataManager();
-    data.loadConfiguration(root);
-    data.updateAllTimedMissions();
+    if (answer) *answer = *result;
+    return true;
+}
 
-    // As the application delegate does at launch, before anything reads level data.
-    GameLevelData::setVM(javaside::vm());
+bool Session::frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!device("drawFrame", {kFrameSeconds})) return false;
+    }
+    return true;
+}
+
+bool Session::screenshot(const std::string& file, const char* what) {
+    const std::string path = file.empty() || file[0] == '/' ? file : statePath(file.c_str());
+    if (!engine::saveScreenshot(path)) {
+        m_out.event("error", std::string("cannot save the screenshot of ") + what + " to " + path,
+                    {{"file", jsonString(path)}});
+        return false;
+    }
+    m_out.event("screenshot", std::string(what) + " saved to " + path,
+                {{"file", jsonString(path)}, {"of", jsonString(what)}});
+    return true;
+}
+
+void Session::reportScene() {
+    engine::Scene* running = engine::Director::instance().getRunningScene();
+    if (!running || running == m_shownScene) return;
+    m_shownScene = running;
+    m_out.event("cover", "the cover screen runs");
+}
+
+void Session::reportSeams() {
+    // What the launch asked of the services that stand in for the ones not
+    // built yet ("cover.shown", "popups.onBackFromBackground"...).
+    std::vector<std::string>& calls = qvServices::LaunchSeams::calls();
+    for (const std::string& call : calls) {
+        m_out.event("seam", call == "cover.shown" ? "cover.shown (the stand-in cover)" : call,
+                    {{"call", jsonString(call)}});
+    }
+    calls.clear();
+}
+
+bool Session::launch() {
+    // The phone creates the app's GL surface: the renderer's native-init
+    // entry launches the library, which shows the splash at the first frame
+    // and schedules its start step.
+    m_out.event("surface",
+                std::string("the app's surface, ") + kSurfaceWidth + " x " + kSurfaceHeight +
+                    " pixels: the library launches",
+                {{"width", jsonNumber(std::atoi(kSurfaceWidth))}, {"height", jsonNumber(std::atoi(kSurfaceHeight))}});
+    if (!device("surfaceCreated", {kSurfaceWidth, kSurfaceHeight}) || !device("drawFrame", {"0"})) {
+        return false;
+    }
+    reportJavaCalls();
+    reportSeams();
+    m_shownScene = engine::Director::instance().getRunningScene();
+    m_out.event("splash", m_shownScene ? "the splash scene runs" : "no scene runs after the launch");
+    if (m_shownScene && !screenshot(kSplashShot, "the splash")) {
+        return false;
+    }
+
+    // The start step: game data, the pet model, the cover, "removeView".
+    if (!frames(kStartFrames)) {
+        return false;
+    }
+    m_out.event("start-step", "the start step ran");
+    reportJavaCalls();
+    reportSeams();
+    reportScene();
     m_model = GameCharacter::instance();
-    if (!m_model->build()) {
-        m_out.event("error", "the pet model did not build (see the alerts above); the game does not start");
+    if (!m_model->isBuilt()) {
+        m_out.event("error", "the pet model did not build (see the alerts above); the splash stays and the game "
+                             "does not start");
         return false;
     }
     readIds();
     m_modelVerbs.attach(*m_model, GameLevelData::getData("GameModelConfiguration"));
-    m_model->applicationDidFinishLaunching();
     m_out.event("launch", m_model->getCharacterName() + " is here",
                 {{"name", jsonString(m_model->getCharacterName())}});
     return true;
 }
 
-// Work that the frame loop does after every step: the Java threads' hand-off
-// and the engine's end-of-frame pool drain.
+// A frame after every step: the launch's drain of the Java threads'
+// hand-off runs in it. The pool is drained here too, since a paused app's
+// frames do nothing.
 void Session::settle() {
-    NQS::GlThreadQueue::instance().drain();
+    frames(1);
     engine::AutoreleasePool::current().drain();
     reportJavaCalls();
+    reportSeams();
+    reportScene();
 }
 
 // "Pet.1.DefaultUser.Score.Apple.Value" -> "Apple"; empty for keys the text
@@ -505,8 +594,8 @@ const std::vector<Verb>& verbs() {
         {"background", "", 0, 0, "the app goes to the background", Verb::kNone, nullptr,
          [](Session& s, const Step&) {
              s.m_inBackground = true;
-             s.m_model->applicationDidEnterBackground();
-             return Outcome::ran;
+             s.m_backgroundAtMs = qvzorb::TimeSource::nowMilliseconds();
+             return s.device("pause") ? Outcome::ran : Outcome::stop;
          }},
         {"foreground", "", 0, 0, "the app comes back from the background", Verb::kWhileInBackground, nullptr,
          [](Session& s, const Step& step) {
@@ -514,14 +603,32 @@ const std::vector<Verb>& verbs() {
                  return s.refuse(step, "the app is not in the background");
              }
              s.m_inBackground = false;
-             s.m_model->applicationWillEnterForeground();
-             return Outcome::ran;
+             // The Java side judges the time away: 0 a short absence, 1 a
+             // new session, 2 a restart from the cover.
+             const std::int64_t away = (qvzorb::TimeSource::nowMilliseconds() - s.m_backgroundAtMs) / 1000;
+             std::string status;
+             if (!s.device("resume", {std::to_string(away)}, &status)) return Outcome::stop;
+             const char* meaning = status == "0"   ? "a short absence"
+                                   : status == "2" ? "a restart from the cover"
+                                                   : "a new session";
+             s.m_out.event("reload", "away " + std::to_string(away) + " s: reload status " + status + ", " + meaning,
+                           {{"awaySeconds", jsonNumber(static_cast<double>(away))},
+                            {"status", jsonNumber(std::atoi(status.c_str()))}});
+             return s.frames(kResumeFrames) ? Outcome::ran : Outcome::stop;
          }},
-        {"terminate", "", 0, 0, "the system ends the app (the last step; the next run relaunches)", Verb::kLastStep,
-         nullptr,
+        {"terminate", "", 0, 0, "the system ends the app (the last step; the next run relaunches)",
+         Verb::kLastStep | Verb::kReport, nullptr,
          [](Session& s, const Step&) {
-             s.m_model->applicationDidEnterBackground();
-             return Outcome::ran;
+             // The frame loop has stopped: no frame follows, what the app
+             // did on its way out is reported here.
+             const bool ended = s.device("terminate");
+             s.reportJavaCalls();
+             return ended ? Outcome::ran : Outcome::stop;
+         }},
+        {"screenshot", "<file.png>", 1, 1,
+         "save a picture of the running scene (a relative name is in the state folder)", Verb::kNone, nullptr,
+         [](Session& s, const Step& step) {
+             return s.screenshot(step.args[0], "the running scene") ? Outcome::ran : Outcome::stop;
          }},
         {"consume", "<tool>", 1, 1, "drag a tool onto the pet", Verb::kNone, nullptr,
          [](Session& s, const Step& step) {

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -175,6 +176,50 @@ TEST_F(HostRun, AShortDayDropsTheNeedsWhileAwayAndKeepsTheGameForTheNextRun) {
     EXPECT_EQ(ofKind(second, "status")[0].get<int>("needs.Hunger.value"), hungerAfter);
 }
 
+// The width and height of a PNG file, from its header; 0 x 0 when it is none.
+std::pair<int, int> pngSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[24] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' || header[2] != 'N') return {0, 0};
+    auto big = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    return {big(16), big(20)};
+}
+
+// The launch as the phone drives it: the surface, the splash, the start step
+// with "removeView" and the cover; then a short absence, one long enough for
+// a restart from the cover (the cover and "removeView" again), and the end.
+TEST_F(HostRun, TheLaunchShowsTheSplashThenTheCoverAndTheLifecycleGoesThroughTheApp) {
+    HostOutput result = run("screenshot cover.png\n"
+                            "background\nadvance 10m\nforeground\n"
+                            "background\nadvance 5h\nforeground\n"
+                            "status\nterminate\n",
+                            "--fresh");
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::vector<std::string> launch;
+    for (const pt::ptree& event : result.events) {
+        const std::string kind = event.get<std::string>("kind");
+        const std::string method = event.get<std::string>("method", "");
+        if (kind == "surface" || kind == "splash" || kind == "start-step" || kind == "cover" || kind == "launch" ||
+            kind == "reload" || kind == "screenshot") {
+            launch.push_back(kind == "reload" ? "reload " + event.get<std::string>("status") : kind);
+        } else if (kind == "java" && method == "postNotification") {
+            launch.push_back(event.get_child("args").front().second.get_value<std::string>());
+        } else if (kind == "java" && event.get<std::string>("service") == "Device") {
+            launch.push_back("Device." + method);
+        }
+    }
+    EXPECT_EQ(launch, (std::vector<std::string>{"surface", "splash", "screenshot", "start-step", "removeView", "cover",
+                                                "launch", "screenshot", "reload 0", "reload 2", "removeView", "cover",
+                                                "Device.terminate"}))
+        << result.output;
+    EXPECT_EQ(pngSize(m_dir + "/state/splash.png"), std::make_pair(768, 1024));
+    EXPECT_EQ(pngSize(m_dir + "/state/cover.png"), std::make_pair(768, 1024));
+    // "SDK BUILD" is printed whatever the log switch says.
+    EXPECT_NE(result.output.find("SDK BUILD "), std::string::npos);
+    // The second session began with the restart.
+    EXPECT_NE(result.output.find("UserDataService.put(numOfSessions, 2)"), std::string::npos) << result.output;
+}
+
 TEST_F(HostRun, AMalformedScriptLineStopsWithItsNumber) {
     HostOutput result = run("status\nfeed Bottle\n", "--fresh");
     EXPECT_EQ(result.status, 2);
@@ -283,14 +328,16 @@ TEST_F(HostRun, ADamagedStateIsSetAsideAndTheGameStartsWithWhatCanBeRead) {
 // come from content/GameModelConfiguration.plist: "Bonuses" 0, 20, 30, ...;
 // level 1's gift 10 to 50 coins ("MaxPrize" itself is never drawn) every 1800
 // s; asleep, Hygiene changes by -0.01 points a second and Energy by +0.25 (up
-// to its level 1 capacity, 100). A new game starts with Hygiene 70, Energy 85
-// and a gift that is ready 1800 s after the start.
+// to its level 1 capacity, 100), and waking after a full nap achieves the
+// award "DailyGoodNap" (25 coins). A new game starts with Hygiene 70, Energy
+// 85 and a gift that is ready 1800 s after the start.
 TEST_F(HostRun, GiftAndDailyBonusOnTwoDaysAndAnHourOfSleep) {
     HostOutput result = run("status\n"
                             "sleep on\n"
                             "advance 1h\n"
                             "status\n"
                             "sleep off\n"
+                            "status\n"
                             "daily-bonus collect\n"
                             "gift collect\n"
                             "gift collect\n"
@@ -308,7 +355,7 @@ TEST_F(HostRun, GiftAndDailyBonusOnTwoDaysAndAnHourOfSleep) {
     for (const pt::ptree& status : ofKind(result, "status")) {
         if (status.get_child_optional("needs")) needs.push_back(status);
     }
-    ASSERT_EQ(needs.size(), 2u) << result.output;
+    ASSERT_EQ(needs.size(), 3u) << result.output;
     EXPECT_EQ(needs[0].get<int>("needs.Hygiene.value"), 70);
     EXPECT_EQ(needs[0].get<int>("needs.Energy.value"), 85);
     EXPECT_EQ(needs[1].get<int>("needs.Hygiene.value"), 70 - 36);
@@ -317,8 +364,9 @@ TEST_F(HostRun, GiftAndDailyBonusOnTwoDaysAndAnHourOfSleep) {
     for (const pt::ptree& sleep : ofKind(result, "sleep")) sleeping.push_back(sleep.get<bool>("sleeping"));
     EXPECT_EQ(sleeping, (std::vector<bool>{true, false}));
 
-    // Each credit adds exactly its amount to the balance before it.
-    int coins = ofKind(result, "status")[3].get<int>("coins");
+    // The nap's award, then each credit adds exactly its amount to the balance before it.
+    EXPECT_EQ(ofKind(result, "status")[5].get<int>("coins"), ofKind(result, "status")[3].get<int>("coins") + 25);
+    int coins = ofKind(result, "status")[5].get<int>("coins");
     std::vector<std::string> credits;
     for (const pt::ptree& event : result.events) {
         const std::string kind = event.get<std::string>("kind");
