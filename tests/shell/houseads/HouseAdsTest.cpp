@@ -2,6 +2,8 @@
 // once and answered in turn, and the banner slot's request, which waits on
 // its Java thread for the GL thread (this test's thread, stepping frames).
 #include "shell/MarketingFixture.h"
+#include "nqs/services/CMService.h"
+#include "shell/bookshelf/CBookshelfMgr.h"
 #include "shell/houseads/HouseAdsService.h"
 #include "shell/houseads/HouseAdsServiceWrapper.h"
 #include "SourcePath.h"
@@ -380,6 +382,39 @@ TEST_F(HouseAds, TheShelfsLocationLoadedEventReadsTheConfigurationOnTheGlThread)
     EXPECT_TRUE(service->items().empty());
     frame();
     EXPECT_EQ(heldBundles(), (std::vector<std::string>{"z1"}));
+}
+
+TEST_F(HouseAds, WithoutACacheFolderNothingIsDeletedCreatedOrComposed) {
+    hideClass("com/brevlin/mobile/services/RepositoryService");
+    HouseAdsService::resetForTests();
+    EXPECT_EQ(service->bannerFolder(), "");
+    std::vector<std::unique_ptr<BookItem>> owned;
+    owned.push_back(app("com.other.a"));
+    setList(owned);
+    EXPECT_EQ(request().path, "");
+    EXPECT_FALSE(service->items()[0]->created);
+    // The shelf manager is inert too.
+    qvServices::CBookshelfMgr::resetForTests();
+    qvServices::CBookshelfMgr* manager = qvServices::CBookshelfMgr::instance();
+    manager->reloadBookShelf(true);
+    EXPECT_EQ(manager->state(), qvServices::CBookshelfMgr::Idle);
+    NQS::jni::resetForTests();
+    EXPECT_TRUE(javatest::callsTo("RepositoryService", "deleteDirectory").empty());
+    EXPECT_TRUE(javatest::callsTo("RepositoryService", "createDir").empty());
+    EXPECT_TRUE(javatest::callsTo("S3Service", "loadRemoteResource").empty());
+}
+
+TEST_F(HouseAds, TheRepositoryDeletesOnlyFoldersGivenByTheirFullPath) {
+    const std::string relative = "pet-house-ads-probe-" + std::to_string(::getpid());
+    std::filesystem::create_directories(relative + "/inside");
+    for (const std::string& path : {std::string(), relative, relative + "/inside"}) {
+        NQS::CMService::deleteFolder(path);
+        EXPECT_TRUE(exists(relative + "/inside")) << "'" << path << "'";
+    }
+    std::filesystem::remove_all(relative);
+    std::filesystem::create_directories(root() / "gone" / "inside");
+    NQS::CMService::deleteFolder((root() / "gone").string());
+    EXPECT_FALSE(exists(root() / "gone"));
 }
 
 // The picture of a banner, compared with the one kept beside this test.
