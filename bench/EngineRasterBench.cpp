@@ -1,10 +1,13 @@
 // Drawing speed of the CPU rasteriser: a screen-sized scene captured, and a
 // screen-sized picture copied through a render texture.
+#include "Versus.h"
+
 #include "engine/AutoreleasePool.h"
 #include "engine/ColorLayer.h"
 #include "engine/Director.h"
 #include "engine/EngineReset.h"
 #include "engine/Image.h"
+#include "engine/PixelCanvas.h"
 #include "engine/LabelTTF.h"
 #include "engine/RenderTexture.h"
 #include "engine/Scene.h"
@@ -14,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -83,5 +88,138 @@ void BM_RenderTextureCopyRoundTrip(benchmark::State& state) {
     engine::resetEngineForTests();
 }
 BENCHMARK(BM_RenderTextureCopyRoundTrip)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// The same paths set against their floors, side by side in one run.
+namespace {
+
+// An empty 1024 x 768 scene captured, against a memcpy of its 3 MB.
+void BM_CaptureEmptySceneVsMemcpy(benchmark::State& state) {
+    engine::resetEngineForTests();
+    engine::Director::instance().runWithScene(engine::Scene::create());
+    engine::Director::instance().mainLoop(0);
+    const std::size_t bytes = 1024u * 768u * 4u;
+    std::vector<std::uint8_t> from(bytes, 7), to(bytes);
+    bench::versus(
+        state,
+        [&] {
+            benchmark::DoNotOptimize(engine::captureScreen());
+            engine::AutoreleasePool::current().drain();
+        },
+        [&] {
+            std::memcpy(to.data(), from.data(), bytes);
+            benchmark::DoNotOptimize(to.data());
+        },
+        bytes);
+    engine::resetEngineForTests();
+}
+BENCHMARK(BM_CaptureEmptySceneVsMemcpy)
+    ->Name("Raster/capture_empty_scene_vs_memcpy")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The plain loop a full-screen sprite comes down to: each texel (rows
+// turned, the texture being stored top row first) blended over the pixel
+// with the alpha rule, opaque texels copied and clear ones skipped.
+void plainAlphaBlend(const std::vector<std::uint8_t>& texels, std::vector<std::uint8_t>& pixels, int w, int h) {
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* src = &texels[std::size_t(h - 1 - y) * std::size_t(w) * 4];
+        std::uint8_t* dst = &pixels[std::size_t(y) * std::size_t(w) * 4];
+        for (int x = 0; x < w; ++x, src += 4, dst += 4) {
+            const unsigned a = src[3];
+            if (a == 0) continue;
+            if (a == 255) {
+                std::memcpy(dst, src, 4);
+                continue;
+            }
+            for (int c = 0; c < 4; ++c)
+                dst[c] = std::uint8_t(std::min(255u, (src[c] * a + dst[c] * (255 - a) + 127) / 255));
+        }
+    }
+}
+
+void BM_FullScreenSpriteVsPlainLoop(benchmark::State& state) {
+    engine::resetEngineForTests();
+    const int w = 1024, h = 768;
+    std::vector<std::uint8_t> texels(std::size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* p = &texels[(std::size_t(y) * w + x) * 4];
+            p[0] = std::uint8_t(x);
+            p[1] = std::uint8_t(y);
+            p[2] = std::uint8_t(x ^ y);
+            p[3] = std::uint8_t((x / 4) % 3 == 0 ? 255 : (x / 4) % 3 == 1 ? 0 : 40 + (y % 200));
+        }
+    auto* texture = new engine::Texture;
+    texture->initWithRGBA(texels.data(), w, h, engine::PixelFormat::RGBA8888);
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
+    texture->release();
+    sprite->setPosition(float(w) / 2, float(h) / 2);
+    engine::PixelCanvas canvas(w, h);
+    std::vector<std::uint8_t> plain;
+    auto drawSprite = [&] {
+        canvas.clear(engine::Color4B{30, 60, 90, 255});
+        sprite->visit(canvas, engine::AffineTransform::identity());
+    };
+    auto drawPlain = [&] {
+        plain.resize(std::size_t(w) * h * 4);
+        const std::uint8_t background[4] = {30, 60, 90, 255};
+        std::memcpy(plain.data(), background, 4);
+        for (std::size_t done = 4; done < plain.size(); done *= 2)
+            std::memcpy(plain.data() + done, plain.data(), std::min(done, plain.size() - done));
+        plainAlphaBlend(texture->getPixels(), plain, w, h);
+    };
+    drawSprite();
+    drawPlain();
+    if (canvas.pixels() != plain) state.SkipWithError("the plain loop does not give the sprite's bytes");
+    bench::versus(state, drawSprite, drawPlain, plain.size());
+    engine::resetEngineForTests();
+}
+BENCHMARK(BM_FullScreenSpriteVsPlainLoop)
+    ->Name("Raster/fullscreen_sprite_vs_plain_loop")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The paint canvas's round trip against the copies it is made of: the
+// clear, the picture blended in by the plain loop, the read-back and the
+// texture's copy.
+void BM_RenderTextureRoundTripVsCopies(benchmark::State& state) {
+    engine::resetEngineForTests();
+    const int w = 1024, h = 768;
+    engine::RenderTexture* target = engine::RenderTexture::create(w, h);
+    std::vector<std::uint8_t> pixels(std::size_t(w) * h * 4, 200);
+    auto* texture = new engine::Texture;
+    texture->initWithRGBA(pixels.data(), w, h, engine::PixelFormat::RGBA8888);
+    texture->setAliasTexParameters();
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
+    sprite->setFlipY(true);
+    sprite->setPosition(float(w) / 2, float(h) / 2);
+    std::vector<std::uint8_t> canvas(pixels.size()), published(pixels.size());
+    std::vector<std::uint8_t> flipped(pixels.size(), 200);
+    bench::versus(
+        state,
+        [&] {
+            target->beginWithClear(0, 0, 0, 0);
+            target->drawNode(sprite);
+            benchmark::DoNotOptimize(target->readPixels(0, 0, w, h));
+            target->end();
+        },
+        [&] {
+            std::memset(canvas.data(), 0, canvas.size());
+            plainAlphaBlend(flipped, canvas, w, h);
+            std::vector<std::uint8_t> read(canvas);
+            benchmark::DoNotOptimize(read.data());
+            std::memcpy(published.data(), canvas.data(), canvas.size());
+            benchmark::DoNotOptimize(published.data());
+        },
+        pixels.size());
+    texture->release();
+    engine::resetEngineForTests();
+}
+BENCHMARK(BM_RenderTextureRoundTripVsCopies)
+    ->Name("Raster/render_texture_round_trip_vs_copies")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,6 +9,8 @@ packages=(
   libpng-dev libjpeg-dev libfreetype-dev fonts-dejavu-core
   openjdk-17-jdk-headless
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  # Benchmarks only: the peer the property-list readers are measured against.
+  libplist-dev
   # The fuzz and tsan presets: clang with libFuzzer and the sanitizer runtimes.
   clang-14 libclang-rt-14-dev
 )

@@ -94,15 +94,34 @@ bool FileUtils::isDirectoryExist(const std::string& name) const {
     return !name.empty() && isDirectory(fullPathForFilename(name));
 }
 
-bool FileUtils::readFile(const std::string& name, std::vector<unsigned char>& out) const {
+namespace {
+
+// The whole of the file at path in out: its size first, then one read (the
+// stream hands a read this large straight to the system). The file is read
+// to its end, not to the size: one that grows or shrinks meanwhile reads as
+// it then is.
+template <class Bytes> bool readWhole(const std::string& name, const std::string& path, Bytes& out) {
     out.clear();
-    std::string path = fullPathForFilename(name);
     std::ifstream in(path, std::ios::binary);
     if (path.empty() || !in || !isRegularFile(path)) {
         Log::format("FileUtils: cannot open '%s'", name.c_str());
         return false;
     }
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    std::size_t got = 0;
+    if (size > 0) {
+        out.resize(static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char*>(out.data()), size);
+        got = static_cast<std::size_t>(in.gcount());
+    }
+    if (!in.bad()) {
+        out.resize(got);
+        // Whatever lies past the size it had when opened.
+        in.clear();
+        out.insert(out.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     if (in.bad()) {
         Log::format("FileUtils: error reading '%s'", path.c_str());
         out.clear();
@@ -111,14 +130,14 @@ bool FileUtils::readFile(const std::string& name, std::vector<unsigned char>& ou
     return true;
 }
 
+} // namespace
+
+bool FileUtils::readFile(const std::string& name, std::vector<unsigned char>& out) const {
+    return readWhole(name, fullPathForFilename(name), out);
+}
+
 bool FileUtils::readText(const std::string& name, std::string& out) const {
-    std::vector<unsigned char> bytes;
-    if (!readFile(name, bytes)) {
-        out.clear();
-        return false;
-    }
-    out.assign(bytes.begin(), bytes.end());
-    return true;
+    return readWhole(name, fullPathForFilename(name), out);
 }
 
 } // namespace engine

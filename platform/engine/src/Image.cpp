@@ -195,12 +195,31 @@ bool Image::initWithRawData(const unsigned char* rgba, int width, int height, bo
     return true;
 }
 
+bool Image::initWithRawData(std::vector<std::uint8_t>&& rgba, int width, int height, bool hasAlpha) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        Log::format("Image: bad raw data (%d x %d)", width, height);
+        return false;
+    }
+    m_pixels = std::move(rgba);
+    m_width = width;
+    m_height = height;
+    m_hasAlpha = hasAlpha;
+    m_format = ImageFormat::Raw;
+    return true;
+}
+
 Image* Image::createWithFile(const std::string& nameOrPath) {
     return createAutoreleased(new Image, [&](Image& i) { return i.initWithImageFile(nameOrPath); });
 }
 
 Image* Image::createWithRawData(const unsigned char* rgba, int width, int height, bool hasAlpha) {
     return createAutoreleased(new Image, [&](Image& i) { return i.initWithRawData(rgba, width, height, hasAlpha); });
+}
+
+Image* Image::createWithRawData(std::vector<std::uint8_t>&& rgba, int width, int height, bool hasAlpha) {
+    return createAutoreleased(new Image,
+                              [&](Image& i) { return i.initWithRawData(std::move(rgba), width, height, hasAlpha); });
 }
 
 std::uint32_t Image::pixelAt(int x, int y) const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -19,6 +20,14 @@ constexpr float kEdgeSlack = 1e-5f;
 constexpr float kFarPixels = 1073741824.0f;
 float heldWithin(float v, float lo, float hi) { return v > lo ? (v < hi ? v : hi) : lo; }
 int pixelIndex(float v) { return int(heldWithin(v, -kFarPixels, kFarPixels)); }
+// pixelIndex(std::floor(v)), without a call into the maths library for each
+// sample: within ±2^30 the truncated value is one above the floor exactly
+// when the value lies below it.
+int floorIndex(float v) {
+    const float held = heldWithin(v, -kFarPixels, kFarPixels);
+    const int truncated = int(held);
+    return truncated - (float(truncated) > held ? 1 : 0);
+}
 
 std::uint8_t mul255(unsigned a, unsigned b) { return std::uint8_t((a * b + 127) / 255); }
 
@@ -51,8 +60,8 @@ unsigned factor(unsigned f, const std::uint8_t* src, const std::uint8_t* dst, in
 
 void sampleNearest(const Texture& t, float x, float y, std::uint8_t out[4]) {
     const int w = t.getPixelsWide(), h = t.getPixelsHigh();
-    const int ix = std::clamp(pixelIndex(std::floor(x)), 0, w - 1);
-    const int iy = std::clamp(pixelIndex(std::floor(y)), 0, h - 1);
+    const int ix = std::clamp(floorIndex(x), 0, w - 1);
+    const int iy = std::clamp(floorIndex(y), 0, h - 1);
     const std::uint8_t* p = &t.getPixels()[(std::size_t(iy) * w + ix) * 4];
     std::copy(p, p + 4, out);
 }
@@ -61,7 +70,7 @@ void sampleSmooth(const Texture& t, float x, float y, std::uint8_t out[4]) {
     const int w = t.getPixelsWide(), h = t.getPixelsHigh();
     // Beyond one texel outside, every sample clamps to the edge anyway.
     const float sx = heldWithin(x - 0.5f, -1, float(w)), sy = heldWithin(y - 0.5f, -1, float(h));
-    int x0 = int(std::floor(sx)), y0 = int(std::floor(sy));
+    int x0 = floorIndex(sx), y0 = floorIndex(sy);
     int fx = int((sx - float(x0)) * 256 + 0.5f), fy = int((sy - float(y0)) * 256 + 0.5f);
     if (fx == 256) {
         ++x0;
@@ -71,9 +80,15 @@ void sampleSmooth(const Texture& t, float x, float y, std::uint8_t out[4]) {
         ++y0;
         fy = 0;
     }
-    const int xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
-    const int ya = std::clamp(y0, 0, h - 1), yb = std::clamp(y0 + 1, 0, h - 1);
+    const int xa = std::clamp(x0, 0, w - 1), ya = std::clamp(y0, 0, h - 1);
     const std::vector<std::uint8_t>& px = t.getPixels();
+    if (fx == 0 && fy == 0) {
+        // On a texel's centre the weights below give that texel exactly.
+        const std::uint8_t* p = &px[(std::size_t(ya) * w + xa) * 4];
+        std::copy(p, p + 4, out);
+        return;
+    }
+    const int xb = std::clamp(x0 + 1, 0, w - 1), yb = std::clamp(y0 + 1, 0, h - 1);
     const std::uint8_t* p00 = &px[(std::size_t(ya) * w + xa) * 4];
     const std::uint8_t* p10 = &px[(std::size_t(ya) * w + xb) * 4];
     const std::uint8_t* p01 = &px[(std::size_t(yb) * w + xa) * 4];
@@ -83,6 +98,57 @@ void sampleSmooth(const Texture& t, float x, float y, std::uint8_t out[4]) {
         const unsigned bottom = p01[c] * unsigned(256 - fx) + p11[c] * unsigned(fx);
         out[c] = std::uint8_t((top * unsigned(256 - fy) + bottom * unsigned(fy) + 32768) >> 16);
     }
+}
+
+void blendOnto(std::uint8_t* dst, const std::uint8_t src[4], const BlendFunc& blend, const ColorMask& mask) {
+    // Shortcuts that give exactly what the formula gives.
+    if (blend == kBlendAlpha && mask.r && mask.g && mask.b && mask.a) {
+        // The formula below for this rule, written out.
+        const unsigned a = src[3];
+        if (a == 0) return;
+        if (a == 255) {
+            std::copy(src, src + 4, dst);
+            return;
+        }
+        for (int c = 0; c < 4; ++c)
+            dst[c] = std::uint8_t(std::min(255u, (src[c] * a + dst[c] * (255u - a) + 127) / 255));
+        return;
+    }
+    if (blend == kBlendAlpha && src[3] == 0) return;
+    auto perChannel = [](unsigned f) {
+        return f == blend::kSrcColor || f == blend::kOneMinusSrcColor || f == blend::kDstColor ||
+               f == blend::kOneMinusDstColor;
+    };
+    std::uint8_t result[4];
+    if (!perChannel(blend.src) && !perChannel(blend.dst)) {
+        const unsigned fs = factor(blend.src, src, dst, 0), fd = factor(blend.dst, src, dst, 0);
+        for (int c = 0; c < 4; ++c) result[c] = std::uint8_t(std::min(255u, (src[c] * fs + dst[c] * fd + 127) / 255));
+    } else {
+        for (int c = 0; c < 4; ++c) {
+            const unsigned value =
+                (src[c] * factor(blend.src, src, dst, c) + dst[c] * factor(blend.dst, src, dst, c) + 127) / 255;
+            result[c] = std::uint8_t(std::min(255u, value));
+        }
+    }
+    const bool write[4] = {mask.r, mask.g, mask.b, mask.a};
+    for (int c = 0; c < 4; ++c)
+        if (write[c]) dst[c] = result[c];
+}
+
+void shadeTexelOnto(const Texture& texture, float sx, float sy, const Color4B& tint, const BlendFunc& blend,
+                    const ColorMask& mask, std::uint8_t* dst) {
+    std::uint8_t texel[4];
+    if (texture.getFilter() == TextureFilter::Nearest)
+        sampleNearest(texture, sx, sy, texel);
+    else
+        sampleSmooth(texture, sx, sy, texel);
+    if (tint != Color4B{255, 255, 255, 255}) {
+        texel[0] = mul255(texel[0], tint.r);
+        texel[1] = mul255(texel[1], tint.g);
+        texel[2] = mul255(texel[2], tint.b);
+        texel[3] = mul255(texel[3], tint.a);
+    }
+    blendOnto(dst, texel, blend, mask);
 }
 
 } // namespace
@@ -126,6 +192,17 @@ PixelRect PixelCanvas::pixelRectFor(const Rect& world) const {
 void PixelCanvas::clear(const Color4B& color) {
     const std::uint8_t c[4] = {color.r, color.g, color.b, color.a};
     const bool write[4] = {m_mask.r, m_mask.g, m_mask.b, m_mask.a};
+    if (write[0] && write[1] && write[2] && write[3]) {
+        // Every channel written: each clipped row is the colour repeated,
+        // copied in doubling runs from its first pixel.
+        const std::size_t run = std::size_t(std::max(0, m_clip.x1 - m_clip.x0)) * 4;
+        for (int y = m_clip.y0; y < m_clip.y1 && run > 0; ++y) {
+            std::uint8_t* row = &m_pixels[(std::size_t(y) * m_width + m_clip.x0) * 4];
+            std::memcpy(row, c, 4);
+            for (std::size_t done = 4; done < run; done *= 2) std::memcpy(row + done, row, std::min(done, run - done));
+        }
+        return;
+    }
     for (int y = m_clip.y0; y < m_clip.y1; ++y)
         for (int x = m_clip.x0; x < m_clip.x1; ++x) {
             std::uint8_t* p = &m_pixels[(std::size_t(y) * m_width + x) * 4];
@@ -162,32 +239,7 @@ std::vector<std::uint8_t> PixelCanvas::topFirstRows() const {
 }
 
 void PixelCanvas::blendPixel(std::uint8_t* dst, const std::uint8_t src[4], const BlendFunc& blend) const {
-    // Shortcuts that give exactly what the formula gives.
-    if (blend == kBlendAlpha) {
-        if (src[3] == 0) return;
-        if (src[3] == 255 && m_mask.r && m_mask.g && m_mask.b && m_mask.a) {
-            std::copy(src, src + 4, dst);
-            return;
-        }
-    }
-    auto perChannel = [](unsigned f) {
-        return f == blend::kSrcColor || f == blend::kOneMinusSrcColor || f == blend::kDstColor ||
-               f == blend::kOneMinusDstColor;
-    };
-    std::uint8_t result[4];
-    if (!perChannel(blend.src) && !perChannel(blend.dst)) {
-        const unsigned fs = factor(blend.src, src, dst, 0), fd = factor(blend.dst, src, dst, 0);
-        for (int c = 0; c < 4; ++c) result[c] = std::uint8_t(std::min(255u, (src[c] * fs + dst[c] * fd + 127) / 255));
-    } else {
-        for (int c = 0; c < 4; ++c) {
-            const unsigned value =
-                (src[c] * factor(blend.src, src, dst, c) + dst[c] * factor(blend.dst, src, dst, c) + 127) / 255;
-            result[c] = std::uint8_t(std::min(255u, value));
-        }
-    }
-    const bool write[4] = {m_mask.r, m_mask.g, m_mask.b, m_mask.a};
-    for (int c = 0; c < 4; ++c)
-        if (write[c]) dst[c] = result[c];
+    blendOnto(dst, src, blend, m_mask);
 }
 
 // Calls shade(u, v, pixel) for every pixel whose centre the quad covers,
@@ -243,18 +295,7 @@ template <class Shade> void PixelCanvas::fill(const Quad& corners, Shade&& shade
 
 void PixelCanvas::shadeTexel(const Texture& texture, float sx, float sy, const Color4B& tint, const BlendFunc& blend,
                              std::uint8_t* dst) const {
-    std::uint8_t texel[4];
-    if (texture.getFilter() == TextureFilter::Nearest)
-        sampleNearest(texture, sx, sy, texel);
-    else
-        sampleSmooth(texture, sx, sy, texel);
-    if (tint != Color4B{255, 255, 255, 255}) {
-        texel[0] = mul255(texel[0], tint.r);
-        texel[1] = mul255(texel[1], tint.g);
-        texel[2] = mul255(texel[2], tint.b);
-        texel[3] = mul255(texel[3], tint.a);
-    }
-    blendPixel(dst, texel, blend);
+    shadeTexelOnto(texture, sx, sy, tint, blend, m_mask, dst);
 }
 
 void PixelCanvas::drawTexturedQuad(const Texture& texture, const TexturedQuad& quad) {
@@ -263,7 +304,8 @@ void PixelCanvas::drawTexturedQuad(const Texture& texture, const TexturedQuad& q
     const float ux = t.br.x - t.bl.x, uy = t.br.y - t.bl.y;
     const float vx = t.tl.x - t.bl.x, vy = t.tl.y - t.bl.y;
     fill(quad.corners, [&](float u, float v, std::uint8_t* dst) {
-        shadeTexel(texture, t.bl.x + u * ux + v * vx, t.bl.y + u * uy + v * vy, quad.color, quad.blend, dst);
+        shadeTexelOnto(texture, t.bl.x + u * ux + v * vx, t.bl.y + u * uy + v * vy, quad.color, quad.blend, m_mask,
+                       dst);
     });
 }
 

@@ -7,7 +7,28 @@
 #include "engine/PixelCanvas.h"
 #include "engine/Scene.h"
 
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 namespace engine {
+namespace {
+
+// Sets the alpha byte of each RGBA pixel of a row to 255, four bytes at a
+// time (which the compiler turns into vector code).
+void makeOpaque(std::uint8_t* row, std::size_t bytes) {
+    const std::uint8_t opaqueBytes[4] = {0, 0, 0, 255};
+    std::uint32_t opaque;
+    std::memcpy(&opaque, opaqueBytes, 4);
+    for (std::size_t i = 0; i < bytes; i += 4) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, row + i, 4);
+        pixel |= opaque;
+        std::memcpy(row + i, &pixel, 4);
+    }
+}
+
+} // namespace
 
 Image* captureScreen() {
     Director& director = Director::instance();
@@ -24,9 +45,22 @@ Image* captureScreen() {
     canvas.setPixelsPerPoint(frame.width / points.width, frame.height / points.height);
     canvas.clear(Color4B{0, 0, 0, 255});
     scene->visit(canvas, AffineTransform::identity());
-    std::vector<std::uint8_t> rows = canvas.topFirstRows();
-    for (std::size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
-    return Image::createWithRawData(rows.data(), canvas.width(), canvas.height(), false);
+    // The screen shows no alpha: the canvas turned top row first and made
+    // opaque in place, then handed to the image without a copy.
+    std::vector<std::uint8_t>& pixels = canvas.pixels();
+    const std::size_t stride = std::size_t(canvas.width()) * 4;
+    std::vector<std::uint8_t> spare(stride);
+    for (int top = 0, bottom = canvas.height() - 1; top <= bottom; ++top, --bottom) {
+        std::uint8_t* a = &pixels[std::size_t(top) * stride];
+        std::uint8_t* b = &pixels[std::size_t(bottom) * stride];
+        makeOpaque(a, stride);
+        if (a == b) break;
+        makeOpaque(b, stride);
+        std::memcpy(spare.data(), a, stride);
+        std::memcpy(a, b, stride);
+        std::memcpy(b, spare.data(), stride);
+    }
+    return Image::createWithRawData(std::move(pixels), canvas.width(), canvas.height(), false);
 }
 
 bool saveScreenshot(const std::string& path) {

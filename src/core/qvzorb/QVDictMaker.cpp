@@ -153,23 +153,23 @@ void QVDictMaker::storeString(const char* text) {
 
 void QVDictMaker::textHandler(void*, const char* text, int length) {
     if (length <= 0) return;
-    const std::string piece(text, static_cast<size_t>(length));
+    const auto size = static_cast<size_t>(length);
     switch (m_state) {
     case SAX_KEY:
         // A key split by a comment or a CDATA section arrives in pieces: the
         // first replaces the current key, the rest join it. A key with no
         // text keeps the previous one.
         if (m_keyTextBegun) {
-            m_currentKey += piece;
+            m_currentKey.append(text, size);
         } else {
-            m_currentKey = piece;
+            m_currentKey.assign(text, size);
             m_keyTextBegun = true;
         }
         break;
     case SAX_INT:
     case SAX_REAL:
     case SAX_STRING:
-        m_currentValue += piece;
+        m_currentValue.append(text, size);
         break;
     default:
         break;

@@ -49,14 +49,34 @@ void QVSAXParser::textHandler(void* context, const unsigned char* text, int leng
 }
 
 bool XmlSaxHander::VisitEnter(const tinyxml2::XMLElement& element, const tinyxml2::XMLAttribute* firstAttribute) {
-    std::vector<const char*> attributes;
+    // Property lists carry an attribute or two at most: those fit the list
+    // on the stack, and only an element with many goes to the heap.
+    constexpr std::size_t kInPlace = 16;
+    const char* inPlace[kInPlace + 1];
+    std::vector<const char*> many;
+    const char** attributes = inPlace;
+    std::size_t used = 0;
     for (const tinyxml2::XMLAttribute* attribute = firstAttribute; attribute; attribute = attribute->Next()) {
-        attributes.push_back(attribute->Name());
-        attributes.push_back(attribute->Value());
+        if (used + 2 > kInPlace && attributes == inPlace) {
+            many.assign(inPlace, inPlace + used);
+            attributes = nullptr;
+        }
+        if (attributes) {
+            attributes[used++] = attribute->Name();
+            attributes[used++] = attribute->Value();
+        } else {
+            many.push_back(attribute->Name());
+            many.push_back(attribute->Value());
+        }
     }
-    attributes.push_back(nullptr);
+    if (attributes) {
+        attributes[used] = nullptr;
+    } else {
+        many.push_back(nullptr);
+        attributes = many.data();
+    }
     QVSAXParser::startElement(m_parser, reinterpret_cast<const unsigned char*>(element.Value()),
-                              reinterpret_cast<const unsigned char**>(attributes.data()));
+                              reinterpret_cast<const unsigned char**>(attributes));
     return true;
 }
 

@@ -17,6 +17,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 class Dictionary;
@@ -123,19 +125,41 @@ private:
     friend class NotificationRegistration;
 
     struct Registration {
-        NotificationCallback callback;
+        void* owner;
         std::uint64_t id; // never 0; tells a NotificationRegistration its own entry
+        NotificationCallback callback;
+        bool removed; // removed while a delivery of its name was running
     };
+
+    // The registrations of one name in ascending owner order. Each sits in
+    // its own allocation, so a callback that is running stays where it is
+    // while others are added. A removal during a delivery of the name only
+    // marks the entry (the callback may be the one running); the outermost
+    // delivery drops the marked entries when it ends.
+    struct Channel {
+        std::vector<std::unique_ptr<Registration>> registrations;
+        int live = 0;                 // entries not marked removed
+        int deliveries = 0;           // deliveries of this name running (nested ones too)
+        std::uint64_t insertions = 0; // tells a running delivery that entries moved
+    };
+    class Delivery;
 
     // The registration (name, owner) if its id is still id.
     void removeRegistration(void* owner, const std::string& name, std::uint64_t id);
+    // Removes the live entry of owner from the name's channel, and the
+    // channel once it is empty and no delivery runs; false when absent.
+    bool removeFromChannel(const std::string& name, void* owner);
+    static std::vector<std::unique_ptr<Registration>>::iterator liveEntry(Channel& channel, void* owner);
+    // Drops the marked entries, and the channel when nothing is left.
+    void deliveryEnded(const std::string& name, Channel& channel);
 
-    // (name, owner) is here exactly when name is in owner's set below; no
-    // empty owner map and no empty name set is ever kept.
-    std::map<std::string, std::map<void*, Registration>> m_notificationsDictionary;
+    // (name, owner) is live in the channel of name exactly when name is in
+    // owner's set below; no channel without live entries is kept outside a
+    // delivery, and no empty name set is ever kept.
+    std::unordered_map<std::string, std::unique_ptr<Channel>> m_channels;
     std::map<void*, std::set<std::string>> m_observersDictionary;
     std::uint64_t m_lastRegistrationId = 0;
-    RecursiveMutex m_mutex; // guards both maps and the last id
+    RecursiveMutex m_mutex; // guards the channels, the owners' sets and the last id
     // Expires when the centre is destroyed, so a registration that outlives
     // it knows not to reach it.
     std::shared_ptr<void> m_alive{std::make_shared<char>(0)};

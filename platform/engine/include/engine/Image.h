@@ -24,10 +24,14 @@ public:
     bool initWithImageData(const unsigned char* data, std::size_t size);
     // Takes width × height RGBA8888 pixels, first row at the top.
     bool initWithRawData(const unsigned char* rgba, int width, int height, bool hasAlpha = true);
+    // As above, taking the pixels over without a copy; rgba must hold
+    // exactly width × height × 4 bytes.
+    bool initWithRawData(std::vector<std::uint8_t>&& rgba, int width, int height, bool hasAlpha = true);
 
     // Autoreleased, or null when the init fails.
     static Image* createWithFile(const std::string& nameOrPath);
     static Image* createWithRawData(const unsigned char* rgba, int width, int height, bool hasAlpha = true);
+    static Image* createWithRawData(std::vector<std::uint8_t>&& rgba, int width, int height, bool hasAlpha = true);
 
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
