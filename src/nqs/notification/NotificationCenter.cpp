@@ -17,7 +17,7 @@ const ResetForTestsHook kResetHook(ResetLayer::nqs, "NQS::NotificationCenter",
 void NotificationCenter::resetForTests() {
     NotificationCenter& shared = m_sharedInstance;
     LockGuard guard(shared.m_mutex);
-    shared.m_notificationsDictionary.clear();
+    shared.m_channels.clear();
     shared.m_observersDictionary.clear();
 }
 
