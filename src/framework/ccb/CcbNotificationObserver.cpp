@@ -20,15 +20,19 @@ public:
     LayoutNotificationBridge() { CcbNotificationObserver::instance(); }
 };
 
-// Plugs the bridge into the launch when the library loads.
+// Plugged in when the library loads.
 [[maybe_unused]] const bool kPluggedIn = [] {
-    qvServices::LaunchSeams::instance().makeLayoutNotificationBridge = [] {
-        return std::make_unique<LayoutNotificationBridge>();
-    };
+    CcbNotificationObserver::plugIntoLaunch();
     return true;
 }();
 
 } // namespace
+
+void CcbNotificationObserver::plugIntoLaunch() {
+    qvServices::LaunchSeams::instance().makeLayoutNotificationBridge = [] {
+        return std::make_unique<LayoutNotificationBridge>();
+    };
+}
 
 CcbNotificationObserver::CcbNotificationObserver() { subscribe(); }
 

@@ -14,6 +14,9 @@ public:
     // subscription of the same target), also after the engine's centre was
     // emptied.
     static CcbNotificationObserver* instance();
+    // Makes the launch create this bridge (done when the library loads; the
+    // launch's test reset puts its stand-in back).
+    static void plugIntoLaunch();
 
     // object: the engine dictionary of the notification. Anything else, or a
     // dictionary without a non-empty text "notificationId", is ignored

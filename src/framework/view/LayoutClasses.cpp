@@ -1,6 +1,7 @@
 #include "framework/view/LayoutClasses.h"
 
 #include "core/log/qvAssert.h"
+#include "core/testing/ResetForTests.h"
 #include "framework/view/NQLayerView.h"
 #include "framework/view/NQNode.h"
 
@@ -24,6 +25,8 @@ Hooks& hooks() {
     static Hooks* state = new Hooks;
     return *state;
 }
+
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::framework, "LayoutClasses", [] { resetForTests(); });
 
 template <class T> Entry entry() { return {T::layoutClassName(), &T::registerCcbNodeLoader, true}; }
 

@@ -2,6 +2,7 @@
 
 #include "core/log/qvAssert.h"
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 #include "framework/ccb/CcbReaders.h"
 #include "framework/view/LayoutClasses.h"
 #include "framework/view/NQLayer.h"
@@ -46,6 +47,9 @@ const engine::CCBDynamicProperties* storeOf(const engine::Node* node) {
 }
 
 const char* kAfterTransitionKey = "applyAfterTransActions";
+
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::framework, "NQViewController",
+                                        [] { NQViewController::resetForTests(); });
 
 } // namespace
 

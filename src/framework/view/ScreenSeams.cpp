@@ -1,5 +1,12 @@
 #include "framework/view/ScreenSeams.h"
 
+#include "core/testing/ResetForTests.h"
+
+namespace {
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::framework, "ScreenSeams",
+                                        [] { ScreenSeams::resetForTests(); });
+} // namespace
+
 void CountingBackKeyTracker::notifyBackButtonEvent(BackButtonEvent event) {
     ++m_events;
     m_last = event;

@@ -146,6 +146,7 @@ TEST_F(ObserverNodes, ATimelineCallbackKeyReachesTheNotificationCentre) {
 }
 
 TEST_F(ObserverNodes, TheBridgeSubscribesOnceAndIgnoresWhatItCannotName) {
+    CcbNotificationObserver::plugIntoLaunch();
     qvServices::LaunchSeams::calls().clear();
     auto bridge = qvServices::LaunchSeams::instance().makeLayoutNotificationBridge();
     CcbNotificationObserver::instance();

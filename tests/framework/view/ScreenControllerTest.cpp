@@ -206,3 +206,17 @@ TEST_F(ScreenController, PopUpDialogsReachTheBackKeyTracker) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScreenController, BackgroundPausesTheMusicAndAFailedLoadStops) {
+    TestScreen* screen = openScreen("same_music.ccbi");
+    frame();
+    javatest::clearCalls();
+    NQS::NotificationCenter::m_sharedInstance.postNotification("applicationDidEnterBackground");
+    EXPECT_EQ(musicCalls(), Calls{"pauseBackgroundMusic"});
+    EXPECT_THROW(screen->loadNode("missing.ccbi"), AssertionFailed);
+    EXPECT_EQ(screen->getDirectory(), "");
+}
+
+} // namespace

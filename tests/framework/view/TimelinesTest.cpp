@@ -157,3 +157,21 @@ TEST_F(Timelines, LeavingTheStageReleasesEveryManager) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Timelines, AutoPlayLayerShowsTheLayerAndRunsItsAutoPlay) {
+    TestScreen* screen = openScreen("same_music.ccbi");
+    engine::Node* header = screen->loadNode("header.ccbi");
+    screen->getView()->addChild(header);
+    frames(30, 0.02f);
+    header->setVisible(false);
+    Recorder recorder;
+    recorder.listen({"headerIn.start"});
+    screen->autoPlayLayer(header);
+    EXPECT_TRUE(header->isVisible());
+    EXPECT_EQ(recorder.names(), Names{"headerIn.start"});
+    EXPECT_EQ(screen->getLayerForAnimation("headerIn"), header);
+}
+
+} // namespace
