@@ -1,0 +1,277 @@
+#include "framework/physics/PhysicalSprite.h"
+
+#include "core/log/qvLog.h"
+#include "nqs/services/CMService.h"
+
+#include <box2d/box2d.h>
+#include <engine/Array.h>
+#include <engine/Dictionary.h>
+#include <engine/Director.h>
+#include <engine/GeometryText.h>
+#include <engine/String.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+const engine::String* text(const engine::Dictionary* dictionary, const std::string& key) {
+    return dictionary == nullptr ? nullptr : dictionary->valueForKey(key);
+}
+int intOf(const engine::Dictionary* d, const std::string& key) {
+    const engine::String* value = text(d, key);
+    return value == nullptr ? 0 : value->intValue();
+}
+float floatOf(const engine::Dictionary* d, const std::string& key) {
+    const engine::String* value = text(d, key);
+    return value == nullptr ? 0.0f : value->floatValue();
+}
+bool boolOf(const engine::Dictionary* d, const std::string& key) {
+    const engine::String* value = text(d, key);
+    return value != nullptr && value->boolValue();
+}
+// Box2D cannot hull points that nearly coincide or lie on one line.
+bool isDegenerate(const std::vector<b2Vec2>& vertices) {
+    const float weld = 0.5f * b2_linearSlop;
+    std::vector<b2Vec2> distinct;
+    for (const b2Vec2& v : vertices) {
+        bool near = false;
+        for (const b2Vec2& d : distinct) near = near || b2DistanceSquared(v, d) < weld * weld;
+        if (!near) distinct.push_back(v);
+    }
+    if (distinct.size() < 3) return true;
+    float area = 0;
+    for (std::size_t i = 1; i + 1 < distinct.size(); ++i)
+        area += b2Cross(distinct[i] - distinct[0], distinct[i + 1] - distinct[0]);
+    return std::fabs(area) < 4 * weld * weld;
+}
+
+float contentScale() { return engine::Director::instance().getContentScaleFactor(); }
+
+} // namespace
+
+PhysicalSprite* PhysicalSprite::spriteWithSpriteFrameName(const std::string& frameName) {
+    auto* sprite = new PhysicalSprite();
+    if (!sprite->initWithSpriteFrameName(frameName)) {
+        sprite->release();
+        return nullptr;
+    }
+    sprite->autorelease();
+    return sprite;
+}
+
+PhysicalSprite* PhysicalSprite::spriteWithSpriteFrameNameAndFile(const std::string& frameName,
+                                                                 const std::string& file) {
+    auto* sprite = new PhysicalSprite();
+    if (!sprite->initWithSpriteFrameNameAndFile(frameName, file)) {
+        sprite->release();
+        return nullptr;
+    }
+    sprite->autorelease();
+    return sprite;
+}
+
+PhysicalSprite::~PhysicalSprite() {
+    destroyBody();
+    engine::safeRelease(m_bodyDescription);
+}
+
+bool PhysicalSprite::initWithSpriteFrameName(const std::string& frameName) {
+    const auto dot = frameName.rfind('.');
+    const std::string file = (dot == std::string::npos ? frameName : frameName.substr(0, dot)) + ".plist";
+    return initWithSpriteFrameNameAndFile(frameName, file);
+}
+
+bool PhysicalSprite::initWithSpriteFrameNameAndFile(const std::string& frameName, const std::string& file) {
+    if (!engine::Sprite::initWithSpriteFrameName(frameName)) return false;
+    m_body = nullptr;
+    const std::string path = NQS::CMService::lookForFile(file);
+    if (path.empty()) {
+        qvLog(QvLogLevel::Error, "QV", "PhysicalSprite: body file %s not found", file.c_str());
+        return false;
+    }
+    engine::Dictionary* root = engine::Dictionary::createWithContentsOfFile(path);
+    auto* frames = root == nullptr ? nullptr : dynamic_cast<engine::Dictionary*>(root->objectForKey("frames"));
+    auto* entry = frames == nullptr ? nullptr : dynamic_cast<engine::Dictionary*>(frames->objectForKey(frameName));
+    if (entry == nullptr) return true;
+    if (entry->hasKey("tag")) setTag(intOf(entry, "tag"));
+    if (const engine::String* tint = text(entry, "tint")) {
+        const engine::Rect colour = engine::rectFromString(tint->text());
+        setColor(engine::Color3B{static_cast<std::uint8_t>(colour.origin.x), static_cast<std::uint8_t>(colour.origin.y),
+                                 static_cast<std::uint8_t>(colour.size.width)});
+        setOpacity(static_cast<std::uint8_t>(colour.size.height));
+    }
+    if (auto* body = dynamic_cast<engine::Dictionary*>(entry->objectForKey("body"))) {
+        engine::assignRetained(m_bodyDescription, body);
+        createBody();
+    }
+    return true;
+}
+
+float PhysicalSprite::ratio() const { return m_world != nullptr ? m_world->getRatio() : 32.0f; }
+
+std::vector<b2Vec2> PhysicalSprite::polygonVertices(const std::vector<engine::Point>& points, float scale,
+                                                    float ratio) {
+    std::vector<b2Vec2> vertices;
+    for (auto it = points.rbegin(); it != points.rend(); ++it) {
+        vertices.emplace_back(it->x / scale / ratio, -(it->y / scale) / ratio);
+    }
+    return vertices;
+}
+
+void PhysicalSprite::createBody() {
+    PhysicalWorld* world = PhysicalWorldDirector::sharedDirector()->getWorld();
+    if (world == nullptr || m_bodyDescription == nullptr) return;
+    destroyBody();
+    const engine::Dictionary* d = m_bodyDescription;
+    const int type = intOf(d, "type");
+    if (type == 3) return;
+    if (type < 0 || type > 2) {
+        qvLog(QvLogLevel::Error, "QV", "PhysicalSprite: body type %d unknown", type);
+        return;
+    }
+    m_world = world;
+    const float r = ratio();
+    b2BodyDef definition;
+    definition.type = static_cast<b2BodyType>(type);
+    definition.position.Set(getPosition().x / r, getPosition().y / r);
+    definition.angle = -getRotation() * kPi / 180.0f;
+    definition.allowSleep = true;
+    definition.awake = true;
+    definition.enabled = true;
+    definition.bullet = false;
+    definition.fixedRotation = false;
+    definition.gravityScale = 1.0f;
+    definition.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<PhysicalObjectInterface*>(this));
+    m_body = world->addBody(definition, PhysicalWorld::none);
+
+    m_body->SetFixedRotation(boolOf(d, "fixed"));
+    m_body->SetGravityScale(floatOf(d, "gravityScale"));
+    const bool sleep = boolOf(d, "sleep");
+    m_body->SetSleepingAllowed(sleep);
+    if (!sleep) m_body->SetAwake(true);
+    m_body->SetBullet(boolOf(d, "bullet"));
+    m_body->SetAwake(boolOf(d, "awake"));
+    m_body->SetEnabled(boolOf(d, "active"));
+
+    const float scale = contentScale();
+    auto* shapes = dynamic_cast<engine::Array*>(d->objectForKey("shapes"));
+    if (shapes == nullptr) return;
+    for (engine::Object* item : *shapes) {
+        auto* shape = dynamic_cast<engine::Dictionary*>(item);
+        if (shape == nullptr) continue;
+        b2FixtureDef fixture;
+        fixture.density = floatOf(shape, "density");
+        fixture.friction = floatOf(shape, "friction");
+        fixture.restitution = floatOf(shape, "restitution");
+        fixture.isSensor = boolOf(shape, "sensor");
+        if (shape->hasKey("category") && shape->hasKey("mask")) {
+            fixture.filter.categoryBits = static_cast<uint16>(intOf(shape, "category"));
+            fixture.filter.maskBits = static_cast<uint16>(intOf(shape, "mask"));
+        } else {
+            fixture.filter.categoryBits = 1;
+            fixture.filter.maskBits = 0xFFFF;
+        }
+        fixture.filter.groupIndex = 0;
+        if (intOf(shape, "type") == 2) {
+            b2CircleShape circle;
+            circle.m_radius = floatOf(shape, "radius") * 0.5f / r / scale;
+            const engine::String* offset = text(shape, "circleOffset");
+            const engine::Point centre = offset == nullptr ? engine::Point{} : engine::pointFromString(offset->text());
+            circle.m_p.Set(centre.x / r / scale, centre.y / r / scale);
+            fixture.shape = &circle;
+            m_body->CreateFixture(&fixture);
+            continue;
+        }
+        auto* polygons = dynamic_cast<engine::Array*>(shape->objectForKey("fixtures"));
+        if (polygons == nullptr) continue;
+        for (engine::Object* polygonItem : *polygons) {
+            auto* polygon = dynamic_cast<engine::Array*>(polygonItem);
+            if (polygon == nullptr) continue;
+            std::vector<engine::Point> points;
+            for (engine::Object* vertex : *polygon) {
+                if (auto* pointText = dynamic_cast<engine::String*>(vertex))
+                    points.push_back(engine::pointFromString(pointText->text()));
+            }
+            if (points.size() < 3 || points.size() > static_cast<std::size_t>(b2_maxPolygonVertices)) {
+                qvLog(QvLogLevel::Error, "QV", "PhysicalSprite: a polygon of %zu vertices is skipped (3 to %d)",
+                      points.size(), b2_maxPolygonVertices);
+                continue;
+            }
+            const std::vector<b2Vec2> vertices = polygonVertices(points, scale, r);
+            if (isDegenerate(vertices)) {
+                qvLog(QvLogLevel::Error, "QV", "PhysicalSprite: a polygon without area is skipped");
+                continue;
+            }
+            b2PolygonShape box;
+            box.Set(vertices.data(), static_cast<int32>(vertices.size()));
+            fixture.shape = &box;
+            m_body->CreateFixture(&fixture);
+        }
+    }
+}
+
+void PhysicalSprite::destroyBody() {
+    if (m_body != nullptr && m_world != nullptr) m_world->removeBody(m_body);
+    m_body = nullptr;
+    m_world = nullptr;
+}
+
+void PhysicalSprite::onWorldDestruction() {
+    m_body = nullptr;
+    m_world = nullptr;
+}
+
+void PhysicalSprite::setPosition(const engine::Point& point) {
+    engine::Sprite::setPosition(point);
+    if (m_body == nullptr) return;
+    const float r = ratio();
+    m_body->SetTransform(b2Vec2(point.x / r, point.y / r), -getRotation() * kPi / 180.0f);
+}
+
+void PhysicalSprite::setRotation(float degrees) {
+    engine::Sprite::setRotation(degrees);
+    if (m_body == nullptr) return;
+    const float r = ratio();
+    m_body->SetTransform(b2Vec2(getPosition().x / r, getPosition().y / r), -degrees * kPi / 180.0f);
+}
+
+void PhysicalSprite::setDrawingPosition(float x, float y) { engine::Sprite::setPosition(engine::Point{x, y}); }
+
+void PhysicalSprite::setDrawingRotation(float radians) { engine::Sprite::setRotation(-(radians * 57.29578f)); }
+
+void PhysicalSprite::applyLinearImpulse(const engine::Point& point, const engine::Point& impulse) {
+    if (m_body == nullptr) return;
+    const float r = ratio();
+    m_body->ApplyLinearImpulse(b2Vec2(impulse.x / r, impulse.y / r),
+                               m_body->GetWorldPoint(b2Vec2(point.x / r, point.y / r)), true);
+}
+
+engine::AffineTransform PhysicalSprite::nodeToParentTransform() const {
+    if (m_body == nullptr) return engine::Sprite::nodeToParentTransform();
+    const float r = ratio();
+    const b2Vec2 position = m_body->GetPosition();
+    float x = r * position.x;
+    float y = r * position.y;
+    const engine::Size size = getContentSize();
+    const engine::Point anchor{getAnchorPoint().x * size.width, getAnchorPoint().y * size.height};
+    if (isIgnoreAnchorPointForPosition()) {
+        x += anchor.x;
+        y += anchor.y;
+    }
+    const float c = std::cos(m_body->GetAngle());
+    const float s = std::sin(m_body->GetAngle());
+    if (anchor.x != 0 || anchor.y != 0) {
+        x += c * -anchor.x - s * -anchor.y;
+        y += s * -anchor.x + c * -anchor.y;
+    }
+    engine::AffineTransform transform;
+    transform.a = c;
+    transform.b = s;
+    transform.c = -s;
+    transform.d = c;
+    transform.tx = x;
+    transform.ty = y;
+    return transform;
+}
