@@ -1,5 +1,6 @@
 #include "shell/services/MediaServices.h"
 
+#include "core/testing/ResetForTests.h"
 #include "nqs/jni/ServiceMethod.h"
 
 namespace QVRecorder {
@@ -19,6 +20,9 @@ SimpleRecordEngine*& shared() {
     static SimpleRecordEngine* engine = nullptr;
     return engine;
 }
+
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::shell, "QVRecorder::SimpleRecordEngine",
+                                        [] { SimpleRecordEngine::end(); });
 
 } // namespace
 
