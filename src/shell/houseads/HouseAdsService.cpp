@@ -15,7 +15,9 @@
 #include <engine/RenderTexture.h>
 #include <engine/Sprite.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 
 namespace qvServices {
