@@ -99,16 +99,6 @@ bool accountConfigured() {
     return !config()->get("chartboostId").empty() && !config()->get("chartboostSignature").empty();
 }
 
-// Posts a step to the GL thread (from a Java thread); it finds the
-// scheduler when it runs.
-void postStep(float seconds, void (PopupsMgr::*step)()) {
-    NQS::GlThreadQueue::instance().post(
-        [step] {
-            if (g_instance) (g_instance->*step)();
-        },
-        seconds);
-}
-
 } // namespace
 
 const char* placementName(std::int32_t placement) {
@@ -184,6 +174,15 @@ PopupsMgr::~PopupsMgr() {
         engine::Director::instance().getScheduler()->unscheduleAllForTarget(m_timer);
         m_timer->release();
     }
+}
+
+void PopupsMgr::postTimer(const char* key, float seconds, void (PopupsMgr::*step)()) {
+    // The timer is armed on the GL thread, by its key: answers that keep
+    // coming re-arm the one timer instead of piling up new ones.
+    NQS::GlThreadQueue::instance().post([key, seconds, step] {
+        if (PopupsMgr* scheduler = g_instance)
+            scheduler->after(key, seconds, [scheduler, step] { (scheduler->*step)(); });
+    });
 }
 
 void PopupsMgr::after(const std::string& key, float seconds, std::function<void()> step) {
@@ -389,7 +388,7 @@ bool PopupsMgr::advanceAndContinue(const char* endLine, const char* nextLine, bo
     }
     if (nextLine) qvLog(QvLogLevel::Debug, "QV", "%s", nextLine);
     if (viaQueue)
-        postStep(kNextFrame, &PopupsMgr::showPopupWithCurrentScene);
+        postTimer("showPopupWithCurrentScene", kNextFrame, &PopupsMgr::showPopupWithCurrentScene);
     else
         after("showPopupWithCurrentScene", kNextFrame, [this] { showPopupWithCurrentScene(); });
     return true;
@@ -1086,7 +1085,7 @@ bool PopupsMgr::onChartboostLoad(const char* location, bool loaded) {
         if (!loaded) m_recacheLocations.insert(name);
         newConfiguration = m_newConfigurationLoaded;
     }
-    if (!loaded) postStep(kRetry, &PopupsMgr::cacheChartboostAdsWithLocation);
+    if (!loaded) postTimer("cacheChartboostAdsWithLocation", kRetry, &PopupsMgr::cacheChartboostAdsWithLocation);
     if (newConfiguration) {
         qvLog(QvLogLevel::Debug, "QV",
               "PopupsMgr::onChartboostLoad new configuration was loaded, do not show chartboost.");
@@ -1096,7 +1095,7 @@ bool PopupsMgr::onChartboostLoad(const char* location, bool loaded) {
     if (transition)
         qvLog(QvLogLevel::Debug, "QV", "PopupsMgr::onChartboostLoad scene is in transition, do not show chartboost");
     if (loaded && !transition) {
-        if (wasWaiting) postStep(kNextFrame, &PopupsMgr::showSessionStartChartboost);
+        if (wasWaiting) postTimer("showSessionStartChartboost", kNextFrame, &PopupsMgr::showSessionStartChartboost);
         return true;
     }
     // A wait that ends without a show moves on: no request stays behind.

@@ -217,6 +217,8 @@ private:
 
     // ---- Timers ----
     void after(const std::string& key, float seconds, std::function<void()> step);
+    // From a Java thread: the timer of that key armed on the GL thread.
+    static void postTimer(const char* key, float seconds, void (PopupsMgr::*step)());
 
     // Interstitials
     bool m_showInterstitialAd = true;

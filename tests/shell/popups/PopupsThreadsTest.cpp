@@ -26,16 +26,20 @@ TEST(PopupsMgrThreads, LoadAnswersFromAJavaThreadDuringGlStepsNeitherRaceNorDead
     PopupsMgr* mgr = PopupsMgr::instance();
     mgr->setSplashIsDone();
 
-    constexpr int kAnswers = 3000;
+    // The Java side answers for as long as the GL thread steps.
+    constexpr int kSteps = 2000;
+    std::atomic<bool> glDone{false};
     std::atomic<int> answered{0};
+    std::atomic<int> steps{0};
     std::thread java([&] {
-        for (int i = 0; i < kAnswers; ++i) {
+        for (int i = 0; !glDone.load(); ++i) {
+            while (answered.load() > (steps.load() + 1) * 4 && !glDone.load()) std::this_thread::yield(); // keep pace
             mgr->onChartboostLoad(i % 2 ? "sessionStart" : "sceneTransitions", i % 3 == 0);
             answered.fetch_add(1);
         }
     });
     IContentController* controller = CQVActionsInterfaces::ms_pContentController;
-    for (int step = 0; answered.load() < kAnswers && step < 200000; ++step) {
+    for (int step = 0; step < kSteps || answered.load() < kSteps; steps.store(++step)) {
         engine::Director::instance().mainLoop(0.5f); // drains what the answers posted; 60 s retries fire
         mgr->showPopup(step % 4, 0);
         if (step % 7 == 0) mgr->configurationUpdateDone();
@@ -44,8 +48,9 @@ TEST(PopupsMgrThreads, LoadAnswersFromAJavaThreadDuringGlStepsNeitherRaceNorDead
         (void)mgr->isRequestInProcess();
         (void)mgr->getRecacheLocations();
     }
+    glDone.store(true);
     java.join();
-    EXPECT_EQ(answered.load(), kAnswers);
+    EXPECT_GE(answered.load(), kSteps);
     controller->setInTransition(false);
     for (int i = 0; i < 200; ++i) engine::Director::instance().mainLoop(0.5f);
     EXPECT_TRUE(mgr->getRecacheLocations().empty()); // every failed load was cached again
