@@ -2,6 +2,9 @@
 
 #include "core/log/qvAssert.h"
 #include "core/testing/ResetForTests.h"
+#include "framework/nodes/NQDynamicPositionNode.h"
+#include "framework/nodes/NQPressableNode.h"
+#include "framework/nodes/NQRubbableNode.h"
 #include "framework/view/NQLayerView.h"
 #include "framework/view/NQNode.h"
 
@@ -43,7 +46,11 @@ std::vector<Entry> frameworkClasses() {
     std::vector<Entry> list;
     list.push_back(entry<NQNode>());
     list.push_back(entry<NQLayerView>());
+    list.push_back(entry<NQPressableNode>());
     if (hooks().giftNode) list.push_back({hooks().giftNodeName, hooks().giftNode, true});
+    list.push_back(entry<NQPressableLayerColor>());
+    list.push_back(entry<NQDynamicPositionNode>());
+    list.push_back(entry<NQRubbableNode>());
     return list;
 }
 

@@ -195,13 +195,6 @@ void NQViewController::notifyDialogLoaded(bool loaded) {
     ScreenSeams::instance().backKeyTracker()->notifyBackButtonEvent(loaded ? popUpOn : popUpOff);
 }
 
-// Touches: the screen's touchable nodes get them; until touch dispatch is in
-// place a screen claims no touch.
-bool NQViewController::ccTouchBegan(engine::Touch*, engine::TouchEvent*) { return false; }
-void NQViewController::ccTouchMoved(engine::Touch*, engine::TouchEvent*) {}
-void NQViewController::ccTouchEnded(engine::Touch*, engine::TouchEvent*) {}
-void NQViewController::ccTouchCancelled(engine::Touch*, engine::TouchEvent*) {}
-
 // Background music -------------------------------------------------------------------
 
 void NQViewController::preloadBackgroundMusic() {

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "framework/ccb/CcbObject.h"
+#include "framework/touch/NQScreenTouches.h"
 
 #include <engine/Dictionary.h>
 #include <engine/Layer.h>
@@ -84,6 +85,30 @@ public:
     void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
     bool isTouchEnabled() const { return m_touchEnabled; }
     bool isMultiTouchEnabled() const { return m_multiTouch; }
+    // Registration from nodes and observers (NQViewControllerTouches.cpp).
+    // Unregistering a node also forgets its touches: it hears no end.
+    void registerTouchableNode(engine::Node* node);
+    void unregisterTouchableNode(engine::Node* node);
+    void registerSwipeableNode(engine::Node* node);
+    void unregisterSwipeableNode(engine::Node* node);
+    void untouchNode(engine::Node* node);
+    // The node that took touch; null when none.
+    engine::Node* findTouchedNode(engine::Touch* touch);
+    // A null observer ends the program ("registerNodeTouchObserver",
+    // "unregisterNodeTouchObserver"). An observer that is a node is held by
+    // its id: once dead it is dropped.
+    void registerNodeTouchObserver(NQNodeTouchObserverInterface* observer);
+    void unregisterNodeTouchObserver(NQNodeTouchObserverInterface* observer);
+    // 0.01 s later (once, however often asked) every held touch is cancelled.
+    void cancelAllTouches();
+    NQTouchableNodeManager& getTouchableNodeManager();
+    // "touchPointNotification" {"point"} and "touchPointEndedNotification",
+    // for the touch trail.
+    static void notifyTouchPoint(const engine::Point& point);
+    static void notifyTouchEnded();
+    // False for no node, a hidden one, one scaled to 0 on an axis, a sprite
+    // of opacity 0, and a node whose children all show nothing.
+    bool isNodeSeen(engine::Node* node) const;
 
     // Stage (from the root view) ----------------------------------------------
     virtual void onEnter();
@@ -185,6 +210,9 @@ protected:
 private:
     engine::NQCCBAnimationManager* ownerOf(const std::string& name);
     void releaseManager(engine::NQCCBAnimationManager* manager);
+    void endTouch(engine::Touch* touch, engine::TouchEvent* event, bool cancelled);
+    // Still registered, and alive when it is a node (a dead one is dropped).
+    bool observerAlive(NQNodeTouchObserverInterface* observer);
 
     NQLayer* m_view = nullptr; // not retained: the view retains this controller
     std::map<std::string, engine::NQCCBAnimationManager*> m_animationManagers; // retained
@@ -198,6 +226,7 @@ private:
     bool m_multiTouch = false;
     std::map<std::string, engine::Dictionary*> m_animationData; // retained
     bool m_touchEnabled = true;
+    NQScreenTouches m_touchState;
     std::string m_pendingIdleAnimation;
     bool m_holdsExtraReference = true;
 };
