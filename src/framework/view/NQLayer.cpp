@@ -51,6 +51,10 @@ unsigned nextPowerOfTwo(unsigned value) {
 
 NQLayer::~NQLayer() { setViewController(nullptr); }
 
+NQLayer* NQLayer::create() {
+    return engine::createAutoreleased(new NQLayer(), [](NQLayer& layer) { return layer.init(); });
+}
+
 bool NQLayer::init() {
     if (!engine::Layer::init()) return false;
     setTouchEnabled(true);

@@ -23,6 +23,8 @@ class NQLayer : public engine::Layer {
 public:
     NQLayer() = default;
     ~NQLayer() override;
+    // Constructed, initialised and autoreleased; null when init fails.
+    static NQLayer* create();
 
     bool init() override;
 

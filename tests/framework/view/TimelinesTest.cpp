@@ -175,3 +175,24 @@ TEST_F(Timelines, AutoPlayLayerShowsTheLayerAndRunsItsAutoPlay) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Timelines, ASharedNameRunsInTheFirstManagerUntilTheOtherStartsIt) {
+    TestScreen* screen = openScreen("same_music.ccbi");
+    engine::Node* a = screen->loadNode("twin_a.ccbi");
+    engine::Node* b = screen->loadNode("twin_b.ccbi");
+    screen->getView()->addChild(a);
+    screen->getView()->addChild(b);
+    screen->runAnimation("idle");
+    EXPECT_EQ(screen->getLayerForAnimation("idle"), a);
+    EXPECT_EQ(screen->getAnimationsRunningOnLayerAsString(a), "idle");
+    frames(20, 0.02f);
+    // The other file starts its own idle by itself: the cache follows.
+    screen->getAnimationManager("twin_b")->runAnimations("idle");
+    EXPECT_EQ(screen->getLayerForAnimation("idle"), b);
+    EXPECT_TRUE(screen->isAnyAnimationRunningOnLayer(b));
+    EXPECT_FALSE(screen->isAnyAnimationRunningOnLayer(a));
+}
+
+} // namespace
