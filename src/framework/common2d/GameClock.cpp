@@ -1,0 +1,312 @@
+#include "framework/common2d/GameClock.h"
+
+#include "core/log/qvLog.h"
+
+#include <engine/Director.h>
+#include <engine/Scheduler.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace Qv2dCommon {
+
+namespace {
+
+const char* const kTickTimer = "gameClock.tick";
+const char* const kEventTimer = "gameClock.event";
+const char* const kSpeedTimer = "gameClock.speedReset";
+
+// low when the range is empty, else in [low, high).
+int randomInt(int low, int high) {
+    if (high <= low) return low;
+    return low + static_cast<int>(lrand48() % (high - low));
+}
+
+float randomFloat(float low, float high) {
+    if (high - low == 0) return low;
+    return low + static_cast<float>(static_cast<double>(lrand48()) / (2147483648.0 / static_cast<double>(high - low)));
+}
+
+engine::Scheduler* scheduler() { return engine::Director::instance().getScheduler(); }
+
+} // namespace
+
+const char* const GameClock::kEndTimeEvent = "gameClockEndTimeEvent";
+
+GameClock* GameClock::create(GameClockModel* model) {
+    auto* clock = new GameClock();
+    if (!clock->init(model)) {
+        clock->release();
+        return nullptr;
+    }
+    clock->autorelease();
+    return clock;
+}
+
+GameClock::GameClock() { qvLog(QvLogLevel::Debug, "QV", "GameClock constructor"); }
+
+GameClock::~GameClock() {
+    scheduler()->forgetTarget(this);
+    engine::safeRelease(m_model);
+    qvLog(QvLogLevel::Debug, "QV", "GameClock destructor");
+}
+
+bool GameClock::init(GameClockModel* model) {
+    if (model == nullptr) return false;
+    setModel(model);
+    m_secondsRemaining = model->getGameTime();
+    m_timeCovered = static_cast<float>(model->getGameTime()) - model->getEndQuietTime();
+    addEvents(m_timeCovered, 1.0f, false);
+    return true;
+}
+
+void GameClock::setModel(GameClockModel* model) { engine::assignRetained(m_model, model); }
+
+double GameClock::now() const { return engine::Director::instance().getTotalTime(); }
+
+// Planning ---------------------------------------------------------------------------------
+
+void GameClock::addEvents(float window, float ratio, bool onlyExtra) {
+    if (m_model == nullptr) return;
+    const auto& gameEvents = m_model->getGameEvents();
+
+    // Which events, how often, in random order.
+    std::vector<std::string> order;
+    for (const auto& [name, info] : gameEvents) {
+        if (onlyExtra && !info.addInExtraTime) continue;
+        const int count = info.minNumberOfTimes == -1 ? info.maxNumberOfTimes
+                                                      : randomInt(info.minNumberOfTimes, info.maxNumberOfTimes);
+        const int repeats = static_cast<int>(std::ceil(static_cast<float>(count) * ratio));
+        for (int i = 0; i < repeats; ++i) order.push_back(name);
+    }
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        std::swap(order[k], order[static_cast<std::size_t>(lrand48() % static_cast<long>(k + 1))]);
+    }
+
+    // One weight per event.
+    std::vector<float> gaps;
+    float weights = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const float weight = static_cast<float>(randomInt(1000, 1000 + 10 * m_model->getEventsVariance()));
+        gaps.push_back(weight);
+        weights += weight;
+    }
+
+    // Activity and quiet periods filling the window.
+    std::vector<ActivityTime> periods;
+    float used = 0;
+    if (m_hasCarriedOver) {
+        periods.push_back(m_carriedOver);
+        used += m_carriedOver.activityLength + m_carriedOver.quietLength;
+        m_hasCarriedOver = false;
+    }
+    if (!gameEvents.empty()) {
+        while (window > used) {
+            const float activity =
+                std::max(0.0f, randomFloat(m_model->getMinActivityLength(), m_model->getMaxActivityLength()));
+            const float quiet = std::max(0.0f, randomFloat(m_model->getMinQuietLength(), m_model->getMaxQuietLength()));
+            if (activity + quiet <= 0) {
+                // Periods of no length would never fill the window: the rest
+                // of it is one activity period.
+                periods.push_back({window - used, 0});
+                used = window;
+                break;
+            }
+            periods.push_back({activity, quiet});
+            used += activity + quiet;
+        }
+    }
+    if (!periods.empty() && used > window) {
+        ActivityTime& last = periods.back();
+        const float excess = used - window;
+        const float quietCut = std::min(last.quietLength, excess);
+        const float activityCut = std::min(last.activityLength, excess - quietCut);
+        last.quietLength -= quietCut;
+        last.activityLength -= activityCut;
+        m_carriedOver = {activityCut, quietCut};
+        m_hasCarriedOver = true;
+    }
+    float activityTotal = 0;
+    for (const ActivityTime& period : periods) activityTotal += period.activityLength;
+
+    // The gaps share the activity time and step over the quiet periods.
+    for (float& gap : gaps) gap = weights > 0 ? gap / weights * activityTotal : 0;
+    std::size_t period = 0;
+    float sum = 0;
+    for (float& gap : gaps) {
+        sum += gap;
+        while (period < periods.size() && sum > periods[period].activityLength) {
+            gap += periods[period].quietLength;
+            sum -= periods[period].activityLength;
+            ++period;
+        }
+    }
+
+    float planned = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        m_events.push_back({order[i], gaps[i]});
+        planned += gaps[i];
+    }
+    m_totalPlanned += window;
+    m_events.push_back({kEndTimeEvent, std::max(0.0f, window - planned)});
+}
+
+void GameClock::addEventsTime(float seconds) {
+    if (seconds <= 0) return;
+    m_timeCovered += seconds;
+    if (m_timeCovered <= m_totalPlanned) return;
+    const bool wasEmpty = m_events.empty();
+    if (wasEmpty) m_hasCarriedOver = false;
+    const int gameTime = m_model != nullptr ? m_model->getGameTime() : 0;
+    addEvents(seconds, gameTime > 0 ? seconds / static_cast<float>(gameTime) : 1.0f, true);
+    if (wasEmpty) scheduleNextEvent();
+}
+
+// Events -------------------------------------------------------------------------------------
+
+void GameClock::scheduleNextEvent() {
+    m_eventArmedAt = now();
+    if (m_state != running || m_events.empty()) return;
+    m_eventArmed = true;
+    scheduler()->scheduleOnce(
+        this, kEventTimer, [this](float) { createEvent(); }, m_events.front().delay / m_speed);
+}
+
+void GameClock::createEvent() {
+    m_eventArmed = false;
+    if (m_events.empty()) {
+        qvLog(QvLogLevel::Error, "QV", "Trying to create event but the events queue is empty");
+        return;
+    }
+    const EventDetails event = m_events.front();
+    m_events.pop_front();
+    if (m_model != nullptr && getSecondsRemaining() > m_model->getEndQuietTime()) {
+        m_eventTimes[event.name] = getSecondsElapsedFromStart();
+        const std::vector<GameClockObserver*> observers = m_observers;
+        for (GameClockObserver* observer : observers) observer->notifyEvent(event.name);
+    }
+    scheduleNextEvent();
+}
+
+void GameClock::pauseEvents() {
+    if (!m_eventArmed) return;
+    m_eventArmed = false;
+    if (!m_events.empty()) {
+        float& delay = m_events.front().delay;
+        delay = std::max(0.0f, delay - static_cast<float>(now() - m_eventArmedAt) * m_speed);
+    }
+    scheduler()->unschedule(this, kEventTimer);
+}
+
+// Seconds --------------------------------------------------------------------------------------
+
+void GameClock::start() {
+    if (m_state != idle || m_over) return;
+    m_state = running;
+    m_lastMark = now();
+    if (m_secondsRemaining > 0)
+        scheduler()->scheduleOnce(
+            this, kTickTimer, [this](float) { tick(); }, 0);
+    scheduleNextEvent();
+}
+
+void GameClock::tick() {
+    m_secondsRemaining -= 1;
+    m_wholeSecondsElapsed = std::floor(m_wholeSecondsElapsed + 1);
+    m_lastMark = now();
+    if (m_secondsRemaining < 0) {
+        m_restOfSecond = 0;
+        m_over = true;
+        stop();
+        const std::vector<GameClockObserver*> observers = m_observers;
+        for (GameClockObserver* observer : observers) observer->notiftyTimeIsOver();
+        return;
+    }
+    m_restOfSecond = 1;
+    const std::vector<GameClockObserver*> observers = m_observers;
+    for (GameClockObserver* observer : observers) observer->notifyTimeIsChanged(m_secondsRemaining);
+    scheduler()->scheduleOnce(
+        this, kTickTimer, [this](float) { tick(); }, 1.0f);
+}
+
+void GameClock::pause() {
+    if (m_state != running || m_over) return;
+    scheduler()->pauseTarget(this);
+    pauseEvents();
+    m_state = paused;
+    const float part = std::clamp(static_cast<float>(now() - m_lastMark), 0.0f, m_restOfSecond);
+    m_wholeSecondsElapsed += part;
+    m_restOfSecond = std::clamp(m_restOfSecond - part, 0.0f, 1.0f);
+    scheduler()->unschedule(this, kTickTimer);
+}
+
+void GameClock::resume() {
+    if (m_state != paused || m_over) return;
+    m_state = running;
+    scheduler()->resumeTarget(this);
+    m_lastMark = now();
+    scheduleNextEvent();
+    if (m_secondsRemaining >= 0)
+        scheduler()->scheduleOnce(
+            this, kTickTimer, [this](float) { tick(); }, m_restOfSecond);
+}
+
+void GameClock::stop() {
+    scheduler()->unscheduleAllForTarget(this);
+    m_eventArmed = false;
+}
+
+float GameClock::getSecondsRemaining() const {
+    const float since = m_state == running && !m_over ? static_cast<float>(now() - m_lastMark) : 0.0f;
+    return static_cast<float>(m_secondsRemaining) + m_restOfSecond - since;
+}
+
+float GameClock::getSecondsElapsedFromStart() const {
+    const float since = m_state == running && !m_over ? static_cast<float>(now() - m_lastMark) : 0.0f;
+    return m_wholeSecondsElapsed + since;
+}
+
+float GameClock::getElapsedTimeFromEvent(const std::string& name) const {
+    auto found = m_eventTimes.find(name);
+    return found == m_eventTimes.end() ? -1.0f : found->second;
+}
+
+// Observers and changes ------------------------------------------------------------------------
+
+void GameClock::registerObserver(GameClockObserver* observer) {
+    if (observer != nullptr) m_observers.push_back(observer);
+}
+
+void GameClock::unregisterObserver(GameClockObserver* observer) {
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+}
+
+void GameClock::addTime(int seconds) {
+    m_secondsRemaining += seconds;
+    addEventsTime(static_cast<float>(seconds));
+}
+
+void GameClock::setSpeed(float factor, float duration) {
+    if (!(factor > 0)) {
+        qvLog(QvLogLevel::Error, "QV", "GameClock::setSpeed: factor %f is not above 0", static_cast<double>(factor));
+        return;
+    }
+    scheduler()->unschedule(this, kSpeedTimer);
+    pauseEvents();
+    m_speed = factor;
+    scheduleNextEvent();
+    // Faster events use up the plan sooner; slower ones need nothing more.
+    if (factor > 1 && duration > 0) addEventsTime(duration * (factor - 1));
+    scheduler()->scheduleOnce(
+        this, kSpeedTimer,
+        [this](float) {
+            pauseEvents();
+            m_speed = 1.0f;
+            scheduleNextEvent();
+        },
+        std::max(0.0f, duration));
+}
+
+} // namespace Qv2dCommon
