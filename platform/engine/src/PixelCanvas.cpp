@@ -193,13 +193,21 @@ void PixelCanvas::clear(const Color4B& color) {
     const std::uint8_t c[4] = {color.r, color.g, color.b, color.a};
     const bool write[4] = {m_mask.r, m_mask.g, m_mask.b, m_mask.a};
     if (write[0] && write[1] && write[2] && write[3]) {
-        // Every channel written: each clipped row is the colour repeated,
-        // copied in doubling runs from its first pixel.
-        const std::size_t run = std::size_t(std::max(0, m_clip.x1 - m_clip.x0)) * 4;
-        for (int y = m_clip.y0; y < m_clip.y1 && run > 0; ++y) {
-            std::uint8_t* row = &m_pixels[(std::size_t(y) * m_width + m_clip.x0) * 4];
-            std::memcpy(row, c, 4);
-            for (std::size_t done = 4; done < run; done *= 2) std::memcpy(row + done, row, std::min(done, run - done));
+        // Every channel written: the clipped area is the colour repeated,
+        // made in doubling runs from its first pixel. Rows that span the
+        // canvas follow each other and make one run.
+        const PixelRect& r = m_clip;
+        if (r.x1 <= r.x0 || r.y1 <= r.y0) return;
+        auto repeat = [&c](std::uint8_t* at, std::size_t bytes) {
+            std::memcpy(at, c, 4);
+            for (std::size_t done = 4; done < bytes; done *= 2)
+                std::memcpy(at + done, at, std::min(done, bytes - done));
+        };
+        const std::size_t rowBytes = std::size_t(r.x1 - r.x0) * 4;
+        if (r.x0 == 0 && r.x1 == m_width) {
+            repeat(&m_pixels[std::size_t(r.y0) * rowBytes], rowBytes * std::size_t(r.y1 - r.y0));
+        } else {
+            for (int y = r.y0; y < r.y1; ++y) repeat(&m_pixels[(std::size_t(y) * m_width + r.x0) * 4], rowBytes);
         }
         return;
     }

@@ -14,17 +14,24 @@
 namespace engine {
 namespace {
 
-// Sets the alpha byte of each RGBA pixel of a row to 255, four bytes at a
-// time (which the compiler turns into vector code).
-void makeOpaque(std::uint8_t* row, std::size_t bytes) {
-    const std::uint8_t opaqueBytes[4] = {0, 0, 0, 255};
-    std::uint32_t opaque;
-    std::memcpy(&opaque, opaqueBytes, 4);
-    for (std::size_t i = 0; i < bytes; i += 4) {
-        std::uint32_t pixel;
-        std::memcpy(&pixel, row + i, 4);
-        pixel |= opaque;
-        std::memcpy(row + i, &pixel, 4);
+// Copies a row of RGBA pixels with every alpha byte set to 255, two pixels
+// at a time.
+void copyOpaque(std::uint8_t* to, const std::uint8_t* from, std::size_t bytes) {
+    const std::uint8_t opaqueBytes[8] = {0, 0, 0, 255, 0, 0, 0, 255};
+    std::uint64_t opaque;
+    std::memcpy(&opaque, opaqueBytes, 8);
+    std::size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        std::uint64_t pixels;
+        std::memcpy(&pixels, from + i, 8);
+        pixels |= opaque;
+        std::memcpy(to + i, &pixels, 8);
+    }
+    for (; i < bytes; i += 4) { // an odd pixel at the end
+        to[i] = from[i];
+        to[i + 1] = from[i + 1];
+        to[i + 2] = from[i + 2];
+        to[i + 3] = 255;
     }
 }
 
@@ -53,11 +60,12 @@ Image* captureScreen() {
     for (int top = 0, bottom = canvas.height() - 1; top <= bottom; ++top, --bottom) {
         std::uint8_t* a = &pixels[std::size_t(top) * stride];
         std::uint8_t* b = &pixels[std::size_t(bottom) * stride];
-        makeOpaque(a, stride);
-        if (a == b) break;
-        makeOpaque(b, stride);
-        std::memcpy(spare.data(), a, stride);
-        std::memcpy(a, b, stride);
+        if (a == b) {
+            copyOpaque(a, a, stride);
+            break;
+        }
+        copyOpaque(spare.data(), a, stride);
+        copyOpaque(a, b, stride);
         std::memcpy(b, spare.data(), stride);
     }
     return Image::createWithRawData(std::move(pixels), canvas.width(), canvas.height(), false);
