@@ -58,7 +58,7 @@ unsigned factor(unsigned f, const std::uint8_t* src, const std::uint8_t* dst, in
     }
 }
 
-void sampleNearest(const Texture& t, float x, float y, std::uint8_t out[4]) {
+inline void sampleNearest(const Texture& t, float x, float y, std::uint8_t out[4]) {
     const int w = t.getPixelsWide(), h = t.getPixelsHigh();
     const int ix = std::clamp(floorIndex(x), 0, w - 1);
     const int iy = std::clamp(floorIndex(y), 0, h - 1);
@@ -66,7 +66,7 @@ void sampleNearest(const Texture& t, float x, float y, std::uint8_t out[4]) {
     std::copy(p, p + 4, out);
 }
 
-void sampleSmooth(const Texture& t, float x, float y, std::uint8_t out[4]) {
+inline void sampleSmooth(const Texture& t, float x, float y, std::uint8_t out[4]) {
     const int w = t.getPixelsWide(), h = t.getPixelsHigh();
     // Beyond one texel outside, every sample clamps to the edge anyway.
     const float sx = heldWithin(x - 0.5f, -1, float(w)), sy = heldWithin(y - 0.5f, -1, float(h));
@@ -100,18 +100,21 @@ void sampleSmooth(const Texture& t, float x, float y, std::uint8_t out[4]) {
     }
 }
 
+// The formula of blendOnto for the alpha rule with every channel written.
+inline void alphaOnto(std::uint8_t* dst, const std::uint8_t src[4]) {
+    const unsigned a = src[3];
+    if (a == 0) return;
+    if (a == 255) {
+        std::copy(src, src + 4, dst);
+        return;
+    }
+    for (int c = 0; c < 4; ++c) dst[c] = std::uint8_t(std::min(255u, (src[c] * a + dst[c] * (255u - a) + 127) / 255));
+}
+
 void blendOnto(std::uint8_t* dst, const std::uint8_t src[4], const BlendFunc& blend, const ColorMask& mask) {
     // Shortcuts that give exactly what the formula gives.
     if (blend == kBlendAlpha && mask.r && mask.g && mask.b && mask.a) {
-        // The formula below for this rule, written out.
-        const unsigned a = src[3];
-        if (a == 0) return;
-        if (a == 255) {
-            std::copy(src, src + 4, dst);
-            return;
-        }
-        for (int c = 0; c < 4; ++c)
-            dst[c] = std::uint8_t(std::min(255u, (src[c] * a + dst[c] * (255u - a) + 127) / 255));
+        alphaOnto(dst, src);
         return;
     }
     if (blend == kBlendAlpha && src[3] == 0) return;
@@ -311,6 +314,23 @@ void PixelCanvas::drawTexturedQuad(const Texture& texture, const TexturedQuad& q
     const Quad& t = quad.texels;
     const float ux = t.br.x - t.bl.x, uy = t.br.y - t.bl.y;
     const float vx = t.tl.x - t.bl.x, vy = t.tl.y - t.bl.y;
+    if (quad.color == Color4B{255, 255, 255, 255} && quad.blend == kBlendAlpha && m_mask.r && m_mask.g && m_mask.b &&
+        m_mask.a) {
+        // The common sprite (no tint, the alpha rule, every channel
+        // written): what shadeTexel does, with its choices made once for the
+        // quad rather than for each pixel.
+        const bool nearest = texture.getFilter() == TextureFilter::Nearest;
+        fill(quad.corners, [&](float u, float v, std::uint8_t* dst) {
+            std::uint8_t texel[4];
+            const float sx = t.bl.x + u * ux + v * vx, sy = t.bl.y + u * uy + v * vy;
+            if (nearest)
+                sampleNearest(texture, sx, sy, texel);
+            else
+                sampleSmooth(texture, sx, sy, texel);
+            alphaOnto(dst, texel);
+        });
+        return;
+    }
     fill(quad.corners, [&](float u, float v, std::uint8_t* dst) {
         shadeTexelOnto(texture, t.bl.x + u * ux + v * vx, t.bl.y + u * uy + v * vy, quad.color, quad.blend, m_mask,
                        dst);
