@@ -10,6 +10,7 @@
 #include <engine/GeometryText.h>
 #include <engine/String.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,6 +46,12 @@ bool isDegenerate(const std::vector<b2Vec2>& vertices) {
     for (std::size_t i = 1; i + 1 < distinct.size(); ++i)
         area += b2Cross(distinct[i] - distinct[0], distinct[i + 1] - distinct[0]);
     return std::fabs(area) < 4 * weld * weld;
+}
+
+// A channel of the file, cut to a whole number within 0 to 255.
+std::uint8_t byteOf(float value) {
+    if (!(value > 0)) return 0;
+    return static_cast<std::uint8_t>(std::min(value, 255.0f));
 }
 
 float contentScale() { return engine::Director::instance().getContentScaleFactor(); }
@@ -98,9 +105,8 @@ bool PhysicalSprite::initWithSpriteFrameNameAndFile(const std::string& frameName
     if (entry->hasKey("tag")) setTag(intOf(entry, "tag"));
     if (const engine::String* tint = text(entry, "tint")) {
         const engine::Rect colour = engine::rectFromString(tint->text());
-        setColor(engine::Color3B{static_cast<std::uint8_t>(colour.origin.x), static_cast<std::uint8_t>(colour.origin.y),
-                                 static_cast<std::uint8_t>(colour.size.width)});
-        setOpacity(static_cast<std::uint8_t>(colour.size.height));
+        setColor(engine::Color3B{byteOf(colour.origin.x), byteOf(colour.origin.y), byteOf(colour.size.width)});
+        setOpacity(byteOf(colour.size.height));
     }
     if (auto* body = dynamic_cast<engine::Dictionary*>(entry->objectForKey("body"))) {
         engine::assignRetained(m_bodyDescription, body);

@@ -15,7 +15,7 @@ protected:
         FrameworkTest::SetUp();
         engine::Texture* texture = engine::TextureCache::instance().addImage("icon.png");
         ASSERT_NE(texture, nullptr);
-        for (const char* name : {"triangle.png", "sleepy.png", "ghost.png", "loose.png"}) {
+        for (const char* name : {"triangle.png", "sleepy.png", "ghost.png", "loose.png", "bright.png"}) {
             engine::SpriteFrameCache::instance().addSpriteFrame(
                 engine::SpriteFrame::create(texture, engine::Rect{0, 0, 4, 4}), name);
         }
@@ -113,6 +113,11 @@ TEST_F(PhysicalSpriteTest, DefaultsAndSpritesWithoutABody) {
     EXPECT_EQ(ghost->getBody(), nullptr);
     ghost->setPosition(engine::Point{5, 6});
     EXPECT_EQ(ghost->nodeToParentTransform().tx, ghost->engine::Sprite::nodeToParentTransform().tx);
+
+    PhysicalSprite* bright = make("bright.png"); // tint channels cut into 0 to 255
+    ASSERT_NE(bright, nullptr);
+    EXPECT_EQ(bright->getColor(), (engine::Color3B{255, 0, 30}));
+    EXPECT_EQ(bright->getOpacity(), 255);
 
     PhysicalSprite* loose = make("loose.png"); // no entry: a plain sprite
     ASSERT_NE(loose, nullptr);
