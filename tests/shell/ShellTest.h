@@ -1,11 +1,15 @@
 // Fixture of the shell's tests: the exports are called the way the app calls
 // them, from Java threads, and the GL thread is this test's thread, which
 // steps frames. Every test starts with a fresh engine, an empty GL-thread
-// queue whose drain is registered, logging on, and the shell's services reset.
+// queue whose drain is registered, logging on, and the launch's seams answered
+// by their recording stand-ins. After each, the library is reset here (not
+// only by the harness) so its hooks run before the engine's reset and before
+// the check for a pending Java exception.
 #pragma once
 
 #include "JvmHarness.h"
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 #include "nqs/jni/JniHelper.h"
 #include "nqs/threading/GlThreadQueue.h"
 
@@ -17,7 +21,7 @@
 #include <string>
 #include <vector>
 
-void resetShellForTests(); // ShellTestReset.cpp
+void useLaunchStandInsForTests(); // ShellTestReset.cpp
 
 class ShellTest : public testing::Test {
 protected:
@@ -27,12 +31,10 @@ protected:
         engine::resetEngineForTests();
         NQS::GlThreadQueue::instance().resetForTests();
         NQS::GlThreadQueue::instance().scheduleDrain();
-        resetShellForTests();
+        useLaunchStandInsForTests();
     }
     void TearDown() override {
-        NQS::GlThreadQueue::instance().resetForTests();
-        resetShellForTests();
-        NQS::jni::resetForTests();
+        NQS::resetLibraryForTests();
         engine::resetEngineForTests();
         qvLogEnable(m_logWasEnabled);
         EXPECT_FALSE(javatest::env()->ExceptionCheck()) << "a Java exception was left pending";

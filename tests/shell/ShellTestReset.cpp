@@ -1,6 +1,7 @@
 #include "shell/ShellTest.h"
 
-#include "shell/app/GameApplication.h"
+#include "shell/app/LaunchSeams.h"
 
-// What the library's one reset (resetLibraryForTests) does not cover yet.
-void resetShellForTests() { GameApplication::resetForTests(); }
+// The shell's tests read the launch's record of what it asked the services;
+// a test that wants a real service plugs it in after this.
+void useLaunchStandInsForTests() { qvServices::LaunchSeams::useStandInsForTests(); }

@@ -31,6 +31,9 @@ public:
     // The book's current scene: never written here, so the empty string, never null.
     virtual const char* getBookCurrentScene() { return m_bookCurrentScene; }
 
+    // Back to no transition and no book scene. Tests.
+    void resetForTests();
+
 protected:
     std::atomic<bool> m_inTransition{false};
     char m_bookCurrentScene[64] = {};

@@ -1,11 +1,15 @@
 #include "shell/app/EngineSurface.h"
 
+#include "core/testing/ResetForTests.h"
+
 #include <engine/GLView.h>
 
 namespace qvServices {
 namespace {
 engine::GLView* g_view = nullptr; // retained
-}
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::shell, "qvServices::EngineSurface",
+                                        [] { EngineSurface::resetForTests(); });
+} // namespace
 
 engine::GLView* EngineSurface::view() {
     if (!g_view) {

@@ -1,6 +1,7 @@
 #include "shell/app/GameApplication.h"
 
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 #include "core/time/TimeSource.h"
 #include "model/GameCharacter.h"
 #include "nqs/gamedata/GameDataManager.h"
@@ -46,6 +47,11 @@ engine::Scheduler* scheduler() { return engine::Director::instance().getSchedule
 // The sound adapter of layout files; created with the first launch and kept
 // for the process.
 CcbAudioEngine* g_audioEngine = nullptr;
+
+// Runs before the services' own hooks of this layer (upper-case names sort
+// first), so the delegate lets go of their seams while they still exist.
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::shell, "GameApplication",
+                                        [] { GameApplication::resetForTests(); });
 
 } // namespace
 
@@ -268,8 +274,5 @@ void GameApplication::sendStartupFlurryEvent() {
 
 void GameApplication::resetForTests() {
     delete sharedApplication();
-    qvServices::LaunchSeams::resetForTests();
-    qvServices::UpdateMgr::resetForTests();
-    qvServices::EngineSurface::resetForTests();
     engine::CCBDynamicProperties::m_audioEngine = nullptr;
 }

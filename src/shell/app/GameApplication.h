@@ -76,8 +76,9 @@ public:
     qvServices::BookshelfSeam* bookshelf() const { return m_bookshelf.get(); }
     qvServices::AppContextSeam* appContextObserver() const { return m_appContext.get(); }
 
-    // Ends the delegate (with its schedules) and forgets the launch's
-    // process-wide state, so a test can launch again. Tests.
+    // Ends the delegate (with its schedules) and takes the layout files'
+    // sound adapter back, so a test can launch again; the launch's seams,
+    // the update manager and the surface have hooks of their own. Tests.
     static void resetForTests();
 
 private:

@@ -1,5 +1,7 @@
 #include "shell/app/LaunchSeams.h"
 
+#include "core/testing/ResetForTests.h"
+
 #include <engine/Color.h>
 #include <engine/ColorLayer.h>
 #include <engine/Director.h>
@@ -70,6 +72,16 @@ void installStandIns(LaunchSeams& seams) {
     seams.createCover = standInCover;
 }
 
+// The seams as the library's load left them. Taken at the first reset: the
+// test harness resets before any test, after every static registrar ran.
+const LaunchSeams& seamsAtLoad() {
+    static const LaunchSeams* atLoad = new LaunchSeams(LaunchSeams::instance());
+    return *atLoad;
+}
+
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::shell, "qvServices::LaunchSeams",
+                                        [] { LaunchSeams::resetForTests(); });
+
 } // namespace
 
 LaunchSeams::LaunchSeams() { installStandIns(*this); }
@@ -85,8 +97,10 @@ std::vector<std::string>& LaunchSeams::calls() {
 }
 
 void LaunchSeams::resetForTests() {
-    installStandIns(instance());
+    instance() = seamsAtLoad();
     calls().clear();
 }
+
+void LaunchSeams::useStandInsForTests() { installStandIns(instance()); }
 
 } // namespace qvServices

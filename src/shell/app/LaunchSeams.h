@@ -17,6 +17,14 @@
 // record (calls()), "popups.onBackFromBackground" and the like, and the
 // stand-in cover is a plain layer named "Cover" that shows its name.
 //
+// Tests: the real services install their factories when the library loads,
+// so that is the seams' state at the start of the process, and the library's
+// test reset (LaunchSeams::resetForTests, a ResetForTestsHook) puts back
+// exactly that: never the stand-ins, or every later test would quietly
+// launch without the real services. A test that wants the stand-ins' record
+// asks for them (useStandInsForTests) and gets the real services back at
+// the next reset.
+//
 // GL thread.
 #pragma once
 
@@ -98,8 +106,11 @@ struct LaunchSeams {
     // "popups.init", "cover.shown"...).
     static std::vector<std::string>& calls();
 
-    // The stand-ins' factories back in place and the record emptied. Tests.
+    // The factories as they stood once the library had loaded (the real
+    // services' included) and the record emptied. Tests.
     static void resetForTests();
+    // Every factory answered by its recording stand-in. Tests.
+    static void useStandInsForTests();
 
     LaunchSeams();
 };

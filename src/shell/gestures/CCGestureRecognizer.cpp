@@ -1,12 +1,16 @@
 #include "shell/gestures/CCGestureRecognizer.h"
 
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 
 namespace qvServices {
 
 namespace {
 
 CCGestureRecognizer* g_instance = nullptr;
+
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::shell, "qvServices::CCGestureRecognizer",
+                                        [] { CCGestureRecognizer::resetForTests(); });
 
 bool holds(unsigned long field, long id) { return static_cast<long>(field) == id; }
 

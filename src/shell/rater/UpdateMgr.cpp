@@ -1,5 +1,6 @@
 #include "shell/rater/UpdateMgr.h"
 
+#include "core/testing/ResetForTests.h"
 #include "core/time/TimeSource.h"
 #include "nqs/notification/NotificationCenter.h"
 #include "nqs/services/ConfigurationService.h"
@@ -19,6 +20,8 @@ namespace {
 
 const char* const kTimerKey = "UpdateMgr.updateAppRaterStatus";
 UpdateMgr* g_manager = nullptr;
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::shell, "qvServices::UpdateMgr",
+                                        [] { UpdateMgr::resetForTests(); });
 
 } // namespace
 
@@ -69,6 +72,7 @@ void UpdateMgr::configurationUpdateDone() {
 void UpdateMgr::resetForTests() {
     delete g_manager;
     g_manager = nullptr;
+    AppState::instance()->value = AppState().value;
 }
 
 AppState* AppState::instance() {

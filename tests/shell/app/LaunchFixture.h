@@ -10,7 +10,9 @@
 #include "core/time/TimeSource.h"
 #include "nqs/gamedata/GameDataManager.h"
 #include "shell/app/GameApplication.h"
+#include "shell/app/EngineSurface.h"
 #include "shell/app/LaunchSeams.h"
+#include "shell/rater/UpdateMgr.h"
 
 #include <engine/FileUtils.h>
 #include <engine/Image.h>
@@ -28,7 +30,6 @@ class LaunchFixture : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        GameApplication::resetForTests();
         engine::Director::instance().setOpenGLView(nullptr);
         qvzorb::TimeSource::set(1780315200); // 2026-06-01 12:00:00 UTC
         m_assets = std::filesystem::temp_directory_path() / ("pet-launch-assets-" + std::to_string(::getpid()));
@@ -45,10 +46,15 @@ protected:
         ShellTest::TearDown();
     }
 
-    // A new process: engine, queue and delegate afresh, the director
+    // A new process: engine, queue, delegate, update manager and surface
+    // afresh, the launch's stand-ins with an empty record, the director
     // without a view (the Java side's state stays). For tables of launches.
     void newProcess() {
         GameApplication::resetForTests();
+        qvServices::LaunchSeams::resetForTests();
+        qvServices::LaunchSeams::useStandInsForTests();
+        qvServices::UpdateMgr::resetForTests();
+        qvServices::EngineSurface::resetForTests();
         engine::resetEngineForTests();
         NQS::GlThreadQueue::instance().resetForTests();
         NQS::GlThreadQueue::instance().scheduleDrain();

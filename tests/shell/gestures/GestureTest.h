@@ -15,12 +15,7 @@ class GestureTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        qvServices::CCGestureRecognizer::resetForTests();
         javatest::clearCalls();
-    }
-    void TearDown() override {
-        qvServices::CCGestureRecognizer::resetForTests();
-        ShellTest::TearDown();
     }
 
     static constexpr const char* kActivity = "org/engine2d/lib/EngineActivity";
