@@ -1,6 +1,8 @@
 #include "shell/popups/PopupSeams.h"
 
 #include "core/testing/ResetForTests.h"
+#include "shell/rater/MuteAlertWrapper.h"
+#include "shell/services/AppLauncher.h"
 
 namespace qvServices {
 namespace {
@@ -9,6 +11,14 @@ void record(const std::string& call) { PopupSeams::calls().push_back(call); }
 
 std::function<void()> recorder(const char* call) {
     return [call] { record(call); };
+}
+
+void installServices(PopupSeams& seams) {
+    seams.showMuteHelp = [] { MuteAlertWrapper::showMuteHelp(); };
+    seams.isLocalApp = [](const std::string& url) { return AppLauncher::isLocalApp(url); };
+    seams.openApp = [](const std::string& first, const std::string& link, const std::string& appId) {
+        AppLauncher::OpenApp(first, link, appId);
+    };
 }
 
 void installStandIns(PopupSeams& seams) {
@@ -27,12 +37,24 @@ void installStandIns(PopupSeams& seams) {
     };
 }
 
+// The hooks as the library's load left them (a service built later sets its
+// hook from a static registrar). Taken at the first reset: the test harness
+// resets before any test, after every static registrar ran.
+const PopupSeams& seamsAtLoad() {
+    static const PopupSeams* atLoad = new PopupSeams(PopupSeams::instance());
+    return *atLoad;
+}
+
 const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::shell, "qvServices::PopupSeams",
                                         [] { PopupSeams::resetForTests(); });
 
 } // namespace
 
-PopupSeams::PopupSeams() { installStandIns(*this); }
+// The back-key tracker keeps its stand-in until it is built.
+PopupSeams::PopupSeams() {
+    installStandIns(*this);
+    installServices(*this);
+}
 
 PopupSeams& PopupSeams::instance() {
     static PopupSeams* seams = new PopupSeams; // never destroyed, like the scheduler that calls it
@@ -45,8 +67,10 @@ std::vector<std::string>& PopupSeams::calls() {
 }
 
 void PopupSeams::resetForTests() {
-    installStandIns(instance());
+    instance() = seamsAtLoad();
     calls().clear();
 }
+
+void PopupSeams::useStandInsForTests() { installStandIns(instance()); }
 
 } // namespace qvServices

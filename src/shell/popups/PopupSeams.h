@@ -1,8 +1,10 @@
-// What the pop-up scheduler and the campaign reach of services that are not
-// built yet or live above this folder: the back-key tracker of the screens,
-// the mute help page and the app launcher. Each hook has
-// a recording stand-in (calls()) until the real service sets it, the same
-// way the launch's seams do (LaunchSeams.h).
+// What the pop-up scheduler and the campaign reach of other services: the
+// back-key tracker of the screens (not built yet: a recording stand-in until
+// it sets its hook), the mute help page (MuteAlertWrapper) and the app
+// launcher (AppLauncher). Like the launch's seams (LaunchSeams.h), the test
+// reset puts back the answers the process starts with, the real services
+// included; a test that wants every hook recorded (calls()) asks for the
+// stand-ins.
 //
 // GL thread.
 #pragma once
@@ -30,8 +32,12 @@ struct PopupSeams {
 
     // What the stand-ins were asked, oldest first ("backButton.popUpOn", "appLauncher.openApp(<link>,<app id>)"...).
     static std::vector<std::string>& calls();
-    // The stand-ins back in place and the record emptied. Tests.
+    // The hooks as they stood once the library had loaded (the real
+    // services' included) back in place and the record emptied. Tests.
     static void resetForTests();
+    // Every hook answered by its recording stand-in (app launcher: nothing
+    // installed). Tests.
+    static void useStandInsForTests();
 
     PopupSeams();
 };
@@ -42,7 +48,7 @@ namespace qvServices {
 
 // Makes the launch create the pop-up scheduler (PopupsMgr::instance()) in
 // place of its stand-in. Runs at library load; tests call it again after
-// LaunchSeams::resetForTests.
+// LaunchSeams::useStandInsForTests.
 void usePopupsMgrInLaunch();
 
 } // namespace qvServices

@@ -8,6 +8,10 @@
 
 #include <engine/Layer.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using qvServices::PopupsMgr;
@@ -73,6 +77,26 @@ TEST_F(PopupsInLaunch, ReloadVerdictsAskForTheReturnPopupAndStartNewSessions) {
         EXPECT_EQ(logged("PopupsMgr::showPopup place: sessionStart, sceneIndex: 0"), c.newSession);
         EXPECT_FALSE(mgr().isSessionStartPending());
     }
+}
+
+TEST_F(PopupsInLaunch, TheCampaignAsksTheAppLauncherWhetherItsAppIsInstalled) {
+    const std::pair<const char*, const char*> config[] = {
+        {"popUpAdsPriorities", "campaign"},
+        {"campaignImage", "promo/campaign.png"},
+        {"campaignLink", "https://store.example/app"},
+        {"campaignAppID", "app7"},
+        {"campaignOpenUrl", "promoted://"},
+    };
+    for (const auto& [key, value] : config) javatest::setState(std::string("ConfigurationService.") + key, value);
+    javatest::setState("AppLauncherService.installed", "promoted://");
+    launchAndStart();
+    NQS::S3ServiceWrapper::instance()->sendNotification("fileLoaded", "promotion.json");
+    frames(2, 0.01f);
+    const std::vector<javatest::JavaCall> asked = javatest::callsTo("AppLauncherService", "isLocalApp");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].args, std::vector<std::string>{"promoted://"});
+    EXPECT_FALSE(mgr().getCampaign()->isActive()); // installed: nothing to promote
+    EXPECT_TRUE(qvServices::PopupSeams::calls().empty());
 }
 
 } // namespace

@@ -26,6 +26,7 @@ protected:
 
     void SetUp() override {
         ShellTest::SetUp();
+        qvServices::PopupSeams::useStandInsForTests(); // the campaign's tests read their record
         qvzorb::TimeSource::set(kStart);
         m_root = std::filesystem::temp_directory_path() / ("pet-popups-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_root);
