@@ -1,6 +1,7 @@
 #include "framework/common2d/GameClock.h"
 
 #include "core/log/qvLog.h"
+#include "framework/helpers/NodeHelpers.h"
 
 #include <engine/Director.h>
 #include <engine/Scheduler.h>
@@ -17,17 +18,6 @@ namespace {
 const char* const kTickTimer = "gameClock.tick";
 const char* const kEventTimer = "gameClock.event";
 const char* const kSpeedTimer = "gameClock.speedReset";
-
-// low when the range is empty, else in [low, high).
-int randomInt(int low, int high) {
-    if (high <= low) return low;
-    return low + static_cast<int>(lrand48() % (high - low));
-}
-
-float randomFloat(float low, float high) {
-    if (high - low == 0) return low;
-    return low + static_cast<float>(static_cast<double>(lrand48()) / (2147483648.0 / static_cast<double>(high - low)));
-}
 
 engine::Scheduler* scheduler() { return engine::Director::instance().getScheduler(); }
 
@@ -77,7 +67,7 @@ void GameClock::addEvents(float window, float ratio, bool onlyExtra) {
     for (const auto& [name, info] : gameEvents) {
         if (onlyExtra && !info.addInExtraTime) continue;
         const int count = info.minNumberOfTimes == -1 ? info.maxNumberOfTimes
-                                                      : randomInt(info.minNumberOfTimes, info.maxNumberOfTimes);
+                                                      : getRandomInt(info.minNumberOfTimes, info.maxNumberOfTimes);
         const int repeats = static_cast<int>(std::ceil(static_cast<float>(count) * ratio));
         for (int i = 0; i < repeats; ++i) order.push_back(name);
     }
@@ -89,7 +79,7 @@ void GameClock::addEvents(float window, float ratio, bool onlyExtra) {
     std::vector<float> gaps;
     float weights = 0;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        const float weight = static_cast<float>(randomInt(1000, 1000 + 10 * m_model->getEventsVariance()));
+        const float weight = static_cast<float>(getRandomInt(1000, 1000 + 10 * m_model->getEventsVariance()));
         gaps.push_back(weight);
         weights += weight;
     }
@@ -105,8 +95,9 @@ void GameClock::addEvents(float window, float ratio, bool onlyExtra) {
     if (!gameEvents.empty()) {
         while (window > used) {
             const float activity =
-                std::max(0.0f, randomFloat(m_model->getMinActivityLength(), m_model->getMaxActivityLength()));
-            const float quiet = std::max(0.0f, randomFloat(m_model->getMinQuietLength(), m_model->getMaxQuietLength()));
+                std::max(0.0f, getRandomFloat(m_model->getMinActivityLength(), m_model->getMaxActivityLength()));
+            const float quiet =
+                std::max(0.0f, getRandomFloat(m_model->getMinQuietLength(), m_model->getMaxQuietLength()));
             if (activity + quiet <= 0) {
                 // Periods of no length would never fill the window: the rest
                 // of it is one activity period.
