@@ -7,6 +7,7 @@
 #include "framework/nodes/NQRubbableNode.h"
 #include "framework/view/NQLayerView.h"
 #include "framework/view/NQNode.h"
+#include "framework/widgets/NQProgressBar.h"
 
 namespace LayoutClasses {
 namespace {
@@ -64,9 +65,7 @@ std::vector<Entry> toolClasses() {
         if (list.empty()) list.push_back({"", hooks().toolClasses, true});
         return list;
     }
-    // The progress bar class joins this line when it is built; until then
-    // the name is kept in the list so the order is fixed.
-    return {{"NQProgressBar", Registration(), false}};
+    return {entry<NQProgressBar>()};
 }
 
 std::vector<Entry> allClasses() {

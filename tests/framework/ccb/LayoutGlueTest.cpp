@@ -121,7 +121,7 @@ TEST_F(LayoutGlue, TheReadersResolveTheFileAndCheckTheirOwner) {
 TEST_F(LayoutGlue, TheRegistrationListIsOneOrderedList) {
     EXPECT_EQ(LayoutClasses::registeredNames(),
               (std::vector<std::string>{"NQNode", "NQLayerView", "NQPressableNode", "NQPressableLayerColor",
-                                        "NQDynamicPositionNode", "NQRubbableNode"}));
+                                        "NQDynamicPositionNode", "NQRubbableNode", "NQProgressBar"}));
     std::vector<std::string> ran;
     LayoutClasses::setGiftNodeRegistration([&](engine::NodeLoaderLibrary*) { ran.push_back("gift"); });
     LayoutClasses::setToolClassRegistration([&](engine::NodeLoaderLibrary*) { ran.push_back("tools"); },
