@@ -162,6 +162,12 @@ PopupsMgr::PopupsMgr() : m_lastPopupTime(qvzorb::TimeSource::now()) {
     NQS::S3ServiceWrapper::instance()->registerObserver(this);
     m_timer = CPopupsMgrTimer::create();
     if (m_timer) m_timer->retain();
+    // The background entry pauses the engine itself and only the return to
+    // the foreground resumes it: from then on the pause is the lifecycle's,
+    // and an ad closing behind the home screen must not start the game.
+    m_backgroundEntry = NQS::NotificationCenter::m_sharedInstance.observe(
+        "applicationDidEnterBackground", this,
+        [this](const std::string&, const NQS::NotificationData&) { m_enginePausedHere = false; });
 }
 
 PopupsMgr::~PopupsMgr() {

@@ -18,6 +18,7 @@
 // posted to the GL thread.
 #pragma once
 
+#include "nqs/notification/NotificationCenter.h"
 #include "nqs/services/INotification.h"
 #include "shell/popups/CampaignManagerService.h"
 #include "shell/rater/AppRaterWrapper.h"
@@ -249,7 +250,7 @@ private:
     bool m_debugPopupAdsMode = false;
     bool m_bShowPopupOnSessionStart = false;
     bool m_campaignShown = false;    // the scheduler put the campaign on screen
-    bool m_enginePausedHere = false; // the scheduler paused the engine for an ad
+    bool m_enginePausedHere = false; // the scheduler paused the engine for an ad, and the app stayed in front since
     bool m_chartboostObserverSet = false;
     bool m_interstitialObserverSet = false;
 
@@ -287,6 +288,8 @@ private:
     CPopupsMgrTimer* m_timer = nullptr; // retained
 
     mutable std::recursive_mutex m_mutex;
+
+    NQS::NotificationRegistration m_backgroundEntry; // last: gone before the state its callback touches
 };
 
 } // namespace qvServices

@@ -3,6 +3,7 @@
 #include "shell/ads/AdGeneratorService.h"
 #include "shell/ads/ChartboostService.h"
 #include "shell/ads/IContentController.h"
+#include "shell/app/GameApplication.h"
 
 namespace {
 
@@ -264,6 +265,32 @@ TEST_F(PopupsMgrTest, AnInterstitialShownPausesTheGameAndItsCloseBringsEverythin
     EXPECT_TRUE(director.isPaused());
     EXPECT_TRUE(javatest::callsTo("AnalyticsService", "logEvent").empty());
     director.resume();
+}
+
+TEST_F(PopupsMgrTest, AnInterstitialClosedWhileTheAppIsInTheBackgroundLeavesTheEngineToTheForeground) {
+    new GameApplication(); // the real delegate's background and foreground steps; the fixture's reset deletes it
+    interstitialsAt("sessionStart");
+    makeReady();
+    interstitialArrives();
+    mgr().showPopup(1, 0);
+    ASSERT_EQ(interstitialsShown(), 1);
+    engine::Director& director = engine::Director::instance();
+    ASSERT_TRUE(director.isPaused());
+
+    GameApplication::sharedApplication()->applicationDidEnterBackground();
+    const int bannersBefore = bannerBack();
+    closeInterstitial();
+    EXPECT_TRUE(director.isPaused());
+    EXPECT_FALSE(director.isAnimating());
+    // The close is still counted and the chain goes on as usual.
+    EXPECT_EQ(count("AnalyticsService", "logEvent", "Interstitial Views"), 1);
+    EXPECT_EQ(count("AnalyticsService", "endTimedEvent", "Ad Interstitial View Time In Session"), 1);
+
+    GameApplication::sharedApplication()->applicationWillEnterForeground();
+    EXPECT_FALSE(director.isPaused());
+    EXPECT_TRUE(director.isAnimating());
+    frame(0.01f);
+    EXPECT_EQ(bannerBack(), bannersBefore + 1);
 }
 
 TEST_F(PopupsMgrTest, AnInterstitialNotReceivedPassesToTheNextEntry) {
