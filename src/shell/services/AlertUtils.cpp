@@ -3,27 +3,14 @@
 #include "nqs/jni/ServiceMethod.h"
 #include "nqs/services/CMService.h"
 #include "shell/jni/ShellExport.h"
+#include "shell/services/EmailComposerCalls.h"
 
 #include <engine/RenderTexture.h>
 
-namespace {
-
-const char* const kComposer = "com/brevlin/mobile/services/EmailComposerService";
-
-NQS::jni::MissingLines lines(const char* methodMissing) {
-    NQS::jni::MissingLines missing;
-    missing.classMissing = "ERROR EmailComposerServiceClass is null\n";
-    missing.objectMissing = "ERROR EmailComposerService is null\n";
-    missing.methodMissing = methodMissing;
-    return missing;
-}
-
-} // namespace
-
 void AlertUtils::saveToPhotoGallery(float x, float y, float width, float height, void*) {
     qvServices::JavaScreenPause pause;
-    NQS::jni::ServiceMethod call(kComposer, "saveToPhotoGallery", "(FFFF)V",
-                                 lines("ERROR saveToPhotoGallery method is null\n"));
+    NQS::jni::ServiceMethod call(qvServices::kEmailComposerClass, "saveToPhotoGallery", "(FFFF)V",
+                                 qvServices::emailComposerLines("ERROR saveToPhotoGallery method is null\n"));
     call.callVoid(static_cast<jfloat>(x), static_cast<jfloat>(y), static_cast<jfloat>(width),
                   static_cast<jfloat>(height));
 }
@@ -37,8 +24,8 @@ bool AlertUtils::saveToPhotoGallery(engine::RenderTexture* renderTexture, void*)
         qvLog(QvLogLevel::Error, "QV", "CQVCreateMaskedSpritePng::update - failed to save file %s  ", path.c_str());
         return false;
     }
-    NQS::jni::ServiceMethod call(kComposer, "saveToPhotoGallery", "(Ljava/lang/String;)V",
-                                 lines("ERROR saveToPhotoGallery method is null\n"));
+    NQS::jni::ServiceMethod call(qvServices::kEmailComposerClass, "saveToPhotoGallery", "(Ljava/lang/String;)V",
+                                 qvServices::emailComposerLines("ERROR saveToPhotoGallery method is null\n"));
     call.callVoid(call.string(path));
     return true;
 }
