@@ -12,11 +12,7 @@ namespace {
 const char* const kRater = "com/brevlin/mobile/services/AppRaterService";
 
 NQS::jni::MissingLines lines(const char* methodMissing) {
-    NQS::jni::MissingLines missing;
-    missing.classMissing = "ERROR AppRaterServiceClass is null\n";
-    missing.objectMissing = "ERROR AppRaterService is null\n";
-    missing.methodMissing = methodMissing;
-    return missing;
+    return {"ERROR AppRaterServiceClass is null\n", "ERROR AppRaterService is null\n", methodMissing};
 }
 
 } // namespace

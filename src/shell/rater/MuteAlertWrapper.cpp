@@ -14,11 +14,7 @@ namespace {
 const char* const kAudioManager = "com/brevlin/mobile/services/AudioManagerService";
 
 NQS::jni::MissingLines lines(const char* methodMissing) {
-    NQS::jni::MissingLines missing;
-    missing.classMissing = "ERROR AudioManagerServiceClass is null\n";
-    missing.objectMissing = "ERROR AudioManagerService is null\n";
-    missing.methodMissing = methodMissing;
-    return missing;
+    return {"ERROR AudioManagerServiceClass is null\n", "ERROR AudioManagerService is null\n", methodMissing};
 }
 
 } // namespace

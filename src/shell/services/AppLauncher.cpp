@@ -7,11 +7,7 @@ namespace {
 const char* const kLauncher = "com/brevlin/mobile/services/AppLauncherService";
 
 NQS::jni::MissingLines lines(const char* methodMissing) {
-    NQS::jni::MissingLines missing;
-    missing.classMissing = "ERROR AppLauncherServiceClass is null\n";
-    missing.objectMissing = "ERROR AppLauncherService is null\n";
-    missing.methodMissing = methodMissing;
-    return missing;
+    return {"ERROR AppLauncherServiceClass is null\n", "ERROR AppLauncherService is null\n", methodMissing};
 }
 
 } // namespace

@@ -9,11 +9,7 @@ namespace qvServices {
 inline constexpr const char* kEmailComposerClass = "com/brevlin/mobile/services/EmailComposerService";
 
 inline NQS::jni::MissingLines emailComposerLines(const char* methodMissing) {
-    NQS::jni::MissingLines missing;
-    missing.classMissing = "ERROR EmailComposerServiceClass is null\n";
-    missing.objectMissing = "ERROR EmailComposerService is null\n";
-    missing.methodMissing = methodMissing;
-    return missing;
+    return {"ERROR EmailComposerServiceClass is null\n", "ERROR EmailComposerService is null\n", methodMissing};
 }
 
 } // namespace qvServices

@@ -9,11 +9,7 @@ namespace {
 const char* const kRecorder = "com/brevlin/mobile/services/AudioRecorder";
 
 NQS::jni::MissingLines lines(const char* methodMissing) {
-    NQS::jni::MissingLines missing;
-    missing.classMissing = "ERROR AudioRecorderClass is null\n";
-    missing.objectMissing = "ERROR AudioRecorder is null\n";
-    missing.methodMissing = methodMissing;
-    return missing;
+    return {"ERROR AudioRecorderClass is null\n", "ERROR AudioRecorder is null\n", methodMissing};
 }
 
 SimpleRecordEngine*& shared() {
