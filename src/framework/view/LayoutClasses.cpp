@@ -5,6 +5,7 @@
 #include "framework/nodes/NQDynamicPositionNode.h"
 #include "framework/nodes/NQPressableNode.h"
 #include "framework/nodes/NQRubbableNode.h"
+#include "framework/spritegroup/NQSpriteGroup.h"
 #include "framework/view/NQLayerView.h"
 #include "framework/view/NQNode.h"
 #include "framework/widgets/NQProgressBar.h"
@@ -51,6 +52,7 @@ std::vector<Entry> frameworkClasses() {
     if (hooks().giftNode) list.push_back({hooks().giftNodeName, hooks().giftNode, true});
     list.push_back(entry<NQPressableLayerColor>());
     list.push_back(entry<NQDynamicPositionNode>());
+    list.push_back(entry<NQSpriteGroup>());
     list.push_back(entry<NQRubbableNode>());
     return list;
 }

@@ -121,15 +121,15 @@ TEST_F(LayoutGlue, TheReadersResolveTheFileAndCheckTheirOwner) {
 TEST_F(LayoutGlue, TheRegistrationListIsOneOrderedList) {
     EXPECT_EQ(LayoutClasses::registeredNames(),
               (std::vector<std::string>{"NQNode", "NQLayerView", "NQPressableNode", "NQPressableLayerColor",
-                                        "NQDynamicPositionNode", "NQRubbableNode", "NQProgressBar"}));
+                                        "NQDynamicPositionNode", "NQSpriteGroup", "NQRubbableNode", "NQProgressBar"}));
     std::vector<std::string> ran;
     LayoutClasses::setGiftNodeRegistration([&](engine::NodeLoaderLibrary*) { ran.push_back("gift"); });
     LayoutClasses::setToolClassRegistration([&](engine::NodeLoaderLibrary*) { ran.push_back("tools"); },
                                             {"NQBasicToolNode", "NQProgressBar"});
-    EXPECT_EQ(
-        LayoutClasses::registeredNames(),
-        (std::vector<std::string>{"NQNode", "NQLayerView", "NQPressableNode", "GiftNode", "NQPressableLayerColor",
-                                  "NQDynamicPositionNode", "NQRubbableNode", "NQBasicToolNode", "NQProgressBar"}));
+    EXPECT_EQ(LayoutClasses::registeredNames(),
+              (std::vector<std::string>{"NQNode", "NQLayerView", "NQPressableNode", "GiftNode", "NQPressableLayerColor",
+                                        "NQDynamicPositionNode", "NQSpriteGroup", "NQRubbableNode", "NQBasicToolNode",
+                                        "NQProgressBar"}));
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::create();
     LayoutClasses::registerAll(library);
     EXPECT_EQ(ran, (std::vector<std::string>{"gift", "tools"}));
