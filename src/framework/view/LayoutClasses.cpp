@@ -6,6 +6,9 @@
 #include "framework/nodes/NQPressableNode.h"
 #include "framework/nodes/NQRubbableNode.h"
 #include "framework/spritegroup/NQSpriteGroup.h"
+#include "framework/sublayers/NQDynamicLayer.h"
+#include "framework/sublayers/NQLayerLoader.h"
+#include "framework/sublayers/NQSubLayer.h"
 #include "framework/view/NQLayerView.h"
 #include "framework/view/NQNode.h"
 #include "framework/widgets/NQProgressBar.h"
@@ -48,11 +51,14 @@ std::vector<Entry> frameworkClasses() {
     std::vector<Entry> list;
     list.push_back(entry<NQNode>());
     list.push_back(entry<NQLayerView>());
+    list.push_back(entry<NQSubLayer>());
+    list.push_back(entry<NQDynamicLayer>());
     list.push_back(entry<NQPressableNode>());
     if (hooks().giftNode) list.push_back({hooks().giftNodeName, hooks().giftNode, true});
     list.push_back(entry<NQPressableLayerColor>());
     list.push_back(entry<NQDynamicPositionNode>());
     list.push_back(entry<NQSpriteGroup>());
+    list.push_back(entry<NQLayerLoader>());
     list.push_back(entry<NQRubbableNode>());
     return list;
 }

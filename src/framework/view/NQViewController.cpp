@@ -4,6 +4,7 @@
 #include "core/log/qvLog.h"
 #include "core/testing/ResetForTests.h"
 #include "framework/ccb/CcbReaders.h"
+#include "framework/sublayers/NQSubLayer.h"
 #include "framework/view/LayoutClasses.h"
 #include "framework/view/NQLayer.h"
 #include "framework/view/NodeRef.h"
@@ -121,25 +122,66 @@ bool NQViewController::initWithCcbNamed(const std::string& name) {
     return true;
 }
 
-engine::Node* NQViewController::loadNode(const std::string& file, bool spriteOnDemand, bool spriteAsync) {
+engine::Node* NQViewController::readLayout(const std::string& file, bool spriteOnDemand, bool spriteAsync,
+                                           engine::NQCCBAnimationManager*& manager) {
+    manager = nullptr;
+    if (NQS::CMService::lookForFile(file).empty()) {
+        qvLog(QvLogLevel::Error, "QV", "loadNode %s: the layout file is not there", file.c_str());
+        return nullptr;
+    }
     CcbCompoundReader reader(getLibrary());
     reader.getReader()->setDeferAutoPlay(true);
     NQS::MicrosecResolutionClock clock;
     const auto started = clock.getLocalTime();
     engine::Node* root = reader.readNodeWithOwner(file, this, spriteOnDemand, spriteAsync);
-    if (root == nullptr) ::qv_assert(__FILE__, __LINE__, "loadNode");
-    engine::NQCCBAnimationManager* manager = reader.getAnimationManager();
+    if (root == nullptr) {
+        qvLog(QvLogLevel::Error, "QV", "loadNode %s: the layout could not be read", file.c_str());
+        return nullptr;
+    }
+    manager = reader.getAnimationManager();
     registerAnimationManager(manager, file);
     const long long micros = (clock.getLocalTime() - started).total_microseconds();
     qvLog(QvLogLevel::Debug, "QV", "Loading %s took %d msec", file.c_str(), static_cast<int>(micros / 1000));
+    return root;
+}
+
+void NQViewController::startLayoutAutoPlay(engine::Node* root, engine::NQCCBAnimationManager* manager) {
+    if (manager == nullptr) return;
     // A sub-layer's root waits for autoPlayLayer once its sprites are in;
     // every other file starts its auto-play timelines now.
-    startAutoPlay(manager);
+    if (dynamic_cast<NQSubLayer*>(root) != nullptr) {
+        for (engine::NQCCBAnimationManager* nested : manager->getNestedManagers()) startAutoPlay(nested);
+    } else {
+        startAutoPlay(manager);
+    }
+}
+
+engine::Node* NQViewController::tryLoadNode(const std::string& file, bool spriteOnDemand, bool spriteAsync) {
+    engine::NQCCBAnimationManager* manager = nullptr;
+    engine::Node* root = readLayout(file, spriteOnDemand, spriteAsync, manager);
+    if (root != nullptr) startLayoutAutoPlay(root, manager);
+    return root;
+}
+
+engine::Node* NQViewController::loadNode(const std::string& file, bool spriteOnDemand, bool spriteAsync) {
+    engine::Node* root = tryLoadNode(file, spriteOnDemand, spriteAsync);
+    if (root == nullptr) ::qv_assert(__FILE__, __LINE__, "loadNode");
     return root;
 }
 
 engine::Layer* NQViewController::newLayer(const std::string& file, bool spriteOnDemand, bool spriteAsync) {
-    return dynamic_cast<engine::Layer*>(loadNode(file, spriteOnDemand, spriteAsync));
+    engine::NQCCBAnimationManager* manager = nullptr;
+    engine::Node* root = readLayout(file, spriteOnDemand, spriteAsync, manager);
+    if (root == nullptr) return nullptr;
+    auto* layer = dynamic_cast<engine::Layer*>(root);
+    if (layer == nullptr) {
+        qvLog(QvLogLevel::Error, "QV", "newLayer %s: its root is not a layer", file.c_str());
+        unregisterLayoutManagers(manager);
+        return nullptr;
+    }
+    if (auto* subLayer = dynamic_cast<NQSubLayer*>(layer)) subLayer->setCcbiFilename(file);
+    startLayoutAutoPlay(layer, manager);
+    return layer;
 }
 
 std::string NQViewController::getDirectory() { return engine::NQCCBLoaderInterface::extractDirectory(m_layoutName); }

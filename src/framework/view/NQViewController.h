@@ -33,6 +33,7 @@
 
 class GameCharacterInterface;
 class NQLayer;
+class NQSpriteBase;
 
 class NQViewController : public engine::Object,
                          public CcbObject,
@@ -56,7 +57,12 @@ public:
     // Reads a further file with this controller as owner and registers its
     // timelines. A failed read ends the program ("loadNode").
     engine::Node* loadNode(const std::string& file, bool spriteOnDemand = false, bool spriteAsync = false);
-    // loadNode's root as a layer; null when it is not one.
+    // loadNode for files the screen can do without: null (logged) when the
+    // file cannot be found or read, and then nothing is registered.
+    engine::Node* tryLoadNode(const std::string& file, bool spriteOnDemand = false, bool spriteAsync = false);
+    // The root of a further file as a layer; an NQSubLayer is told its file
+    // name. Null (logged) for a file that cannot be found or read or whose
+    // root is not a layer; nothing of such a file stays registered.
     engine::Layer* newLayer(const std::string& file, bool spriteOnDemand = false, bool spriteAsync = false);
     std::string getDirectory() override;
     const std::string& getLayoutName() const { return m_layoutName; }
@@ -65,7 +71,9 @@ public:
     virtual void animationWillStart(const std::string& name) {}
     virtual void animationDidComplete(const std::string& name) {}
     virtual void applyAfterTransActions();
-    virtual void asyncLayerLoaded(engine::Layer* layer) {}
+    // The layer's deferred sprites are all in: it shows and auto-plays
+    // (unless canAutoPlayLayer says no) and is no longer pending.
+    virtual void asyncLayerLoaded(engine::Layer* layer);
     virtual bool canAutoPlayLayer(engine::Layer* layer) { return true; }
     // Tells the back-key tracker a pop-up dialog loaded (true) or unloaded.
     virtual void notifyDialogLoaded(bool loaded);
@@ -121,9 +129,45 @@ public:
     virtual void notifyNodeEnterTransitionDidFinish(engine::Node* node) {}
     virtual void notifyNodeExit(engine::Node* node) {}
     virtual bool consumeTool(const std::string& toolId, int amount) { return false; }
-    virtual void unloadLayer(engine::Layer* layer) {}
-    virtual void layerLoaded(engine::Layer* layer) {}
-    virtual void layerUnloaded(engine::Layer* layer) {}
+
+    // Sub-layers (NQViewControllerSubLayers.cpp) ------------------------------------
+    // A layer reports to the screen through the menu handlers named after
+    // it: "nameForUnload" (else "name") followed by "LayerLoaded" or
+    // "LayerUnloaded"; a layer without a handler is loaded all the same.
+    // Reads file as a new layer and adds it to parent at zOrder. Null for
+    // no parent (logged), a file that cannot be found (nothing changes) or
+    // one newLayer refuses.
+    engine::Layer* tryLoadLayer(engine::Node* parent, const std::string& file, int zOrder, bool spriteOnDemand = false,
+                                bool spriteAsync = false);
+    // Unloads the first layer at or under parent whose "name" is name, then
+    // gives parent's children the z orders 0, 1, 2... in list order. False
+    // when there is no such layer.
+    bool tryUnloadLayer(engine::Node* parent, const std::string& name);
+    // Resets the layer's running timelines, removes it from its parent (with
+    // cleanup; it may be gone on return) and frees unused textures.
+    virtual void unloadLayer(engine::Layer* layer);
+    // From a sub-layer whose entry transition has finished: it waits for its
+    // deferred sprites (hidden) or auto-plays now; its handler and the
+    // back-key tracker ("isPopupDialog") hear of it.
+    virtual void layerLoaded(engine::Layer* layer);
+    // From a sub-layer leaving the stage: its handler and the back-key
+    // tracker hear of it, and the timelines of its file and of the files
+    // nested in it are unregistered.
+    virtual void layerUnloaded(engine::Layer* layer);
+    // Counts the sub-layer's deferred sprites still loading (not those of
+    // nested sub-layers) and hides it while there are any.
+    void handleAsyncSprites(engine::Layer* layer);
+    // A deferred-texture sprite got its texture, at once or from an
+    // asynchronous load (spriteLoaded) and from an asynchronous load
+    // (asyncSpriteLoaded, which counts its sub-layer down).
+    virtual void spriteLoaded(NQSpriteBase* sprite);
+    virtual void asyncSpriteLoaded(NQSpriteBase* sprite);
+    // The view's sub-layers by short file name (else "name"), joined by
+    // ", ", and " and N other pre-loaded layers" for the unnamed ones.
+    std::string listOfAllSubLayers();
+    // The sub-layers waiting for deferred sprites, with the number still
+    // loading.
+    const std::map<engine::Layer*, int>& getPendingSubLayers() const { return m_pendingSubLayers; }
 
     virtual std::string getLocationName() const = 0;
 
@@ -208,6 +252,15 @@ protected:
     void startAutoPlay(engine::NQCCBAnimationManager* manager);
 
 private:
+    // Reads file, registers its timelines and logs the time taken; starts
+    // nothing. Null (logged) when it cannot be found or read.
+    engine::Node* readLayout(const std::string& file, bool spriteOnDemand, bool spriteAsync,
+                             engine::NQCCBAnimationManager*& manager);
+    // A sub-layer's own timeline waits for autoPlayLayer; everything else
+    // starts now.
+    void startLayoutAutoPlay(engine::Node* root, engine::NQCCBAnimationManager* manager);
+    // manager and the managers of the files nested in its file.
+    void unregisterLayoutManagers(engine::NQCCBAnimationManager* manager);
     engine::NQCCBAnimationManager* ownerOf(const std::string& name);
     void releaseManager(engine::NQCCBAnimationManager* manager);
     void endTouch(engine::Touch* touch, engine::TouchEvent* event, bool cancelled);
@@ -229,4 +282,6 @@ private:
     NQScreenTouches m_touchState;
     std::string m_pendingIdleAnimation;
     bool m_holdsExtraReference = true;
+    // Not retained: a layer leaves the map when it leaves the stage.
+    std::map<engine::Layer*, int> m_pendingSubLayers;
 };

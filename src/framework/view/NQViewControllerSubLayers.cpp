@@ -1,0 +1,174 @@
+// The controller's sub-layer side: loading layout files into the screen as
+// layers and unloading them, the handlers named after each layer, and the
+// sub-layers held hidden until their deferred sprites have arrived.
+#include "core/log/qvLog.h"
+#include "framework/sublayers/NQSubLayer.h"
+#include "framework/view/NQLayer.h"
+#include "framework/view/NQViewController.h"
+#include "nqs/services/CMService.h"
+
+#include <engine/Director.h>
+#include <engine/Log.h>
+#include <engine/Scheduler.h>
+#include <engine/String.h>
+#include <engine/TextureCache.h>
+#include <engine/layout/CCBDynamicProperties.h>
+
+namespace {
+
+const char* kUnusedTexturesKey = "layerUnloaded.removeUnusedTextures";
+
+const engine::CCBDynamicProperties* storeOf(const engine::Node* node) {
+    return dynamic_cast<const engine::CCBDynamicProperties*>(node);
+}
+
+std::string stringProperty(const engine::CCBDynamicProperties* store, const std::string& name) {
+    engine::String* value = store ? store->getCCStringProperty(name) : nullptr;
+    return value ? value->text() : std::string();
+}
+
+bool boolProperty(const engine::CCBDynamicProperties* store, const std::string& name) {
+    return store && store->hasProperty(name) && store->getBoolProperty(name);
+}
+
+// "nameForUnload" when the layer has it, else "name".
+std::string handlerBase(const engine::CCBDynamicProperties* store) {
+    return store->hasProperty("nameForUnload") ? stringProperty(store, "nameForUnload") : stringProperty(store, "name");
+}
+
+// Depth-first, a node before its children.
+engine::Layer* findLayerNamed(engine::Node* node, const std::string& name) {
+    if (node == nullptr) return nullptr;
+    if (auto* layer = dynamic_cast<engine::Layer*>(node)) {
+        const engine::CCBDynamicProperties* store = storeOf(node);
+        if (store && store->hasProperty("name") && stringProperty(store, "name") == name) return layer;
+    }
+    for (engine::Node* child : node->getChildren()) {
+        if (engine::Layer* found = findLayerNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The sub-layer's name in messages: its short file name, else its "name".
+std::string subLayerName(const NQSubLayer* layer) {
+    std::string name = layer->getShortCcbiFilename();
+    return name.empty() ? stringProperty(layer, "name") : name;
+}
+
+} // namespace
+
+// Loading and unloading ------------------------------------------------------------------
+
+engine::Layer* NQViewController::tryLoadLayer(engine::Node* parent, const std::string& file, int zOrder,
+                                              bool spriteOnDemand, bool spriteAsync) {
+    if (parent == nullptr) {
+        qvLog(QvLogLevel::Error, "QV", "parent is null in %s", "tryLoadLayer");
+        return nullptr;
+    }
+    if (NQS::CMService::lookForFile(file).empty()) return nullptr;
+    // The old textures go before the new file's come in.
+    engine::TextureCache::instance().removeUnusedTextures();
+    engine::Layer* layer = newLayer(file, spriteOnDemand, spriteAsync);
+    if (layer != nullptr) parent->addChild(layer, zOrder);
+    return layer;
+}
+
+bool NQViewController::tryUnloadLayer(engine::Node* parent, const std::string& name) {
+    engine::Layer* layer = findLayerNamed(parent, name);
+    if (layer == nullptr) return false;
+    // The parent itself may be the layer; keep it for the renumbering.
+    parent->retain();
+    unloadLayer(layer);
+    const std::vector<engine::Node*> children = parent->getChildren();
+    for (std::size_t i = 0; i < children.size(); ++i) parent->reorderChild(children[i], static_cast<int>(i));
+    parent->release();
+    return true;
+}
+
+void NQViewController::unloadLayer(engine::Layer* layer) {
+    if (layer == nullptr) return;
+    if (engine::NQCCBAnimationManager* manager = getAnimationManager(layer)) {
+        for (const std::string& name : getAnimationsRunningOnLayer(layer)) manager->resetAnimations(name, true);
+    }
+    layer->removeFromParent(true);
+    engine::TextureCache::instance().removeUnusedTextures();
+}
+
+void NQViewController::unregisterLayoutManagers(engine::NQCCBAnimationManager* manager) {
+    if (manager == nullptr) return;
+    // The outer manager keeps the nested ones alive until it goes itself.
+    for (engine::NQCCBAnimationManager* nested : manager->getNestedManagers()) unregisterLayoutManagers(nested);
+    unregisterAnimationManager(manager);
+}
+
+// Reports of the layers ------------------------------------------------------------------
+
+void NQViewController::layerLoaded(engine::Layer* layer) {
+    if (layer == nullptr) return;
+    handleAsyncSprites(layer);
+    auto pending = m_pendingSubLayers.find(layer);
+    if (pending != m_pendingSubLayers.end() && pending->second == 0) asyncLayerLoaded(layer);
+    const engine::CCBDynamicProperties* store = storeOf(layer);
+    if (store != nullptr && store->hasProperty("name")) {
+        if (MenuHandler handler = onResolveCCBCCMenuItemSelector(this, (handlerBase(store) + "LayerLoaded").c_str())) {
+            (static_cast<engine::Object*>(this)->*handler)(layer);
+        }
+    }
+    if (boolProperty(store, "isPopupDialog")) notifyDialogLoaded(true);
+}
+
+void NQViewController::layerUnloaded(engine::Layer* layer) {
+    if (layer == nullptr) return;
+    const engine::CCBDynamicProperties* store = storeOf(layer);
+    if (store != nullptr && (store->hasProperty("name") || store->hasProperty("nameForUnload"))) {
+        if (MenuHandler handler =
+                onResolveCCBCCMenuItemSelector(this, (handlerBase(store) + "LayerUnloaded").c_str())) {
+            (static_cast<engine::Object*>(this)->*handler)(layer);
+        }
+    }
+    if (boolProperty(store, "isPopupDialog")) notifyDialogLoaded(false);
+    m_pendingSubLayers.erase(layer);
+    unregisterLayoutManagers(getAnimationManager(layer));
+    engine::Director::instance().getScheduler()->scheduleOnce(
+        this, kUnusedTexturesKey, [](float) { engine::TextureCache::instance().removeUnusedTextures(); }, 0.01f);
+    if (auto* subLayer = dynamic_cast<NQSubLayer*>(layer)) {
+        qvLog(QvLogLevel::Debug, "QV", "%s %s", "layerUnloaded", subLayerName(subLayer).c_str());
+    }
+}
+
+// Deferred sprites -----------------------------------------------------------------------
+
+void NQViewController::asyncLayerLoaded(engine::Layer* layer) {
+    if (layer == nullptr) return;
+    if (canAutoPlayLayer(layer)) autoPlayLayer(layer);
+    if (auto* subLayer = dynamic_cast<NQSubLayer*>(layer)) {
+        engine::Log::format("Async sub-layer %s loaded", subLayer->getCcbiFilename().c_str());
+    }
+    m_pendingSubLayers.erase(layer);
+}
+
+void NQViewController::handleAsyncSprites(engine::Layer* layer) {}
+
+void NQViewController::spriteLoaded(NQSpriteBase* sprite) {}
+
+void NQViewController::asyncSpriteLoaded(NQSpriteBase* sprite) {}
+
+// Diagnostics ----------------------------------------------------------------------------
+
+std::string NQViewController::listOfAllSubLayers() {
+    engine::Array* layers = engine::Array::create();
+    NQLayer::getChildrenOfType<NQSubLayer>(layers, getView());
+    std::string joined;
+    int unnamed = 0;
+    for (std::size_t i = 0; i < layers->count(); ++i) {
+        const std::string name = subLayerName(dynamic_cast<NQSubLayer*>(layers->objectAtIndex(i)));
+        if (name.empty()) {
+            ++unnamed;
+            continue;
+        }
+        if (!joined.empty()) joined += ", ";
+        joined += name;
+    }
+    if (unnamed > 0) joined += " and " + std::to_string(unnamed) + " other pre-loaded layers";
+    return joined;
+}
