@@ -332,3 +332,67 @@ TEST_F(SpriteGroupTest, LeavingTheStageDropsCopiesPendingItemsAndTheInventory) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SpriteGroupTest, BackwardsFillsTakeTheInventoryFromItsEnd) {
+    shelf->setProperty("fillInBackwards", true);
+    shelf->retain();
+    shelf->removeFromParent(false);
+    screen->getView()->addChild(shelf);
+    shelf->release();
+    cells = shelf->getChildren();
+    post("shelf.fill", fill({item("A"), item("C"), item("B")}));
+    EXPECT_EQ(placed(), (std::vector<std::string>{"C", "B", "A", ""}));
+}
+
+class SpriteGroupTimelines : public FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        screen = openScreen("spritegroup/animated.ccbi");
+        ASSERT_NE(screen, nullptr);
+        frame();
+        const std::vector<engine::Node*>& children = screen->getView()->getChildren();
+        staged = dynamic_cast<NQSpriteGroup*>(children[0]);
+        columns = dynamic_cast<NQSpriteGroup*>(children[1]);
+        ASSERT_TRUE(staged && columns);
+    }
+    TestScreen* screen = nullptr;
+    NQSpriteGroup* staged = nullptr;
+    NQSpriteGroup* columns = nullptr;
+};
+
+TEST_F(SpriteGroupTimelines, EachCellPlaysItsTimelineOneIntervalAfterThePreviousAndShowsItsItem) {
+    screen->notify("staged.fill", fill({item("A"), item("B"), item("C")}));
+    const std::vector<engine::Node*> copies = staged->getTemplateCopies();
+    ASSERT_EQ(copies.size(), 3u);
+    auto shown = [&](std::size_t i) { return itemIn(copies[i])->isVisible(); };
+    frame(0.05f);
+    EXPECT_FALSE(shown(0));
+    frame(0.06f); // 0.11 s
+    EXPECT_TRUE(shown(0)) << "its timeline shows the item before the reveal";
+    EXPECT_FALSE(shown(1));
+    frame(0.1f); // 0.21 s
+    EXPECT_TRUE(shown(1));
+    EXPECT_FALSE(shown(2));
+    EXPECT_EQ(staged->getPendingItems().size(), 1u);
+    frames(10, 0.05f);
+    for (engine::Node* copy : copies) {
+        EXPECT_FLOAT_EQ(copy->getScale(), 1.5f) << "the timeline played on the cell";
+        EXPECT_FLOAT_EQ(copy->getRotation(), 10) << "every copy played the copies' timeline";
+    }
+}
+
+TEST_F(SpriteGroupTimelines, ColumnTemplatesAreCopiedOneCellFurtherForEachColumn) {
+    EXPECT_EQ(columns->getDirection(), NQSpriteGroup::Direction::Columns);
+    EXPECT_EQ(columns->getCellSize(), 100);
+    screen->notify("columns.fill", fill({item("A"), item("B"), item("C"), item("D"), item("E")}));
+    const std::vector<engine::Node*>& copies = columns->getTemplateCopies();
+    ASSERT_EQ(copies.size(), 5u);
+    const Point expected[] = {{0, 100}, {0, 0}, {100, 100}, {100, 0}, {200, 100}};
+    for (std::size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(copies[i]->getPosition(), expected[i]) << i;
+    EXPECT_EQ(columns->getContentSize(), (engine::Size{300, 200})) << "three columns wide";
+}
+
+} // namespace
