@@ -269,17 +269,22 @@ void NQSpriteGroup::setInventory(engine::Node* node) {
     dropInventory();
     node->retain();
     m_inventory = node;
-    // Never in the tree: it is put on stage by hand so its nodes behave as
-    // loaded ones until they are moved into cells.
-    m_inventory->onEnter();
-    m_inventory->onEnterTransitionDidFinish();
+    // A loaded inventory is never in the tree: it is put on stage by hand so
+    // its nodes behave as loaded ones until they move into cells. A node
+    // given by a payload that is already on stage is left as it is.
+    m_inventoryStaged = !m_inventory->isRunning();
+    if (m_inventoryStaged) {
+        m_inventory->onEnter();
+        m_inventory->onEnterTransitionDidFinish();
+    }
 }
 
 void NQSpriteGroup::dropInventory() {
     if (m_inventory == nullptr) return;
     engine::Node* inventory = m_inventory;
     m_inventory = nullptr;
-    if (inventory->isRunning()) inventory->onExit();
+    if (m_inventoryStaged && inventory->isRunning()) inventory->onExit();
+    m_inventoryStaged = false;
     inventory->release();
 }
 

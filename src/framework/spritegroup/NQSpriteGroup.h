@@ -162,7 +162,8 @@ private:
     // Scale x, y each placeholder had when first collected (by object id):
     // what a clear gives back.
     std::map<engine::Object::Id, std::pair<float, float>> m_placeholderScales;
-    engine::Node* m_inventory = nullptr; // retained, may be null; never in the tree
+    engine::Node* m_inventory = nullptr; // retained, may be null
+    bool m_inventoryStaged = false;      // the group ran the inventory's entry step
     std::string m_inventoryNotification;
     std::string m_underlayFile, m_overlayFile, m_itemAnimation, m_cloneAnimation;
     std::string m_fillerFormat;

@@ -4,6 +4,7 @@
 #include "../FrameworkTest.h"
 #include "framework/nodes/NQPressableNode.h"
 #include "framework/spritegroup/NQSpriteGroup.h"
+#include "framework/view/NQNode.h"
 #include "framework/view/NodeRef.h"
 
 #include <engine/Array.h>
@@ -344,6 +345,24 @@ TEST_F(SpriteGroupTest, BackwardsFillsTakeTheInventoryFromItsEnd) {
     cells = shelf->getChildren();
     post("shelf.fill", fill({item("A"), item("C"), item("B")}));
     EXPECT_EQ(placed(), (std::vector<std::string>{"C", "B", "A", ""}));
+}
+
+TEST_F(SpriteGroupTest, AClearedGroupTakesTheInventoryThePayloadNames) {
+    NQNode* given = NQNode::create();
+    NQNode* x = NQNode::create();
+    x->setProperty("name", "X");
+    x->setContentSize(engine::Size{20, 20});
+    given->addChild(x);
+    engine::Dictionary* payload = fill({item("X")}, {{"clear", "1"}});
+    NodeRef::put(payload, "inventory", given);
+    post("shelf.fill", payload);
+    EXPECT_EQ(shelf->getInventoryNode(), given);
+    EXPECT_EQ(placed()[0], "X");
+    EXPECT_FLOAT_EQ(x->getScale(), 5);
+
+    post("shelf.fill", fill({item("A")}, {{"clear", "1"}}));
+    EXPECT_EQ(shelf->getInventoryNode(), nullptr) << "a clear drops the inventory; none named, none taken";
+    EXPECT_EQ(placed(), (std::vector<std::string>{"", "", "", ""}));
 }
 
 class SpriteGroupTimelines : public FrameworkTest {
