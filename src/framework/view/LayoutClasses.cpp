@@ -2,15 +2,20 @@
 
 #include "core/log/qvAssert.h"
 #include "core/testing/ResetForTests.h"
+#include "framework/labels/NQLabelBMFont.h"
+#include "framework/labels/NQLabelTTF.h"
 #include "framework/nodes/NQDynamicPositionNode.h"
+#include "framework/nodes/NQLayerColor.h"
 #include "framework/nodes/NQPressableNode.h"
 #include "framework/nodes/NQRubbableNode.h"
+#include "framework/nodes/NQScale9Sprite.h"
 #include "framework/spritegroup/NQSpriteGroup.h"
 #include "framework/sublayers/NQDynamicLayer.h"
 #include "framework/sublayers/NQLayerLoader.h"
 #include "framework/sublayers/NQSubLayer.h"
 #include "framework/view/NQLayerView.h"
 #include "framework/view/NQNode.h"
+#include "framework/widgets/NQEditBox.h"
 #include "framework/widgets/NQProgressBar.h"
 
 namespace LayoutClasses {
@@ -55,11 +60,16 @@ std::vector<Entry> frameworkClasses() {
     list.push_back(entry<NQDynamicLayer>());
     list.push_back(entry<NQPressableNode>());
     if (hooks().giftNode) list.push_back({hooks().giftNodeName, hooks().giftNode, true});
+    list.push_back(entry<NQLabelTTF>());
+    list.push_back(entry<NQLabelBMFont>());
     list.push_back(entry<NQPressableLayerColor>());
     list.push_back(entry<NQDynamicPositionNode>());
     list.push_back(entry<NQSpriteGroup>());
     list.push_back(entry<NQLayerLoader>());
+    list.push_back(entry<NQScale9Sprite>());
+    list.push_back(entry<NQEditBox>());
     list.push_back(entry<NQRubbableNode>());
+    list.push_back(entry<NQLayerColor>());
     return list;
 }
 
