@@ -147,7 +147,22 @@ void NQViewController::asyncLayerLoaded(engine::Layer* layer) {
     m_pendingSubLayers.erase(layer);
 }
 
-void NQViewController::handleAsyncSprites(engine::Layer* layer) {}
+void NQViewController::handleAsyncSprites(engine::Layer* layer) {
+    auto* subLayer = dynamic_cast<NQSubLayer*>(layer);
+    if (subLayer == nullptr) return;
+    const std::vector<std::string> loading;
+    const int count = static_cast<int>(loading.size());
+    m_pendingSubLayers[layer] = count;
+    if (count == 0) return;
+    std::string names;
+    for (const std::string& file : loading) {
+        if (!names.empty()) names += " ";
+        names += file.substr(file.rfind('/') + 1);
+    }
+    layer->setVisible(false);
+    engine::Log::format("Sub-layer %s loaded with %d async sprites: %s", subLayer->getCcbiFilename().c_str(), count,
+                        names.c_str());
+}
 
 void NQViewController::spriteLoaded(NQSpriteBase* sprite) {}
 
