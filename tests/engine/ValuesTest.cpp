@@ -111,6 +111,34 @@ TEST(Dictionary, KeepsInsertionOrderAcrossReplaceAndRemove) {
     AutoreleasePool::current().drain();
 }
 
+TEST(Dictionary, LookupsHoldAtEverySize) {
+    // Small dictionaries are searched in order and large ones indexed: the
+    // same changes must read the same either side of the switch.
+    for (int size : {3, 8, 9, 40}) {
+        SCOPED_TRACE(size);
+        Dictionary* d = Dictionary::create();
+        std::vector<std::string> order;
+        for (int i = 0; i < size; ++i) {
+            d->setObject(String::create(std::to_string(i)), "k" + std::to_string(i));
+            order.push_back("k" + std::to_string(i));
+        }
+        d->setObject(String::create("one"), "k1"); // replaced in place
+        d->removeObjectForKey("k0");
+        order.erase(order.begin());
+        d->setObject(String::create("zero"), "k0"); // back at the end
+        order.push_back("k0");
+        EXPECT_EQ(d->allKeys(), order);
+        EXPECT_EQ(d->valueForKey("k1")->text(), "one");
+        EXPECT_EQ(d->valueForKey("k0")->text(), "zero");
+        EXPECT_EQ(d->valueForKey("k" + std::to_string(size - 1))->text(), std::to_string(size - 1));
+        EXPECT_FALSE(d->hasKey("missing"));
+        d->removeObjectForKey("k" + std::to_string(size - 1));
+        EXPECT_FALSE(d->hasKey("k" + std::to_string(size - 1)));
+        EXPECT_EQ(d->count(), std::size_t(size - 1));
+    }
+    AutoreleasePool::current().drain();
+}
+
 TEST(Dictionary, HoldsOneReferencePerEntry) {
     bool died = false;
     auto* value = new Tracked(died);

@@ -31,32 +31,47 @@ void Dictionary::setObject(Object* object, const std::string& key) {
         return;
     }
     object->retain();
-    auto it = m_index.find(key);
-    if (it != m_index.end()) {
-        Object*& slot = m_entries[it->second].second;
+    const std::size_t at = find(key);
+    if (at != kMissing) {
+        Object*& slot = m_entries[at].second;
         slot->release();
         slot = object;
         return;
     }
-    m_index.emplace(key, m_entries.size());
     m_entries.emplace_back(key, object);
+    if (!m_index.empty()) {
+        m_index.emplace(key, m_entries.size() - 1);
+    } else if (m_entries.size() > kIndexFrom) {
+        for (std::size_t i = 0; i < m_entries.size(); ++i) m_index.emplace(m_entries[i].first, i);
+    }
+}
+
+std::size_t Dictionary::find(const std::string& key) const {
+    if (!m_index.empty()) {
+        auto it = m_index.find(key);
+        return it == m_index.end() ? kMissing : it->second;
+    }
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].first == key) return i;
+    return kMissing;
 }
 
 Object* Dictionary::objectForKey(const std::string& key) const {
-    auto it = m_index.find(key);
-    return it == m_index.end() ? nullptr : m_entries[it->second].second;
+    const std::size_t at = find(key);
+    return at == kMissing ? nullptr : m_entries[at].second;
 }
 
 String* Dictionary::valueForKey(const std::string& key) const { return dynamic_cast<String*>(objectForKey(key)); }
 
 void Dictionary::removeObjectForKey(const std::string& key) {
-    auto it = m_index.find(key);
-    if (it == m_index.end()) return;
-    std::size_t at = it->second;
+    const std::size_t at = find(key);
+    if (at == kMissing) return;
     Object* object = m_entries[at].second;
     m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(at));
-    m_index.erase(it);
-    for (std::size_t i = at; i < m_entries.size(); ++i) m_index[m_entries[i].first] = i;
+    if (!m_index.empty()) {
+        m_index.erase(key);
+        for (std::size_t i = at; i < m_entries.size(); ++i) m_index[m_entries[i].first] = i;
+    }
     object->release(); // last, in case its destructor looks at this dictionary
 }
 

@@ -5,10 +5,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace qvzorb {
 
-QVDictElement::QVDictElement(const std::string& key, QVObject* object) : m_stringKey(key), m_object(object) {}
+QVDictElement::QVDictElement(std::string key, QVObject* object) : m_stringKey(std::move(key)), m_object(object) {}
 
 QVDictElement::QVDictElement(int key, QVObject* object) : m_intKey(key), m_object(object) {}
 
@@ -48,23 +49,45 @@ bool QVDictionary::writeToFile(const char* path) {
     return QVFileUtils::sharedFileUtils()->writeToFile(this, path ? path : "");
 }
 
-std::string QVDictionary::keyText(const std::string& key) {
+std::string_view QVDictionary::keyText(const std::string& key) {
     // Keys end at their first zero byte, as C strings do.
-    const size_t zero = key.find('\0');
-    return zero == std::string::npos ? key : key.substr(0, zero);
+    return std::string_view(key.c_str());
 }
 
 QVDictionary::ElementList::iterator QVDictionary::find(const std::string& key) {
     if (m_dictType != kQVDictStr || m_elements.empty()) return m_elements.end();
-    // Copy the key only when it holds a zero byte (rare): lookups are hot.
-    auto found = key.find('\0') == std::string::npos ? m_stringIndex.find(key) : m_stringIndex.find(keyText(key));
-    return found == m_stringIndex.end() ? m_elements.end() : found->second;
+    const std::string_view text = keyText(key);
+    if (m_indexed) {
+        auto found = m_stringIndex.find(text);
+        return found == m_stringIndex.end() ? m_elements.end() : found->second;
+    }
+    for (auto element = m_elements.begin(); element != m_elements.end(); ++element)
+        if (element->m_stringKey == text) return element;
+    return m_elements.end();
 }
 
 QVDictionary::ElementList::iterator QVDictionary::find(int key) {
     if (m_dictType != kQVDictInt || m_elements.empty()) return m_elements.end();
-    auto found = m_intIndex.find(key);
-    return found == m_intIndex.end() ? m_elements.end() : found->second;
+    if (m_indexed) {
+        auto found = m_intIndex.find(key);
+        return found == m_intIndex.end() ? m_elements.end() : found->second;
+    }
+    for (auto element = m_elements.begin(); element != m_elements.end(); ++element)
+        if (element->m_intKey == key) return element;
+    return m_elements.end();
+}
+
+void QVDictionary::index(ElementList::iterator element) {
+    if (!m_indexed) {
+        if (m_elements.size() <= kIndexFrom) return;
+        // The dictionary has grown past searching: index every element.
+        m_indexed = true;
+        for (auto it = m_elements.begin(); it != element; ++it) index(it);
+    }
+    if (m_dictType == kQVDictInt)
+        m_intIndex.emplace(element->m_intKey, element);
+    else
+        m_stringIndex.emplace(element->m_stringKey, element);
 }
 
 QVArray* QVDictionary::allKeys() {
@@ -181,23 +204,25 @@ void QVDictionary::setObject(QVObject* object, int key) { storeObject(object, ke
 
 void QVDictionary::setObjectUnSafe(QVObject* object, const std::string& key) {
     object->retain();
-    const std::string text = keyText(key);
-    m_elements.emplace_back(text, object);
-    m_stringIndex[text] = std::prev(m_elements.end());
+    const std::string_view text = keyText(key);
+    m_elements.emplace_back(std::string(text), object);
+    index(std::prev(m_elements.end()));
 }
 
 void QVDictionary::setObjectUnSafe(QVObject* object, int key) {
     object->retain();
     m_elements.emplace_back(key, object);
-    m_intIndex[key] = std::prev(m_elements.end());
+    index(std::prev(m_elements.end()));
 }
 
 void QVDictionary::eraseElement(ElementList::iterator element) {
     QVObject* object = element->m_object;
-    if (m_dictType == kQVDictInt)
-        m_intIndex.erase(element->m_intKey);
-    else
-        m_stringIndex.erase(element->m_stringKey);
+    if (m_indexed) {
+        if (m_dictType == kQVDictInt)
+            m_intIndex.erase(element->m_intKey);
+        else
+            m_stringIndex.erase(element->m_stringKey);
+    }
     m_elements.erase(element);
     // Released last: its destructor may look at this dictionary.
     object->release();
@@ -229,7 +254,15 @@ void QVDictionary::removeObjectForElememt(QVDictElement* element) {
 }
 
 void QVDictionary::removeAllObjects() {
-    while (!m_elements.empty()) eraseElement(m_elements.begin());
+    // The entries leave together, then their objects are released first
+    // inserted first: a destructor that looks at this dictionary finds it
+    // empty, never half torn down.
+    ElementList leaving;
+    leaving.swap(m_elements);
+    m_stringIndex.clear();
+    m_intIndex.clear();
+    m_indexed = false;
+    for (QVDictElement& element : leaving) element.m_object->release();
 }
 
 QVObject* QVDictionary::randomObject() {

@@ -12,6 +12,7 @@
 
 #include <list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace qvzorb {
@@ -21,7 +22,7 @@ class QVArray;
 // One entry, owned by its dictionary.
 class QVDictElement {
 public:
-    QVDictElement(const std::string& key, QVObject* object);
+    QVDictElement(std::string key, QVObject* object);
     QVDictElement(int key, QVObject* object);
 
     // The whole key text (empty for an integer key).
@@ -123,14 +124,21 @@ private:
     void eraseElement(ElementList::iterator element);
     ElementList::iterator find(const std::string& key);
     ElementList::iterator find(int key);
-    static std::string keyText(const std::string& key);
+    static std::string_view keyText(const std::string& key);
     // setObject for either key kind: fixes the kind on first use, ignores a key
     // of the other kind, replaces (moving the key to the end) or appends.
     template <typename Key> void storeObject(QVObject* object, const Key& key, QVDictType keyKind);
 
+    // A small dictionary (most of a property list's) is searched in order;
+    // past kIndexFrom entries a hash index takes over. The string index views
+    // the elements' own keys, which stay put in the list.
+    static constexpr std::size_t kIndexFrom = 8;
+    void index(ElementList::iterator element);
+
     ElementList m_elements; // insertion order
-    std::unordered_map<std::string, ElementList::iterator> m_stringIndex;
+    std::unordered_map<std::string_view, ElementList::iterator> m_stringIndex;
     std::unordered_map<int, ElementList::iterator> m_intIndex;
+    bool m_indexed = false; // the index holds every element
     QVDictType m_dictType = kQVDictUnknown;
 };
 

@@ -259,3 +259,36 @@ TEST_F(QVValuesTest, StringCreation) {
     EXPECT_EQ(QVString("b").compare("a"), 1);
     EXPECT_EQ(QVString::createWithContentsOfFile("relative/name.txt"), nullptr);
 }
+
+TEST_F(QVValuesTest, LookupsHoldAtEverySize) {
+    // Small dictionaries are searched in order and large ones indexed: the
+    // same changes must read the same either side of the switch.
+    for (int size : {3, 8, 9, 40}) {
+        SCOPED_TRACE(size);
+        QVDictionary* byText = QVDictionary::create();
+        QVDictionary* byNumber = QVDictionary::create();
+        std::vector<std::string> order;
+        for (int i = 0; i < size; ++i) {
+            byText->setObject(QVString::create(std::to_string(i)), "k" + std::to_string(i));
+            byNumber->setObject(QVString::create(std::to_string(i)), i * 7);
+            order.push_back("k" + std::to_string(i));
+        }
+        byText->setObject(QVString::create("moved"), "k1"); // a replaced key moves to the end
+        order.erase(order.begin() + 1);
+        order.push_back("k1");
+        byText->removeObjectForKey("k0");
+        byNumber->removeObjectForKey(0);
+        order.erase(order.begin());
+
+        EXPECT_EQ(keysOf(byText), order);
+        EXPECT_EQ(byText->stringForKey("k1"), "moved");
+        EXPECT_EQ(byText->objectForKey("k0"), nullptr);
+        EXPECT_EQ(byText->stringForKey(std::string("k2\0tail", 7)), "2"); // the key ends at its zero byte
+        EXPECT_EQ(byText->stringForKey("k" + std::to_string(size - 1)), std::to_string(size - 1));
+        EXPECT_EQ(byNumber->count(), unsigned(size - 1));
+        EXPECT_EQ(byNumber->objectForKey(0), nullptr);
+        EXPECT_EQ(byNumber->valueForKey((size - 1) * 7)->getString(), std::to_string(size - 1));
+        byText->setObject(QVString::create("back"), "k0");
+        EXPECT_EQ(byText->stringForKey("k0"), "back");
+    }
+}

@@ -36,7 +36,7 @@ public:
     Object* objectForKey(const std::string& key) const;
     // The object under key when it is a String, else null.
     String* valueForKey(const std::string& key) const;
-    bool hasKey(const std::string& key) const { return m_index.count(key) != 0; }
+    bool hasKey(const std::string& key) const { return find(key) != kMissing; }
     void removeObjectForKey(const std::string& key);
     void removeAllObjects();
 
@@ -50,8 +50,14 @@ public:
     Dictionary* copy() const;
 
 private:
+    // A small dictionary (most of a property list's) is searched in order;
+    // past kIndexFrom entries an index of positions takes over.
+    static constexpr std::size_t kIndexFrom = 8;
+    static constexpr std::size_t kMissing = std::size_t(-1);
+    std::size_t find(const std::string& key) const; // position in m_entries, or kMissing
+
     std::vector<Entry> m_entries;
-    std::unordered_map<std::string, std::size_t> m_index; // key -> position in m_entries
+    std::unordered_map<std::string, std::size_t> m_index; // key -> position; empty while searched in order
 };
 
 } // namespace engine
