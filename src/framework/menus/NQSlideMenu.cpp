@@ -348,6 +348,19 @@ void NQSlideMenu::onTouchCancelled(engine::Touch* touch, engine::TouchEvent* eve
     m_touching = false;
 }
 
+void NQSlideMenu::onEnter() {
+    NQPrioritizedMenu::onEnter();
+    if (!isScheduled(kNextStateKey))
+        schedule(
+            kNextStateKey, [this](float) { nextState(); }, 0.0f);
+}
+
+void NQSlideMenu::onExit() {
+    unselectItem();
+    m_touching = false;
+    NQPrioritizedMenu::onExit();
+}
+
 // Drawing ------------------------------------------------------------------------
 
 void NQSlideMenu::visit(engine::Canvas& canvas, const engine::AffineTransform& parentToWorld) {

@@ -106,6 +106,12 @@ public:
     void onTouchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
     void onTouchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
     void onTouchCancelled(engine::Touch* touch, engine::TouchEvent* event) override;
+    // Leaving the stage ends the touch it was following (no end will come):
+    // the press is let go and the strip glides again once back on stage.
+    void onExit() override;
+    // The per-frame step lasts as long as the menu: a removal with cleanup
+    // stops it, so entering the stage again restarts it.
+    void onEnter() override;
 
     void visit(engine::Canvas& canvas, const engine::AffineTransform& parentToWorld) override;
     using engine::Node::visit;

@@ -215,6 +215,20 @@ TEST_F(NQSlideMenuTest, TheActiveItemChangesWithTheDelegateTold) {
     EXPECT_EQ(menu->getActiveItem(), menu->getChildren()[4]);
     EXPECT_EQ(menu->getChildren()[1]->getChildren()[0]->getColor(), engine::Color3B(255, 255, 255));
     EXPECT_FALSE(menu->isTouching());
+
+    // Taken off the stage mid-touch (with cleanup), it lets go and glides
+    // again once back.
+    touch(engine::TouchPhase::Began, 175, 125);
+    menu->retain();
+    menu->removeFromParent();
+    EXPECT_EQ(menu->getChildren()[1]->getChildren()[0]->getColor(), engine::Color3B(255, 255, 255));
+    EXPECT_FALSE(menu->isTouching());
+    m_scene->addChild(menu);
+    menu->release();
+    touch(engine::TouchPhase::Ended, 175, 125);
+    menu->setSpeed(10);
+    frame();
+    EXPECT_GT(menu->getShift(), 0.0f);
 }
 
 TEST_F(NQSlideMenuTest, SurfaceTouchesAndTheTouchArea) {
