@@ -421,3 +421,26 @@ TEST_F(HostRun, ASavedClockOutsideTheDatesTheGameCanHoldIsClampedAndSaid) {
 }
 
 } // namespace
+
+TEST_F(HostRun, TheJavaSidesTemporaryFoldersOfEndedRunsGoWithTheNextRun) {
+    // The host ends without shutting its VM down, so it never deletes its own
+    // temporary folders: the next run deletes those whose process is gone.
+    auto plant = [](const std::string& folder, pid_t owner) {
+        std::system(("mkdir -p '" + folder + "/inner' && touch '" + folder + "/inner/file'").c_str());
+        std::ofstream(folder + ".pid") << owner;
+    };
+    pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string abandoned = "/tmp/pet-cache-test-ended-" + std::to_string(getpid());
+    const std::string live = "/tmp/pet-cache-test-live-" + std::to_string(getpid());
+    plant(abandoned, ended);
+    plant(live, getpid());
+
+    HostOutput result = run("status\n", "--fresh");
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(access(abandoned.c_str(), F_OK), 0);
+    EXPECT_NE(access((abandoned + ".pid").c_str(), F_OK), 0);
+    EXPECT_EQ(access((live + "/inner/file").c_str(), F_OK), 0);
+    std::system(("rm -rf '" + live + "' '" + live + ".pid'").c_str());
+}

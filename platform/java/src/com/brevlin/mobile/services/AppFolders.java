@@ -3,6 +3,7 @@ package com.brevlin.mobile.services;
 import java.io.File;
 import java.io.IOException;
 import java.io.UncheckedIOException;
+import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Comparator;
@@ -15,7 +16,10 @@ import org.standin.State;
  * PET_CONTENT_DIR, else "content"); the external files and cache folders are
  * temporary folders made once per process and deleted at its end, unless State
  * "ApplicationService.externalFilesDir" or "RepositoryService.cacheDir" names
- * another.
+ * another. A process that ends without shutting its VM down (the native host,
+ * the test programs, a killed run) never deletes them, so each temporary
+ * folder has a sibling "<folder>.pid" naming its process, and making a new one
+ * first deletes those whose process is gone.
  */
 final class AppFolders {
     private static File externalFilesDir;
@@ -76,10 +80,14 @@ final class AppFolders {
 
     private static File temporary(String prefix) {
         try {
+            deleteAbandoned(prefix);
             Path dir = Files.createTempDirectory(prefix);
+            Path owner = ownerFile(dir);
+            Files.writeString(owner, Long.toString(ProcessHandle.current().pid()));
             Runtime.getRuntime().addShutdownHook(new Thread(() -> {
                 try {
                     deleteTree(dir);
+                    Files.deleteIfExists(owner);
                 } catch (IOException ignored) {
                     // best effort at exit
                 }
@@ -87,6 +95,32 @@ final class AppFolders {
             return dir.toFile();
         } catch (IOException e) {
             throw new UncheckedIOException(e);
+        }
+    }
+
+    private static Path ownerFile(Path dir) {
+        return dir.resolveSibling(dir.getFileName() + ".pid");
+    }
+
+    /** Deletes the temporary folders of processes that are gone. */
+    private static void deleteAbandoned(String prefix) {
+        Path temporaryRoot = Path.of(System.getProperty("java.io.tmpdir"));
+        try (DirectoryStream<Path> owners = Files.newDirectoryStream(temporaryRoot, prefix + "*.pid")) {
+            for (Path owner : owners) {
+                try {
+                    long pid = Long.parseLong(Files.readString(owner).trim());
+                    if (pid == ProcessHandle.current().pid() || ProcessHandle.of(pid).isPresent()) {
+                        continue;
+                    }
+                    String name = owner.getFileName().toString();
+                    deleteTree(owner.resolveSibling(name.substring(0, name.length() - ".pid".length())));
+                    Files.deleteIfExists(owner);
+                } catch (IOException | NumberFormatException | UncheckedIOException e) {
+                    // another process's folder in use, or a file that is not ours: leave it
+                }
+            }
+        } catch (IOException ignored) {
+            // nothing to tidy
         }
     }
 }
