@@ -96,18 +96,16 @@ bool isNodeTouched(engine::Node* node, const engine::Point& point) {
 bool checkCollisionUsingBoundingBoxes(const engine::Rect& a, const engine::Rect& b) { return a.intersectsRect(b); }
 
 namespace {
-engine::Rect worldBox(engine::Node* node) {
-    engine::Rect box = getNodeBoundingBox(node);
-    if (node->getParent() != nullptr) box.origin = node->getParent()->convertToWorldSpace(box.origin);
-    return box;
-}
+// The node's bounding box in world coordinates: the box of its own space
+// taken through the node's whole transform (its position included), as the
+// axis-aligned rectangle around the result.
+engine::Rect worldBox(engine::Node* node) { return node->nodeToWorldTransform().apply(getNodeBoundingBox(node)); }
 } // namespace
 
 bool checkNodesCollision(engine::Node* a, engine::Node* b) {
     if (a == nullptr || b == nullptr) return false;
-    if (a->getParent() == b->getParent()) {
-        return checkCollisionUsingBoundingBoxes(getNodeBoundingBox(a), getNodeBoundingBox(b));
-    }
+    // Both boxes in one space, so the answer is whether they overlap on
+    // screen wherever the nodes sit and whoever their parents are.
     return checkCollisionUsingBoundingBoxes(worldBox(a), worldBox(b));
 }
 

@@ -44,8 +44,9 @@ engine::Rect getNodeBoundingBox(engine::Node* node);
 // The world point, converted into the node's space, lies in its bounding box.
 bool isNodeTouched(engine::Node* node, const engine::Point& point);
 bool checkCollisionUsingBoundingBoxes(const engine::Rect& a, const engine::Rect& b);
-// Siblings compare their bounding boxes as they are; others compare them
-// moved into world coordinates (origin through the parent, size kept).
+// Whether the two nodes' bounding boxes overlap on screen: both boxes are
+// taken into world coordinates through their nodes' transforms (siblings
+// or not). False when either node is missing.
 bool checkNodesCollision(engine::Node* a, engine::Node* b);
 
 // A particle system from the file (resolved by the content manager), placed

@@ -10,6 +10,7 @@
 #include "framework/nodes/NQRubbableNode.h"
 #include "framework/nodes/NQScale9Sprite.h"
 #include "framework/spritegroup/NQSpriteGroup.h"
+#include "framework/sprites/TouchTrackerSprite.h"
 #include "framework/sublayers/NQDynamicLayer.h"
 #include "framework/sublayers/NQLayerLoader.h"
 #include "framework/sublayers/NQSubLayer.h"
@@ -64,6 +65,7 @@ std::vector<Entry> frameworkClasses() {
     list.push_back(entry<NQLabelBMFont>());
     list.push_back(entry<NQPressableLayerColor>());
     list.push_back(entry<NQDynamicPositionNode>());
+    list.push_back(entry<TouchTrackerSprite>());
     list.push_back(entry<NQSpriteGroup>());
     list.push_back(entry<NQLayerLoader>());
     list.push_back(entry<NQScale9Sprite>());

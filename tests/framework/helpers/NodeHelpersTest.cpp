@@ -112,22 +112,40 @@ TEST_F(NodeHelpers, BoundingBoxesHitsAndCollisions) {
     EXPECT_TRUE(isNodeTouched(node, engine::Point{125, 115}));
     EXPECT_FALSE(isNodeTouched(node, engine::Point{140, 115}));
 
-    // Siblings compare their own boxes; a node elsewhere has its box's origin
-    // taken through its parent into world space.
-    node->setPosition(engine::Point{0, 0});
+    // Boxes are compared where they are on screen: through each node's own
+    // position and its parents', siblings or not.
+    node->setPosition(engine::Point{0, 0}); // its box spans (-5, 0) to (30, 20)
     engine::Node* sibling = engine::Node::create();
-    sibling->addChild(spriteSpanning(25, 15, 10, 10));
+    sibling->addChild(spriteSpanning(0, 0, 10, 10));
     m_scene->addChild(sibling);
-    EXPECT_TRUE(checkNodesCollision(node, sibling));
     engine::Node* holder = engine::Node::create();
-    holder->setPosition(engine::Point{200, 0});
     engine::Node* far = engine::Node::create();
     far->addChild(spriteSpanning(0, 0, 10, 10));
     holder->addChild(far);
     m_scene->addChild(holder);
-    EXPECT_FALSE(checkNodesCollision(node, far));
-    holder->setPosition(engine::Point{20, 10});
-    EXPECT_TRUE(checkNodesCollision(node, far));
+    struct Case {
+        engine::Point sibling, holder, far; // positions
+        float holderScale;
+        bool siblingHits, farHits;
+    };
+    const Case cases[] = {
+        {{25, 15}, {20, 10}, {0, 0}, 1, true, true},
+        {{300, 300}, {200, 0}, {0, 0}, 1, false, false},       // apart: their own-space boxes alone would still overlap
+        {{29, 19}, {100, 100}, {-90, -90}, 1, true, true},     // the node's position and its parent's both count
+        {{-16, 0}, {100, 100}, {-120, -100}, 1, false, false}, // just left of the box (right edge at -6)
+        {{0, 0}, {-100, -100}, {50, 50}, 2, true, true},       // the parent's scale takes far to (0, 0)..(20, 20)
+        {{0, 0}, {-100, -100}, {20, 20}, 2, true, false},      // scaled, far spans (-60, -60)..(-40, -40)
+    };
+    for (const Case& c : cases) {
+        sibling->setPosition(c.sibling);
+        holder->setPosition(c.holder);
+        holder->setScale(c.holderScale);
+        far->setPosition(c.far);
+        EXPECT_EQ(checkNodesCollision(node, sibling), c.siblingHits) << c.sibling.x << "," << c.sibling.y;
+        EXPECT_EQ(checkNodesCollision(sibling, node), c.siblingHits);
+        EXPECT_EQ(checkNodesCollision(node, far), c.farHits) << c.far.x << "," << c.far.y;
+    }
+    EXPECT_FALSE(checkNodesCollision(node, nullptr));
     EXPECT_FALSE(checkCollisionUsingBoundingBoxes(engine::Rect{0, 0, 1, 1}, engine::Rect{5, 5, 1, 1}));
 }
 
