@@ -165,29 +165,37 @@ TEST_F(NQSlideMenuTest, ACyclicStripWrapsItsShift) {
 
 TEST_F(NQSlideMenuTest, ADragOfFourPerCentKeepsThePressAndSixReleasesIt) {
     struct Case {
+        const char* what;
         bool vertical;
-        float share;
+        engine::Size content;
+        engine::Point start; // world, on item 0
+        engine::Point motion;
         bool kept;
     };
-    for (const Case& c :
-         {Case{false, 0.04f, true}, Case{false, 0.06f, false}, Case{true, 0.04f, true}, Case{true, 0.06f, false}}) {
-        SCOPED_TRACE(std::to_string(c.vertical) + " " + std::to_string(c.share));
+    const Case cases[] = {
+        {"row 4%", false, {250, 50}, {125, 125}, {-10, 0}, true},
+        {"row 6%", false, {250, 50}, {125, 125}, {-15, 0}, false},
+        {"row, across only", false, {250, 50}, {125, 125}, {0, 15}, true},
+        {"column 4%", true, {50, 250}, {125, 325}, {0, 10}, true},
+        {"column 6%", true, {50, 250}, {125, 325}, {0, 15}, false},
+        {"two lines, across 4%", false, {250, 100}, {125, 175}, {0, 4}, true},
+        {"two lines, across 6%", false, {250, 100}, {125, 175}, {0, 6}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         clicks.clear();
-        const engine::Size content = c.vertical ? engine::Size(50, 250) : engine::Size(250, 50);
         NQSlideMenu* menu =
-            fill(NQSlideMenu::menuWithItemsIndent(engine::Size(50, 50), content, false, c.vertical, nullptr), 10);
+            fill(NQSlideMenu::menuWithItemsIndent(engine::Size(50, 50), c.content, false, c.vertical, nullptr), 10);
         RecordingDelegate delegate;
         menu->setTouchDelegate(&delegate);
-        const engine::Point start = c.vertical ? engine::Point(125, 325) : engine::Point(125, 125);
-        touch(engine::TouchPhase::Began, start.x, start.y);
-        ASSERT_NE(menu->getSelectedItem(), nullptr);
+        touch(engine::TouchPhase::Began, c.start.x, c.start.y);
+        ASSERT_EQ(menu->getSelectedItem(), menu->getChildren()[0]);
         engine::MenuItem* pressed = menu->getSelectedItem();
         EXPECT_EQ(pressed->getChildren()[0]->getColor(), engine::Color3B(150, 150, 200));
-        const float d = 250 * c.share;
-        touch(engine::TouchPhase::Moved, start.x - (c.vertical ? 0 : d), start.y + (c.vertical ? d : 0));
+        touch(engine::TouchPhase::Moved, c.start.x + c.motion.x, c.start.y + c.motion.y);
         EXPECT_EQ(menu->getSelectedItem() != nullptr, c.kept);
         EXPECT_EQ(pressed->getChildren()[0]->getColor() == engine::Color3B(150, 150, 200), c.kept);
-        touch(engine::TouchPhase::Ended, start.x, start.y);
+        touch(engine::TouchPhase::Ended, c.start.x, c.start.y);
         EXPECT_EQ(pressed->getChildren()[0]->getColor(), engine::Color3B(255, 255, 255));
         EXPECT_EQ(clicks.size(), c.kept ? 1u : 0u);
         EXPECT_EQ(menu->getActiveItem() == pressed, c.kept);
