@@ -2,6 +2,9 @@
 
 #include "core/log/qvAssert.h"
 #include "core/testing/ResetForTests.h"
+#include "framework/glow/NQMirror.h"
+#include "framework/menus/NQMenu.h"
+#include "framework/menus/NQMenuItemImageCCB.h"
 #include "framework/labels/NQLabelBMFont.h"
 #include "framework/labels/NQLabelTTF.h"
 #include "framework/nodes/NQDynamicPositionNode.h"
@@ -57,6 +60,8 @@ std::vector<Entry> frameworkClasses() {
     std::vector<Entry> list;
     list.push_back(entry<NQNode>());
     list.push_back(entry<NQLayerView>());
+    list.push_back(entry<NQMenu>());
+    list.push_back(entry<NQMenuItemImageCCB>());
     list.push_back(entry<NQSubLayer>());
     list.push_back(entry<NQDynamicLayer>());
     list.push_back(entry<NQPressableNode>());
@@ -70,6 +75,7 @@ std::vector<Entry> frameworkClasses() {
     list.push_back(entry<NQLayerLoader>());
     list.push_back(entry<NQScale9Sprite>());
     list.push_back(entry<NQEditBox>());
+    list.push_back(entry<NQMirror>());
     list.push_back(entry<NQRubbableNode>());
     list.push_back(entry<NQLayerColor>());
     return list;

@@ -117,6 +117,8 @@ public:
     // False for no node, a hidden one, one scaled to 0 on an axis, a sprite
     // of opacity 0, and a node whose children all show nothing.
     bool isNodeSeen(engine::Node* node) const;
+    // True for an NQMenuItemImageCCB that is draggable.
+    static bool isDraggableItem(engine::Node* node);
 
     // Stage (from the root view) ----------------------------------------------
     virtual void onEnter();

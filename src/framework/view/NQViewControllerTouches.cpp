@@ -4,6 +4,7 @@
 
 #include "core/log/qvAssert.h"
 #include "core/log/qvLog.h"
+#include "framework/menus/NQMenuItemImageCCB.h"
 #include "framework/view/NQLayer.h"
 #include "nqs/notification/NotificationCenter.h"
 
@@ -233,4 +234,9 @@ bool NQViewController::isNodeSeen(engine::Node* node) const {
         if (isNodeSeen(child)) return true;
     }
     return false;
+}
+
+bool NQViewController::isDraggableItem(engine::Node* node) {
+    auto* item = dynamic_cast<NQMenuItemImageCCB*>(node);
+    return item != nullptr && item->isDraggable();
 }

@@ -119,21 +119,52 @@ TEST_F(LayoutGlue, TheReadersResolveTheFileAndCheckTheirOwner) {
 }
 
 TEST_F(LayoutGlue, TheRegistrationListIsOneOrderedList) {
-    EXPECT_EQ(LayoutClasses::registeredNames(),
-              (std::vector<std::string>{"NQNode", "NQLayerView", "NQSubLayer", "NQDynamicLayer", "NQPressableNode",
-                                        "NQLabelTTF", "NQLabelBMFont", "NQPressableLayerColor", "NQDynamicPositionNode",
-                                        "TouchTrackerSprite", "NQSpriteGroup", "NQLayerLoader", "NQScale9Sprite",
-                                        "NQEditBox", "NQRubbableNode", "NQLayerColor", "NQProgressBar"}));
+    EXPECT_EQ(LayoutClasses::registeredNames(), (std::vector<std::string>{"NQNode",
+                                                                          "NQLayerView",
+                                                                          "NQMenu",
+                                                                          "NQMenuItemImageCCB",
+                                                                          "NQSubLayer",
+                                                                          "NQDynamicLayer",
+                                                                          "NQPressableNode",
+                                                                          "NQLabelTTF",
+                                                                          "NQLabelBMFont",
+                                                                          "NQPressableLayerColor",
+                                                                          "NQDynamicPositionNode",
+                                                                          "TouchTrackerSprite",
+                                                                          "NQSpriteGroup",
+                                                                          "NQLayerLoader",
+                                                                          "NQScale9Sprite",
+                                                                          "NQEditBox",
+                                                                          "NQMirror",
+                                                                          "NQRubbableNode",
+                                                                          "NQLayerColor",
+                                                                          "NQProgressBar"}));
     std::vector<std::string> ran;
     LayoutClasses::setGiftNodeRegistration([&](engine::NodeLoaderLibrary*) { ran.push_back("gift"); });
     LayoutClasses::setToolClassRegistration([&](engine::NodeLoaderLibrary*) { ran.push_back("tools"); },
                                             {"NQBasicToolNode", "NQProgressBar"});
-    EXPECT_EQ(LayoutClasses::registeredNames(),
-              (std::vector<std::string>{"NQNode", "NQLayerView", "NQSubLayer", "NQDynamicLayer", "NQPressableNode",
-                                        "GiftNode", "NQLabelTTF", "NQLabelBMFont", "NQPressableLayerColor",
-                                        "NQDynamicPositionNode", "TouchTrackerSprite", "NQSpriteGroup", "NQLayerLoader",
-                                        "NQScale9Sprite", "NQEditBox", "NQRubbableNode", "NQLayerColor",
-                                        "NQBasicToolNode", "NQProgressBar"}));
+    EXPECT_EQ(LayoutClasses::registeredNames(), (std::vector<std::string>{"NQNode",
+                                                                          "NQLayerView",
+                                                                          "NQMenu",
+                                                                          "NQMenuItemImageCCB",
+                                                                          "NQSubLayer",
+                                                                          "NQDynamicLayer",
+                                                                          "NQPressableNode",
+                                                                          "GiftNode",
+                                                                          "NQLabelTTF",
+                                                                          "NQLabelBMFont",
+                                                                          "NQPressableLayerColor",
+                                                                          "NQDynamicPositionNode",
+                                                                          "TouchTrackerSprite",
+                                                                          "NQSpriteGroup",
+                                                                          "NQLayerLoader",
+                                                                          "NQScale9Sprite",
+                                                                          "NQEditBox",
+                                                                          "NQMirror",
+                                                                          "NQRubbableNode",
+                                                                          "NQLayerColor",
+                                                                          "NQBasicToolNode",
+                                                                          "NQProgressBar"}));
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::create();
     LayoutClasses::registerAll(library);
     EXPECT_EQ(ran, (std::vector<std::string>{"gift", "tools"}));
