@@ -23,17 +23,22 @@ using tinyxml2::XMLElement;
 // order. CDATA sections are text pieces too; comments between pieces are
 // skipped, so "a<!-- note -->b" and "a<![CDATA[b]]>" both read "ab".
 std::string textOf(const XMLElement* e) {
+    const tinyxml2::XMLNode* first = e->FirstChild();
+    // Most elements hold one piece: no joining needed.
+    if (first && !first->NextSibling() && first->ToText()) return first->Value();
     std::string text;
-    for (const tinyxml2::XMLNode* n = e->FirstChild(); n; n = n->NextSibling())
+    for (const tinyxml2::XMLNode* n = first; n; n = n->NextSibling())
         if (const tinyxml2::XMLText* piece = n->ToText()) text += piece->Value();
     return text;
 }
 
-std::string trimmed(const std::string& s) {
+std::string trimmed(std::string s) {
     std::size_t b = 0, e = s.size();
     while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
     while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-    return s.substr(b, e - b);
+    s.erase(e);
+    s.erase(0, b);
+    return s;
 }
 
 // Converts one value element; returns an owned (not autoreleased) object or
