@@ -2,6 +2,9 @@
 
 #include "core/log/qvAssert.h"
 #include "core/testing/ResetForTests.h"
+#include "framework/dressup/NQDressUpNode.h"
+#include "framework/dressup/NQDressUpTextureSprite.h"
+#include "framework/dressup/NQMultiImagesNode.h"
 #include "framework/glow/NQMirror.h"
 #include "framework/menus/NQMenu.h"
 #include "framework/menus/NQMenuItemImageCCB.h"
@@ -65,6 +68,9 @@ std::vector<Entry> frameworkClasses() {
     list.push_back(entry<NQSubLayer>());
     list.push_back(entry<NQDynamicLayer>());
     list.push_back(entry<NQPressableNode>());
+    list.push_back(entry<NQMultiImagesNode>());
+    list.push_back(entry<NQDressUpNode>());
+    list.push_back(entry<NQDressUpTextureSprite>());
     if (hooks().giftNode) list.push_back({hooks().giftNodeName, hooks().giftNode, true});
     list.push_back(entry<NQLabelTTF>());
     list.push_back(entry<NQLabelBMFont>());
