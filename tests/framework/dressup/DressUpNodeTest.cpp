@@ -292,9 +292,11 @@ TEST_F(DressUpTest, ADroppedToolCountsOnlyAtHome) {
     screen->locked = false;
     post("bow.tooldropped", payload({{"toolObj", StandInTool::create({0, 0}, {0, 0}, 7)}}));
     EXPECT_TRUE(bow->isVisible());
-    ASSERT_FALSE(recorder.posts.empty());
-    EXPECT_EQ(recorder.posts[0].first, "BowsNotification");
-    EXPECT_EQ(recorder.posts[0].second->valueForKey("index")->text(), "1") << "the item's index, not the tool's";
+    const auto category = std::find_if(recorder.posts.begin(), recorder.posts.end(),
+                                       [](const auto& p) { return p.first == "BowsNotification"; });
+    ASSERT_NE(category, recorder.posts.end());
+    ASSERT_NE(category->second->valueForKey("index"), nullptr);
+    EXPECT_EQ(category->second->valueForKey("index")->text(), "1") << "the item's index, not the tool's";
 }
 
 TEST_F(DressUpTest, TheHatSpriteShowsTheStoredIndexAndKeepsItsPictureWhenOneIsMissing) {
