@@ -58,46 +58,57 @@ unsigned factor(unsigned f, const std::uint8_t* src, const std::uint8_t* dst, in
     }
 }
 
+// The texel column (row) nearest sampling picks for a coordinate, inside a
+// texture size texels wide (high).
+inline int nearestIndex(float coord, int size) { return std::clamp(floorIndex(coord), 0, size - 1); }
+
 inline void sampleNearest(const Texture& t, float x, float y, std::uint8_t out[4]) {
     const int w = t.getPixelsWide(), h = t.getPixelsHigh();
-    const int ix = std::clamp(floorIndex(x), 0, w - 1);
-    const int iy = std::clamp(floorIndex(y), 0, h - 1);
-    const std::uint8_t* p = &t.getPixels()[(std::size_t(iy) * w + ix) * 4];
+    const std::uint8_t* p = &t.getPixels()[(std::size_t(nearestIndex(y, h)) * w + nearestIndex(x, w)) * 4];
     std::copy(p, p + 4, out);
+}
+
+// Smooth sampling along one axis: the two texels either side of the
+// coordinate (edges clamp) and the weight of the second in 1/256 steps.
+struct SmoothAxis {
+    int first, second; // texel columns (rows), inside the texture
+    int weight;        // 0..255, of the second
+};
+
+inline SmoothAxis smoothAxis(float coord, int size) {
+    // Beyond one texel outside, every sample clamps to the edge anyway.
+    const float held = heldWithin(coord - 0.5f, -1, float(size));
+    int lo = floorIndex(held);
+    int weight = int((held - float(lo)) * 256 + 0.5f);
+    if (weight == 256) {
+        ++lo;
+        weight = 0;
+    }
+    return {std::clamp(lo, 0, size - 1), std::clamp(lo + 1, 0, size - 1), weight};
+}
+
+// The four texels around a sample mixed by the two axes' weights; on a
+// texel's centre (both weights 0) that texel exactly.
+inline void mixTexels(const std::uint8_t* px, int w, const SmoothAxis& x, const SmoothAxis& y, std::uint8_t out[4]) {
+    const std::uint8_t* p00 = &px[(std::size_t(y.first) * w + x.first) * 4];
+    if (x.weight == 0 && y.weight == 0) {
+        std::copy(p00, p00 + 4, out);
+        return;
+    }
+    const std::uint8_t* p10 = &px[(std::size_t(y.first) * w + x.second) * 4];
+    const std::uint8_t* p01 = &px[(std::size_t(y.second) * w + x.first) * 4];
+    const std::uint8_t* p11 = &px[(std::size_t(y.second) * w + x.second) * 4];
+    const unsigned fx = unsigned(x.weight), fy = unsigned(y.weight);
+    for (int c = 0; c < 4; ++c) {
+        const unsigned top = p00[c] * (256 - fx) + p10[c] * fx;
+        const unsigned bottom = p01[c] * (256 - fx) + p11[c] * fx;
+        out[c] = std::uint8_t((top * (256 - fy) + bottom * fy + 32768) >> 16);
+    }
 }
 
 inline void sampleSmooth(const Texture& t, float x, float y, std::uint8_t out[4]) {
     const int w = t.getPixelsWide(), h = t.getPixelsHigh();
-    // Beyond one texel outside, every sample clamps to the edge anyway.
-    const float sx = heldWithin(x - 0.5f, -1, float(w)), sy = heldWithin(y - 0.5f, -1, float(h));
-    int x0 = floorIndex(sx), y0 = floorIndex(sy);
-    int fx = int((sx - float(x0)) * 256 + 0.5f), fy = int((sy - float(y0)) * 256 + 0.5f);
-    if (fx == 256) {
-        ++x0;
-        fx = 0;
-    }
-    if (fy == 256) {
-        ++y0;
-        fy = 0;
-    }
-    const int xa = std::clamp(x0, 0, w - 1), ya = std::clamp(y0, 0, h - 1);
-    const std::vector<std::uint8_t>& px = t.getPixels();
-    if (fx == 0 && fy == 0) {
-        // On a texel's centre the weights below give that texel exactly.
-        const std::uint8_t* p = &px[(std::size_t(ya) * w + xa) * 4];
-        std::copy(p, p + 4, out);
-        return;
-    }
-    const int xb = std::clamp(x0 + 1, 0, w - 1), yb = std::clamp(y0 + 1, 0, h - 1);
-    const std::uint8_t* p00 = &px[(std::size_t(ya) * w + xa) * 4];
-    const std::uint8_t* p10 = &px[(std::size_t(ya) * w + xb) * 4];
-    const std::uint8_t* p01 = &px[(std::size_t(yb) * w + xa) * 4];
-    const std::uint8_t* p11 = &px[(std::size_t(yb) * w + xb) * 4];
-    for (int c = 0; c < 4; ++c) {
-        const unsigned top = p00[c] * unsigned(256 - fx) + p10[c] * unsigned(fx);
-        const unsigned bottom = p01[c] * unsigned(256 - fx) + p11[c] * unsigned(fx);
-        out[c] = std::uint8_t((top * unsigned(256 - fy) + bottom * unsigned(fy) + 32768) >> 16);
-    }
+    mixTexels(t.getPixels().data(), w, smoothAxis(x, w), smoothAxis(y, h), out);
 }
 
 // The formula of blendOnto for the alpha rule with every channel written.
@@ -229,6 +240,11 @@ std::uint32_t PixelCanvas::pixelAt(int x, int y) const {
 }
 
 std::vector<std::uint8_t> PixelCanvas::readPixels(int x, int y, int w, int h) const {
+    if (x == 0 && w == m_width && y >= 0 && h > 0 && (long long)y + h <= m_height) {
+        // Whole rows of the canvas: one copy, with no zeros written first.
+        const auto from = m_pixels.begin() + std::ptrdiff_t(y) * m_width * 4;
+        return std::vector<std::uint8_t>(from, from + std::ptrdiff_t(h) * m_width * 4);
+    }
     std::vector<std::uint8_t> out(std::size_t(std::max(0, w)) * std::max(0, h) * 4, 0);
     const int from = std::max(x, 0), to = std::min(x + w, m_width); // columns inside the canvas
     if (from >= to) return out;
@@ -253,32 +269,53 @@ void PixelCanvas::blendPixel(std::uint8_t* dst, const std::uint8_t src[4], const
     blendOnto(dst, src, blend, m_mask);
 }
 
-// Calls shade(u, v, pixel) for every pixel whose centre the quad covers,
-// with (u, v) the centre's place in the quad: 0..1 from bl towards br and
-// from bl towards tl.
-template <class Shade> void PixelCanvas::fill(const Quad& corners, Shade&& shade) {
-    if (m_width == 0 || m_height == 0) return;
-    const Point bl{corners.bl.x * m_scaleX, corners.bl.y * m_scaleY};
-    const Point br{corners.br.x * m_scaleX, corners.br.y * m_scaleY};
-    const Point tl{corners.tl.x * m_scaleX, corners.tl.y * m_scaleY};
-    const Point tr{corners.tr.x * m_scaleX, corners.tr.y * m_scaleY};
+namespace {
+
+// A quad in pixels, ready for the coverage test: a pixel centre at offset
+// (dx, dy) from bl lies at u = ia·dx + ib·dy along the u axis (bl towards
+// br) and v = ic·dx + id·dy along the v axis (bl towards tl); the pixels
+// x0..x1, y0..y1 (inclusive, inside the clip) are the ones around it.
+struct PixelQuad {
+    Point bl;
+    float ia, ib, ic, id;
+    int x0, x1, y0, y1;
+};
+
+// False for a degenerate or non-finite quad: nothing to draw.
+bool toPixelQuad(const Quad& corners, float scaleX, float scaleY, const PixelRect& clip, PixelQuad& q) {
+    const Point bl{corners.bl.x * scaleX, corners.bl.y * scaleY};
+    const Point br{corners.br.x * scaleX, corners.br.y * scaleY};
+    const Point tl{corners.tl.x * scaleX, corners.tl.y * scaleY};
+    const Point tr{corners.tr.x * scaleX, corners.tr.y * scaleY};
     const float ex = br.x - bl.x, ey = br.y - bl.y; // u axis
     const float fx = tl.x - bl.x, fy = tl.y - bl.y; // v axis
     const float det = ex * fy - ey * fx;
-    if (!(std::fabs(det) > 1e-9f)) return; // degenerate or not finite
-    const float ia = fy / det, ib = -fx / det, ic = -ey / det, id = ex / det;
-
+    if (!(std::fabs(det) > 1e-9f)) return false;
+    q.bl = bl;
+    q.ia = fy / det;
+    q.ib = -fx / det;
+    q.ic = -ey / det;
+    q.id = ex / det;
     const float minX = std::min({bl.x, br.x, tl.x, tr.x}), maxX = std::max({bl.x, br.x, tl.x, tr.x});
     const float minY = std::min({bl.y, br.y, tl.y, tr.y}), maxY = std::max({bl.y, br.y, tl.y, tr.y});
-    const int x0 = std::max(m_clip.x0, pixelIndex(std::floor(minX))),
-              x1 = std::min(m_clip.x1 - 1, pixelIndex(std::ceil(maxX)));
-    const int y0 = std::max(m_clip.y0, pixelIndex(std::floor(minY))),
-              y1 = std::min(m_clip.y1 - 1, pixelIndex(std::ceil(maxY)));
-    for (int y = y0; y <= y1; ++y) {
-        const float dy = float(y) + 0.5f - bl.y;
-        // Narrow the row to where u and v can be in range (one pixel of
-        // margin each side; the exact test below still decides).
-        float lo = float(x0), hi = float(x1);
+    q.x0 = std::max(clip.x0, pixelIndex(std::floor(minX)));
+    q.x1 = std::min(clip.x1 - 1, pixelIndex(std::ceil(maxX)));
+    q.y0 = std::max(clip.y0, pixelIndex(std::floor(minY)));
+    q.y1 = std::min(clip.y1 - 1, pixelIndex(std::ceil(maxY)));
+    return true;
+}
+
+// The coverage test along one axis (a NaN passes, as it always has).
+inline bool inQuadRange(float w) { return !(w < -kEdgeSlack || w >= 1 - kEdgeSlack); }
+
+// Calls row(y, dy, xa, xb) for each row of q, with dy the offset of the
+// row's centres from bl and xa..xb (inclusive, within x0..x1) the columns
+// where u and v can be in range: one pixel of margin each side, the exact
+// test per pixel still decides.
+template <class Row> void forEachRow(const PixelQuad& q, Row&& row) {
+    for (int y = q.y0; y <= q.y1; ++y) {
+        const float dy = float(y) + 0.5f - q.bl.y;
+        float lo = float(q.x0), hi = float(q.x1);
         auto narrow = [&](float slope, float atZero) { // value(x) = atZero + slope · x
             if (slope == 0) {
                 if (atZero < -kEdgeSlack || atZero >= 1 - kEdgeSlack) hi = lo - 1;
@@ -289,19 +326,78 @@ template <class Shade> void PixelCanvas::fill(const Quad& corners, Shade&& shade
             lo = std::max(lo, std::floor(a) - 1);
             hi = std::min(hi, std::ceil(b) + 1);
         };
-        const float base = 0.5f - bl.x;
-        narrow(ia, ia * base + ib * dy);
-        narrow(ic, ic * base + id * dy);
+        const float base = 0.5f - q.bl.x;
+        narrow(q.ia, q.ia * base + q.ib * dy);
+        narrow(q.ic, q.ic * base + q.id * dy);
         if (!(hi >= lo)) continue;
-        const int xa = int(lo), xb = int(hi);
+        row(y, dy, int(lo), int(hi));
+    }
+}
+
+// The common sprite on an upright quad (u along the rows, v along the
+// columns: ib and ic are zero) showing an upright part of its texture (uy
+// and vx zero). Then every cross term of the per-pixel expressions is a
+// zero, so u and the texture column depend on the pixel's column alone,
+// and v and the texture row on its row alone. Each column's and each row's
+// share is worked out once, with the per-pixel expressions less those zero
+// terms (which could only change the sign of a zero, which no test or
+// texel choice sees): the same bytes, without the float work per pixel.
+void drawUprightSprite(const Texture& texture, const Quad& t, const PixelQuad& q, std::uint8_t* pixels, int width) {
+    const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
+    const bool nearest = texture.getFilter() == TextureFilter::Nearest;
+    const std::uint8_t* texels = texture.getPixels().data();
+    const float ux = t.br.x - t.bl.x, vy = t.tl.y - t.bl.y;
+    struct Column {
+        SmoothAxis axis; // nearest sampling: its column with weight 0
+        bool inside;
+    };
+    std::vector<Column> columns(std::size_t(std::max(0, q.x1 - q.x0 + 1)));
+    for (int x = q.x0; x <= q.x1; ++x) {
+        const float u = q.ia * (float(x) + 0.5f - q.bl.x);
+        const float sx = t.bl.x + std::clamp(u, 0.0f, 1.0f) * ux;
+        columns[std::size_t(x - q.x0)] = {nearest ? SmoothAxis{nearestIndex(sx, w), 0, 0} : smoothAxis(sx, w),
+                                          inQuadRange(u)};
+    }
+    forEachRow(q, [&](int y, float dy, int xa, int xb) {
+        const float v = q.id * dy;
+        if (!inQuadRange(v)) return;
+        const float sy = t.bl.y + std::clamp(v, 0.0f, 1.0f) * vy;
+        const SmoothAxis row = nearest ? SmoothAxis{nearestIndex(sy, h), 0, 0} : smoothAxis(sy, h);
+        std::uint8_t* dst = pixels + (std::size_t(y) * width + xa) * 4;
+        const Column* column = &columns[std::size_t(xa - q.x0)];
+        const std::uint8_t* rowTexels = texels + std::size_t(row.first) * std::size_t(w) * 4;
+        for (int x = xa; x <= xb; ++x, ++column, dst += 4) {
+            if (!column->inside) continue;
+            if (row.weight == 0 && column->axis.weight == 0) {
+                // on a texel (always, sampling nearest): that texel
+                alphaOnto(dst, rowTexels + std::size_t(column->axis.first) * 4);
+                continue;
+            }
+            std::uint8_t texel[4];
+            mixTexels(texels, w, column->axis, row, texel);
+            alphaOnto(dst, texel);
+        }
+    });
+}
+
+} // namespace
+
+// Calls shade(u, v, pixel) for every pixel whose centre the quad covers,
+// with (u, v) the centre's place in the quad: 0..1 from bl towards br and
+// from bl towards tl.
+template <class Shade> void PixelCanvas::fill(const Quad& corners, Shade&& shade) {
+    if (m_width == 0 || m_height == 0) return;
+    PixelQuad q;
+    if (!toPixelQuad(corners, m_scaleX, m_scaleY, m_clip, q)) return;
+    forEachRow(q, [&](int y, float dy, int xa, int xb) {
         for (int x = xa; x <= xb; ++x) {
-            const float dx = float(x) + 0.5f - bl.x;
-            const float u = ia * dx + ib * dy;
-            const float v = ic * dx + id * dy;
-            if (u < -kEdgeSlack || v < -kEdgeSlack || u >= 1 - kEdgeSlack || v >= 1 - kEdgeSlack) continue;
+            const float dx = float(x) + 0.5f - q.bl.x;
+            const float u = q.ia * dx + q.ib * dy;
+            const float v = q.ic * dx + q.id * dy;
+            if (!inQuadRange(u) || !inQuadRange(v)) continue;
             shade(std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f), &m_pixels[(std::size_t(y) * m_width + x) * 4]);
         }
-    }
+    });
 }
 
 void PixelCanvas::shadeTexel(const Texture& texture, float sx, float sy, const Color4B& tint, const BlendFunc& blend,
@@ -319,6 +415,12 @@ void PixelCanvas::drawTexturedQuad(const Texture& texture, const TexturedQuad& q
         // The common sprite (no tint, the alpha rule, every channel
         // written): what shadeTexel does, with its choices made once for the
         // quad rather than for each pixel.
+        PixelQuad q;
+        if (m_width == 0 || m_height == 0 || !toPixelQuad(quad.corners, m_scaleX, m_scaleY, m_clip, q)) return;
+        if (q.ib == 0 && q.ic == 0 && uy == 0 && vx == 0) {
+            drawUprightSprite(texture, t, q, m_pixels.data(), m_width);
+            return;
+        }
         const bool nearest = texture.getFilter() == TextureFilter::Nearest;
         fill(quad.corners, [&](float u, float v, std::uint8_t* dst) {
             std::uint8_t texel[4];

@@ -162,6 +162,61 @@ TEST_F(RasterTest, SmoothSamplingBlendsNeighbouringTexels) {
     EXPECT_EQ(canvas.pixelAt(2, 0), rgba(200, 100, 40, 255));
 }
 
+TEST_F(RasterTest, AnUprightQuadGivesTheBytesOfTheSameQuadWithItsAxesSwapped) {
+    // An upright quad is drawn with each column's and row's sample worked
+    // out once; the same quad described with its u and v axes swapped takes
+    // the per-pixel path and must give the same bytes: partly clear texels
+    // over a coloured background, texel-centre and in-between samples,
+    // flips, a clip, a far quad.
+    Pixels texels;
+    for (int i = 0; i < 5 * 3; ++i)
+        texels.insert(texels.end(), {std::uint8_t(i * 17), std::uint8_t(255 - i * 13), std::uint8_t(i * 29 % 256),
+                                     std::uint8_t(i % 3 == 0   ? 255
+                                                  : i % 3 == 1 ? 0
+                                                               : 40 + i * 9)});
+    struct Case {
+        const char* name;
+        Quad corners;   // bl, br, tl, tr in points
+        Point tbl, ttr; // texture coordinates of bl and tr
+        bool clip;
+    };
+    const Case cases[] = {
+        {"one texel a pixel", {{10, 10}, {15, 10}, {10, 13}, {15, 13}}, {0, 3}, {5, 0}, false},
+        {"stretched, fractional place",
+         {{3.3f, 2.6f}, {40.1f, 2.6f}, {3.3f, 30.9f}, {40.1f, 30.9f}},
+         {0, 3},
+         {5, 0},
+         false},
+        {"part of the texture, flipped both ways",
+         {{-4, 5}, {50, 5}, {-4, 44}, {50, 44}},
+         {4.6f, 0.2f},
+         {0.3f, 2.7f},
+         false},
+        {"clipped", {{0, 0}, {64, 0}, {0, 48}, {64, 48}}, {0, 3}, {5, 0}, true},
+        {"far off", {{-1e9f, -1e9f}, {1e9f, -1e9f}, {-1e9f, 1e9f}, {1e9f, 1e9f}}, {0, 3}, {5, 0}, false},
+    };
+    for (TextureFilter filter : {TextureFilter::Smooth, TextureFilter::Nearest}) {
+        Texture* texture = textureOf(texels, 5, 3, filter);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const Quad& q = c.corners;
+            TexturedQuad upright{
+                q, {c.tbl, {c.ttr.x, c.tbl.y}, {c.tbl.x, c.ttr.y}, c.ttr}, Color4B{255, 255, 255, 255}, kBlendAlpha};
+            TexturedQuad swapped = upright;
+            swapped.corners = {q.bl, q.tl, q.br, q.tr};
+            swapped.texels = {upright.texels.bl, upright.texels.tl, upright.texels.br, upright.texels.tr};
+            PixelCanvas a(64, 48), b(64, 48);
+            for (PixelCanvas* canvas : {&a, &b}) {
+                for (std::size_t i = 0; i < canvas->pixels().size(); ++i) canvas->pixels()[i] = std::uint8_t(i * 7);
+                if (c.clip) canvas->pushClip(Rect{7.5f, 3.2f, 20, 30});
+            }
+            a.drawTexturedQuad(*texture, upright);
+            b.drawTexturedQuad(*texture, swapped);
+            EXPECT_EQ(a.pixels(), b.pixels()) << (filter == TextureFilter::Smooth ? "smooth" : "nearest");
+        }
+    }
+}
+
 TEST_F(RasterTest, ColorLayerFillsItsContentRectangle) {
     PixelCanvas canvas(4, 4);
     ColorLayer* layer = ColorLayer::create(Color4B{10, 20, 30, 255}, 2, 3);
