@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -35,6 +36,29 @@ void copyOpaque(std::uint8_t* to, const std::uint8_t* from, std::size_t bytes) {
     }
 }
 
+// Swaps two rows of RGBA pixels and sets every alpha byte to 255 on the
+// way, two pixels of each row at a time, in one pass over both.
+void swapOpaque(std::uint8_t* a, std::uint8_t* b, std::size_t bytes) {
+    const std::uint8_t opaqueBytes[8] = {0, 0, 0, 255, 0, 0, 0, 255};
+    std::uint64_t opaque;
+    std::memcpy(&opaque, opaqueBytes, 8);
+    std::size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        std::uint64_t fromA, fromB;
+        std::memcpy(&fromA, a + i, 8);
+        std::memcpy(&fromB, b + i, 8);
+        fromA |= opaque;
+        fromB |= opaque;
+        std::memcpy(a + i, &fromB, 8);
+        std::memcpy(b + i, &fromA, 8);
+    }
+    for (; i < bytes; i += 4) { // an odd pixel at the end
+        for (int c = 0; c < 3; ++c) std::swap(a[i + c], b[i + c]);
+        a[i + 3] = 255;
+        b[i + 3] = 255;
+    }
+}
+
 } // namespace
 
 Image* captureScreen() {
@@ -56,17 +80,14 @@ Image* captureScreen() {
     // opaque in place, then handed to the image without a copy.
     std::vector<std::uint8_t>& pixels = canvas.pixels();
     const std::size_t stride = std::size_t(canvas.width()) * 4;
-    std::vector<std::uint8_t> spare(stride);
     for (int top = 0, bottom = canvas.height() - 1; top <= bottom; ++top, --bottom) {
         std::uint8_t* a = &pixels[std::size_t(top) * stride];
         std::uint8_t* b = &pixels[std::size_t(bottom) * stride];
         if (a == b) {
-            copyOpaque(a, a, stride);
+            copyOpaque(a, a, stride); // the middle row stays where it is
             break;
         }
-        copyOpaque(spare.data(), a, stride);
-        copyOpaque(a, b, stride);
-        std::memcpy(b, spare.data(), stride);
+        swapOpaque(a, b, stride);
     }
     return Image::createWithRawData(std::move(pixels), canvas.width(), canvas.height(), false);
 }

@@ -1,5 +1,6 @@
 // Screenshots of the running scene against a stored reference picture.
 #include "engine/EngineTestSupport.h"
+#include "engine/render/RenderSupport.h"
 
 #include "engine/ColorLayer.h"
 #include "engine/CrossFadeTransition.h"
@@ -149,6 +150,39 @@ TEST_F(ScreenshotTest, PictureHasTheFramesPixelsWithPointsStretchedToThem) {
             const bool inside = x >= 2 && x < 4 && y >= 41 && y <= 43;
             EXPECT_EQ(shot->pixelAt(x, y), inside ? 0xFFFF00FFu : 0x000000FFu) << x << ", " << y;
         }
+}
+
+TEST_F(ScreenshotTest, OddSizedFramesTurnEveryRowAndMakeEveryPixelOpaque) {
+    // Odd heights keep a middle row in place; odd widths end each row with
+    // an odd pixel. Half-transparent texels over the black screen give
+    // pixels whose alpha the screen does not show.
+    for (const Size frame : {Size{5, 3}, Size{7, 4}, Size{1, 1}}) {
+        resetEngineForTests();
+        const int w = int(frame.width), h = int(frame.height);
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        GLView* view = GLView::create(frame);
+        view->setDesignResolutionSize(frame.width, frame.height);
+        Director::instance().setOpenGLView(view);
+        enginetest::Pixels texels;
+        for (int i = 0; i < w * h; ++i)
+            texels.insert(texels.end(),
+                          {std::uint8_t(10 + i * 9), std::uint8_t(250 - i * 7), std::uint8_t(i * 31), 100});
+        Scene* scene = Scene::create();
+        Sprite* picture = Sprite::createWithTexture(enginetest::textureOf(texels, w, h, TextureFilter::Nearest));
+        picture->setAnchorPoint(Point{0, 0});
+        scene->addChild(picture);
+        Director::instance().runWithScene(scene);
+        Director::instance().mainLoop(0);
+        Image* shot = captureScreen();
+        ASSERT_NE(shot, nullptr);
+        auto over = [](std::uint8_t c) { return std::uint8_t((c * 100u + 127) / 255); }; // over black
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint8_t* t = &texels[std::size_t(y * w + x) * 4];
+                EXPECT_EQ(shot->pixelAt(x, y), enginetest::rgba(over(t[0]), over(t[1]), over(t[2]), 255))
+                    << x << ", " << y;
+            }
+    }
 }
 
 TEST_F(ScreenshotTest, NothingToCaptureWithoutARunningScene) {
