@@ -15,6 +15,7 @@
 #include "framework/nodes/NQPressableNode.h"
 #include "framework/nodes/NQRubbableNode.h"
 #include "framework/nodes/NQScale9Sprite.h"
+#include "framework/sprites/NQSprite.h"
 #include "framework/spritegroup/NQSpriteGroup.h"
 #include "framework/sprites/TouchTrackerSprite.h"
 #include "framework/sublayers/NQDynamicLayer.h"
@@ -63,11 +64,13 @@ std::vector<Entry> frameworkClasses() {
     std::vector<Entry> list;
     list.push_back(entry<NQNode>());
     list.push_back(entry<NQLayerView>());
+    list.push_back(entry<NQSprite>());
     list.push_back(entry<NQMenu>());
     list.push_back(entry<NQMenuItemImageCCB>());
     list.push_back(entry<NQSubLayer>());
     list.push_back(entry<NQDynamicLayer>());
     list.push_back(entry<NQPressableNode>());
+    list.push_back(entry<NQPressableSprite>());
     list.push_back(entry<NQMultiImagesNode>());
     list.push_back(entry<NQDressUpNode>());
     list.push_back(entry<NQDressUpTextureSprite>());
@@ -83,6 +86,7 @@ std::vector<Entry> frameworkClasses() {
     list.push_back(entry<NQEditBox>());
     list.push_back(entry<NQMirror>());
     list.push_back(entry<NQRubbableNode>());
+    list.push_back(entry<NQRubbableSprite>());
     list.push_back(entry<NQLayerColor>());
     return list;
 }
