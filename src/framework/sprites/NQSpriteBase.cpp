@@ -2,6 +2,7 @@
 
 #include "core/log/qvLog.h"
 #include "core/testing/ResetForTests.h"
+#include "framework/sublayers/NQSubLayer.h"
 #include "framework/view/NQLayer.h"
 #include "framework/view/NQViewController.h"
 #include "nqs/services/CMService.h"
@@ -24,6 +25,12 @@ namespace {
 
 const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::framework, "NQSpriteBaseLoader",
                                         [] { NQSpriteBaseLoader::setEmptyTextureFilename(""); });
+
+// The controller of the sprite's root view; null outside a screen.
+NQViewController* controllerOf(engine::Node* node) {
+    NQLayer* view = NQLayer::getRootView(node);
+    return view != nullptr ? view->getViewController() : nullptr;
+}
 
 // The placeholder texture; null (logged) when no placeholder is set or its
 // file cannot be read.
@@ -112,6 +119,7 @@ void NQSpriteBase::loadNow() {
     const long long took = (clock.getUniversalTime() - started).total_milliseconds();
     qvLog(QvLogLevel::Debug, "QV", "Loading %s took %d msec", m_filename.c_str(), static_cast<int>(took));
     m_loaded = true;
+    if (NQViewController* controller = controllerOf(this)) controller->spriteLoaded(this);
 }
 
 void NQSpriteBase::loaded(engine::Texture* texture) {
@@ -122,6 +130,14 @@ void NQSpriteBase::loaded(engine::Texture* texture) {
         applyTexture(texture);
         m_loaded = true;
     }
+    NQViewController* controller = controllerOf(this);
+    if (controller == nullptr) return;
+    // The controller may take the sprite's layer off the stage.
+    retain();
+    if (texture != nullptr) controller->spriteLoaded(this);
+    // Counted down even when it failed: its sub-layer must not stay hidden.
+    controller->asyncSpriteLoaded(this);
+    release();
 }
 
 void NQSpriteBase::unload() {
@@ -220,6 +236,11 @@ engine::SpriteFrame* NQSpriteBaseLoader::parsePropTypeSpriteFrame(engine::Node* 
         } else if (frame == nullptr) {
             bool async = reader->isSpriteAsync();
             bool onDemand = reader->isSpriteOnDemand();
+            engine::NQCCBAnimationManager* manager = reader->getAnimationManager();
+            if (auto* subLayer = dynamic_cast<NQSubLayer*>(manager != nullptr ? manager->getRootNode() : nullptr)) {
+                if (subLayer->hasProperty("loadAsync")) async = subLayer->getBoolProperty("loadAsync");
+                if (subLayer->hasProperty("loadOnDemand")) onDemand = subLayer->getBoolProperty("loadOnDemand");
+            }
             if (isAlwaysOnDemand()) onDemand = true;
             auto* sprite = dynamic_cast<NQSpriteBase*>(node);
             engine::Texture* placeholder = nullptr;

@@ -119,58 +119,37 @@ TEST_F(LayoutGlue, TheReadersResolveTheFileAndCheckTheirOwner) {
 }
 
 TEST_F(LayoutGlue, TheRegistrationListIsOneOrderedList) {
-    EXPECT_EQ(LayoutClasses::registeredNames(), (std::vector<std::string>{"NQNode",
-                                                                          "NQLayerView",
-                                                                          "NQMenu",
-                                                                          "NQMenuItemImageCCB",
-                                                                          "NQSubLayer",
-                                                                          "NQDynamicLayer",
-                                                                          "NQPressableNode",
-                                                                          "NQMultiImagesNode",
-                                                                          "NQDressUpNode",
-                                                                          "NQDressUpTextureSprite",
-                                                                          "NQLabelTTF",
-                                                                          "NQLabelBMFont",
-                                                                          "NQPressableLayerColor",
-                                                                          "NQDynamicPositionNode",
-                                                                          "TouchTrackerSprite",
-                                                                          "NQSpriteGroup",
-                                                                          "NQLayerLoader",
-                                                                          "NQScale9Sprite",
-                                                                          "NQEditBox",
-                                                                          "NQMirror",
-                                                                          "NQRubbableNode",
-                                                                          "NQLayerColor",
-                                                                          "NQProgressBar"}));
+    const std::vector<std::string> before = {"NQNode",
+                                             "NQLayerView",
+                                             "NQSprite",
+                                             "NQMenu",
+                                             "NQMenuItemImageCCB",
+                                             "NQSubLayer",
+                                             "NQDynamicLayer",
+                                             "NQPressableNode",
+                                             "NQPressableSprite",
+                                             "NQMultiImagesNode",
+                                             "NQDressUpNode",
+                                             "NQDressUpTextureSprite"};
+    const std::vector<std::string> after = {
+        "NQLabelTTF",         "NQLabelBMFont", "NQPressableLayerColor", "NQDynamicPositionNode",
+        "TouchTrackerSprite", "NQSpriteGroup", "NQLayerLoader",         "NQScale9Sprite",
+        "NQEditBox",          "NQMirror",      "NQRubbableNode",        "NQRubbableSprite",
+        "NQLayerColor"};
+    auto joined = [](std::vector<std::string> list, const std::vector<std::string>& gift,
+                     const std::vector<std::string>& rest, const std::vector<std::string>& tools) {
+        list.insert(list.end(), gift.begin(), gift.end());
+        list.insert(list.end(), rest.begin(), rest.end());
+        list.insert(list.end(), tools.begin(), tools.end());
+        return list;
+    };
+    EXPECT_EQ(LayoutClasses::registeredNames(), joined(before, {}, after, {"NQProgressBar"}));
     std::vector<std::string> ran;
     LayoutClasses::setGiftNodeRegistration([&](engine::NodeLoaderLibrary*) { ran.push_back("gift"); });
     LayoutClasses::setToolClassRegistration([&](engine::NodeLoaderLibrary*) { ran.push_back("tools"); },
                                             {"NQBasicToolNode", "NQProgressBar"});
-    EXPECT_EQ(LayoutClasses::registeredNames(), (std::vector<std::string>{"NQNode",
-                                                                          "NQLayerView",
-                                                                          "NQMenu",
-                                                                          "NQMenuItemImageCCB",
-                                                                          "NQSubLayer",
-                                                                          "NQDynamicLayer",
-                                                                          "NQPressableNode",
-                                                                          "NQMultiImagesNode",
-                                                                          "NQDressUpNode",
-                                                                          "NQDressUpTextureSprite",
-                                                                          "GiftNode",
-                                                                          "NQLabelTTF",
-                                                                          "NQLabelBMFont",
-                                                                          "NQPressableLayerColor",
-                                                                          "NQDynamicPositionNode",
-                                                                          "TouchTrackerSprite",
-                                                                          "NQSpriteGroup",
-                                                                          "NQLayerLoader",
-                                                                          "NQScale9Sprite",
-                                                                          "NQEditBox",
-                                                                          "NQMirror",
-                                                                          "NQRubbableNode",
-                                                                          "NQLayerColor",
-                                                                          "NQBasicToolNode",
-                                                                          "NQProgressBar"}));
+    EXPECT_EQ(LayoutClasses::registeredNames(),
+              joined(before, {"GiftNode"}, after, {"NQBasicToolNode", "NQProgressBar"}));
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::create();
     LayoutClasses::registerAll(library);
     EXPECT_EQ(ran, (std::vector<std::string>{"gift", "tools"}));

@@ -7,10 +7,39 @@
 #include <engine/Log.h>
 #include <engine/Texture.h>
 #include <engine/TextureCache.h>
+#include <engine/layout/NodeLoaderLibrary.h>
 
 #include <algorithm>
 
 namespace {
+
+// Records the deferred sprites' reports.
+class SpriteScreen : public TestScreen {
+public:
+    void spriteLoaded(NQSpriteBase* sprite) override {
+        TestScreen::spriteLoaded(sprite);
+        reports.push_back("loaded " + name(sprite));
+    }
+    void asyncSpriteLoaded(NQSpriteBase* sprite) override {
+        TestScreen::asyncSpriteLoaded(sprite);
+        reports.push_back("async " + name(sprite));
+    }
+    static std::string name(NQSpriteBase* sprite) {
+        auto* store = dynamic_cast<engine::CCBDynamicProperties*>(sprite);
+        engine::String* text = store != nullptr ? store->getCCStringProperty("name") : nullptr;
+        return text != nullptr ? text->text() : "?";
+    }
+    std::vector<std::string> reports;
+};
+
+// The loader a dress-up sprite would use: always on demand.
+class AlwaysOnDemandLoader : public NQSpriteBaseLoader {
+public:
+    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return NQSprite::create(); }
+
+protected:
+    bool isAlwaysOnDemand() const override { return true; }
+};
 
 class SpriteBaseTest : public FrameworkTest {
 protected:
@@ -21,10 +50,10 @@ protected:
     }
 
     // The sprite file read into a screen of the sprites folder, on stage.
-    engine::Node* show(bool onDemand, bool async) {
-        m_screen = openScreen("sprites/screen.ccbi");
+    engine::Node* show(bool onDemand, bool async, const std::string& file = "sprites/deferred.ccbi") {
+        m_screen = openScreen<SpriteScreen>("sprites/screen.ccbi");
         if (m_screen == nullptr) return nullptr;
-        engine::Node* root = m_screen->loadNode("sprites/deferred.ccbi", onDemand, async);
+        engine::Node* root = m_screen->loadNode(file, onDemand, async);
         m_screen->getView()->addChild(root);
         m_root = root;
         return root;
@@ -39,7 +68,7 @@ protected:
         return engine::TextureCache::instance().textureForKey("sprites/" + file) != nullptr;
     }
 
-    TestScreen* m_screen = nullptr;
+    SpriteScreen* m_screen = nullptr;
     engine::Node* m_root = nullptr;
 };
 
@@ -215,6 +244,50 @@ TEST_F(SpriteBaseTest, AnAsyncLoadWhoseSpriteIsGoneIsIgnored) {
     EXPECT_TRUE(logged("after its sprite was gone"));
 }
 
+TEST_F(SpriteBaseTest, EveryCompletedLoadIsReportedToTheScreen) {
+    ASSERT_NE(show(true, false), nullptr);
+    frame();
+    // At once: spriteLoaded only, for every sprite that drew.
+    EXPECT_EQ(std::count(m_screen->reports.begin(), m_screen->reports.end(), "loaded wide"), 1);
+    EXPECT_EQ(std::count(m_screen->reports.begin(), m_screen->reports.end(), "async wide"), 0);
+    EXPECT_EQ(std::count(m_screen->reports.begin(), m_screen->reports.end(), "loaded unseen"), 0);
+
+    // Asynchronously: both; a failure still reports asyncSpriteLoaded, so
+    // that its sub-layer is not held hidden, but not spriteLoaded.
+    NQSpriteBase* unseen = sprite("unseen");
+    NQSpriteBase* grouped = sprite("grouped");
+    unseen->setAsyncLoad(true);
+    grouped->setAsyncLoad(true);
+    grouped->setFilename("sprites/gone.png");
+    m_screen->reports.clear();
+    unseen->load();
+    grouped->load();
+    EXPECT_TRUE(m_screen->reports.empty());
+    frames(2);
+    EXPECT_EQ(m_screen->reports, (std::vector<std::string>{"loaded unseen", "async unseen", "async grouped"}));
+    EXPECT_TRUE(unseen->isLoaded());
+    EXPECT_FALSE(grouped->isLoaded());
+}
+
+TEST_F(SpriteBaseTest, ASubLayerRootOrTheLoaderCanAskForOnDemandSprites) {
+    // The read asks for nothing; the sub-layer root's "loadOnDemand" does.
+    m_screen = openScreen<SpriteScreen>("sprites/screen.ccbi");
+    ASSERT_NE(m_screen, nullptr);
+    m_root = m_screen->loadNode("sprites/sublayer.ccbi");
+    EXPECT_NE(sprite("wide")->getFilename().find("wide.png"), std::string::npos);
+    EXPECT_TRUE(sprite("wide")->isOnDemand());
+
+    // A loader that says so: on demand in a read that asks for nothing.
+    engine::NodeLoaderLibrary* library = m_screen->getLibrary();
+    auto* loader = new AlwaysOnDemandLoader();
+    loader->autorelease();
+    library->registerNodeLoader("NQSprite", loader);
+    m_root = m_screen->loadNode("sprites/deferred.ccbi");
+    EXPECT_TRUE(sprite("square")->isOnDemand());
+    EXPECT_FALSE(sprite("square")->isAsyncLoad());
+    EXPECT_TRUE(showsPlaceholder(sprite("square")));
+}
+
 TEST_F(SpriteBaseTest, PressableAndRubbableSpritesAreDeferredSpritesToo) {
     ASSERT_NE(show(true, false), nullptr);
     auto* button = dynamic_cast<NQPressableSprite*>(sprite("button"));
@@ -227,15 +300,6 @@ TEST_F(SpriteBaseTest, PressableAndRubbableSpritesAreDeferredSpritesToo) {
     EXPECT_TRUE(button->isLoaded());
     EXPECT_TRUE(belly->isLoaded());
     EXPECT_EQ(belly->getContentSize().width, 200);
-}
-
-TEST(SpriteLayoutClasses, JoinTheRegistrationListInTheirPlaces) {
-    const std::vector<std::string> names = LayoutClasses::registeredNames();
-    auto at = [&](const std::string& name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
-    ASSERT_LT(at("NQSprite"), static_cast<long>(names.size()));
-    EXPECT_EQ(at("NQSprite"), at("NQLayerView") + 1);
-    EXPECT_EQ(at("NQPressableSprite"), at("NQPressableNode") + 1);
-    EXPECT_EQ(at("NQRubbableSprite"), at("NQRubbableNode") + 1);
 }
 
 } // namespace
