@@ -212,6 +212,9 @@ engine::SpriteFrame* NQSpriteBaseLoader::parsePropTypeSpriteFrame(engine::Node* 
     auto* owner = dynamic_cast<engine::NQCCBLoaderInterface*>(reader->getOwner());
     if (!file.empty() && owner != nullptr) file = owner->getDirectory() + file;
     std::string path = NQS::CMService::lookForFile(file);
+    // A sheet's frame is a name in the sheet, not a file of its own: the
+    // content manager finds no file for it, and the name stands as written.
+    if (path.empty() && !sheet.empty()) path = written;
 
     DefaultPixelFormatScope formatScope;
     if (file.find(".jpg") != std::string::npos || file.find(".jpeg") != std::string::npos) {
@@ -232,7 +235,11 @@ engine::SpriteFrame* NQSpriteBaseLoader::parsePropTypeSpriteFrame(engine::Node* 
                 frames.addSpriteFramesWithFile(sheetPath.empty() ? sheet : sheetPath);
                 reader->addLoadedSpriteSheet(sheet);
             }
-            if (frames.hasSpriteFrame(path)) frame = frames.spriteFrameByName(path);
+            if (frames.hasSpriteFrame(path)) {
+                frame = frames.spriteFrameByName(path);
+            } else if (frames.hasSpriteFrame(frameName)) {
+                frame = frames.spriteFrameByName(frameName);
+            }
         } else if (frame == nullptr) {
             bool async = reader->isSpriteAsync();
             bool onDemand = reader->isSpriteOnDemand();

@@ -185,6 +185,16 @@ TEST_F(SpriteBaseTest, JpegPicturesLoadAsRgb565AndTheDefaultFormatComesBack) {
     EXPECT_EQ(engine::Texture::getDefaultPixelFormat(), engine::PixelFormat::RGBA8888);
 }
 
+TEST_F(SpriteBaseTest, SheetFramesAreShownAsTheyAreWithoutDeferral) {
+    ASSERT_NE(show(true, false), nullptr);
+    NQSpriteBase* framed = sprite("framed");
+    ASSERT_NE(framed, nullptr);
+    EXPECT_FALSE(engine::Log::contains("Sprite File Not Found corner.png"));
+    EXPECT_TRUE(framed->getFilename().empty());
+    EXPECT_EQ(framed->getContentSize().width, 50);
+    EXPECT_EQ(framed->getContentSize().height, 40);
+}
+
 TEST_F(SpriteBaseTest, AMissingPictureIsLoggedAndLeavesTheSpriteWithoutAFrame) {
     ASSERT_NE(show(true, false), nullptr);
     EXPECT_TRUE(engine::Log::contains("Sprite File Not Found missing.png"));
