@@ -3,6 +3,7 @@
 #include "core/log/qvAssert.h"
 #include "core/testing/ResetForTests.h"
 #include "framework/dressup/NQDressUpNode.h"
+#include "framework/dressup/NQDressUpSprite.h"
 #include "framework/dressup/NQDressUpTextureSprite.h"
 #include "framework/dressup/NQMultiImagesNode.h"
 #include "framework/glow/NQMirror.h"
@@ -73,6 +74,7 @@ std::vector<Entry> frameworkClasses() {
     list.push_back(entry<NQPressableSprite>());
     list.push_back(entry<NQMultiImagesNode>());
     list.push_back(entry<NQDressUpNode>());
+    list.push_back(entry<NQDressUpSprite>());
     list.push_back(entry<NQDressUpTextureSprite>());
     if (hooks().giftNode) list.push_back({hooks().giftNodeName, hooks().giftNode, true});
     list.push_back(entry<NQLabelTTF>());

@@ -130,6 +130,7 @@ TEST_F(LayoutGlue, TheRegistrationListIsOneOrderedList) {
                                              "NQPressableSprite",
                                              "NQMultiImagesNode",
                                              "NQDressUpNode",
+                                             "NQDressUpSprite",
                                              "NQDressUpTextureSprite"};
     const std::vector<std::string> after = {
         "NQLabelTTF",         "NQLabelBMFont", "NQPressableLayerColor", "NQDynamicPositionNode",

@@ -6,8 +6,10 @@
 
 #include "core/log/CVarsContainer.h"
 #include "framework/dressup/NQDressUpNode.h"
+#include "framework/dressup/NQDressUpSprite.h"
 #include "framework/dressup/NQDressUpTextureSprite.h"
 #include "framework/dressup/NQMultiImagesNode.h"
+#include "framework/sprites/NQSpriteBase.h"
 #include "nqs/services/UserDataService.h"
 
 #include <engine/Bool.h>
@@ -379,6 +381,34 @@ TEST_F(DressUpTest, ThePictureChooserShowsTheChosenChildAndRemembersIt) {
     open();
     EXPECT_EQ(frames->getVisibleIndex(), 0) << "shown again at the next entry";
     EXPECT_TRUE(frames->isVisible() && frames->getChildren()[0]->isVisible());
+}
+
+TEST_F(DressUpTest, ADressUpSpriteWaitsOnDemandAndLoadsAtOnceWhenPutOn) {
+    NQSpriteBaseLoader::setEmptyTextureFilename("sprites/empty.png");
+    open();
+    // The read asks for background loads and so does the closet: neither
+    // applies to a dress-up sprite.
+    engine::Node* closet = screen->loadNode("dressup/scarf.ccbi", false, true);
+    screen->getView()->addChild(closet);
+    auto* scarf = find<NQDressUpSprite>(screen, "scarf");
+    ASSERT_NE(scarf, nullptr);
+    EXPECT_TRUE(scarf->isOnDemand());
+    EXPECT_FALSE(scarf->isAsyncLoad());
+    EXPECT_FALSE(scarf->isLoaded());
+    EXPECT_NE(scarf->getFilename().find("dressup/scarf.png"), std::string::npos) << scarf->getFilename();
+
+    post("scarf.enter");
+    EXPECT_TRUE(scarf->isVisible());
+    EXPECT_TRUE(scarf->isLoaded()) << "loaded at once, before any frame is drawn";
+    EXPECT_EQ(scarf->getContentSize().width, 300);
+    EXPECT_EQ(userData().get("scarf.1"), "visible");
+
+    post("undressCharacter");
+    EXPECT_FALSE(scarf->isLoaded()) << "a large picture taken off is given back";
+    post("dressCharacter");
+    EXPECT_TRUE(scarf->isVisible() && scarf->isLoaded());
+    FrameworkTest::frames(2);
+    EXPECT_FALSE(scarf->isLoading());
 }
 
 } // namespace
