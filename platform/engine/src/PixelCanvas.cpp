@@ -171,6 +171,16 @@ PixelCanvas::PixelCanvas(int widthPixels, int heightPixels, float pixelsPerPoint
     : m_width(std::max(0, widthPixels)), m_height(std::max(0, heightPixels)), m_scaleX(pixelsPerPoint),
       m_scaleY(pixelsPerPoint), m_clip{0, 0, m_width, m_height}, m_pixels(std::size_t(m_width) * m_height * 4, 0) {}
 
+PixelCanvas::PixelCanvas(int widthPixels, int heightPixels, const Color4B& color, float pixelsPerPoint)
+    : m_width(std::max(0, widthPixels)), m_height(std::max(0, heightPixels)), m_scaleX(pixelsPerPoint),
+      m_scaleY(pixelsPerPoint), m_clip{0, 0, m_width, m_height} {
+    std::vector<std::uint8_t> row;
+    row.reserve(std::size_t(m_width) * 4);
+    for (int x = 0; x < m_width; ++x) row.insert(row.end(), {color.r, color.g, color.b, color.a});
+    m_pixels.reserve(row.size() * std::size_t(m_height));
+    for (int y = 0; y < m_height; ++y) m_pixels.insert(m_pixels.end(), row.begin(), row.end());
+}
+
 PixelRect PixelRect::intersection(const PixelRect& o) const {
     PixelRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
     if (r.x1 < r.x0) r.x1 = r.x0;

@@ -72,9 +72,8 @@ Image* captureScreen() {
     }
     // The frame as the screen shows it: world points stretched to its pixels.
     const Size frame = view->getFrameSize();
-    PixelCanvas canvas(int(frame.width), int(frame.height));
+    PixelCanvas canvas(int(frame.width), int(frame.height), Color4B{0, 0, 0, 255});
     canvas.setPixelsPerPoint(frame.width / points.width, frame.height / points.height);
-    canvas.clear(Color4B{0, 0, 0, 255});
     scene->visit(canvas, AffineTransform::identity());
     // The screen shows no alpha: the canvas turned top row first and made
     // opaque in place, then handed to the image without a copy.
