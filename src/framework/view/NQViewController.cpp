@@ -145,21 +145,10 @@ engine::Node* NQViewController::readLayout(const std::string& file, bool spriteO
     return root;
 }
 
-void NQViewController::startLayoutAutoPlay(engine::Node* root, engine::NQCCBAnimationManager* manager) {
-    if (manager == nullptr) return;
-    // A sub-layer's root waits for autoPlayLayer once its sprites are in;
-    // every other file starts its auto-play timelines now.
-    if (dynamic_cast<NQSubLayer*>(root) != nullptr) {
-        for (engine::NQCCBAnimationManager* nested : manager->getNestedManagers()) startAutoPlay(nested);
-    } else {
-        startAutoPlay(manager);
-    }
-}
-
 engine::Node* NQViewController::tryLoadNode(const std::string& file, bool spriteOnDemand, bool spriteAsync) {
     engine::NQCCBAnimationManager* manager = nullptr;
     engine::Node* root = readLayout(file, spriteOnDemand, spriteAsync, manager);
-    if (root != nullptr) startLayoutAutoPlay(root, manager);
+    if (root != nullptr) startAutoPlay(manager);
     return root;
 }
 
@@ -180,7 +169,7 @@ engine::Layer* NQViewController::newLayer(const std::string& file, bool spriteOn
         return nullptr;
     }
     if (auto* subLayer = dynamic_cast<NQSubLayer*>(layer)) subLayer->setCcbiFilename(file);
-    startLayoutAutoPlay(layer, manager);
+    startAutoPlay(manager);
     return layer;
 }
 
@@ -189,6 +178,9 @@ std::string NQViewController::getDirectory() { return engine::NQCCBLoaderInterfa
 void NQViewController::startAutoPlay(engine::NQCCBAnimationManager* manager) {
     if (manager == nullptr) return;
     for (engine::NQCCBAnimationManager* nested : manager->getNestedManagers()) startAutoPlay(nested);
+    // A sub-layer's file waits for autoPlayLayer once the sub-layer has
+    // loaded (and its deferred sprites are in).
+    if (dynamic_cast<NQSubLayer*>(manager->getRootNode()) != nullptr) return;
     const std::string name = manager->getAutoPlaySequenceName();
     if (name.empty()) return;
     // The file's own manager plays it, even when another file has a

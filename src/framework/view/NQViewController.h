@@ -13,7 +13,9 @@
 // first registers the managers of the file and its nested files (becoming
 // their delegate) and then starts each one's auto-play timeline, nested
 // files before the document, so every start posts its ".start" once and
-// nothing plays twice. GL thread.
+// nothing plays twice. A file whose root is an NQSubLayer is the exception:
+// it auto-plays through autoPlayLayer once the sub-layer has loaded and its
+// deferred sprites are in. GL thread.
 #pragma once
 
 #include "framework/ccb/CcbObject.h"
@@ -250,7 +252,8 @@ public:
     static void resetForTests();
 
 protected:
-    // The managers of a read and its nested files, nested first.
+    // The managers of a read and its nested files, nested first; a file
+    // whose root is an NQSubLayer is left to autoPlayLayer.
     void startAutoPlay(engine::NQCCBAnimationManager* manager);
 
 private:
@@ -258,9 +261,6 @@ private:
     // nothing. Null (logged) when it cannot be found or read.
     engine::Node* readLayout(const std::string& file, bool spriteOnDemand, bool spriteAsync,
                              engine::NQCCBAnimationManager*& manager);
-    // A sub-layer's own timeline waits for autoPlayLayer; everything else
-    // starts now.
-    void startLayoutAutoPlay(engine::Node* root, engine::NQCCBAnimationManager* manager);
     // manager and the managers of the files nested in its file.
     void unregisterLayoutManagers(engine::NQCCBAnimationManager* manager);
     engine::NQCCBAnimationManager* ownerOf(const std::string& name);

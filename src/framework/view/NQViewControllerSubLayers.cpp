@@ -2,6 +2,7 @@
 // layers and unloading them, the handlers named after each layer, and the
 // sub-layers held hidden until their deferred sprites have arrived.
 #include "core/log/qvLog.h"
+#include "framework/sprites/NQSpriteBase.h"
 #include "framework/sublayers/NQSubLayer.h"
 #include "framework/view/NQLayer.h"
 #include "framework/view/NQViewController.h"
@@ -10,7 +11,9 @@
 #include <engine/Director.h>
 #include <engine/Log.h>
 #include <engine/Scheduler.h>
+#include <engine/SpriteFrame.h>
 #include <engine/String.h>
+#include <engine/Texture.h>
 #include <engine/TextureCache.h>
 #include <engine/layout/CCBDynamicProperties.h>
 
@@ -47,6 +50,17 @@ engine::Layer* findLayerNamed(engine::Node* node, const std::string& name) {
         if (engine::Layer* found = findLayerNamed(child, name)) return found;
     }
     return nullptr;
+}
+
+// The deferred sprites of node's subtree still loading, a node before its
+// children; nested sub-layers count their own.
+void collectLoadingSprites(engine::Node* node, std::vector<NQSpriteBase*>& out) {
+    for (engine::Node* child : node->getChildren()) {
+        if (dynamic_cast<NQSubLayer*>(child) != nullptr) continue;
+        auto* sprite = dynamic_cast<NQSpriteBase*>(child);
+        if (sprite != nullptr && sprite->isLoading()) out.push_back(sprite);
+        collectLoadingSprites(child, out);
+    }
 }
 
 // The sub-layer's name in messages: its short file name, else its "name".
@@ -150,23 +164,46 @@ void NQViewController::asyncLayerLoaded(engine::Layer* layer) {
 void NQViewController::handleAsyncSprites(engine::Layer* layer) {
     auto* subLayer = dynamic_cast<NQSubLayer*>(layer);
     if (subLayer == nullptr) return;
-    const std::vector<std::string> loading;
+    std::vector<NQSpriteBase*> loading;
+    collectLoadingSprites(subLayer, loading);
     const int count = static_cast<int>(loading.size());
     m_pendingSubLayers[layer] = count;
     if (count == 0) return;
     std::string names;
-    for (const std::string& file : loading) {
+    for (NQSpriteBase* sprite : loading) {
+        const std::string& file = sprite->getFilename();
         if (!names.empty()) names += " ";
         names += file.substr(file.rfind('/') + 1);
     }
+    // Shown, with its auto-play timeline, once the last of them is in.
     layer->setVisible(false);
     engine::Log::format("Sub-layer %s loaded with %d async sprites: %s", subLayer->getCcbiFilename().c_str(), count,
                         names.c_str());
 }
 
-void NQViewController::spriteLoaded(NQSpriteBase* sprite) {}
+void NQViewController::asyncSpriteLoaded(NQSpriteBase* sprite) {
+    NQSubLayer* parent = NQLayer::getParentOfType<NQSubLayer>(sprite);
+    auto pending = m_pendingSubLayers.find(parent);
+    if (parent == nullptr || pending == m_pendingSubLayers.end()) return;
+    if (pending->second <= 1) {
+        asyncLayerLoaded(parent);
+    } else {
+        --pending->second;
+    }
+}
 
-void NQViewController::asyncSpriteLoaded(NQSpriteBase* sprite) {}
+void NQViewController::spriteLoaded(NQSpriteBase* sprite) {
+    if (sprite == nullptr || sprite->getTexture() == nullptr) return;
+    NQSubLayer* parent = NQLayer::getParentOfType<NQSubLayer>(sprite);
+    engine::NQCCBAnimationManager* manager = getAnimationManager(parent);
+    if (manager == nullptr) return;
+    // Timelines that restore the sprite's frame show the loaded picture, not
+    // the placeholder it was read with.
+    engine::Texture* texture = sprite->getTexture();
+    const engine::Size size = texture->getContentSize();
+    manager->setBaseValue(engine::SpriteFrame::create(texture, engine::Rect(0, 0, size.width, size.height)), sprite,
+                          "displayFrame");
+}
 
 // Diagnostics ----------------------------------------------------------------------------
 
