@@ -5,6 +5,7 @@
 
 #include <engine/String.h>
 
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -15,7 +16,7 @@ int storedIndex(const std::string& key) {
     if (text.empty()) return -1;
     char* end = nullptr;
     const long value = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end != '\0' || value < -1 || value > 1 << 20) return -1;
+    if (end == text.c_str() || *end != '\0' || value < -1 || value > INT_MAX) return -1;
     return static_cast<int>(value);
 }
 
