@@ -4,6 +4,8 @@
 #include "core/log/qvLog.h"
 #include "framework/nodes/NQPressableNode.h"
 #include "framework/nodes/NQTouchableNode.h"
+#include "framework/sprites/NQSprite.h"
+#include "framework/sprites/NQSpriteBase.h"
 #include "framework/view/NQLayer.h"
 #include "framework/view/NQNode.h"
 #include "framework/view/NQViewController.h"
@@ -97,9 +99,10 @@ engine::AffineTransform transformInto(engine::Node* node, engine::Node* referenc
     return transform;
 }
 
+// Every deferred sprite at or under node loads now (unless it is loading).
 void loadDeferredSprites(engine::Node* node) {
-    // Deferred-texture sprites load here once they exist in the framework.
-    (void)node;
+    if (auto* sprite = dynamic_cast<NQSpriteBase*>(node)) sprite->loadIfNotLoading();
+    for (engine::Node* child : node->getChildren()) loadDeferredSprites(child);
 }
 
 } // namespace
@@ -671,7 +674,11 @@ bool NQSpriteGroup::addInventoryItem(engine::Node* placeholder, const std::strin
 
 void NQSpriteGroup::fitItem(engine::Node* item, engine::Node* placeholder, const std::string& name) {
     engine::Size size = item->getContentSize();
-    const bool automatic = size.width == 0 || size.height == 0;
+    // A deferred picture not loaded yet shows a 1 x 1 placeholder: its size
+    // is unknown, as for a node without one, and is measured the same way.
+    auto* deferred = dynamic_cast<NQSpriteBase*>(item);
+    const bool automatic =
+        size.width == 0 || size.height == 0 || (deferred != nullptr && deferred->isOnDemand() && !deferred->isLoaded());
     if (automatic) size = calcBoundingBoxByChildren(item, item).size;
     const engine::Size cell = placeholder->getContentSize();
     if (size.width <= 0 || size.height <= 0 || cell.width <= 0 || cell.height <= 0) {
@@ -701,7 +708,8 @@ void NQSpriteGroup::applyScale(engine::Node* node, float scale) {
 
 engine::Rect NQSpriteGroup::calcBoundingBoxByChildren(engine::Node* reference, engine::Node* node) {
     if (node == nullptr) return engine::Rect{};
-    loadDeferredSprites(node);
+    // Its real size, not the placeholder's.
+    if (auto* sprite = dynamic_cast<NQSpriteBase*>(node)) sprite->loadIfNotLoading();
     const engine::Point origin = transformInto(node, reference).apply(engine::Point{0, 0});
     engine::Rect rect{origin.x, origin.y, node->boundingBox().size.width, node->boundingBox().size.height};
     for (engine::Node* child : node->getChildren())
@@ -802,6 +810,7 @@ void NQSpriteGroup::scrollViewDidScroll(engine::ScrollView* view) {
 
 void NQSpriteGroup::cancelPresses(engine::Node* node) {
     if (auto* pressable = dynamic_cast<NQPressableNode*>(node)) pressable->untouch();
+    if (auto* pressable = dynamic_cast<NQPressableSprite*>(node)) pressable->untouch();
     for (engine::Node* child : node->getChildren()) cancelPresses(child);
 }
 

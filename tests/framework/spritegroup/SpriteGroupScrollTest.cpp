@@ -4,6 +4,7 @@
 #include "../FrameworkTest.h"
 #include "framework/nodes/NQPressableNode.h"
 #include "framework/spritegroup/NQSpriteGroup.h"
+#include "framework/sprites/NQSprite.h"
 
 #include <engine/Array.h>
 #include <engine/GLView.h>
@@ -36,8 +37,8 @@ protected:
         ASSERT_NE(view, nullptr);
         rows = NQLayer::getFirstChildOfType<NQSpriteGroup>(view);
         ASSERT_NE(rows, nullptr);
-        // The seven items A to G make three rows.
-        screen->notify("rows.fill", fillOf({"A", "B", "C", "D", "E", "F", "G"}));
+        // The eight items A to G and Q make three rows.
+        screen->notify("rows.fill", fillOf({"A", "B", "C", "D", "E", "F", "G", "Q"}));
         settle();
     }
     // Lets animations end and the scroll state be told.
@@ -58,9 +59,9 @@ TEST_F(SpriteGroupScrollTest, TemplateRowsAreCopiedWithRowZeroOnTop) {
     EXPECT_EQ(rows->getDirection(), NQSpriteGroup::Direction::Rows);
     EXPECT_EQ(rows->getRowCount(), 3);
     const std::vector<engine::Node*>& copies = rows->getTemplateCopies();
-    ASSERT_EQ(copies.size(), 7u);
-    const Point expected[] = {{0, 200}, {100, 200}, {200, 200}, {0, 100}, {100, 100}, {200, 100}, {0, 0}};
-    const char* names[] = {"A", "B", "C", "D", "E", "F", "G"};
+    ASSERT_EQ(copies.size(), 8u);
+    const Point expected[] = {{0, 200}, {100, 200}, {200, 200}, {0, 100}, {100, 100}, {200, 100}, {0, 0}, {100, 0}};
+    const char* names[] = {"A", "B", "C", "D", "E", "F", "G", "Q"};
     for (std::size_t i = 0; i < copies.size(); ++i) {
         SCOPED_TRACE(names[i]);
         EXPECT_EQ(copies[i]->getParent(), rows);
@@ -131,19 +132,31 @@ TEST_F(SpriteGroupScrollTest, TheScrollStateIsToldOnceAFrameAfterTheLastScroll) 
 }
 
 TEST_F(SpriteGroupScrollTest, ADragOfMoreThanAQuarterCellCancelsPresses) {
-    view->setContentOffset(Point{0, 0}); // row 1 (D, E, F) at 100 to 200
-    settle();
-    auto* item = dynamic_cast<NQPressableNode*>(rows->getTemplateCopies()[3]->getChildren()[0]);
-    ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(item->isVisible());
-    engine::Director::instance().getOpenGLView()->sendTouch(engine::TouchPhase::Began, 1, Point{50, 150});
-    ASSERT_TRUE(item->isPressed());
+    // D, a pressable node in row 1 (100 to 200 at the bottom offset), and Q,
+    // a pressable picture in row 2 (its centre at 100, 0).
+    struct Case {
+        std::size_t copy;
+        Point at;
+    } cases[] = {{3, {50, 150}}, {7, {100, 25}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.copy);
+        view->setContentOffset(Point{0, 0});
+        settle();
+        engine::Node* item = rows->getTemplateCopies()[c.copy]->getChildren()[0];
+        ASSERT_TRUE(item->isVisible());
+        auto* node = dynamic_cast<NQPressableNode*>(item);
+        auto* sprite = dynamic_cast<NQPressableSprite*>(item);
+        ASSERT_TRUE(node || sprite);
+        auto pressed = [&] { return node ? node->isPressed() : sprite->isPressed(); };
+        engine::Director::instance().getOpenGLView()->sendTouch(engine::TouchPhase::Began, 1, c.at);
+        ASSERT_TRUE(pressed());
 
-    view->setContentOffset(Point{0, -25}); // exactly a quarter of 100
-    EXPECT_TRUE(item->isPressed());
-    view->setContentOffset(Point{0, -26});
-    EXPECT_FALSE(item->isPressed());
-    engine::Director::instance().getOpenGLView()->sendTouch(engine::TouchPhase::Ended, 1, Point{50, 124});
+        view->setContentOffset(Point{0, -25}); // exactly a quarter of 100
+        EXPECT_TRUE(pressed());
+        view->setContentOffset(Point{0, -26});
+        EXPECT_FALSE(pressed());
+        engine::Director::instance().getOpenGLView()->sendTouch(engine::TouchPhase::Ended, 1, c.at);
+    }
 }
 
 TEST_F(SpriteGroupScrollTest, OffTheStageTheGroupLetsGoOfTheScrollView) {

@@ -4,6 +4,7 @@
 #include "../FrameworkTest.h"
 #include "framework/nodes/NQPressableNode.h"
 #include "framework/spritegroup/NQSpriteGroup.h"
+#include "framework/sprites/NQSpriteBase.h"
 #include "framework/view/NQNode.h"
 #include "framework/view/NodeRef.h"
 
@@ -363,6 +364,50 @@ TEST_F(SpriteGroupTest, AClearedGroupTakesTheInventoryThePayloadNames) {
     post("shelf.fill", fill({item("A")}, {{"clear", "1"}}));
     EXPECT_EQ(shelf->getInventoryNode(), nullptr) << "a clear drops the inventory; none named, none taken";
     EXPECT_EQ(placed(), (std::vector<std::string>{"", "", "", ""}));
+}
+
+// The inventory's pictures deferred, as the pet screens have them.
+class SpriteGroupDeferred : public SpriteGroupTest {
+protected:
+    void SetUp() override {
+        NQSpriteBaseLoader::setEmptyTextureFilename("bar.png");
+        SpriteGroupTest::SetUp();
+    }
+    void TearDown() override {
+        SpriteGroupTest::TearDown();
+        NQSpriteBaseLoader::setEmptyTextureFilename("");
+    }
+    NQSpriteBase* picture(const std::string& id) const {
+        return dynamic_cast<NQSpriteBase*>(NQLayer::getChildByProperty(shelf, "name", id));
+    }
+};
+
+TEST_F(SpriteGroupDeferred, PicturesLoadWhenRevealedOrWhenTheirSizeIsNeeded) {
+    post("shelf.fill", fill({item("P"), item("Q"), item("R")}));
+    const std::vector<engine::Node*> items = {itemIn(cells[0]), itemIn(cells[1]), itemIn(cells[2])};
+    ASSERT_EQ(nameOf(items[2]), "R");
+    auto* inR = dynamic_cast<NQSpriteBase*>(items[2]->getChildren()[0]);
+    ASSERT_TRUE(inR && inR->isOnDemand());
+    EXPECT_FALSE(inR->isLoaded()) << "R has a size: its picture waits for the reveal";
+
+    // P has no size and Q shows a placeholder: both are measured from their
+    // pictures, 6 x 4 in 100 x 100.
+    auto* inP = dynamic_cast<NQSpriteBase*>(items[0]->getChildren()[0]);
+    auto* q = dynamic_cast<NQSpriteBase*>(items[1]);
+    ASSERT_TRUE(inP && q);
+    EXPECT_EQ(inP->getTexture()->getPixelsWide(), 6) << "the picture, not the 40 x 10 placeholder";
+    EXPECT_EQ(q->getTexture()->getPixelsWide(), 6);
+    EXPECT_EQ(inR->getTexture()->getPixelsWide(), 40);
+    EXPECT_FLOAT_EQ(items[0]->getScale(), 25);
+    EXPECT_FLOAT_EQ(q->getScale(), 25);
+    EXPECT_TRUE(logged("Auto-scale for P is 25.00 for size 6x4"));
+
+    shelf->showNextItem();
+    shelf->showNextItem();
+    EXPECT_FALSE(inR->isLoaded());
+    shelf->showNextItem();
+    EXPECT_TRUE(items[2]->isVisible());
+    EXPECT_TRUE(inR->isLoaded()) << "loaded as it shows, before any drawing";
 }
 
 class SpriteGroupTimelines : public FrameworkTest {
