@@ -12,12 +12,10 @@
 DraggableItemSlideMenu* DraggableItemSlideMenu::menuWithItemsIndent(const engine::Size& indent,
                                                                     const engine::Size& contentSize, bool cyclic,
                                                                     bool vertical, engine::MenuItem* firstItem, ...) {
-    std::vector<engine::MenuItem*> items;
-    va_list args;
-    va_start(args, firstItem);
-    for (engine::MenuItem* item = firstItem; item != nullptr; item = va_arg(args, engine::MenuItem*))
-        items.push_back(item);
-    va_end(args);
+    va_list rest;
+    va_start(rest, firstItem);
+    const std::vector<engine::MenuItem*> items = itemList(firstItem, rest);
+    va_end(rest);
     return engine::createAutoreleased(new DraggableItemSlideMenu, [&](DraggableItemSlideMenu& menu) {
         return menu.initWithItemsIndent(indent, contentSize, cyclic, vertical, items);
     });

@@ -19,6 +19,7 @@
 #include <engine/Rect.h>
 #include <engine/Size.h>
 
+#include <cstdarg>
 #include <vector>
 
 namespace engine {
@@ -127,6 +128,8 @@ public:
 
 protected:
     NQSlideMenu() = default;
+    // The items of a null-ended argument list, as the variadic creators take them.
+    static std::vector<engine::MenuItem*> itemList(engine::MenuItem* first, va_list rest);
     // The per-frame step (skipped while a finger is on the strip).
     void nextState();
     // Outside [0, maxShift()] on a strip with ends: slows a move further
