@@ -111,7 +111,13 @@ inline void sampleSmooth(const Texture& t, float x, float y, std::uint8_t out[4]
     mixTexels(t.getPixels().data(), w, smoothAxis(x, w), smoothAxis(y, h), out);
 }
 
-// The formula of blendOnto for the alpha rule with every channel written.
+// x / 255 for x below 65535, in shifts: the compiler does not always turn
+// that division into a multiplication, and a real division per channel is
+// most of what a sprite costs.
+inline unsigned div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// The formula of blendOnto for the alpha rule with every channel written
+// (the sum is at most 255 · 255 + 127, so the result fits a byte).
 inline void alphaOnto(std::uint8_t* dst, const std::uint8_t src[4]) {
     const unsigned a = src[3];
     if (a == 0) return;
@@ -119,7 +125,7 @@ inline void alphaOnto(std::uint8_t* dst, const std::uint8_t src[4]) {
         std::copy(src, src + 4, dst);
         return;
     }
-    for (int c = 0; c < 4; ++c) dst[c] = std::uint8_t(std::min(255u, (src[c] * a + dst[c] * (255u - a) + 127) / 255));
+    for (int c = 0; c < 4; ++c) dst[c] = std::uint8_t(div255(src[c] * a + dst[c] * (255u - a) + 127));
 }
 
 void blendOnto(std::uint8_t* dst, const std::uint8_t src[4], const BlendFunc& blend, const ColorMask& mask) {
@@ -165,21 +171,22 @@ void shadeTexelOnto(const Texture& texture, float sx, float sy, const Color4B& t
     blendOnto(dst, texel, blend, mask);
 }
 
+// Writes the colour c over bytes (a whole number of pixels) from at, eight
+// pixels at a time: stores only, where copying the area from its own start
+// would read as much as it writes (and ran at very uneven speeds).
+void repeatColor(std::uint8_t* at, std::size_t bytes, const std::uint8_t c[4]) {
+    std::uint8_t eightPixels[32];
+    for (int i = 0; i < 32; i += 4) std::memcpy(eightPixels + i, c, 4);
+    std::size_t i = 0;
+    for (; i + 32 <= bytes; i += 32) std::memcpy(at + i, eightPixels, 32);
+    for (; i < bytes; i += 4) std::memcpy(at + i, c, 4);
+}
+
 } // namespace
 
 PixelCanvas::PixelCanvas(int widthPixels, int heightPixels, float pixelsPerPoint)
     : m_width(std::max(0, widthPixels)), m_height(std::max(0, heightPixels)), m_scaleX(pixelsPerPoint),
       m_scaleY(pixelsPerPoint), m_clip{0, 0, m_width, m_height}, m_pixels(std::size_t(m_width) * m_height * 4, 0) {}
-
-PixelCanvas::PixelCanvas(int widthPixels, int heightPixels, const Color4B& color, float pixelsPerPoint)
-    : m_width(std::max(0, widthPixels)), m_height(std::max(0, heightPixels)), m_scaleX(pixelsPerPoint),
-      m_scaleY(pixelsPerPoint), m_clip{0, 0, m_width, m_height} {
-    std::vector<std::uint8_t> row;
-    row.reserve(std::size_t(m_width) * 4);
-    for (int x = 0; x < m_width; ++x) row.insert(row.end(), {color.r, color.g, color.b, color.a});
-    m_pixels.reserve(row.size() * std::size_t(m_height));
-    for (int y = 0; y < m_height; ++y) m_pixels.insert(m_pixels.end(), row.begin(), row.end());
-}
 
 PixelRect PixelRect::intersection(const PixelRect& o) const {
     PixelRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
@@ -217,21 +224,16 @@ void PixelCanvas::clear(const Color4B& color) {
     const std::uint8_t c[4] = {color.r, color.g, color.b, color.a};
     const bool write[4] = {m_mask.r, m_mask.g, m_mask.b, m_mask.a};
     if (write[0] && write[1] && write[2] && write[3]) {
-        // Every channel written: the clipped area is the colour repeated,
-        // made in doubling runs from its first pixel. Rows that span the
-        // canvas follow each other and make one run.
+        // Every channel written: the clipped area is the colour repeated.
+        // Rows that span the canvas follow each other and make one run.
         const PixelRect& r = m_clip;
         if (r.x1 <= r.x0 || r.y1 <= r.y0) return;
-        auto repeat = [&c](std::uint8_t* at, std::size_t bytes) {
-            std::memcpy(at, c, 4);
-            for (std::size_t done = 4; done < bytes; done *= 2)
-                std::memcpy(at + done, at, std::min(done, bytes - done));
-        };
         const std::size_t rowBytes = std::size_t(r.x1 - r.x0) * 4;
         if (r.x0 == 0 && r.x1 == m_width) {
-            repeat(&m_pixels[std::size_t(r.y0) * rowBytes], rowBytes * std::size_t(r.y1 - r.y0));
+            repeatColor(&m_pixels[std::size_t(r.y0) * rowBytes], rowBytes * std::size_t(r.y1 - r.y0), c);
         } else {
-            for (int y = r.y0; y < r.y1; ++y) repeat(&m_pixels[(std::size_t(y) * m_width + r.x0) * 4], rowBytes);
+            for (int y = r.y0; y < r.y1; ++y)
+                repeatColor(&m_pixels[(std::size_t(y) * m_width + r.x0) * 4], rowBytes, c);
         }
         return;
     }

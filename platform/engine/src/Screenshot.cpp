@@ -37,22 +37,24 @@ void copyOpaque(std::uint8_t* to, const std::uint8_t* from, std::size_t bytes) {
 }
 
 // Swaps two rows of RGBA pixels and sets every alpha byte to 255 on the
-// way, two pixels of each row at a time, in one pass over both.
+// way, in one pass over both: eight pixels of each row at a time.
 void swapOpaque(std::uint8_t* a, std::uint8_t* b, std::size_t bytes) {
     const std::uint8_t opaqueBytes[8] = {0, 0, 0, 255, 0, 0, 0, 255};
     std::uint64_t opaque;
     std::memcpy(&opaque, opaqueBytes, 8);
     std::size_t i = 0;
-    for (; i + 8 <= bytes; i += 8) {
-        std::uint64_t fromA, fromB;
-        std::memcpy(&fromA, a + i, 8);
-        std::memcpy(&fromB, b + i, 8);
-        fromA |= opaque;
-        fromB |= opaque;
-        std::memcpy(a + i, &fromB, 8);
-        std::memcpy(b + i, &fromA, 8);
+    for (; i + 32 <= bytes; i += 32) {
+        std::uint64_t fromA[4], fromB[4];
+        std::memcpy(fromA, a + i, 32);
+        std::memcpy(fromB, b + i, 32);
+        for (int k = 0; k < 4; ++k) {
+            fromA[k] |= opaque;
+            fromB[k] |= opaque;
+        }
+        std::memcpy(a + i, fromB, 32);
+        std::memcpy(b + i, fromA, 32);
     }
-    for (; i < bytes; i += 4) { // an odd pixel at the end
+    for (; i < bytes; i += 4) { // the last pixels of a row not a multiple of eight
         for (int c = 0; c < 3; ++c) std::swap(a[i + c], b[i + c]);
         a[i + 3] = 255;
         b[i + 3] = 255;
@@ -72,8 +74,9 @@ Image* captureScreen() {
     }
     // The frame as the screen shows it: world points stretched to its pixels.
     const Size frame = view->getFrameSize();
-    PixelCanvas canvas(int(frame.width), int(frame.height), Color4B{0, 0, 0, 255});
+    PixelCanvas canvas(int(frame.width), int(frame.height));
     canvas.setPixelsPerPoint(frame.width / points.width, frame.height / points.height);
+    canvas.clear(Color4B{0, 0, 0, 255});
     scene->visit(canvas, AffineTransform::identity());
     // The screen shows no alpha: the canvas turned top row first and made
     // opaque in place, then handed to the image without a copy.

@@ -153,10 +153,11 @@ TEST_F(ScreenshotTest, PictureHasTheFramesPixelsWithPointsStretchedToThem) {
 }
 
 TEST_F(ScreenshotTest, OddSizedFramesTurnEveryRowAndMakeEveryPixelOpaque) {
-    // Odd heights keep a middle row in place; odd widths end each row with
-    // an odd pixel. Half-transparent texels over the black screen give
-    // pixels whose alpha the screen does not show.
-    for (const Size frame : {Size{5, 3}, Size{7, 4}, Size{1, 1}}) {
+    // Odd heights keep a middle row in place; widths that are not a
+    // multiple of eight pixels end each row with a shorter run.
+    // Half-transparent texels over the black screen give pixels whose alpha
+    // the screen does not show.
+    for (const Size frame : {Size{5, 3}, Size{7, 4}, Size{11, 3}, Size{1, 1}}) {
         resetEngineForTests();
         const int w = int(frame.width), h = int(frame.height);
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));

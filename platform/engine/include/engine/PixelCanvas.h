@@ -55,9 +55,6 @@ class PixelCanvas : public Canvas {
 public:
     // Sizes in pixels; points are scaled by pixelsPerPoint on both axes.
     PixelCanvas(int widthPixels, int heightPixels, float pixelsPerPoint = 1);
-    // As above, every pixel color from the start (what clear(color) would
-    // give, without first writing zeros).
-    PixelCanvas(int widthPixels, int heightPixels, const Color4B& color, float pixelsPerPoint = 1);
 
     int width() const { return m_width; }
     int height() const { return m_height; }
