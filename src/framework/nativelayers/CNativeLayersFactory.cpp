@@ -44,8 +44,18 @@ engine::Node* CNativePopTheBalloonsLoader::create(QvLayer*, engine::Dictionary*)
     return build(balloonsCreator(), "balloonsHelper");
 }
 
+namespace {
+
+// A second init finds the names taken: its prototypes are dropped.
+template <class Loader> void addOnce(CNativeLayersFactory& factory, const std::string& name) {
+    auto* prototype = new TClonerClone<Loader, INativeLayer>();
+    if (!factory.add(name, prototype)) delete prototype;
+}
+
+} // namespace
+
 int CNativeLayersFactory::init() {
-    add("pintaluma", new TClonerClone<CNativePintalumaLoader, INativeLayer>());
-    add("balloonsHelper", new TClonerClone<CNativePopTheBalloonsLoader, INativeLayer>());
+    addOnce<CNativePintalumaLoader>(*this, "pintaluma");
+    addOnce<CNativePopTheBalloonsLoader>(*this, "balloonsHelper");
     return 0;
 }

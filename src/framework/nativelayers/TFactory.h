@@ -44,16 +44,13 @@ public:
         for (auto& entry : m_prototypes) delete entry.second;
     }
 
-    // Takes ownership of prototype. A name already registered keeps its
-    // first prototype: the new one is deleted and false is returned. A null
-    // prototype registers nothing (false).
+    // Registers prototype under name and takes ownership of it (true). A
+    // name already registered keeps its first prototype: the new one is not
+    // inserted, false is returned and it stays the caller's to delete. A
+    // null prototype registers nothing (false).
     bool add(const K& name, TClonerBase<I>* prototype) {
         if (prototype == nullptr) return false;
-        if (!m_prototypes.emplace(name, prototype).second) {
-            delete prototype;
-            return false;
-        }
-        return true;
+        return m_prototypes.emplace(name, prototype).second;
     }
 
 protected:

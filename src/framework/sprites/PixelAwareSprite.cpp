@@ -1,6 +1,7 @@
 #include "framework/sprites/PixelAwareSprite.h"
 
 #include "core/log/qvLog.h"
+#include "framework/menus/HalcyraMacros.h"
 #include "nqs/services/CMService.h"
 
 #include <engine/Director.h>
@@ -73,10 +74,8 @@ const unsigned char* PixelAwareSprite::pixelAt(int column, int row) const {
 }
 
 std::uint32_t PixelAwareSprite::getColorOfTouch(engine::Touch* touch) const {
-    if (!m_pixelMap || touch == nullptr) return 0;
+    if (!m_pixelMap || !HalcyraMacros::_isNodeTouched(touch, this)) return 0;
     const engine::Point local = convertTouchToNodeSpace(touch);
-    const engine::Size& size = getContentSize();
-    if (!(local.x >= 0 && local.x < size.width && local.y >= 0 && local.y < size.height)) return 0;
     int column = 0;
     int row = 0;
     pixelPointFor(local, column, row);

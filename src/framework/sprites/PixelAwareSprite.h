@@ -34,7 +34,7 @@ public:
 
     // red | green << 8 | blue << 16 | alpha << 24, the mean of the 3 x 3
     // pixels around the touch that lie inside the map; 0 without a map or
-    // when the touch is off the sprite.
+    // when the touch is off the sprite (its edges count as on it).
     std::uint32_t getColorOfTouch(engine::Touch* touch) const;
     // x, y in the parent's points. False without a map, off the sprite or on
     // a pixel whose alpha is 0.

@@ -42,9 +42,15 @@ TEST(NativeLayersFactory, HandsOutDistinctLoadersForExactNames) {
 TEST(NativeLayersFactory, KeepsTheFirstRegistrationOfAName) {
     CNativeLayersFactory factory;
     factory.init();
-    EXPECT_FALSE(factory.add("balloonsHelper", new TClonerClone<OtherLoader, INativeLayer>()));
+    EXPECT_EQ(factory.init(), 0); // the names are taken: nothing changes
+    // A refused prototype stays the caller's (deleting it here must be safe).
+    auto refused = std::make_unique<TClonerClone<OtherLoader, INativeLayer>>();
+    EXPECT_FALSE(factory.add("balloonsHelper", refused.get()));
+    refused.reset();
+    EXPECT_FALSE(factory.add("other", nullptr));
     std::unique_ptr<INativeLayer> loader(factory.get("balloonsHelper"));
     EXPECT_NE(dynamic_cast<CNativePopTheBalloonsLoader*>(loader.get()), nullptr);
+    EXPECT_EQ(factory.get("other"), nullptr);
 
     CountingLoader::s_made = 0;
     EXPECT_TRUE(factory.add("counting", new TClonerClone<CountingLoader, INativeLayer>()));

@@ -37,7 +37,10 @@ TEST_F(PixelAwareSpriteTest, AnswersTheColourUnderATouch) {
     EXPECT_EQ(colourAt(101.5f, 106.5f), 0u);          // transparent corner
     EXPECT_EQ(colourAt(104.5f, 101.5f), 0xFF0000FFu); // opaque red: alpha 255, red 255 in the lowest byte
     EXPECT_EQ(colourAt(90, 101), 0u);                 // off the sprite, though red lies beside it
-    EXPECT_EQ(colourAt(108, 101), 0u);                // the right edge is off the sprite
+    // The right edge is on the sprite; its block keeps to the map's last
+    // column (2 red pixels) and reads nothing past it.
+    EXPECT_EQ(colourAt(108, 101), 0xFF0000FFu);
+    EXPECT_EQ(colourAt(108.5f, 101), 0u); // just off the sprite
     // The 3 x 3 block at the bottom-left corner keeps to the map: 4 red pixels.
     EXPECT_EQ(colourAt(100.2f, 100.2f), 0xFF0000FFu);
     EXPECT_TRUE(logged("pixel ("));
