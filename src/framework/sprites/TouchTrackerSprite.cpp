@@ -32,7 +32,7 @@ void TouchTrackerSprite::onEnter() {
     m_idleCountdown = kIdleDelay;
 
     schedule(
-        kTickKey, [this](float) { tick(kTickInterval); }, kTickInterval);
+        kTickKey, [this](float dt) { tick(dt); }, kTickInterval);
 
     // Owned by the node itself, so the observer node's exit step drops them.
     auto& center = NQS::NotificationCenter::m_sharedInstance;
@@ -91,9 +91,11 @@ void TouchTrackerSprite::handleIdle() {
     m_idleCountdown = kIdleDelay;
 }
 
-void TouchTrackerSprite::tick(float seconds) {
+void TouchTrackerSprite::tick(float) {
     if (!NQLayer::isVisibleIncludingParents(this) || m_trackableNodeTag == -1 || m_touchActive) return;
-    m_idleCountdown -= seconds;
+    // One step of the timer whatever the time passed, so a late frame does
+    // not cut the idle wait short.
+    m_idleCountdown -= kTickInterval;
     if (m_idleCountdown <= 0) handleIdle();
 }
 

@@ -47,7 +47,8 @@ public:
     void handleTouch(const engine::Point& worldPoint);
     // Leans towards the tracked node, or goes home without one.
     void handleIdle();
-    // The idle countdown step (seconds): only while the sprite and all its
+    // The idle countdown step, run every 0.5 s: takes 0.5 s off the
+    // countdown whatever seconds says, only while the sprite and all its
     // ancestors are visible, a tag is set and no finger is down.
     void tick(float seconds);
 

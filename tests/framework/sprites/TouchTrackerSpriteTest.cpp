@@ -116,6 +116,16 @@ TEST_F(TouchTrackerSpriteTest, AHiddenTrackerOrHiddenParentDoesNotCountDown) {
     EXPECT_NEAR(eyeInWorld().x, 150 + 51.2f, 1e-3) << "shown again, it looks after four ticks";
 }
 
+TEST_F(TouchTrackerSpriteTest, EachTickTakesHalfASecondWhateverTimePassed) {
+    for (float seconds : {0.0f, 0.016f, 0.5f, 3.0f}) {
+        eye->handleIdle(); // the countdown starts again from 2 s
+        eye->pointEndedNotification(NQS::NotificationData());
+        eye->tick(seconds);
+        EXPECT_FLOAT_EQ(eye->getIdleCountdown(), 1.5f) << seconds;
+        EXPECT_FLOAT_EQ(eye->getPosition().x, 50) << seconds << ": no idle look before four steps";
+    }
+}
+
 TEST_F(TouchTrackerSpriteTest, OffStageItHearsNothingAndOnStageAgainItTakesItsNewHome) {
     engine::Node* view = screen->getView();
     view->retain();
