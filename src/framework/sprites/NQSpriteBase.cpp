@@ -256,6 +256,9 @@ engine::SpriteFrame* NQSpriteBaseLoader::parsePropTypeSpriteFrame(engine::Node* 
                 sprite->setFilename(path);
                 sprite->setAsyncLoad(async);
                 sprite->setOnDemand(onDemand);
+                // It shows the placeholder until its picture arrives (an
+                // asynchronous one only when the texture cache calls back).
+                sprite->m_loaded = false;
                 frame = engine::SpriteFrame::create(placeholder, engine::Rect(0, 0, 1, 1));
             } else if (engine::Texture* texture = engine::TextureCache::instance().addImage(path)) {
                 frame = engine::SpriteFrame::create(texture, engine::Rect(engine::Point{}, texture->getContentSize()));

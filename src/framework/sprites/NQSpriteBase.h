@@ -53,7 +53,7 @@ public:
         LoadAndDraw, // load(), then the engine sprite's drawing
     };
 
-    // On-demand sprites at least this large (points, either direction) give
+    // On-demand sprites larger than this (points, either direction) give
     // their texture back when hidden.
     static constexpr float kUnloadAbovePoints = 256;
 
@@ -105,6 +105,9 @@ protected:
     void loadAndDraw(engine::Canvas& canvas, const engine::AffineTransform& nodeToWorld);
 
 private:
+    // The loader gives a deferred sprite its placeholder: not loaded yet.
+    friend class NQSpriteBaseLoader;
+
     void loadNow();
     void startAsyncLoad();
     // The "visibilityGroup" property on the sprite itself.

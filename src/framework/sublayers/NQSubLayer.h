@@ -54,6 +54,9 @@ public:
 
     // Touches (only with "touchPriority") ----------------------------------------
     void registerWithTouches() override;
+    // The same registration, under the name screens written for the
+    // targeted touch dispatcher call.
+    void registerWithTouchDispatcher() { registerWithTouches(); }
     // Claims the touch only when the screen's touched node is this
     // sub-layer or one of its descendants; otherwise the root view's touch
     // is cancelled and the touch refused.

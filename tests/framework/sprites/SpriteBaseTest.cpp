@@ -210,6 +210,7 @@ TEST_F(SpriteBaseTest, AsyncSpritesLoadWhenTheCacheCallsBack) {
     EXPECT_TRUE(wide->isAsyncLoad());
     EXPECT_FALSE(wide->isOnDemand());
     EXPECT_TRUE(wide->isLoading());
+    EXPECT_FALSE(wide->isLoaded()) << "loaded only when the cache calls back";
     EXPECT_TRUE(showsPlaceholder(wide));
     EXPECT_TRUE(logged("Async loading "));
     // A second request while one runs starts nothing.

@@ -234,6 +234,13 @@ TEST_F(SubLayers, WithoutATouchPriorityNothingIsRegistered) {
     engine::Layer* layer = load("plain");
     EXPECT_FALSE(layer->isTouchEnabled());
     NQSubLayer* lone = NQSubLayer::create();
+    lone->registerWithTouchDispatcher();
+    EXPECT_FALSE(engine::Director::instance().getTouchDispatcher()->isRegistered(lone));
+    lone->setProperty("touchPriority", 7);
+    lone->registerWithTouchDispatcher();
+    EXPECT_TRUE(engine::Director::instance().getTouchDispatcher()->isRegistered(lone));
+    EXPECT_EQ(lone->getTouchPriority(), 7);
+    engine::Director::instance().getTouchDispatcher()->removeDelegate(lone);
     engine::Touch* touch = nullptr;
     EXPECT_FALSE(lone->onTouchBegan(touch, nullptr)) << "no root view: refused";
 }
