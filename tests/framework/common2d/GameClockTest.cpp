@@ -1,6 +1,7 @@
 #include "framework/common2d/GameClock.h"
 
 #include "../FrameworkTest.h"
+#include "core/qvzorb/QVDictionary.h"
 
 #include <engine/Dictionary.h>
 #include <engine/String.h>
@@ -128,6 +129,40 @@ TEST_F(GameClockTest, PlansTheLevelsEvents) {
     planned = names(clock);
     EXPECT_EQ(std::count(planned.begin(), planned.end(), "plain"), 6);
     EXPECT_EQ(std::count(planned.begin(), planned.end(), "fixed"), 2);
+}
+
+// A level's configuration read by the core's property-list reader gives the
+// same model as the engine's dictionary.
+TEST_F(GameClockTest, TheModelReadsTheCoresDictionaryToo) {
+    const std::string text = "<plist><dict>"
+                             "<key>eventsVariance</key><integer>7</integer>"
+                             "<key>minActivityLength</key><real>1.5</real><key>maxActivityLength</key><real>2.5</real>"
+                             "<key>minQuietLength</key><real>0.5</real><key>maxQuietLength</key><real>1</real>"
+                             "<key>gameEvents</key><dict>"
+                             "<key>star</key><dict><key>maxNumberOfTimes</key><integer>4</integer>"
+                             "<key>addInExtraTime</key><true/></dict>"
+                             "<key>bomb</key><dict><key>minNumberOfTimes</key><integer>1</integer>"
+                             "<key>maxNumberOfTimes</key><integer>3</integer></dict>"
+                             "</dict></dict></plist>";
+    auto* config = qvzorb::QVDictionary::createWithContentsOfFile(text.c_str(), static_cast<unsigned>(text.size()));
+    ASSERT_NE(config, nullptr);
+    GameClockModel* m = GameClockModel::create(config);
+    EXPECT_EQ(m->getEventsVariance(), 7);
+    EXPECT_FLOAT_EQ(m->getMinActivityLength(), 1.5f);
+    EXPECT_FLOAT_EQ(m->getMaxActivityLength(), 2.5f);
+    EXPECT_FLOAT_EQ(m->getMinQuietLength(), 0.5f);
+    EXPECT_FLOAT_EQ(m->getMaxQuietLength(), 1.0f);
+    EXPECT_FLOAT_EQ(m->getEndQuietTime(), 0.5f); // the default
+    EXPECT_EQ(m->getGameTime(), 0);              // set by the user, never read
+    ASSERT_EQ(m->getGameEvents().size(), 2u);
+    const GameEventInfo& star = m->getGameEvents().at("star");
+    EXPECT_EQ(star.minNumberOfTimes, -1);
+    EXPECT_EQ(star.maxNumberOfTimes, 4);
+    EXPECT_TRUE(star.addInExtraTime);
+    const GameEventInfo& bomb = m->getGameEvents().at("bomb");
+    EXPECT_EQ(bomb.minNumberOfTimes, 1);
+    EXPECT_EQ(bomb.maxNumberOfTimes, 3);
+    EXPECT_FALSE(bomb.addInExtraTime);
 }
 
 TEST_F(GameClockTest, DropsEventsThatComeInTheEndQuietTime) {

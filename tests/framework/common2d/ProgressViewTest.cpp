@@ -1,4 +1,5 @@
 #include "framework/common2d/ProgressView.h"
+#include "core/qvzorb/QVDictionary.h"
 #include "nqs/services/CMService.h"
 
 #include "../FrameworkTest.h"
@@ -210,4 +211,45 @@ TEST_F(ProgressViewTest, AchievementMarksLightUpPastTheirGoals) {
     view->setValue(2, 0);
     EXPECT_FALSE(data.achieved);
     EXPECT_NE(lastSound().find("hum.mp3"), std::string::npos);
+}
+
+// The core's property-list reader gives the same model as the engine's
+// dictionary: colours scaled from per cent, achievements in order.
+TEST_F(ProgressViewTest, TheModelReadsTheCoresDictionaryToo) {
+    const std::string text =
+        "<plist><dict>"
+        "<key>progressViewType</key><string>timer</string>"
+        "<key>progressBarImage</key><string>bar.png</string>"
+        "<key>progressStyle</key><string>topDown</string>"
+        "<key>maxValue</key><integer>30</integer><key>size</key><integer>40</integer>"
+        "<key>showLabel</key><true/><key>labelFontSize</key><integer>18</integer>"
+        "<key>labelGreenColor</key><integer>50</integer>"
+        "<key>alarmLabelRedColor</key><integer>100</integer>"
+        "<key>alarmLabelBlueColor</key><integer>3</integer>"
+        "<key>timeToAnimateBeforeOver</key><integer>5</integer><key>animateBeforeOver</key><true/>"
+        "<key>winningSound</key><string>pop.mp3</string>"
+        "<key>achievements</key><array>"
+        "<dict><key>image</key><string>icon.png</string><key>goal</key><integer>10</integer></dict>"
+        "<dict><key>achievedSound</key><string>hum.mp3</string><key>goal</key><integer>20</integer></dict>"
+        "</array></dict></plist>";
+    auto* config = qvzorb::QVDictionary::createWithContentsOfFile(text.c_str(), static_cast<unsigned>(text.size()));
+    ASSERT_NE(config, nullptr);
+    ProgressViewModel* m = ProgressViewModel::create(config);
+    EXPECT_EQ(m->getProgressViewType(), "timer");
+    EXPECT_EQ(m->getProgressBarImage(), "bar.png");
+    EXPECT_EQ(m->getProgressStyle(), "topDown");
+    EXPECT_EQ(m->getMaxValue(), 30);
+    EXPECT_EQ(m->getSize(), 40);
+    EXPECT_TRUE(m->getShowLabel());
+    EXPECT_EQ(m->getLabelFontSize(), 18);
+    EXPECT_EQ(m->getTimeToAnimateBeforeOver(), 5);
+    EXPECT_TRUE(m->getAnimateBeforeOver());
+    EXPECT_EQ(m->getWinningSound(), "pop.mp3");
+    EXPECT_EQ(m->getLabelColor(), (engine::Color3B{0, 127, 0}));
+    EXPECT_EQ(m->getAlarmLabelColor(), (engine::Color3B{255, 0, 7}));
+    ASSERT_EQ(m->getAchievements().size(), 2u);
+    EXPECT_EQ(m->getAchievements()[0].image, "icon.png");
+    EXPECT_EQ(m->getAchievements()[0].goal, 10);
+    EXPECT_EQ(m->getAchievements()[1].achievedSound, "hum.mp3");
+    EXPECT_EQ(m->getAchievements()[1].goal, 20);
 }
