@@ -183,8 +183,20 @@ void NQSpriteGroup::onEnterTransitionDidFinish() {
         m_inventoryNotification = stringValue("notificationForInventory");
         engine::Node* owner = this;
         NQS::NotificationCenter::m_sharedInstance.addObserver(
-            m_inventoryNotification, owner,
-            [this](const std::string&, const NQS::NotificationData& data) { onNotification(data); });
+            m_inventoryNotification, owner, [this](const std::string& delivered, const NQS::NotificationData& data) {
+                engine::String* id =
+                    data.dictionary != nullptr ? data.dictionary->valueForKey("notificationId") : nullptr;
+                if (id != nullptr && !id->text().empty()) {
+                    onNotification(data);
+                    return;
+                }
+                // Posted straight on the centre, without its name in the
+                // payload: filled under the delivered name, as the layout
+                // reactions do.
+                engine::Dictionary* named = engine::Dictionary::createWithDictionary(data.dictionary);
+                named->setObject(engine::String::create(delivered), "notificationId");
+                onNotification(NQS::NotificationData(named, data.object));
+            });
     }
 
     m_underlayFile = stringValue("itemUnderlayCcbi");
@@ -744,16 +756,11 @@ int NQSpriteGroup::updateBounds(int count) {
         size.width = length;
     }
     engine::ScrollView* view = getScrollView();
-    // The ancestors below the scroll view carry the content size (the
-    // scroll view's container among them); without one only the group.
+    // The ancestors below the scroll view (its container among them) take
+    // the group's size, so what scrolls is the group; without a scroll view
+    // only the group.
     for (engine::Node* node = this; node != nullptr && node != view; node = node->getParent()) {
-        engine::Size own = node->getContentSize();
-        if (m_direction == Direction::Rows) {
-            own.height = length;
-        } else {
-            own.width = length;
-        }
-        node->setContentSize(own);
+        node->setContentSize(size);
         if (view == nullptr) break;
     }
     if (view == nullptr) return count;

@@ -79,7 +79,7 @@ TEST_F(SpriteGroupScrollTest, TemplateRowsAreCopiedWithRowZeroOnTop) {
     // Three rows of 100 and the margin, on the group and the container; the
     // top shown.
     EXPECT_EQ(rows->getContentSize(), (engine::Size{300, 1000}));
-    EXPECT_EQ(view->getContainer()->getContentSize().height, 1000);
+    EXPECT_EQ(view->getContainer()->getContentSize(), (engine::Size{300, 1000}));
     EXPECT_EQ(offset(), 350 - 1000);
     EXPECT_EQ(rows->updateBounds(3), 12) << "three cells a row, four rows seen in 3.5";
 }

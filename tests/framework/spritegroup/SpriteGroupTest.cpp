@@ -124,6 +124,14 @@ TEST_F(SpriteGroupTest, ItemsAreOrderedByInventoryPlaceThenIndexAndSkippedOnesKe
     }
 }
 
+TEST_F(SpriteGroupTest, AFillPostedWithoutItsNameInThePayloadIsTakenUnderTheDeliveredName) {
+    shelf->onNotification(NQS::NotificationData(fill({item("A")})));
+    EXPECT_EQ(placed(), (std::vector<std::string>{"", "", "", ""})) << "handed over without a name: ignored";
+    NQS::NotificationCenter::m_sharedInstance.postNotification("shelf.fill", NQS::NotificationData(fill({item("B")})),
+                                                               nullptr);
+    EXPECT_EQ(placed(), (std::vector<std::string>{"B", "", "", ""}));
+}
+
 TEST_F(SpriteGroupTest, ItemsAreFittedToTheirCellAtItsAnchor) {
     struct Case {
         const char* name;
