@@ -13,7 +13,7 @@
 
 namespace engine {
 class Touch;
-class TouchEvent;
+struct TouchEvent;
 } // namespace engine
 
 // Told of the drags out of a DraggableItemSlideMenu. The item is one of the
