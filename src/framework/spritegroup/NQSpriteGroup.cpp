@@ -184,18 +184,10 @@ void NQSpriteGroup::onEnterTransitionDidFinish() {
         engine::Node* owner = this;
         NQS::NotificationCenter::m_sharedInstance.addObserver(
             m_inventoryNotification, owner, [this](const std::string& delivered, const NQS::NotificationData& data) {
-                engine::String* id =
-                    data.dictionary != nullptr ? data.dictionary->valueForKey("notificationId") : nullptr;
-                if (id != nullptr && !id->text().empty()) {
-                    onNotification(data);
-                    return;
-                }
                 // Posted straight on the centre, without its name in the
                 // payload: filled under the delivered name, as the layout
-                // reactions do.
-                engine::Dictionary* named = engine::Dictionary::createWithDictionary(data.dictionary);
-                named->setObject(engine::String::create(delivered), "notificationId");
-                onNotification(NQS::NotificationData(named, data.object));
+                // reactions are.
+                onNotification(namedPayload(delivered, data));
             });
     }
 

@@ -41,16 +41,7 @@ void NQObserverNodeHelper::subscribeReactions() {
         // so entering the stage again does not double the reactions.
         NQS::NotificationCenter::m_sharedInstance.addObserver(
             name, node, [this](const std::string& delivered, const NQS::NotificationData& data) {
-                engine::String* id = data.dictionary ? data.dictionary->valueForKey("notificationId") : nullptr;
-                if (id != nullptr && !id->text().empty()) {
-                    onNotification(data);
-                    return;
-                }
-                // Posted without a name in its payload (not through the
-                // framework's posters): react under the delivered name.
-                engine::Dictionary* named = engine::Dictionary::createWithDictionary(data.dictionary);
-                named->setObject(engine::String::create(delivered), "notificationId");
-                onNotification(NQS::NotificationData(named, data.object));
+                onNotification(namedPayload(delivered, data));
             });
     }
 }
@@ -154,4 +145,13 @@ void NQObserverNodeHelper::logEvents(const std::vector<std::string>& names, cons
         joined += name.size() > 2 ? name.substr(2) : std::string();
     }
     engine::Log::format("%s %s", title.c_str(), joined.c_str());
+}
+
+NQS::NotificationData NQObserverNodeHelper::namedPayload(const std::string& delivered,
+                                                         const NQS::NotificationData& data) {
+    engine::String* id = data.dictionary ? data.dictionary->valueForKey("notificationId") : nullptr;
+    if (id != nullptr && !id->text().empty()) return data;
+    engine::Dictionary* named = engine::Dictionary::createWithDictionary(data.dictionary);
+    named->setObject(engine::String::create(delivered), "notificationId");
+    return NQS::NotificationData(named, data.object);
 }

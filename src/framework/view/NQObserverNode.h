@@ -37,6 +37,10 @@ public:
     void runAnimation(const std::string& name, engine::Dictionary* payload, engine::Node* target);
     // One engine log line "<title> <names without their first two letters>".
     static void logEvents(const std::vector<std::string>& names, const std::string& title);
+    // The payload as the reactions read it: a notification posted straight
+    // on the centre, without its name in the payload, gets "notificationId"
+    // = the delivered name (in a copy); one that has it is passed as it is.
+    static NQS::NotificationData namedPayload(const std::string& delivered, const NQS::NotificationData& data);
 
 protected:
     // True for nodes whose timelines never take them as target (screen root
