@@ -225,6 +225,15 @@ void HouseAdsService::getHouseAdAsync(std::uint64_t request) {
     m_condition.notify_all();
 }
 
+void HouseAdsService::getHouseAdAsync() {
+    std::uint64_t latest = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        latest = m_requests;
+    }
+    getHouseAdAsync(latest);
+}
+
 HouseAdsService::Answer HouseAdsService::currentAnswer() {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_current;

@@ -55,6 +55,8 @@ public:
 
     // GL thread: prepares the answer of request number `request`.
     void getHouseAdAsync(std::uint64_t request);
+    // GL thread: prepares the answer of the latest request.
+    void getHouseAdAsync();
 
     // The Java thread's side of a request: false (nothing to answer) when
     // the engine is paused, the wait ended by a pause or timed out, or there

@@ -47,7 +47,8 @@ public:
     void cancel();
     // Removes the layer (with clean-up) and tells the pop-up scheduler.
     void closeCampaign();
-    void unloadLayer() { closeCampaign(); }
+    // As a notification handler; the notification itself is not read.
+    void unloadLayer(engine::Object* /*notification*/ = nullptr) { closeCampaign(); }
 
     // ---- State ----
     bool isTouched() const { return m_touched; }

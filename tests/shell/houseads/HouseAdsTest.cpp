@@ -118,6 +118,19 @@ TEST_F(HouseAds, FiveAppsAreAnsweredInTurnEachBannerComposedOnce) {
     EXPECT_TRUE(listing(cache() / "houseAds").empty());
 }
 
+TEST_F(HouseAds, TheGlStepAloneTakesTheNextBanner) {
+    std::vector<std::unique_ptr<BookItem>> owned;
+    for (int i = 0; i < 2; ++i) owned.push_back(app("com.other.app" + std::to_string(i)));
+    setList(owned);
+    const std::string folder = (cache() / "houseAds").string() + "/";
+    for (int i : {0, 1, 0}) {
+        service->getHouseAdAsync();
+        EXPECT_EQ(service->currentAnswer().path, folder + "houseAd_" + std::to_string(i) + ".jpg");
+        EXPECT_EQ(service->currentAnswer().bundleId, "com.other.app" + std::to_string(i));
+    }
+    EXPECT_EQ(service->turnIndex(), 3u);
+}
+
 TEST_F(HouseAds, TheListHoldsAppsNotInstalledThenInstalledOnesUpToThree) {
     struct Case {
         std::vector<std::pair<std::string, bool>> apps; // bundle, installed

@@ -9,6 +9,7 @@
 #include <engine/TouchDispatcher.h>
 
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -198,6 +199,33 @@ TEST_F(Campaign, TheSessionStartShowsItInTheContainingLayerAndItsCloseEndsEveryt
     EXPECT_TRUE(viewsLogged);
     EXPECT_TRUE(logged("PopupsMgr::showPopup place: popupClose, sceneIndex: -2"));
     EXPECT_FALSE(mgr().isRequestInProcess());
+}
+
+TEST_F(Campaign, EitherApplicationNotificationOrAnUnloadClosesIt) {
+    const std::function<void(CampaignLayer*)> closers[] = {
+        [](CampaignLayer*) { NQS::NotificationCenter::m_sharedInstance.postNotification("applicationEnterForground"); },
+        [](CampaignLayer*) {
+            NQS::NotificationCenter::m_sharedInstance.postNotification("applicationEnterBackground");
+        },
+        [](CampaignLayer* shown) { shown->unloadLayer(nullptr); },
+    };
+    pictureInCache();
+    setConfig("campaignAppearancesInSession", "5");
+    setConfig("campaignAppearances", "5");
+    int closed = 0;
+    for (const auto& close : closers) {
+        SCOPED_TRACE(closed);
+        mgr().resetSession();
+        mgr().reload();
+        CampaignLayer* shown = showAtSessionStart();
+        ASSERT_NE(shown, nullptr);
+        close(shown);
+        ++closed;
+        EXPECT_EQ(layer(), nullptr);
+        EXPECT_FALSE(campaign().isShowing());
+        EXPECT_EQ(seamCount("backButton.popUpOff"), closed);
+        frame(0.01f);
+    }
 }
 
 TEST_F(Campaign, GetItOpensTheExternalLinkWithAppIdZeroAndCountsAsAClick) {
