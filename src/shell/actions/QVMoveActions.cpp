@@ -19,6 +19,7 @@ QVMoveTo* QVMoveTo::clone() const { return create(m_duration, m_endPosition); }
 
 void QVMoveTo::startWithTarget(engine::Node* target) {
     engine::IntervalAction::startWithTarget(target);
+    if (target == nullptr) return; // no target: every step does nothing
     m_startPosition = target->getPosition();
     m_delta = m_endPosition - m_startPosition;
 }
@@ -43,6 +44,7 @@ QVMoveBy* QVMoveBy::clone() const { return create(m_duration, m_delta); }
 
 void QVMoveBy::startWithTarget(engine::Node* target) {
     engine::IntervalAction::startWithTarget(target);
+    if (target == nullptr) return;
     m_startPosition = target->getPosition();
 }
 
@@ -65,6 +67,7 @@ QVJumpBy* QVJumpBy::clone() const { return create(m_duration, m_delta, m_height,
 
 void QVJumpBy::startWithTarget(engine::Node* target) {
     engine::IntervalAction::startWithTarget(target);
+    if (target == nullptr) return;
     m_startPosition = target->getPosition();
 }
 
@@ -90,5 +93,6 @@ QVJumpTo* QVJumpTo::clone() const { return create(m_duration, m_destination, m_h
 
 void QVJumpTo::startWithTarget(engine::Node* target) {
     QVJumpBy::startWithTarget(target);
+    if (target == nullptr) return;
     m_delta = m_destination - m_startPosition;
 }

@@ -197,6 +197,29 @@ TEST(TouchableNodeManagerTest, TheHigherOfTwoNodes) {
     EXPECT_EQ(M::getNodePath(inner), (std::vector<engine::Node*>{inner, low, root}));
 }
 
+TEST_F(TouchDispatchTest, TheSearchRegistersEveryNodeOfTheSubtreeThatAsksForTouches) {
+    auto make = [](engine::Node* parent, const char* id, int enabled) {
+        RecordingNode* node = RecordingNode::create();
+        node->setProperty("toolId", id);
+        if (enabled >= 0) node->setProperty("isTouchEnabled", enabled == 1);
+        if (parent != nullptr) parent->addChild(node);
+        return node;
+    };
+    RecordingNode* root = make(nullptr, "root", 1);
+    RecordingNode* off = make(root, "off", 0);
+    RecordingNode* below = make(off, "below", 1); // below a node that does not ask
+    RecordingNode* silent = make(root, "silent", -1);
+    engine::Node* plain = engine::Node::create();
+    root->addChild(plain);
+    NQTouchableNodeManager manager;
+    manager.searchForTouchEnabledNodes(root);
+    const std::pair<engine::Node*, bool> expected[] = {
+        {root, true}, {off, false}, {below, true}, {silent, false}, {plain, false}};
+    for (const auto& [node, registered] : expected) {
+        EXPECT_EQ(manager.isTouchableNodeRegistered(node), registered);
+    }
+}
+
 TEST_F(TouchDispatchTest, CandidatesInSeparateTreesKeepTheFirstFound) {
     // A registered node outside the screen's tree (a stray registration)
     // must not wipe out the real candidate.

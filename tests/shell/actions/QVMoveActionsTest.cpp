@@ -112,4 +112,19 @@ TEST_F(QVMoveActions, CopiesKeepClassDurationAndParameters) {
     finish();
 }
 
+TEST_F(QVMoveActions, WithoutATargetNothingMoves) {
+    engine::IntervalAction* actions[] = {
+        QVMoveTo::create(1.0f, engine::Point{10, 10}),
+        QVMoveBy::create(1.0f, engine::Point{10, 10}),
+        QVJumpBy::create(1.0f, engine::Point{10, 10}, 5, 1),
+        QVJumpTo::create(1.0f, engine::Point{10, 10}, 5, 1),
+    };
+    for (engine::IntervalAction* action : actions) {
+        action->startWithTarget(nullptr);
+        action->update(0.5f);
+        action->update(1.0f);
+    }
+    EXPECT_POINT(position(), 0, 0);
+}
+
 } // namespace
