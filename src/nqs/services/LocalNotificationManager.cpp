@@ -22,6 +22,7 @@ void LocalNotificationManager::resetForTests() {
     LocalNotificationManager* manager = sharedManager();
     manager->m_debugMode = false;
     manager->m_requests.clear();
+    manager->m_debugObservers.clear();
 }
 
 void LocalNotificationManager::scheduleNotification(const std::string& id, std::int32_t fireTime,
@@ -61,6 +62,15 @@ void LocalNotificationManager::setDebugMode(bool on) {
 const LocalNotificationManager::Request* LocalNotificationManager::findRequest(const std::string& id) const {
     auto itr = m_requests.find(id);
     return itr != m_requests.end() ? &itr->second : nullptr;
+}
+
+void LocalNotificationManager::registerObserver(IDebugLayerObserver* observer) {
+    if (observer != nullptr) m_debugObservers.push_back(observer);
+}
+
+void LocalNotificationManager::unregisterObserver(IDebugLayerObserver* observer) {
+    m_debugObservers.erase(std::remove(m_debugObservers.begin(), m_debugObservers.end(), observer),
+                           m_debugObservers.end());
 }
 
 void LocalNotificationManager::debugLog(const char*, ...) {}

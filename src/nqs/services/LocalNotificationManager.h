@@ -5,11 +5,13 @@
 // Called on the GL thread; no lock.
 #pragma once
 
+#include "core/log/Logger.h"
 #include "nqs/services/LocalNotificationService.h"
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace qvServices {
 
@@ -54,6 +56,12 @@ public:
     // change of the manager.
     const Request* findRequest(const std::string& id) const;
 
+    // Debug observers (not owned): register appends, unregister removes
+    // every entry of the observer. The trace below reports to none of them.
+    void registerObserver(IDebugLayerObserver* observer);
+    void unregisterObserver(IDebugLayerObserver* observer);
+    const std::vector<IDebugLayerObserver*>& debugObservers() const { return m_debugObservers; }
+
     // Debug trace of the manager; prints nothing.
     void debugLog(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
@@ -64,6 +72,7 @@ private:
     LocalNotificationService m_service;
     bool m_debugMode = false;
     std::map<std::string, Request> m_requests;
+    std::vector<IDebugLayerObserver*> m_debugObservers;
 };
 
 } // namespace qvServices

@@ -25,6 +25,9 @@ public:
     // The splash file of a language code ("pt" -> "pt.lproj/Default.png");
     // "Default.png" for a code without its own (null included).
     static std::string getLangSplashFromLangCode(const char* code);
+    static std::string getLangSplashFromLangCode(const std::string& code) {
+        return getLangSplashFromLangCode(code.c_str());
+    }
     // The splash node, centred in the window (autoreleased): the image name
     // (empty: the device language's splash), else "Default.png", stretched
     // over the window and turned to the orientation; without any image a

@@ -109,6 +109,22 @@ TEST_F(LocalNotifications, MissingServicePiecesAreLoggedAndNothingIsCalled) {
     EXPECT_TRUE(removed().empty());
 }
 
+TEST_F(LocalNotifications, DebugObserversAreKeptButHearNothingOfTheTrace) {
+    struct Observer : IDebugLayerObserver {
+        int events = 0;
+        void onLogEvent(int, const std::string&, const std::string&) override { ++events; }
+    } first, second;
+    manager.registerObserver(&first);
+    manager.registerObserver(&second);
+    manager.registerObserver(nullptr);
+    manager.scheduleNotification("A", 1700100000, "a", "", {});
+    manager.setDebugMode(true);
+    EXPECT_EQ(first.events + second.events, 0);
+    EXPECT_EQ(manager.debugObservers(), (std::vector<IDebugLayerObserver*>{&first, &second}));
+    manager.unregisterObserver(&first);
+    EXPECT_EQ(manager.debugObservers(), (std::vector<IDebugLayerObserver*>{&second}));
+}
+
 TEST_F(LocalNotifications, SharedManagerIsOneObject) {
     EXPECT_EQ(qvServices::LocalNotificationManager::sharedManager(),
               qvServices::LocalNotificationManager::sharedManager());
