@@ -29,10 +29,11 @@ public:
     // One click: the coins it yields, 0 for none. The clock is read only on
     // candidate clicks.
     int getCoinValue();
-
-private:
+    // The award step of a candidate click at now: a new series after a pause
+    // longer than "DelayBetweenSeries", none once the series is full.
     int getCoin(const boost::posix_time::ptime& now);
 
+private:
     int m_coinValue = 0;
     int m_clicksForCoin = 0;
     int m_clicksSeriesLength = 0;

@@ -45,7 +45,7 @@ bool Need::build(qvzorb::QVDictionary* need) {
 
 int Need::getValue() const {
     const int value = m_score.getValue();
-    return value + onGameChangeSinceSave(value);
+    return value + calcuateOnGameChangeFromLastSave(value);
 }
 
 bool Need::getSavedTime(boost::posix_time::ptime& time) const { return m_score.getSaveTime(time); }
@@ -63,7 +63,7 @@ bool Need::refillNeed() {
 bool Need::applyInfluence(int value) {
     if (!isActive()) return false;
     const int stored = m_score.getValue();
-    const int change = onGameChangeSinceSave(stored);
+    const int change = calcuateOnGameChangeFromLastSave(stored);
     const int newValue = clampToCapacity(static_cast<long long>(stored) + change + value);
     // Stamps now as the save time: the change so far becomes permanent and
     // the time rule restarts.
@@ -93,7 +93,7 @@ void Need::applyToyInfluence(const std::string& toyId, const std::string& text, 
 
 void Need::setDroppedValue(const boost::posix_time::ptime& time, float factor) {
     const int stored = m_score.getValue();
-    const int change = calculateChangeFromLastSave(stored, time, getOffGameValueChangePerSec(factor));
+    const int change = calcuateChangeFromLastSave(stored, time, getOffGameValueChangePerSec(factor));
     m_score.setValue(clampToCapacity(static_cast<long long>(stored) + change));
 }
 
@@ -105,7 +105,7 @@ float Need::getOffGameValueChangePerSec(float factor) const {
 
 void Need::commitValue() {
     const int stored = m_score.getValue();
-    m_score.setValue(clampToCapacity(static_cast<long long>(stored) + onGameChangeSinceSave(stored)));
+    m_score.setValue(clampToCapacity(static_cast<long long>(stored) + calcuateOnGameChangeFromLastSave(stored)));
 }
 
 std::shared_ptr<NeedInterface> Need::findNeed(const std::string&) { return nullptr; }
@@ -118,7 +118,7 @@ float Need::onGameRate() const {
     return static_cast<float>(m_capacity) * m_onGameChangeRate;
 }
 
-int Need::calculateChangeFromLastSave(int value, const boost::posix_time::ptime& time, float rate) const {
+int Need::calcuateChangeFromLastSave(int value, const boost::posix_time::ptime& time, float rate) const {
     const boost::posix_time::time_duration elapsed = m_clock.getLocalTime() - time;
     long long seconds = elapsed.is_special() ? 0 : elapsed.total_microseconds() / 1000000;
     if (seconds < 0) seconds = 0;
@@ -129,10 +129,10 @@ int Need::calculateChangeFromLastSave(int value, const boost::posix_time::ptime&
     return static_cast<int>(std::clamp(change, std::min(lowest, highest), std::max(lowest, highest)));
 }
 
-int Need::onGameChangeSinceSave(int value) const {
+int Need::calcuateOnGameChangeFromLastSave(int value) const {
     boost::posix_time::ptime saved;
     if (!m_score.getSaveTime(saved)) return 0;
-    return calculateChangeFromLastSave(value, saved, onGameRate());
+    return calcuateChangeFromLastSave(value, saved, onGameRate());
 }
 
 int Need::clampToCapacity(long long value) const {

@@ -48,8 +48,8 @@ private:
     float onGameRate() const;
     // Change (points) of value since time at rate, truncated toward zero and
     // kept so that value + change stays within [0, capacity].
-    int calculateChangeFromLastSave(int value, const boost::posix_time::ptime& time, float rate) const;
-    int onGameChangeSinceSave(int value) const;
+    int calcuateChangeFromLastSave(int value, const boost::posix_time::ptime& time, float rate) const;
+    int calcuateOnGameChangeFromLastSave(int value) const;
     int clampToCapacity(long long value) const;
 
     std::string m_id;

@@ -4,6 +4,7 @@
 #include "nqs/gamedata/GameDataSupport.h"
 #include "core/log/qvLog.h"
 #include "nqs/gamedata/Milestone.h"
+#include "nqs/gamedata/Scores.h"
 #include "nqs/services/Clock.h"
 
 #include <sstream>
@@ -57,6 +58,9 @@ void ScoreInternal::setValue(int value) {
     }
 
     gamedata::post("ScoreChanged", static_cast<ScoreInterface*>(&m_face));
+    if (m_table != nullptr) {
+        m_table->notifyScoresChanged(m_face);
+    }
 }
 
 void ScoreInternal::increaseValue(int delta) {

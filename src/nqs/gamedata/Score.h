@@ -14,6 +14,7 @@ class Clock;
 class GameDataPersistencyInterface;
 class MilestoneInternal;
 class ScoreInternal;
+class ScoresInternal;
 
 class Score final : public ScoreInterface {
 public:
@@ -90,6 +91,9 @@ public:
     void submitCurrentValue() const { submitToLeaderboard(getValue()); }
 
     Score& face() { return m_face; }
+    // The table told of every change of the value (set by the table that
+    // holds the score; none for a score standing alone).
+    void setTable(ScoresInternal* table) { m_table = table; }
 
 private:
     void submitToLeaderboard(int value) const;
@@ -108,6 +112,7 @@ private:
     GameDataPersistencyInterface& m_persistency;
     Clock& m_clock;
     Score m_face{*this};
+    ScoresInternal* m_table = nullptr;
 };
 
 } // namespace NQS

@@ -21,6 +21,12 @@ void Scores::createScore(const std::string& id, int initialValue, bool isDiminis
 
 void Scores::updateLeaderBoards() { m_internal.updateLeaderBoards(); }
 
+bool Scores::addScoresChangeObserver(const void* owner, ScoreChangeCallback callback) {
+    return m_internal.addScoresChangeObserver(owner, std::move(callback));
+}
+
+void Scores::removeScoresChangeObserver(const void* owner) { m_internal.removeScoresChangeObserver(owner); }
+
 // The table
 
 ScoresInternal::ScoresInternal(GameDataPersistencyInterface& persistency, Clock& clock)
@@ -35,6 +41,7 @@ void ScoresInternal::createScore(const std::string& id, int initialValue, bool i
     }
     auto score = std::make_shared<ScoreInternal>(id, initialValue, isDiminishing, useLeaderboard, stored, maxValue,
                                                  minValue, m_persistency, m_clock);
+    score->setTable(this);
     if (maxValue < minValue) {
         gamedata::alertLine("Min value is bigger then Max value for score " + id);
     } else {
@@ -45,6 +52,27 @@ void ScoresInternal::createScore(const std::string& id, int initialValue, bool i
     std::lock_guard<std::mutex> lock(m_tableMutex);
     if (!m_scores.emplace(id, std::move(score)).second) {
         gamedata::alertLine("Cannot add again score " + id + ". Already exists.");
+    }
+}
+
+bool ScoresInternal::addScoresChangeObserver(const void* owner, ScoreChangeCallback callback) {
+    if (owner == nullptr || !callback) {
+        return false;
+    }
+    return m_changeObservers.emplace(owner, std::move(callback)).second;
+}
+
+void ScoresInternal::removeScoresChangeObserver(const void* owner) { m_changeObservers.erase(owner); }
+
+void ScoresInternal::notifyScoresChanged(ScoreInterface& score) {
+    // Copied: a callback may register or remove observers.
+    const std::vector<std::pair<const void*, ScoreChangeCallback>> observers(m_changeObservers.begin(),
+                                                                             m_changeObservers.end());
+    for (const auto& observer : observers) {
+        // One removed by an earlier callback of this round is not called.
+        if (m_changeObservers.count(observer.first) != 0) {
+            observer.second(score);
+        }
     }
 }
 

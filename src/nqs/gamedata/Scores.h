@@ -6,6 +6,7 @@
 #include "nqs/gamedata/Score.h"
 #include "nqs/gamedata/ScoreInterface.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,6 +17,10 @@ namespace NQS {
 class Clock;
 class GameDataPersistencyInterface;
 class ScoresInternal;
+
+// Called with the score after each change of a score's value, once every
+// observer of "ScoreChanged" has run.
+using ScoreChangeCallback = std::function<void(ScoreInterface&)>;
 
 // The door through which the game-data file reader creates scores.
 class ScoreConfigurationInterface {
@@ -39,6 +44,9 @@ public:
     // Submits every leaderboard score's value and every bound milestone's
     // progress again, for values reached while offline.
     virtual void updateLeaderBoards();
+    // One callback per owner; see ScoresInternal.
+    bool addScoresChangeObserver(const void* owner, ScoreChangeCallback callback);
+    void removeScoresChangeObserver(const void* owner);
 
     ScoresInternal& internal() const { return m_internal; }
 
@@ -63,6 +71,14 @@ public:
     void reset();
     void updateLeaderBoards();
 
+    // A null owner, an empty callback or an owner already registered:
+    // false, nothing stored. Removing an unknown owner does nothing.
+    bool addScoresChangeObserver(const void* owner, ScoreChangeCallback callback);
+    void removeScoresChangeObserver(const void* owner);
+    // Runs every registered callback, in ascending order of the owner's
+    // address; a callback may add or remove observers meanwhile.
+    void notifyScoresChanged(ScoreInterface& score);
+
     // For callers on other threads (the Java side's score queries): the
     // current value of the score, false when there is none. Never waits for
     // the GL thread.
@@ -75,6 +91,7 @@ private:
     // never held while a score runs its rules.
     mutable std::mutex m_tableMutex;
     std::map<std::string, std::shared_ptr<ScoreInternal>> m_scores;
+    std::map<const void*, ScoreChangeCallback> m_changeObservers;
     GameDataPersistencyInterface& m_persistency;
     Scores m_face{*this};
     Clock& m_clock;

@@ -175,5 +175,40 @@ TEST_F(Scores, TableResetRunsInIdOrder) {
     EXPECT_EQ(persistency.at("Score.b.Value"), "1");
 }
 
+TEST_F(Scores, ChangeCallbacksRunPerOwnerAfterTheNotificationOnlyOnAChange) {
+    NQS::ScoresInternal table(persistency, clock);
+    table.createScore("happy", 50, false, 100, 0, false);
+    NQS::Scores& scores = table.face();
+    int owners[2] = {};
+    std::vector<std::string> calls;
+    auto record = [&](const char* who) {
+        return [&calls, &scores, this, who](NQS::ScoreInterface& score) {
+            EXPECT_EQ(&score, &scores.getScore("happy"));
+            // The notification went out first.
+            EXPECT_EQ(posts.size(), 1u);
+            calls.push_back(std::string(who) + " " + std::to_string(score.getValue()));
+        };
+    };
+    EXPECT_TRUE(scores.addScoresChangeObserver(&owners[1], record("second")));
+    EXPECT_TRUE(scores.addScoresChangeObserver(&owners[0], record("first")));
+    // Refused: the same owner again, no owner, no callback.
+    EXPECT_FALSE(scores.addScoresChangeObserver(&owners[0], record("again")));
+    EXPECT_FALSE(scores.addScoresChangeObserver(nullptr, record("none")));
+    EXPECT_FALSE(scores.addScoresChangeObserver(&owners[1], NQS::ScoreChangeCallback()));
+
+    posts.clear();
+    scores.getScore("happy").setValue(60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 60", "second 60"}));
+
+    // No change, no call; a removed owner is not called again.
+    calls.clear();
+    posts.clear();
+    scores.getScore("happy").setValue(60);
+    scores.removeScoresChangeObserver(&owners[0]);
+    scores.removeScoresChangeObserver(&owners[0]);
+    scores.getScore("happy").setValue(70);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second 70"}));
+}
+
 } // namespace
 } // namespace gamedatatest
