@@ -453,8 +453,8 @@ void CMService::initProductsIfNeeded() { callActivity("initProductsIfNeeded", "i
 
 void CMService::backButtonOldBehavior() {
     // Logged under the application delegate's name, its errors at error priority.
-    callActivity("AppDelegate", "backButtonOldBehavior", "onBackOldBehaviorHandler", "()V", "onBackOldBehaviorHandler",
-                 QvLogLevel::Error);
+    callActivity("GameApplication", "backButtonOldBehavior", "onBackOldBehaviorHandler", "()V",
+                 "onBackOldBehaviorHandler", QvLogLevel::Error);
 }
 
 } // namespace NQS

@@ -19,6 +19,8 @@ public:
     static void setInstance(CMService* service);
 
     virtual ~CMService();
+    // Log only; nothing changes.
+    virtual void deleteDirectoryInDocumentsDir(const std::string& relativeDirPath);
 
     // Resolution ---------------------------------------------------------
     // instance()->resolveFilename(path, false).
@@ -58,7 +60,6 @@ public:
     static unsigned char* getBitMapRawData(const std::string& path, int& width, int& height);
 
     // Log only; nothing changes.
-    virtual void deleteDirectoryInDocumentsDir(const std::string& relativeDirPath);
     virtual bool isFileExist(const std::string& path, const std::string& filename); // true
     virtual bool saveFileToDocumentsDir(const std::string& data, const std::string& path,
                                         const std::string& filename); // false

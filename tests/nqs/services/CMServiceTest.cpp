@@ -251,10 +251,11 @@ INSTANTIATE_TEST_SUITE_P(
                                      "CMService::setMultipleTouchEnabled: ERROR activity class is null", 3},
                     MissingPieceCase{"BackKeyMethod", kActivity, MissingPieceCase::MethodMissing,
                                      [] { CMService::backButtonOldBehavior(); },
-                                     "AppDelegate::backButtonOldBehavior: ERROR onBackOldBehaviorHandler is null", 6},
+                                     "GameApplication::backButtonOldBehavior: ERROR onBackOldBehaviorHandler is null",
+                                     6},
                     MissingPieceCase{"BackKeyClass", kActivity, MissingPieceCase::ClassHidden,
                                      [] { CMService::backButtonOldBehavior(); },
-                                     "AppDelegate::backButtonOldBehavior: ERROR activity class is null", 6}),
+                                     "GameApplication::backButtonOldBehavior: ERROR activity class is null", 6}),
     [](const testing::TestParamInfo<MissingPieceCase>& param) { return std::string(param.param.name); });
 
 // A content manager that resolves names its own way.
