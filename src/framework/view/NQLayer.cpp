@@ -172,6 +172,11 @@ void NQLayer::copySprite(engine::Sprite* source, engine::Sprite* target) {
 
 void NQLayer::copyNode(engine::Node* source, engine::Node* target) {
     if (source == nullptr || target == nullptr) return;
+    // The sprite look first: initialising a sprite anew with a texture resets
+    // its anchor point and content size, which must end up as source's.
+    auto* sourceSprite = dynamic_cast<engine::Sprite*>(source);
+    auto* targetSprite = dynamic_cast<engine::Sprite*>(target);
+    if (sourceSprite && targetSprite) copySprite(sourceSprite, targetSprite);
     target->setPosition(source->getPosition());
     target->setTag(source->getTag());
     target->setContentSize(source->getContentSize());
@@ -183,9 +188,6 @@ void NQLayer::copyNode(engine::Node* source, engine::Node* target) {
     target->ignoreAnchorPointForPosition(source->isIgnoreAnchorPointForPosition());
     target->setSkewX(source->getSkewX());
     target->setSkewY(source->getSkewY());
-    auto* sourceSprite = dynamic_cast<engine::Sprite*>(source);
-    auto* targetSprite = dynamic_cast<engine::Sprite*>(target);
-    if (sourceSprite && targetSprite) copySprite(sourceSprite, targetSprite);
     if (engine::Node* parent = source->getParent()) parent->addChild(target, source->getZOrder());
 }
 

@@ -53,8 +53,8 @@ public:
     // controller then leaves the transition and gives back its extra
     // reference.
     virtual bool initWithCcbNamed(const std::string& name);
-    // Created on first use (the engine's default library plus every layout
-    // class), shared by every read of this controller.
+    // Created on first use (the engine's default library; initWithCcbNamed
+    // adds every layout class), shared by every read of this controller.
     engine::NodeLoaderLibrary* getLibrary();
     // Reads a further file with this controller as owner and registers its
     // timelines. A failed read ends the program ("loadNode").

@@ -95,6 +95,16 @@ TEST_F(RootView, TheTextureReportGroupsBySize) {
     engine::TextureCache::instance().addImage(image, "b.png");
     EXPECT_EQ(NQLayer::textureCacheStatistics(), "textureCacheStatistics: 0MB in 2 textures:\n"
                                                  "0.0MB (2 x 0.1KB): a.png (6x4), b.png (6x4)\n");
+    // Largest size first; past ten labels of one size the rest are counted.
+    for (int i = 0; i < 10; ++i) engine::TextureCache::instance().addImage(image, "t" + std::to_string(i) + ".png");
+    auto* wide = engine::Image::createWithFile(fixtures() + "/bar.png"); // 40 x 10: 64 x 16 x 4 bytes
+    ASSERT_NE(wide, nullptr);
+    engine::TextureCache::instance().addImage(wide, "bars/bar.png");
+    EXPECT_EQ(NQLayer::textureCacheStatistics(),
+              "textureCacheStatistics: 0MB in 13 textures:\n"
+              "0.0MB (1 x 4.0KB): bar.png (40x10)\n"
+              "0.0MB (12 x 0.1KB): a.png (6x4), b.png (6x4), t0.png (6x4), t1.png (6x4), t2.png (6x4), "
+              "t3.png (6x4), t4.png (6x4), t5.png (6x4), t6.png (6x4), t7.png (6x4) and 2 more\n");
 }
 
 TEST_F(RootView, ProportionalByXUndoesTheStretch) {
@@ -137,12 +147,17 @@ TEST_F(RootView, CopyNodeTakesTheLookAndJoinsTheParent) {
     source->setFlipX(true);
     source->setOpacity(100);
     source->setTag(9);
+    source->setAnchorPoint(engine::Point{0, 1});
     engine::Sprite* target = engine::Sprite::create();
     NQLayer::copyNode(source, target);
     EXPECT_EQ(target->getParent(), parent);
     EXPECT_EQ(target->getZOrder(), 4);
     EXPECT_EQ(target->getTag(), 9);
     EXPECT_FLOAT_EQ(target->getRotation(), 30);
+    // Taking the texture does not undo the geometry.
+    EXPECT_FLOAT_EQ(target->getAnchorPoint().x, 0);
+    EXPECT_FLOAT_EQ(target->getAnchorPoint().y, 1);
+    EXPECT_FLOAT_EQ(target->getContentSize().width, source->getContentSize().width);
     EXPECT_TRUE(target->isFlipX());
     EXPECT_EQ(target->getOpacity(), 100);
     EXPECT_EQ(target->getTexture(), source->getTexture());

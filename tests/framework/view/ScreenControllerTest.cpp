@@ -215,6 +215,8 @@ TEST_F(ScreenController, BackgroundPausesTheMusicAndAFailedLoadStops) {
     javatest::clearCalls();
     NQS::NotificationCenter::m_sharedInstance.postNotification("applicationDidEnterBackground");
     EXPECT_EQ(musicCalls(), Calls{"pauseBackgroundMusic"});
+    screen->loadNode("rooms/kitchen.ccbi");
+    EXPECT_TRUE(logged("Loading rooms/kitchen.ccbi took "));
     EXPECT_THROW(screen->loadNode("missing.ccbi"), AssertionFailed);
     EXPECT_EQ(screen->getDirectory(), "");
 }
