@@ -108,6 +108,10 @@ public:
         }();
         return *set;
     }
+    // The exclusive-drag identifiers of the locked tools of this instance
+    // type (the same set lockedToolIds() answers; never destroyed, so a tool
+    // unlocking late in the program's exit finds it).
+    static inline std::set<std::string>& s_lockedToolIds = lockedToolIds();
 
     // ---- Points (the parent's space) -------------------------------------------------------
     // kind 1: the target point; any other: the home point (the current

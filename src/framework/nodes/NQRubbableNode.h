@@ -40,11 +40,14 @@ public:
         if (NQViewController* controller = this->getViewController()) controller->unregisterSwipeableNode(this);
     }
 
-    // The pressable node's answer; rubbing starts from here at once.
+    // The pressable node's answer; rubbing starts from here at once, so the
+    // first move counts from where the finger came down (not from a point
+    // left over from an earlier touch).
     virtual bool touchBegan(engine::Touch* touch, engine::TouchEvent* event, bool) {
         const bool answer = Base::touchBegan(touch, event);
         m_rubbing = true;
         m_rubbedDistance = 0;
+        if (touch != nullptr) m_lastPoint = this->convertTouchToNodeSpace(touch);
         return answer;
     }
     using Base::touchBegan;

@@ -83,7 +83,10 @@ TEST_F(GenericToolNodeTest, WhileOneExclusiveTwinIsHeldTheOthersRefuse) {
     EXPECT_FALSE(fork->canEnterTarget()) << "a plain tool under a held identifier";
     EXPECT_TRUE(twin->canEnterTarget()) << "an exclusive one always may";
 
+    const std::string held = spoon->getToolIdForExclusiveDrag();
+    EXPECT_EQ(NQGenericToolNodeT<engine::Node>::s_lockedToolIds.count(held), 1u);
     spoon->unlock();
+    EXPECT_EQ(NQGenericToolNodeT<engine::Node>::s_lockedToolIds.count(held), 0u);
     began(4, {320, 120});
     EXPECT_TRUE(twin->isLocked());
 }

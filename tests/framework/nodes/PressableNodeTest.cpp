@@ -229,6 +229,28 @@ TEST_F(PressableNodeTest, AColourLayerButtonPresses) {
     EXPECT_EQ(deliveries.lines(), std::vector<std::string>{"all panel.pressed"});
 }
 
+TEST_F(PressableNodeTest, TheRightAndTopEdgesOfTheContentAreOutsideTheNode) {
+    const engine::Size size = bottle->getContentSize();
+    ASSERT_GT(size.width, 1);
+    ASSERT_GT(size.height, 1);
+    const struct {
+        Point local;
+        bool inside;
+    } cases[] = {
+        {{0, 0}, true},
+        {{size.width - 1, size.height - 1}, true},
+        {{size.width, size.height / 2}, false},
+        {{size.width / 2, size.height}, false},
+        {{-1, size.height / 2}, false},
+    };
+    for (const auto& c : cases) {
+        engine::Touch touch(5);
+        const Point world = bottle->convertToWorldSpace(c.local);
+        touch.setLocations(world, world);
+        EXPECT_EQ(bottle->_isNodeTouched(&touch), c.inside) << c.local.x << "," << c.local.y;
+    }
+}
+
 TEST_F(PressableNodeTest, OutsideAScreenANodeRegistersNothingAndClaimsNoTouch) {
     NQPressableNode* loose = NQPressableNode::create();
     loose->setProperty("toolId", "loose");

@@ -56,6 +56,18 @@ TEST_F(RubbableNodeTest, ANodeScaledByTwoNeedsTwiceTheDistance) {
     EXPECT_EQ(posts.names(), (std::vector<std::string>{"big.rubbed", "tool.rubbed"}));
 }
 
+TEST_F(RubbableNodeTest, RubbingStartedByTheBeganWithInsideCountsFromWhereTheFingerCameDown) {
+    auto* belly = find<NQRubbableNode>(screen, "belly");
+    engine::Touch touch(9);
+    touch.setLocations({150, 150}, {150, 150});
+    belly->touchBegan(&touch, nullptr, true);
+    EXPECT_TRUE(belly->isRubbing());
+    EXPECT_EQ(belly->getRubbedDistance(), 0);
+    touch.setLocations({180, 150}, {180, 150});
+    belly->touchMoved(&touch, nullptr, true);
+    EXPECT_FLOAT_EQ(belly->getRubbedDistance(), 30);
+}
+
 TEST_F(RubbableNodeTest, ACancelledTouchNeitherPressesNorRubs) {
     began(1, {110, 150});
     moved(1, {140, 150});

@@ -77,6 +77,15 @@ TEST_F(ObserverNodes, EveryKindOfReactionInItsOrderWhateverTheEntryOrder) {
     }
 }
 
+TEST_F(ObserverNodes, RunAnimationOnNodeFalseRunsTheTimelinesWithoutATarget) {
+    screen->m_duck->setProperty("runAnimationOnNode", false);
+    Recorder recorder;
+    recorder.listen({"quack.start"});
+    screen->notify("duck.pressed");
+    ASSERT_EQ(recorder.names(), Names{"quack.start"});
+    EXPECT_EQ(NodeRef::find(recorder.posts[0].second, "node"), nullptr);
+}
+
 TEST_F(ObserverNodes, AHiddenNodePlaysItsSoundsButStartsNoParticles) {
     screen->m_duck->setScaleX(0);
     screen->notify("duck.pressed");
