@@ -9,13 +9,15 @@ namespace qvServices {
 
 class AppshelfService {
 public:
+    // Declared before the destructor: the first entry of the table.
+    // Shows the shelf at the location (for example "moreApps").
+    virtual void showAppshelf(const std::string& location);
+
     // Created on the first call, never destroyed.
     static AppshelfService* instance();
     AppshelfService() = default;
     virtual ~AppshelfService() = default;
 
-    // Shows the shelf at the location (for example "moreApps").
-    virtual void showAppshelf(const std::string& location);
     // The house-ads configuration (a JSON text); empty when the call fails
     // or Java answers null.
     std::string getHouseAdsConfiguration();

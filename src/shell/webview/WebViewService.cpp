@@ -22,18 +22,6 @@ namespace {
 constexpr const char* kServiceClass = "com/brevlin/mobile/services/webview/WebViewService";
 constexpr const char* kServiceMissing = "JNI: Couldnt find WebViewService service. Will crash!";
 
-// One call of the Java web-view service; the local references go with it.
-class WebViewServiceProxy {
-public:
-    void openWebViewWithUrl(const std::string& url, const WebViewParams& p) {
-        NQS::jni::ServiceMethod call(
-            kServiceClass, "openWebViewWithUrl", "(Ljava/lang/String;FFFFFFLjava/lang/String;Ljava/lang/String;)V",
-            {kServiceMissing, kServiceMissing, "JNI: Couldnt find openWebViewWithUrl method", QvLogLevel::Error});
-        call.callVoid(call.string(url), p.value1, p.value2, p.value3, p.value4, p.value5, p.value6,
-                      call.string(p.closeButtonImage), call.string(p.tapSound));
-    }
-};
-
 // The delayed step that shows the banner again; releases itself once it ran.
 class viewWithoutAdsCall : public engine::Object {
 public:
@@ -53,13 +41,24 @@ private:
 
 } // namespace
 
+void WebViewServiceProxy::openWebViewWithUrl(const std::string& url, float value1, float value2, float value3,
+                                             float value4, float value5, float value6, const std::string& closeImage,
+                                             const std::string& sound) {
+    NQS::jni::ServiceMethod call(
+        kServiceClass, "openWebViewWithUrl", "(Ljava/lang/String;FFFFFFLjava/lang/String;Ljava/lang/String;)V",
+        {kServiceMissing, kServiceMissing, "JNI: Couldnt find openWebViewWithUrl method", QvLogLevel::Error});
+    call.callVoid(call.string(url), value1, value2, value3, value4, value5, value6, call.string(closeImage),
+                  call.string(sound));
+}
+
 CWebViewService* CWebViewService::instance() {
     static CWebViewService* const shared = new CWebViewService();
     return shared;
 }
 
 void CWebViewService::openWebView(const std::string& url, const WebViewParams& params) {
-    WebViewServiceProxy().openWebViewWithUrl(url, params);
+    WebViewServiceProxy().openWebViewWithUrl(url, params.value1, params.value2, params.value3, params.value4,
+                                             params.value5, params.value6, params.closeButtonImage, params.tapSound);
 }
 
 void CWebViewService::openWebViewWithLocalFile(const std::string& path, const WebViewParams& params) {

@@ -31,6 +31,16 @@ public:
                                           const std::vector<std::optional<std::string>>& values) = 0;
 };
 
+// One call of the Java web-view service
+// ("com/brevlin/mobile/services/webview/WebViewService"), built on the stack;
+// the local references it takes go with it. A missing service or method is
+// logged at error priority and nothing opens.
+class WebViewServiceProxy {
+public:
+    void openWebViewWithUrl(const std::string& url, float value1, float value2, float value3, float value4,
+                            float value5, float value6, const std::string& closeImage, const std::string& sound);
+};
+
 class CWebViewService : public WebViewDelegate {
 public:
     // Created on the first call, never destroyed.

@@ -39,6 +39,13 @@ TEST_F(WebView, ItOpensWithItsParametersInOrder) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].args, (std::vector<std::string>{"https://example.org/help", "1.0", "50.0", "85.0", "85.0",
                                                        "92.0", "6.0", "close.png", "tap.mp3"}));
+
+    // The proxy on its own passes the same values straight through.
+    qvServices::WebViewServiceProxy().openWebViewWithUrl("https://example.org/more", 1, 2, 3, 4, 5, 6, "c.png",
+                                                         "s.mp3");
+    EXPECT_EQ(javatest::callsTo("WebViewService", "openWebViewWithUrl").at(1).args,
+              (std::vector<std::string>{"https://example.org/more", "1.0", "2.0", "3.0", "4.0", "5.0", "6.0", "c.png",
+                                        "s.mp3"}));
 }
 
 TEST_F(WebView, APackedFileOpensBelowThePackedRootAndAMissingOneOpensNothing) {
