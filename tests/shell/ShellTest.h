@@ -8,6 +8,7 @@
 #pragma once
 
 #include "JvmHarness.h"
+#include "MissingJavaPiece.h"
 #include "core/log/qvLog.h"
 #include "core/testing/ResetForTests.h"
 #include "nqs/jni/JniHelper.h"
@@ -57,9 +58,7 @@ protected:
     }
 
     static bool logged(const std::string& fragment) { return androidlog::contains("QV", fragment); }
-    static void hideClass(const std::string& path) {
-        NQS::jni::redirectClassForTests(path, "com/brevlin/none/Missing");
-    }
+    static void hideClass(const std::string& path) { javatest::hideClass(path); }
 
 private:
     bool m_logWasEnabled = false;

@@ -143,12 +143,11 @@ std::string withoutBreak(std::string line) {
 using ShellWrappers = ShellTest;
 
 TEST_F(ShellWrappers, EachMissingPieceIsLoggedAndGivesTheNeutralAnswer) {
-    enum Missing { Class, Object, Method };
+    using javatest::MissingPiece;
     for (const Wrapper& w : kWrappers) {
-        for (Missing missing : {Class, Object, Method}) {
-            if (missing == Object && w.objectLine == nullptr) continue;
-            const char* const pieces[] = {"class", "object", "method"};
-            SCOPED_TRACE(std::string(w.name) + ": no " + pieces[missing]);
+        for (MissingPiece missing : {MissingPiece::Class, MissingPiece::Object, MissingPiece::Method}) {
+            if (missing == MissingPiece::Object && w.objectLine == nullptr) continue;
+            SCOPED_TRACE(std::string(w.name) + ": no " + javatest::missingPieceName(missing));
             javaside::reset();
             setHealthyState();
             ASSERT_EQ(w.call(), w.healthy);
@@ -159,21 +158,10 @@ TEST_F(ShellWrappers, EachMissingPieceIsLoggedAndGivesTheNeutralAnswer) {
 
             androidlog::clear();
             javatest::clearCalls();
-            const char* line = nullptr;
-            switch (missing) {
-            case Class:
-                hideClass(w.classPath);
-                line = w.classLine;
-                break;
-            case Object:
-                javatest::setInstanceNull(w.classPath);
-                line = w.objectLine;
-                break;
-            case Method:
-                NQS::jni::redirectClassForTests(w.classPath, "java/lang/Object");
-                line = w.methodLine;
-                break;
-            }
+            javatest::takeAway(missing, w.classPath);
+            const char* line = missing == MissingPiece::Class    ? w.classLine
+                               : missing == MissingPiece::Object ? w.objectLine
+                                                                 : w.methodLine;
             EXPECT_EQ(w.call(), w.neutral);
             EXPECT_TRUE(logged(withoutBreak(line))) << line;
             EXPECT_FALSE(javatest::env()->ExceptionCheck());

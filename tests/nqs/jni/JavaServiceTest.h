@@ -4,6 +4,7 @@
 #pragma once
 
 #include "JvmHarness.h"
+#include "MissingJavaPiece.h"
 #include "nqs/jni/JniHelper.h"
 #include "nqs/jni/KeyValueStorage.h"
 #include "core/log/qvLog.h"
@@ -22,10 +23,7 @@ protected:
         javatest::env()->ExceptionClear();
     }
 
-    // Makes the class at path unfindable.
-    static void hideClass(const std::string& path) {
-        NQS::jni::redirectClassForTests(path, "com/brevlin/none/Missing");
-    }
+    static void hideClass(const std::string& path) { javatest::hideClass(path); }
 
     static bool logged(const std::string& fragment) { return androidlog::contains("QV", fragment); }
 };

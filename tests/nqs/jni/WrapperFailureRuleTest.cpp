@@ -55,11 +55,10 @@ const Wrapper kWrappers[] = {
 using WrapperFailureRule = JavaServiceTest;
 
 TEST_F(WrapperFailureRule, EachMissingPieceIsLoggedAndGivesTheNeutralValue) {
-    enum Missing { Class, Object, Method };
+    using javatest::MissingPiece;
     for (const Wrapper& w : kWrappers) {
-        for (Missing missing : {Class, Object, Method}) {
-            const char* const pieces[] = {"class", "object", "method"};
-            SCOPED_TRACE(std::string(w.name) + ": no " + pieces[missing]);
+        for (MissingPiece missing : {MissingPiece::Class, MissingPiece::Object, MissingPiece::Method}) {
+            SCOPED_TRACE(std::string(w.name) + ": no " + javatest::missingPieceName(missing));
             javaside::reset();
             androidlog::clear();
             javatest::setState("ConfigurationService.store", "google");
@@ -68,22 +67,10 @@ TEST_F(WrapperFailureRule, EachMissingPieceIsLoggedAndGivesTheNeutralValue) {
 
             androidlog::clear();
             javatest::clearCalls();
-            const char* line = nullptr;
-            switch (missing) {
-            case Class:
-                hideClass(w.classPath);
-                line = w.classLine;
-                break;
-            case Object:
-                javatest::setInstanceNull(w.classPath);
-                line = w.objectLine;
-                break;
-            case Method:
-                // A class the injector can build that has none of the services' methods.
-                NQS::jni::redirectClassForTests(w.classPath, "java/lang/Object");
-                line = w.methodLine;
-                break;
-            }
+            javatest::takeAway(missing, w.classPath);
+            const char* line = missing == MissingPiece::Class    ? w.classLine
+                               : missing == MissingPiece::Object ? w.objectLine
+                                                                 : w.methodLine;
             EXPECT_EQ(w.call(), w.neutral);
             EXPECT_TRUE(logged(line)) << line;
             EXPECT_FALSE(javatest::env()->ExceptionCheck());
