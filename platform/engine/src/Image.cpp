@@ -38,6 +38,7 @@ bool decodePng(const unsigned char* data, std::size_t size, std::vector<std::uin
     }
     alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0; // set for an alpha channel or a tRNS chunk
     image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
         Log::format("Image: PNG data: %s", image.message);
@@ -244,6 +245,9 @@ bool Image::saveToFile(const std::string& path, int jpegQuality) const {
         image.width = static_cast<png_uint_32>(m_width);
         image.height = static_cast<png_uint_32>(m_height);
         image.format = PNG_FORMAT_RGBA;
+        // Speed over size: a full-screen picture compressed hard took about
+        // 50 ms, a fifth of the host's run, for a file under a megabyte either way.
+        image.flags = PNG_IMAGE_FLAG_FAST;
         if (!png_image_write_to_file(&image, path.c_str(), 0, m_pixels.data(), 0, nullptr)) {
             Log::format("Image: cannot write '%s': %s", path.c_str(), image.message);
             return false;

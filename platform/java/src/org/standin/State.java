@@ -1,5 +1,6 @@
 package org.standin;
 
+import java.io.FileOutputStream;
 import java.io.IOException;
 import java.io.StringReader;
 import java.io.UncheckedIOException;
@@ -12,9 +13,9 @@ import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.nio.file.StandardCopyOption;
 import java.util.ArrayList;
+import java.util.Collections;
 import java.util.HashSet;
 import java.util.LinkedHashMap;
-import java.util.LinkedHashSet;
 import java.util.List;
 import java.util.Map;
 import java.util.Properties;
@@ -29,19 +30,38 @@ import java.util.TreeMap;
  *
  * What a device keeps on disk can be kept on disk here too: persist(prefix,
  * file) makes every key that begins with prefix a store of its own, one small
- * file, and from then on a change of such a key is in that file before the
- * call returns (written whole to a temporary file beside it, then moved over
- * the old one), so a killed process loses at most the change under way. Only
- * a store whose content changed is written. There is no fsync: the move makes
- * each write survive the process being killed, which is what the stand-in
- * promises; surviving a power cut is the device's business.
+ * file of "key=value" lines, and from then on a change of such a key is in
+ * that file before the call returns, so a killed process loses at most the
+ * change under way. A new or changed value is one line added at the file's
+ * end (a later line of a key holds over an earlier one); the file is written
+ * whole, to a temporary file beside it then moved over the old one, when the
+ * store opens with superseded lines, when a key is removed, after a failed
+ * write, and when superseded lines have come to outnumber the live ones. The
+ * game's first start writes a few hundred values one call at a time, and a
+ * whole-file move for each was most of a short run. Only a store whose
+ * content changed is written. There is no fsync: a finished write or move
+ * survives the process being killed, which is what the stand-in promises;
+ * surviving a power cut is the device's business.
  */
 public final class State {
     private static final TreeMap<String, String> VALUES = new TreeMap<>();
     /** Persisted prefixes and their files, in the order they were opened. */
-    private static final Map<String, Path> STORES = new LinkedHashMap<>();
-    /** Stores whose last write failed: memory holds more than their file. */
-    private static final Set<String> UNWRITTEN = new HashSet<>();
+    private static final Map<String, Store> STORES = new LinkedHashMap<>();
+
+    /** A persisted prefix's file and what it holds. */
+    private static final class Store {
+        final Path path;
+        /** Lines in the file, superseded ones included. */
+        int lines;
+        /** Keys at the last whole write: the file is written whole again once it holds twice as many lines. */
+        int keysWritten;
+        /** The last write failed: memory holds more than the file, which may end in a cut line. */
+        boolean unwritten;
+
+        Store(Path path) {
+            this.path = path;
+        }
+    }
 
     private State() {}
 
@@ -64,25 +84,37 @@ public final class State {
      * is then kept in memory only.
      */
     public static synchronized void set(String key, String value) {
-        boolean changed = change(key, value);
-        String prefix = key == null ? null : storeOf(key);
-        if (prefix != null && (changed || UNWRITTEN.contains(prefix))) {
-            write(prefix);
-        }
+        setAll(Collections.singletonMap(key, value));
     }
 
     /** Sets several keys (null values remove) with one write per store touched. */
     public static synchronized void setAll(Map<String, String> values) {
-        Set<String> toWrite = new LinkedHashSet<>();
+        Map<String, StringBuilder> added = new LinkedHashMap<>(); // the lines to add, by store
+        Set<String> whole = new HashSet<>(); // the stores to write whole
         for (Map.Entry<String, String> entry : values.entrySet()) {
-            boolean changed = change(entry.getKey(), entry.getValue());
-            String prefix = entry.getKey() == null ? null : storeOf(entry.getKey());
-            if (prefix != null && (changed || UNWRITTEN.contains(prefix))) {
-                toWrite.add(prefix);
+            String key = entry.getKey();
+            boolean changed = change(key, entry.getValue());
+            String prefix = key == null ? null : storeOf(key);
+            if (prefix == null || !(changed || STORES.get(prefix).unwritten)) {
+                continue;
+            }
+            if (entry.getValue() == null || STORES.get(prefix).unwritten) {
+                whole.add(prefix);
+            } else {
+                StringBuilder lines = added.get(prefix);
+                if (lines == null) {
+                    lines = new StringBuilder();
+                    added.put(prefix, lines);
+                }
+                line(key, entry.getValue(), lines);
             }
         }
-        for (String prefix : toWrite) {
+        for (String prefix : whole) {
+            added.remove(prefix);
             write(prefix);
+        }
+        for (Map.Entry<String, StringBuilder> lines : added.entrySet()) {
+            append(lines.getKey(), lines.getValue());
         }
     }
 
@@ -94,23 +126,29 @@ public final class State {
 
     /** The keys that begin with prefix, in ascending order. */
     public static synchronized String[] keysWithPrefix(String prefix) {
-        return VALUES.keySet().stream().filter(k -> k.startsWith(prefix)).toArray(String[]::new);
+        List<String> keys = new ArrayList<>();
+        for (String key : VALUES.tailMap(prefix).keySet()) {
+            if (!key.startsWith(prefix)) {
+                break;
+            }
+            keys.add(key);
+        }
+        return keys.toArray(new String[0]);
     }
 
     /** Forgets every value and every store (the files stay as they are). */
     public static synchronized void clear() {
         VALUES.clear();
         STORES.clear();
-        UNWRITTEN.clear();
     }
 
     /**
      * Makes the keys beginning with prefix a store kept in file: its values
      * replace those in memory, and later changes are written through. A
      * damaged file does not stop the start: what can be read is read, and
-     * what cannot (a line that is not UTF-8 or has a bad escape, a folder in
-     * the file's place, a temporary file left by an interrupted write) is set
-     * aside under a new name beside it. Returns one line for each thing set
+     * what cannot (a line that is not UTF-8 or has a bad escape, a last line
+     * cut short, a folder in the file's place, a temporary file left by an
+     * interrupted write) is set aside under a new name beside it. Returns one line for each thing set
      * aside, empty when the store was sound. Throws IOException only when the
      * store cannot be kept at all (its folder cannot be made or written).
      */
@@ -123,8 +161,11 @@ public final class State {
             notes.add(name(temporary) + " was left by an interrupted write; set aside as "
                     + name(setAside(temporary)));
         }
-        VALUES.keySet().removeIf(k -> k.startsWith(prefix));
-        STORES.put(prefix, path);
+        for (String key : keysWithPrefix(prefix)) {
+            change(key, null);
+        }
+        Store store = new Store(path);
+        STORES.put(prefix, store);
         if (Files.isDirectory(path)) {
             notes.add(name(path) + " is a folder, not a file; set aside as " + name(setAside(path))
                     + "; the store starts empty");
@@ -134,12 +175,19 @@ public final class State {
             return notes.toArray(new String[0]);
         }
         List<String> damaged = new ArrayList<>();
-        int read = read(prefix, Files.readAllBytes(path), damaged);
+        store.lines = read(prefix, Files.readAllBytes(path), damaged);
+        store.keysWritten = keysWithPrefix(prefix).length;
         if (!damaged.isEmpty()) {
             Path aside = setAside(path);
-            notes.add(name(path) + ": " + String.join("; ", damaged) + "; " + read
+            notes.add(name(path) + ": " + String.join("; ", damaged) + "; " + store.keysWritten
                     + " values read, the damaged file kept as " + name(aside));
             write(prefix);
+        } else if (store.lines > store.keysWritten) {
+            try {
+                write(prefix); // superseded lines of the last run go; the file holds the same values either way
+            } catch (UncheckedIOException e) {
+                store.unwritten = false;
+            }
         }
         return notes.toArray(new String[0]);
     }
@@ -151,10 +199,7 @@ public final class State {
         if (key == null) {
             return false;
         }
-        if (value == null) {
-            return VALUES.remove(key) != null;
-        }
-        return !value.equals(VALUES.put(key, value));
+        return value == null ? VALUES.remove(key) != null : !value.equals(VALUES.put(key, value));
     }
 
     private static String storeOf(String key) {
@@ -168,31 +213,61 @@ public final class State {
 
     /** The store's whole content to its temporary file, then moved over the old one. */
     private static void write(String prefix) {
-        Path path = STORES.get(prefix);
+        Store store = STORES.get(prefix);
         StringBuilder text = new StringBuilder();
+        int keys = 0;
         for (Map.Entry<String, String> entry : VALUES.tailMap(prefix).entrySet()) {
             if (!entry.getKey().startsWith(prefix)) {
                 break;
             }
-            escape(entry.getKey(), true, text);
-            text.append('=');
-            escape(entry.getValue(), false, text);
-            text.append('\n');
+            line(entry.getKey(), entry.getValue(), text);
+            ++keys;
         }
-        Path temporary = temporaryOf(path);
+        Path temporary = temporaryOf(store.path);
         try {
             Files.write(temporary, text.toString().getBytes(StandardCharsets.UTF_8));
-            Files.move(temporary, path, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
-            UNWRITTEN.remove(prefix);
+            Files.move(temporary, store.path, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
+            store.lines = keys;
+            store.keysWritten = keys;
+            store.unwritten = false;
         } catch (IOException e) {
-            UNWRITTEN.add(prefix); // written again with the next change of any of its keys
-            throw new UncheckedIOException("cannot write " + path, e);
+            store.unwritten = true; // written whole with the next change of any of its keys
+            throw new UncheckedIOException("cannot write " + store.path, e);
         }
     }
 
+    /** Adds lines (each ending in a newline) at the store file's end, or writes it whole when it has grown. */
+    private static void append(String prefix, StringBuilder lines) {
+        Store store = STORES.get(prefix);
+        int count = 0;
+        for (int i = 0; i < lines.length(); ++i) {
+            count += lines.charAt(i) == '\n' ? 1 : 0;
+        }
+        if (store.lines + count > 2 * store.keysWritten + 64) {
+            write(prefix);
+            return;
+        }
+        try (FileOutputStream out = new FileOutputStream(store.path.toFile(), true)) {
+            out.write(lines.toString().getBytes(StandardCharsets.UTF_8));
+            store.lines += count;
+        } catch (IOException e) {
+            store.unwritten = true;
+            throw new UncheckedIOException("cannot write " + store.path, e);
+        }
+    }
+
+    /** A key's line in its store file. */
+    private static void line(String key, String value, StringBuilder out) {
+        escape(key, true, out);
+        out.append('=');
+        escape(value, false, out);
+        out.append('\n');
+    }
+
     /**
-     * Reads the lines of a store file into memory; each line that cannot be
-     * read is described in damaged. Returns the number of values read.
+     * Reads the lines of a store file into memory, a later line of a key over
+     * an earlier one; each line that cannot be read is described in damaged.
+     * Returns the number of lines that held a value.
      */
     private static int read(String prefix, byte[] bytes, List<String> damaged) {
         int count = 0;
@@ -204,6 +279,11 @@ public final class State {
                 ++end;
             }
             ++number;
+            if (end == bytes.length) {
+                // Every line is written with its newline: one without it is a write that was cut short.
+                damaged.add("line " + number + " is cut short");
+                break;
+            }
             String problem = null;
             String line = null;
             try {
@@ -234,7 +314,7 @@ public final class State {
                     damaged.add("line " + number + " holds " + key + ", which is not of this store");
                     continue;
                 }
-                VALUES.put(key, entry.getProperty(key));
+                change(key, entry.getProperty(key));
                 ++count;
             }
         }

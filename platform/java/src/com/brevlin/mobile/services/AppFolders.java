@@ -4,10 +4,15 @@ import java.io.File;
 import java.io.IOException;
 import java.io.UncheckedIOException;
 import java.nio.file.DirectoryStream;
+import java.nio.file.FileAlreadyExistsException;
 import java.nio.file.Files;
+import java.nio.file.LinkOption;
 import java.nio.file.Path;
-import java.util.Comparator;
-import java.util.stream.Stream;
+import java.nio.file.StandardOpenOption;
+import java.nio.file.attribute.FileAttribute;
+import java.nio.file.attribute.PosixFilePermission;
+import java.nio.file.attribute.PosixFilePermissions;
+import java.util.Set;
 import org.standin.State;
 
 /**
@@ -22,6 +27,9 @@ import org.standin.State;
  * first deletes those whose process is gone.
  */
 final class AppFolders {
+    private static final long PID = ProcessHandle.current().pid();
+    private static final FileAttribute<Set<PosixFilePermission>> OWNER_ONLY =
+            PosixFilePermissions.asFileAttribute(PosixFilePermissions.fromString("rwx------"));
     private static File externalFilesDir;
     private static File cacheDir;
 
@@ -68,31 +76,55 @@ final class AppFolders {
     }
 
     static void deleteTree(Path root) throws IOException {
-        if (!Files.exists(root)) {
-            return;
-        }
-        try (Stream<Path> paths = Files.walk(root)) {
-            for (Path p : (Iterable<Path>) paths.sorted(Comparator.reverseOrder())::iterator) {
-                Files.deleteIfExists(p);
+        if (Files.isDirectory(root, LinkOption.NOFOLLOW_LINKS)) {
+            try (DirectoryStream<Path> entries = Files.newDirectoryStream(root)) {
+                for (Path entry : entries) {
+                    deleteTree(entry);
+                }
             }
         }
+        Files.deleteIfExists(root);
     }
 
+    /**
+     * Made as mkdtemp makes one (a new name, atomically created, readable by
+     * this user alone), but named after the process and a counter: a random
+     * name would start the platform's secure random source, the largest part
+     * of a short run's Java start. The owner file is made new too, so nothing
+     * already at its name (a link planted in the shared folder) is written.
+     */
     private static File temporary(String prefix) {
         try {
             deleteAbandoned(prefix);
-            Path dir = Files.createTempDirectory(prefix);
-            Path owner = ownerFile(dir);
-            Files.writeString(owner, Long.toString(ProcessHandle.current().pid()));
-            Runtime.getRuntime().addShutdownHook(new Thread(() -> {
+            Path root = Path.of(System.getProperty("java.io.tmpdir"));
+            for (int n = 0;; ++n) {
+                Path dir = root.resolve(prefix + "-" + PID + "-" + n);
+                Path owner = ownerFile(dir);
                 try {
-                    deleteTree(dir);
-                    Files.deleteIfExists(owner);
-                } catch (IOException ignored) {
-                    // best effort at exit
+                    Files.createDirectory(dir, OWNER_ONLY);
+                } catch (FileAlreadyExistsException taken) {
+                    continue; // left by an earlier process with this id: the next name
                 }
-            }));
-            return dir.toFile();
+                try {
+                    Files.writeString(owner, Long.toString(PID), StandardOpenOption.CREATE_NEW,
+                            StandardOpenOption.WRITE);
+                } catch (FileAlreadyExistsException taken) {
+                    Files.delete(dir);
+                    continue;
+                }
+                Runtime.getRuntime().addShutdownHook(new Thread("delete " + dir.getFileName()) {
+                    @Override
+                    public void run() {
+                        try {
+                            deleteTree(dir);
+                            Files.deleteIfExists(owner);
+                        } catch (IOException ignored) {
+                            // best effort at exit
+                        }
+                    }
+                });
+                return dir.toFile();
+            }
         } catch (IOException e) {
             throw new UncheckedIOException(e);
         }
@@ -105,14 +137,17 @@ final class AppFolders {
     /** Deletes the temporary folders of processes that are gone. */
     private static void deleteAbandoned(String prefix) {
         Path temporaryRoot = Path.of(System.getProperty("java.io.tmpdir"));
-        try (DirectoryStream<Path> owners = Files.newDirectoryStream(temporaryRoot, prefix + "*.pid")) {
-            for (Path owner : owners) {
+        try (DirectoryStream<Path> entries = Files.newDirectoryStream(temporaryRoot)) {
+            for (Path owner : entries) {
+                String name = owner.getFileName().toString();
+                if (!name.startsWith(prefix) || !name.endsWith(".pid")) {
+                    continue;
+                }
                 try {
                     long pid = Long.parseLong(Files.readString(owner).trim());
-                    if (pid == ProcessHandle.current().pid() || ProcessHandle.of(pid).isPresent()) {
+                    if (pid == PID || ProcessHandle.of(pid).isPresent()) {
                         continue;
                     }
-                    String name = owner.getFileName().toString();
                     deleteTree(owner.resolveSibling(name.substring(0, name.length() - ".pid".length())));
                     Files.deleteIfExists(owner);
                 } catch (IOException | NumberFormatException | UncheckedIOException e) {
