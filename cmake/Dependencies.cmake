@@ -12,7 +12,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 
-find_package(Java 17 REQUIRED COMPONENTS Development)
+find_package(Java 17 REQUIRED COMPONENTS Runtime Development)
 include(UseJava)
 find_package(JNI REQUIRED)
 

@@ -29,6 +29,9 @@ protected:
         engine::FileUtils::instance().setContentRoot(assets().string());
     }
     void TearDown() override {
+        // The reset after each test asks for the cache folder again, and the
+        // Java side makes the folder it is told: let it make its own.
+        javatest::removeState("RepositoryService.cacheDir");
         ShellTest::TearDown();
         engine::FileUtils::resetForTests();
         std::error_code ignored;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 namespace javaside {
 namespace {
 
@@ -136,6 +138,18 @@ bool start(const std::string& jarPath, const std::vector<std::string>& extraOpti
     // A JVM crash report goes to the temporary folder, never into the work tree.
     std::vector<std::string> texts{"-Djava.class.path=" + jarPath, "-Xss2m", "-Xrs",
                                    "-XX:ErrorFile=/tmp/pet-jvm-crash-%p.log"};
+    // The build's class-data archive of the jar's classes, when it has made
+    // one: mapped at start, it spares each short run parsing and verifying
+    // them. One that does not match the jar is refused by the JVM, which then
+    // starts as it would without it (only slower).
+    const std::string jar = ".jar";
+    std::string archive =
+        jarPath.size() > jar.size() && jarPath.compare(jarPath.size() - jar.size(), jar.size(), jar) == 0
+            ? jarPath.substr(0, jarPath.size() - jar.size()) + ".jsa"
+            : "";
+    if (!archive.empty() && access(archive.c_str(), R_OK) == 0) {
+        texts.push_back("-XX:SharedArchiveFile=" + archive);
+    }
     texts.insert(texts.end(), extraOptions.begin(), extraOptions.end());
     std::vector<JavaVMOption> options(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) {
