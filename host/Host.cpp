@@ -164,11 +164,8 @@ private:
 
 bool Session::startJavaSide() {
     std::string error;
-    // A run lasts a second or so: the quick compiler alone, the single-threaded
-    // collector and no performance-data file cut the JVM's share of it by
-    // about a third, and nothing runs long enough to gain from more.
-    const std::vector<std::string> shortRun{"-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC", "-XX:-UsePerfData"};
-    if (!javaside::start(PET_STANDIN_JAR, shortRun, &error) || !javaside::loadLibrary(PET_LIBRARY_PATH, &error)) {
+    if (!javaside::start(PET_STANDIN_JAR, javaside::shortRunOptions(), &error) ||
+        !javaside::loadLibrary(PET_LIBRARY_PATH, &error)) {
         m_out.event("error", "cannot start the Java side: " + error, {{"message", jsonString(error)}});
         return false;
     }

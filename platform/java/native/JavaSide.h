@@ -15,6 +15,9 @@ namespace javaside {
 // Creates the process's JVM (at most once). Extra options are passed as
 // given ("-Dname=value", "-Xmx..."). On failure returns false and says why.
 bool start(const std::string& jarPath, const std::vector<std::string>& extraOptions, std::string* error);
+// Options for a process that runs a second or so (the host): the quick
+// compiler alone, the single-threaded collector and no performance-data file.
+std::vector<std::string> shortRunOptions();
 bool started();
 JavaVM* vm();
 // The calling thread's environment, attaching the thread when needed.
