@@ -104,15 +104,26 @@ void BM_Versus(benchmark::State& state) {
 
 void documents(benchmark::internal::Benchmark* b) {
     b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
-    for (int i = 0; i < 4; ++i) b->Arg(i);
+    for (int i = 0; i < 3; ++i) b->Arg(i);
+}
+
+// The 20 MB document takes a good part of a second a read: a longer run
+// gives it a handful of rounds, so that its figures are medians too and not
+// the first, cold round alone.
+void largeDocument(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0)->Arg(3);
 }
 
 } // namespace
 
-BENCHMARK(BM_Versus<coreReader, tinyxml2Floor>)->Name("PropertyList/core_vs_tinyxml2_floor")->Apply(documents);
-BENCHMARK(BM_Versus<coreReader, libplistPeer>)->Name("PropertyList/core_vs_libplist")->Apply(documents);
-BENCHMARK(BM_Versus<engineReader, tinyxml2Floor>)->Name("PropertyList/engine_vs_tinyxml2_floor")->Apply(documents);
-BENCHMARK(BM_Versus<engineReader, libplistPeer>)->Name("PropertyList/engine_vs_libplist")->Apply(documents);
+#define PET_PLIST_ROWS(Reader, Peer, name)                                                                             \
+    BENCHMARK(BM_Versus<Reader, Peer>)->Name(name)->Apply(documents);                                                  \
+    BENCHMARK(BM_Versus<Reader, Peer>)->Name(name)->Apply(largeDocument)
+
+PET_PLIST_ROWS(coreReader, tinyxml2Floor, "PropertyList/core_vs_tinyxml2_floor");
+PET_PLIST_ROWS(coreReader, libplistPeer, "PropertyList/core_vs_libplist");
+PET_PLIST_ROWS(engineReader, tinyxml2Floor, "PropertyList/engine_vs_tinyxml2_floor");
+PET_PLIST_ROWS(engineReader, libplistPeer, "PropertyList/engine_vs_libplist");
 
 namespace {
 

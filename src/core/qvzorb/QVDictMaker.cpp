@@ -6,6 +6,8 @@
 #include "core/qvzorb/QVString.h"
 
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 namespace qvzorb {
 
@@ -19,6 +21,7 @@ template <typename Container> void popContainer(std::vector<Container*>& stack, 
     if (!stack.empty()) {
         Container* popped = stack.back();
         stack.pop_back();
+        if constexpr (std::is_same_v<Container, QVDictionary>) popped->finishBuilding();
         // Only the stack held it: it is neither the root nor linked anywhere.
         if (popped->retainCount() == 1)
             qvLog(QvLogLevel::Warning, "QV", "Property list: a %s outside the root container is ignored", kind);
@@ -39,7 +42,14 @@ QVDictMaker::~QVDictMaker() {
     if (m_rootArray) m_rootArray->release();
 }
 
+void QVDictMaker::finishOpenDictionaries() {
+    // The event stream closes what it opens; should a document leave a
+    // dictionary open, it is still made whole before anyone reads it.
+    for (QVDictionary* dictionary : m_dictStack) dictionary->finishBuilding();
+}
+
 QVDictionary* QVDictMaker::takeRootDictionary() {
+    finishOpenDictionaries();
     QVDictionary* root = m_rootDict;
     m_rootDict = nullptr;
     return root;
@@ -69,6 +79,7 @@ QVArray* QVDictMaker::arrayWithContentsOfFile(const char* fileName) {
     parser.init("UTF-8");
     parser.setDelegator(this);
     parser.parse(fileName);
+    finishOpenDictionaries();
     QVArray* root = m_rootArray;
     m_rootArray = nullptr;
     return root;
@@ -78,7 +89,8 @@ void QVDictMaker::link(QVObject* object, QVSAXState parentState) {
     if (parentState == SAX_ARRAY) {
         if (m_array) m_array->addObject(object);
     } else if (parentState == SAX_DICT) {
-        if (m_currentDict) m_currentDict->setObject(object, m_currentKey);
+        // Indexed and rid of repeated keys once, when the dictionary closes.
+        if (m_currentDict) m_currentDict->appendForBuilding(object, m_currentKey);
     }
 }
 
@@ -133,20 +145,23 @@ void QVDictMaker::endElement(void*, const char* name) {
         storeString("0");
     } else if (std::strcmp(name, "string") == 0 || std::strcmp(name, "integer") == 0 ||
                std::strcmp(name, "real") == 0) {
-        storeString(m_currentValue.c_str());
+        // The text ends at a zero byte, as it always has; the gathered text
+        // moves into the value rather than being copied again.
+        m_currentValue.resize(std::strlen(m_currentValue.c_str()));
+        storeString(std::move(m_currentValue));
         m_currentValue.clear();
     }
     m_state = SAX_NONE;
 }
 
-void QVDictMaker::storeString(const char* text) {
+void QVDictMaker::storeString(std::string&& text) {
     // A value outside every container (before the first one opens or after
     // the root has closed) has nowhere to go.
     if (m_stateStack.empty()) {
         qvLog(QvLogLevel::Warning, "QV", "Property list: a value outside every container is ignored");
         return;
     }
-    auto* string = new QVString(text);
+    auto* string = new QVString(std::move(text));
     link(string, m_stateStack.back());
     string->release();
 }

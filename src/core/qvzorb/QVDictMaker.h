@@ -54,7 +54,8 @@ public:
 
 private:
     QVDictionary* takeRootDictionary();
-    void storeString(const char* text);
+    void storeString(std::string&& text);
+    void finishOpenDictionaries();
     void link(QVObject* object, QVSAXState parentState);
 
     QVSAXResult m_resultType = SAX_RESULT_NONE;

@@ -215,6 +215,46 @@ void QVDictionary::setObjectUnSafe(QVObject* object, int key) {
     index(std::prev(m_elements.end()));
 }
 
+void QVDictionary::appendForBuilding(QVObject* object, const std::string& key) {
+    if (m_dictType == kQVDictUnknown) m_dictType = kQVDictStr;
+    if (m_dictType != kQVDictStr) return;
+    object->retain();
+    m_elements.emplace_back(std::string(keyText(key)), object);
+}
+
+void QVDictionary::finishBuilding() {
+    if (m_dictType != kQVDictStr) return;
+    m_stringIndex.clear();
+    m_indexed = false;
+    // An earlier setting of a key found again is dropped: the later one is
+    // where setObject would have left the key.
+    auto dropEarlier = [this](ElementList::iterator earlier) {
+        QVObject* object = earlier->m_object;
+        m_elements.erase(earlier);
+        object->release();
+    };
+    if (m_elements.size() <= kIndexFrom) {
+        for (auto element = m_elements.begin(); element != m_elements.end(); ++element)
+            for (auto earlier = m_elements.begin(); earlier != element; ++earlier)
+                if (earlier->m_stringKey == element->m_stringKey) {
+                    dropEarlier(earlier);
+                    break;
+                }
+        return;
+    }
+    m_stringIndex.reserve(m_elements.size());
+    for (auto element = m_elements.begin(); element != m_elements.end(); ++element) {
+        auto [slot, added] = m_stringIndex.emplace(element->m_stringKey, element);
+        if (added) continue;
+        const auto earlier = slot->second;
+        // The index views the key text of the entry it names.
+        m_stringIndex.erase(slot);
+        dropEarlier(earlier);
+        m_stringIndex.emplace(element->m_stringKey, element);
+    }
+    m_indexed = true;
+}
+
 void QVDictionary::eraseElement(ElementList::iterator element) {
     QVObject* object = element->m_object;
     if (m_indexed) {

@@ -119,6 +119,16 @@ public:
     void setObjectUnSafe(QVObject* object, const std::string& key);
     void setObjectUnSafe(QVObject* object, int key);
 
+    // Building in one go (the property-list reader): appendForBuilding adds a
+    // string-keyed entry at the end with neither a search nor the index, so a
+    // repeated key stands twice until finishBuilding(). That keeps each key's
+    // last setting, where setObject would have put it (the last value, at the
+    // place of its last setting), and indexes the whole dictionary at once.
+    // Nothing may read or change the dictionary in between. object must not
+    // be null; an integer-keyed dictionary takes nothing.
+    void appendForBuilding(QVObject* object, const std::string& key);
+    void finishBuilding();
+
 private:
     using ElementList = std::list<QVDictElement>;
     void eraseElement(ElementList::iterator element);

@@ -22,6 +22,8 @@ QVString::QVString(const char* text) : m_string(text ? text : "") {}
 
 QVString::QVString(const std::string& text) : m_string(text) {}
 
+QVString::QVString(std::string&& text) : m_string(std::move(text)) {}
+
 QVString::QVString(const QVString& other) : QVObject(), m_string(other.m_string) {}
 
 QVString& QVString::operator=(const QVString& other) {

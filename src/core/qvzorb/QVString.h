@@ -14,6 +14,7 @@ public:
     QVString();
     QVString(const char* text);
     QVString(const std::string& text);
+    QVString(std::string&& text);
     QVString(const QVString& other);
     QVString& operator=(const QVString& other);
     ~QVString() override;

@@ -124,6 +124,39 @@ TEST_F(PropertyListTest, ReadsEveryKindInDocumentOrder) {
     EXPECT_EQ(root->retainCount(), 1u);
 }
 
+TEST_F(PropertyListTest, RepeatedKeysReadAsSetObjectWouldLeaveThem) {
+    // The reader indexes a dictionary once it closes: a repeated key must end
+    // where setting the entries one by one puts it, in small dictionaries
+    // (searched) and large ones (indexed), also when the repeats bring a
+    // large one back to a small size.
+    const std::vector<std::vector<std::string>> keyLists = {
+        {"a", "b", "a"},
+        {"k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7", "k8", "k9", "k3", "k0", "k10", "k9"},
+        {"x", "y", "x", "y", "x", "y", "x", "y", "x", "z"},
+    };
+    for (const std::vector<std::string>& keys : keyLists) {
+        std::string xml = "<plist><dict>";
+        auto* expected = new QVDictionary();
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            xml += "<key>" + keys[i] + "</key><integer>" + std::to_string(i) + "</integer>";
+            expected->setObject(QVString::create(std::to_string(i)), keys[i]);
+        }
+        xml += "<key>nested</key><dict><key>q</key><true/><key>q</key><false/></dict></dict></plist>";
+        expected->setObject(QVDictionary::create(), "nested");
+        expected->objectForKey<QVDictionary*>("nested")->setObject(QVString::create("0"), "q");
+        QVDictionary* root = QVDictionary::createWithContentsOfFile(xml.data(), static_cast<unsigned int>(xml.size()));
+        ASSERT_NE(root, nullptr) << xml;
+        EXPECT_EQ(describe(root), describe(expected)) << xml;
+        for (const std::string& key : keys) EXPECT_EQ(root->stringForKey(key), expected->stringForKey(key)) << key;
+        EXPECT_EQ(root->objectForKey("missing"), nullptr);
+        // Still a working dictionary: a later change lands once, in place.
+        root->setObject(QVString::create("late"), keys.front());
+        EXPECT_EQ(root->stringForKey(keys.front()), "late");
+        EXPECT_EQ(root->count(), expected->count());
+        expected->release();
+    }
+}
+
 TEST_F(PropertyListTest, WrittenAndReadBackIsIdentical) {
     QVDictionary* root = QVDictionary::createWithContentsOfFile(kDocument, std::strlen(kDocument));
     ASSERT_NE(root, nullptr);
