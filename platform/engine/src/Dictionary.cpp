@@ -82,6 +82,11 @@ void Dictionary::removeAllObjects() {
     for (auto& entry : old) entry.second->release();
 }
 
+void Dictionary::reserve(std::size_t count) {
+    m_entries.reserve(count);
+    if (count > kIndexFrom) m_index.reserve(count);
+}
+
 std::vector<std::string> Dictionary::allKeys() const {
     std::vector<std::string> keys;
     keys.reserve(m_entries.size());

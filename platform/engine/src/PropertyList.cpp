@@ -41,12 +41,21 @@ std::string trimmed(std::string s) {
     return s;
 }
 
+std::size_t childElementCount(const XMLElement* e) {
+    std::size_t count = 0;
+    for (const XMLElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) ++count;
+    return count;
+}
+
 // Converts one value element; returns an owned (not autoreleased) object or
 // null after logging what was wrong.
 Object* convert(const XMLElement* e);
 
 Object* convertDict(const XMLElement* e) {
     auto* dict = new Dictionary;
+    // Sized once from the tree (a key and a value per entry), rather than
+    // grown and re-indexed entry by entry.
+    dict->reserve(childElementCount(e) / 2);
     for (const XMLElement* k = e->FirstChildElement(); k; k = k->NextSiblingElement()) {
         if (std::strcmp(k->Name(), "key") != 0) {
             Log::format("PropertyList: <%s> where a <key> was expected (line %d)", k->Name(), k->GetLineNum());
@@ -73,6 +82,7 @@ Object* convertDict(const XMLElement* e) {
 
 Object* convertArray(const XMLElement* e) {
     auto* array = new Array;
+    array->reserve(childElementCount(e));
     for (const XMLElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) {
         Object* value = convert(c);
         if (!value) {

@@ -32,6 +32,8 @@ public:
     void removeObject(Object* object);
     void removeObjectAtIndex(std::size_t index);
     void removeAllObjects();
+    // Room for count objects in all, so that filling up to it moves nothing.
+    void reserve(std::size_t count) { m_objects.reserve(count); }
 
     std::size_t count() const { return m_objects.size(); }
     bool containsObject(const Object* object) const { return indexOfObject(object) != npos; }

@@ -39,6 +39,8 @@ public:
     bool hasKey(const std::string& key) const { return find(key) != kMissing; }
     void removeObjectForKey(const std::string& key);
     void removeAllObjects();
+    // Room for count entries in all, so that filling up to it moves nothing.
+    void reserve(std::size_t count);
 
     std::size_t count() const { return m_entries.size(); }
     // Keys in order.
