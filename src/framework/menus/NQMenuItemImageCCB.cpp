@@ -70,8 +70,7 @@ void NQMenuItemImageCCB::selected() {
 
     const std::string animation = inheritedText(this, "selectedAnimation");
     if (!animation.empty()) {
-        NQLayer* root = NQLayer::getRootView(this);
-        NQViewController* controller = root ? root->getViewController() : nullptr;
+        NQViewController* controller = NQLayer::getRootViewController(this);
         if (controller != nullptr && !controller->isAnimationRunning(animation)) {
             controller->runAnimation(animation, this);
         }

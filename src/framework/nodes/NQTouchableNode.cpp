@@ -10,11 +10,6 @@
 
 namespace touchable {
 
-NQViewController* controllerOf(engine::Node* node) {
-    NQLayer* view = NQLayer::getRootView(node);
-    return view != nullptr ? view->getViewController() : nullptr;
-}
-
 void post(engine::Node* node, const std::string& toolId, const std::string& name, engine::Node* target,
           engine::Dictionary* extra) {
     engine::Dictionary* payload = engine::Dictionary::createWithDictionary(extra);

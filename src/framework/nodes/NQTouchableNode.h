@@ -17,6 +17,7 @@
 #pragma once
 
 #include "framework/touch/NQNodeInterfaces.h"
+#include "framework/view/NQLayer.h"
 #include "framework/view/NQObserverNode.h"
 #include "framework/view/NQViewController.h"
 
@@ -29,8 +30,6 @@
 
 namespace touchable {
 
-// The screen controller of node's root view; null outside a screen.
-NQViewController* controllerOf(engine::Node* node);
 // Posts name with the family's payload (extra's entries, then
 // "notificationId", "toolObj" = node, "toolId"); target null: every
 // observer, else only the observer owned by target.
@@ -118,7 +117,7 @@ public:
     void touchCancelled(engine::Touch*, engine::TouchEvent*) override {}
 
     bool _isNodeTouched(engine::Touch* touch) { return touchable::isNodeTouched(self(), touch); }
-    NQViewController* getViewController() { return touchable::controllerOf(self()); }
+    NQViewController* getViewController() { return NQLayer::getRootViewController(self()); }
     // Read on stage entry.
     bool isNodeTouchEnabled() const { return m_touchEnabled; }
 

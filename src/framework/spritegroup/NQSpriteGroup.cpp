@@ -123,7 +123,7 @@ bool NQSpriteGroup::init() {
     return true;
 }
 
-NQViewController* NQSpriteGroup::controller() { return touchable::controllerOf(this); }
+NQViewController* NQSpriteGroup::controller() { return NQLayer::getRootViewController(this); }
 
 std::string NQSpriteGroup::stringValue(const std::string& property) const {
     engine::String* value = getCCStringProperty(property);

@@ -26,12 +26,6 @@ namespace {
 const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::framework, "NQSpriteBaseLoader",
                                         [] { NQSpriteBaseLoader::setEmptyTextureFilename(""); });
 
-// The controller of the sprite's root view; null outside a screen.
-NQViewController* controllerOf(engine::Node* node) {
-    NQLayer* view = NQLayer::getRootView(node);
-    return view != nullptr ? view->getViewController() : nullptr;
-}
-
 // The placeholder texture; null (logged) when no placeholder is set or its
 // file cannot be read.
 engine::Texture* placeholderTexture() {
@@ -119,7 +113,7 @@ void NQSpriteBase::loadNow() {
     const long long took = (clock.getUniversalTime() - started).total_milliseconds();
     qvLog(QvLogLevel::Debug, "QV", "Loading %s took %d msec", m_filename.c_str(), static_cast<int>(took));
     m_loaded = true;
-    if (NQViewController* controller = controllerOf(this)) controller->spriteLoaded(this);
+    if (NQViewController* controller = NQLayer::getRootViewController(this)) controller->spriteLoaded(this);
 }
 
 void NQSpriteBase::loaded(engine::Texture* texture) {
@@ -130,7 +124,7 @@ void NQSpriteBase::loaded(engine::Texture* texture) {
         applyTexture(texture);
         m_loaded = true;
     }
-    NQViewController* controller = controllerOf(this);
+    NQViewController* controller = NQLayer::getRootViewController(this);
     if (controller == nullptr) return;
     // The controller may take the sprite's layer off the stage.
     retain();

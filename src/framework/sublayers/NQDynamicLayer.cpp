@@ -20,8 +20,7 @@ bool NQDynamicLayer::init() {
 
 void NQDynamicLayer::load() {
     if (m_dynamicLayer != nullptr) return;
-    NQLayer* root = NQLayer::getRootView(this);
-    NQViewController* screen = root ? root->getViewController() : nullptr;
+    NQViewController* screen = NQLayer::getRootViewController(this);
     engine::String* file = getCCStringProperty("ccbFilename");
     const std::string name = file ? file->text() : std::string();
     if (screen == nullptr) {

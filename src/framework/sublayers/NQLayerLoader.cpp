@@ -12,8 +12,7 @@ NQLayerLoader* NQLayerLoader::create() {
 }
 
 void NQLayerLoader::load(const std::string& file) {
-    NQLayer* root = NQLayer::getRootView(this);
-    NQViewController* screen = root ? root->getViewController() : nullptr;
+    NQViewController* screen = NQLayer::getRootViewController(this);
     if (screen == nullptr) {
         qvLog(QvLogLevel::Error, "QV", "NQLayerLoader::load %s: no screen controller", file.c_str());
         return;

@@ -118,6 +118,11 @@ void NQLayer::onTouchCancelled(engine::Touch* touch, engine::TouchEvent* event) 
 
 NQLayer* NQLayer::getRootView(engine::Node* node) { return getParentOfType<NQLayer>(node); }
 
+NQViewController* NQLayer::getRootViewController(engine::Node* node) {
+    NQLayer* root = getRootView(node);
+    return root != nullptr ? root->getViewController() : nullptr;
+}
+
 engine::Node* NQLayer::getChildByProperty(engine::Node* node, const std::string& property, const std::string& value) {
     if (node == nullptr) {
         qvLog(QvLogLevel::Error, "QV", "node is null in %s", "getChildByProperty");

@@ -47,6 +47,8 @@ public:
     // Node-tree helpers -----------------------------------------------------
     // The nearest of node and its ancestors that is an NQLayer; null if none.
     static NQLayer* getRootView(engine::Node* node);
+    // The screen controller of node's root view; null outside a screen.
+    static NQViewController* getRootViewController(engine::Node* node);
     // The first of node and its descendants (depth-first, a node before its
     // children) whose string property equals value; null (logged for a
     // null node) if none.

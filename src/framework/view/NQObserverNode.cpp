@@ -21,11 +21,6 @@ const std::string kPrefix = "on";
 // A fresh random draw modulo count (count > 0).
 std::size_t randomIndex(std::size_t count) { return static_cast<unsigned>(std::rand()) % count; }
 
-NQViewController* controllerOf(engine::Node* node) {
-    NQLayer* root = NQLayer::getRootView(node);
-    return root ? root->getViewController() : nullptr;
-}
-
 } // namespace
 
 bool NQObserverNodeHelper::runsTimelinesWithoutTarget() const { return dynamic_cast<const NQLayer*>(this) != nullptr; }
@@ -72,7 +67,7 @@ void NQObserverNodeHelper::onNotification(const NQS::NotificationData& data) {
 
     if (!timelines.empty()) {
         if (store->getBoolProperty("useRandomAnimation")) {
-            NQViewController* controller = controllerOf(node);
+            NQViewController* controller = NQLayer::getRootViewController(node);
             bool anyRunning = false;
             for (const std::string& name : timelines) {
                 anyRunning = anyRunning || (controller && controller->isAnimationRunning(name));
@@ -108,7 +103,7 @@ void NQObserverNodeHelper::onNotification(const NQS::NotificationData& data) {
         }
     }
     if (!reposts.empty()) {
-        NQViewController* controller = controllerOf(node);
+        NQViewController* controller = NQLayer::getRootViewController(node);
         if (controller == nullptr) return;
         for (const std::string& entry : reposts) {
             const std::string name = entry.substr(0, entry.find(".notification"));
@@ -131,7 +126,7 @@ bool NQObserverNodeHelper::checkIfVisible(engine::Node* node) {
 }
 
 void NQObserverNodeHelper::runAnimation(const std::string& name, engine::Dictionary* payload, engine::Node* target) {
-    NQViewController* controller = controllerOf(observerNode());
+    NQViewController* controller = NQLayer::getRootViewController(observerNode());
     if (controller == nullptr || !controller->hasAnimation(name)) return;
     controller->setAnimationData(name, payload);
     controller->runAnimation(name, target, false);

@@ -22,11 +22,6 @@ template <class T> T* part(engine::Node* node, const std::string& usage) {
     return dynamic_cast<T*>(NQLayer::getChildByProperty(node, "usage", usage));
 }
 
-NQViewController* controllerOf(engine::Node* node) {
-    NQLayer* root = NQLayer::getRootView(node);
-    return root != nullptr ? root->getViewController() : nullptr;
-}
-
 } // namespace
 
 NQEditBox::~NQEditBox() {
@@ -51,7 +46,7 @@ void NQEditBox::onEnterTransitionDidFinish() {
     }
     // Back on stage after an exit: listen and take touches again.
     if (m_editBox == nullptr) return;
-    NQViewController* controller = controllerOf(this);
+    NQViewController* controller = NQLayer::getRootViewController(this);
     if (controller != nullptr) controller->notifyNodeEnterTransitionDidFinish(this);
     m_editBox->setDelegate(this);
     if (m_displayLabel != nullptr && controller != nullptr) controller->registerTouchableNode(this);
@@ -63,7 +58,8 @@ void NQEditBox::onExit() {
     if (m_editBox == nullptr) return;
     m_editBox->setDelegate(nullptr);
     if (m_displayLabel != nullptr) {
-        if (NQViewController* controller = controllerOf(this)) controller->unregisterTouchableNode(this);
+        if (NQViewController* controller = NQLayer::getRootViewController(this))
+            controller->unregisterTouchableNode(this);
     }
 }
 
@@ -125,7 +121,7 @@ void NQEditBox::build() {
         m_cursor->retain();
     }
 
-    NQViewController* controller = controllerOf(this);
+    NQViewController* controller = NQLayer::getRootViewController(this);
     if (controller != nullptr) controller->notifyNodeEnterTransitionDidFinish(this);
     m_editBox->setDelegate(this);
     if (m_displayLabel != nullptr) {
@@ -232,7 +228,7 @@ void NQEditBox::notify(engine::EditBox* box, const std::string& suffix) {
     auto* store = dynamic_cast<engine::CCBDynamicProperties*>(owner);
     if (store == nullptr || !store->hasProperty("name")) return;
     engine::String* name = store->getCCStringProperty("name");
-    NQViewController* controller = controllerOf(owner);
+    NQViewController* controller = NQLayer::getRootViewController(owner);
     if (controller == nullptr) {
         qvLog(QvLogLevel::Warning, "QV", "NQEditBox: %s%s not posted, the field is on no screen", name->getCString(),
               suffix.c_str());

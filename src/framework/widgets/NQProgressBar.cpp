@@ -3,6 +3,7 @@
 #include "core/log/qvAssert.h"
 #include "core/log/qvLog.h"
 #include "framework/nodes/NQTouchableNode.h"
+#include "framework/view/NQLayer.h"
 #include "framework/view/NQViewController.h"
 
 #include <engine/CompositeActions.h>
@@ -56,13 +57,13 @@ void NQProgressBar::onEnterTransitionDidFinish() {
         m_buildTried = true;
         build();
     }
-    if (NQViewController* controller = touchable::controllerOf(this)) {
+    if (NQViewController* controller = NQLayer::getRootViewController(this)) {
         controller->notifyNodeEnterTransitionDidFinish(this);
     }
 }
 
 void NQProgressBar::onExit() {
-    if (NQViewController* controller = touchable::controllerOf(this)) controller->notifyNodeExit(this);
+    if (NQViewController* controller = NQLayer::getRootViewController(this)) controller->notifyNodeExit(this);
     engine::Node::onExit();
 }
 
