@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,7 +45,7 @@ void BM_HostDefaultRunVsBareJvm(benchmark::State& state) {
     bool ok = true;
     bench::versus(
         state, [&] { ok = runToEnd(host) && ok; }, [&] { ok = runToEnd({PET_BARE_JVM_PATH}) && ok; });
-    std::system(("rm -rf '" + std::string(folder) + "'").c_str());
+    std::filesystem::remove_all(folder);
     if (!ok) state.SkipWithError("a run failed");
 }
 

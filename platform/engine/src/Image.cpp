@@ -38,7 +38,6 @@ bool decodePng(const unsigned char* data, std::size_t size, std::vector<std::uin
     }
     alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0; // set for an alpha channel or a tRNS chunk
     image.format = PNG_FORMAT_RGBA;
-    image.flags = PNG_IMAGE_FLAG_FAST;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
         Log::format("Image: PNG data: %s", image.message);

@@ -142,12 +142,9 @@ bool start(const std::string& jarPath, const std::vector<std::string>& extraOpti
     // one: mapped at start, it spares each short run parsing and verifying
     // them. One that does not match the jar is refused by the JVM, which then
     // starts as it would without it (only slower).
-    const std::string jar = ".jar";
-    std::string archive =
-        jarPath.size() > jar.size() && jarPath.compare(jarPath.size() - jar.size(), jar.size(), jar) == 0
-            ? jarPath.substr(0, jarPath.size() - jar.size()) + ".jsa"
-            : "";
-    if (!archive.empty() && access(archive.c_str(), R_OK) == 0) {
+    const std::size_t stem = jarPath.size() - std::min<std::size_t>(jarPath.size(), 4);
+    const std::string archive = jarPath.substr(0, stem) + ".jsa";
+    if (jarPath.compare(stem, std::string::npos, ".jar") == 0 && access(archive.c_str(), R_OK) == 0) {
         texts.push_back("-XX:SharedArchiveFile=" + archive);
     }
     texts.insert(texts.end(), extraOptions.begin(), extraOptions.end());

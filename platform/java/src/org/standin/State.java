@@ -53,7 +53,7 @@ public final class State {
         final Path path;
         /** Lines in the file, superseded ones included. */
         int lines;
-        /** Keys at the last whole write: the file is written whole again once it holds twice as many lines. */
+        /** Keys at the last whole write: past twice as many lines (and 64 more) the file is written whole again. */
         int keysWritten;
         /** The last write failed: memory holds more than the file, which may end in a cut line. */
         boolean unwritten;
@@ -95,10 +95,11 @@ public final class State {
             String key = entry.getKey();
             boolean changed = change(key, entry.getValue());
             String prefix = key == null ? null : storeOf(key);
-            if (prefix == null || !(changed || STORES.get(prefix).unwritten)) {
+            Store store = prefix == null ? null : STORES.get(prefix);
+            if (store == null || !(changed || store.unwritten)) {
                 continue;
             }
-            if (entry.getValue() == null || STORES.get(prefix).unwritten) {
+            if (entry.getValue() == null || store.unwritten) {
                 whole.add(prefix);
             } else {
                 StringBuilder lines = added.get(prefix);
