@@ -8,7 +8,7 @@
 #include "SourcePath.h"
 #include "core/log/qvAssert.h"
 #include "core/log/qvLog.h"
-#include "framework/view/LayoutClasses.h"
+#include "framework/LayoutClasses.h"
 #include "framework/view/NQLayer.h"
 #include "framework/view/NQViewController.h"
 #include "framework/view/ScreenSeams.h"

@@ -1,4 +1,4 @@
-#include "framework/view/LayoutClasses.h"
+#include "framework/LayoutClasses.h"
 
 #include "core/log/qvAssert.h"
 #include "core/testing/ResetForTests.h"
