@@ -24,6 +24,7 @@
 #include "framework/sublayers/NQSubLayer.h"
 #include "framework/view/NQLayerView.h"
 #include "framework/view/NQNode.h"
+#include "framework/view/ScreenSeams.h"
 #include "framework/widgets/NQEditBox.h"
 #include "framework/widgets/NQProgressBar.h"
 
@@ -49,6 +50,14 @@ Hooks& hooks() {
 }
 
 const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::framework, "LayoutClasses", [] { resetForTests(); });
+
+// Every screen controller registers the list through the framework's seam,
+// since the controller sits below the classes; plugged in when the library
+// loads.
+[[maybe_unused]] const bool kPluggedIn = [] {
+    ScreenSeams::instance().registerLayoutClasses = &registerAll;
+    return true;
+}();
 
 template <class T> Entry entry() { return {T::layoutClassName(), &T::registerCcbNodeLoader, true}; }
 

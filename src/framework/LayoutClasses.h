@@ -4,6 +4,11 @@
 // pet screens' classes. Each framework class is one line there; the pet
 // screens, which sit above the framework, plug their registrations in
 // through the two hooks below before the first screen opens.
+//
+// The list names every class, so it sits above every framework folder; the
+// controller, in the framework's base, reaches registerAll through
+// ScreenSeams::registerLayoutClasses, which this list fills when the library
+// loads.
 #pragma once
 
 #include <engine/layout/NodeLoaderLibrary.h>

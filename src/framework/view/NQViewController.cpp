@@ -3,7 +3,6 @@
 #include "core/log/qvAssert.h"
 #include "core/log/qvLog.h"
 #include "core/testing/ResetForTests.h"
-#include "framework/LayoutClasses.h"
 #include "framework/ccb/CcbReaders.h"
 #include "framework/sublayers/NQSubLayer.h"
 #include "framework/view/NQLayer.h"
@@ -99,7 +98,11 @@ bool NQViewController::initWithCcbNamed(const std::string& name) {
     };
     if (path.empty()) return fail("the layout file is not there");
 
-    LayoutClasses::registerAll(getLibrary());
+    // The list names every class and sits above the base: it is reached
+    // through the seam its own source fills when the library loads.
+    const auto& registerLayoutClasses = ScreenSeams::instance().registerLayoutClasses;
+    if (!registerLayoutClasses) ::qv_assert(__FILE__, __LINE__, "registerLayoutClasses");
+    registerLayoutClasses(getLibrary());
     center().addObserver("applicationDidEnterBackground", this,
                          [this](const std::string&, const NQS::NotificationData&) { onEnterBackground(); });
 

@@ -3,6 +3,14 @@
 #include "core/testing/ResetForTests.h"
 
 namespace {
+
+// The seams as the library's load left them. Taken at the first reset: the
+// test harness resets before any test, after every static registrar ran.
+const ScreenSeams& seamsAtLoad() {
+    static const ScreenSeams* atLoad = new ScreenSeams(ScreenSeams::instance());
+    return *atLoad;
+}
+
 const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::framework, "ScreenSeams",
                                         [] { ScreenSeams::resetForTests(); });
 } // namespace
@@ -21,7 +29,6 @@ ScreenSeams& ScreenSeams::instance() {
 
 void ScreenSeams::resetForTests() {
     ScreenSeams& seams = instance();
-    seams.m_backKeyTracker = nullptr;
+    seams = seamsAtLoad();
     seams.m_standInTracker = CountingBackKeyTracker();
-    seams.isCampaignOnScreen = nullptr;
 }

@@ -1,10 +1,19 @@
-// What the screen framework reaches of the services built above it or not
-// yet built: the back-key tracker of the pet screens and the pop-up
-// manager's campaign. Each has a stand-in until the real service plugs
-// itself in (set the member before the first screen opens). GL thread.
+// What the screen framework's base reaches of what is built above it or not
+// yet built: the list of layout classes (above every framework folder), the
+// back-key tracker of the pet screens and the pop-up manager's campaign.
+// Each is filled by its own source when the library loads (set the member
+// before the first screen opens); the last two have a stand-in until then.
+//
+// Tests: the library's test reset (resetForTests, a ResetForTestsHook) puts
+// back the seams as the library's load left them, never stand-ins, so every
+// test's screens register the real layout classes. GL thread.
 #pragma once
 
 #include <functional>
+
+namespace engine {
+class NodeLoaderLibrary;
+} // namespace engine
 
 // What notifyBackButtonEvent is told.
 enum BackButtonEvent {
@@ -39,6 +48,12 @@ private:
 struct ScreenSeams {
     static ScreenSeams& instance();
 
+    // Registers every layout class, in the list's order, into a screen's
+    // loader library (never null). Filled by the list of layout classes
+    // (framework/LayoutClasses.cpp): the controller registers them before
+    // every layout it reads, yet the base cannot name the classes built on it.
+    std::function<void(engine::NodeLoaderLibrary* library)> registerLayoutClasses;
+
     // The process-wide back-key tracker (not owned; never null).
     BackKeyTrackerSeam* backKeyTracker() const { return m_backKeyTracker ? m_backKeyTracker : &m_standInTracker; }
     void setBackKeyTracker(BackKeyTrackerSeam* tracker) { m_backKeyTracker = tracker; }
@@ -48,7 +63,8 @@ struct ScreenSeams {
     // (false while there is no pop-up manager).
     std::function<bool()> isCampaignOnScreen;
 
-    // Stand-ins back, counts emptied. Tests.
+    // The seams as the library's load left them, the stand-in's counts
+    // emptied. Tests.
     static void resetForTests();
 
 private:

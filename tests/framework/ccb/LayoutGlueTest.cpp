@@ -157,4 +157,41 @@ TEST_F(LayoutGlue, TheRegistrationListIsOneOrderedList) {
     EXPECT_NE(library->getNodeLoader("NQLayerView"), nullptr);
 }
 
+TEST_F(LayoutGlue, ScreensRegisterTheListThroughTheSeamItFillsAtLoad) {
+    // As the library loaded: the list's own registration, so a screen's
+    // library knows every class of the list.
+    ScreenSeams& seams = ScreenSeams::instance();
+    ASSERT_TRUE(seams.registerLayoutClasses);
+    TestScreen* screen = openScreen("screen.ccbi");
+    ASSERT_NE(screen, nullptr);
+    for (const std::string& name : LayoutClasses::registeredNames()) {
+        EXPECT_NE(screen->getLibrary()->getNodeLoader(name), nullptr) << name;
+    }
+
+    // The controller goes through the seam for every layout it reads.
+    int calls = 0;
+    seams.registerLayoutClasses = [&calls](engine::NodeLoaderLibrary* library) {
+        ++calls;
+        LayoutClasses::registerAll(library);
+    };
+    ASSERT_NE(openScreen("screen.ccbi"), nullptr);
+    EXPECT_EQ(calls, 1);
+
+    // The reset puts back what the load left, not an empty seam.
+    ScreenSeams::resetForTests();
+    ASSERT_NE(openScreen("screen.ccbi"), nullptr);
+    EXPECT_EQ(calls, 1);
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::create();
+    ASSERT_TRUE(seams.registerLayoutClasses);
+    seams.registerLayoutClasses(library);
+    EXPECT_NE(library->getNodeLoader("NQSubLayer"), nullptr);
+
+    // A library built without its list cannot read a screen.
+    seams.registerLayoutClasses = nullptr;
+    auto* orphan = new TestScreen();
+    EXPECT_THROW(orphan->initWithCcbNamed("screen.ccbi"), AssertionFailed);
+    orphan->onEnter(); // gives back the extra reference
+    orphan->release();
+}
+
 } // namespace
