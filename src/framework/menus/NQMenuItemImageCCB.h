@@ -13,6 +13,7 @@
 #include "framework/ccb/CCBDynamicPropertiesLoader.h"
 #include "framework/ccb/CcbNode.h"
 #include "framework/glow/NQGlow.h"
+#include "framework/view/NQScreenNodeInterfaces.h"
 
 #include <engine/MenuItemImage.h>
 #include <engine/layout/CCBDynamicProperties.h>
@@ -22,7 +23,8 @@
 
 class NQMenuItemImageCCB : public engine::MenuItemImage,
                            public CcbNode<NQMenuItemImageCCB, CCBDynamicPropertiesLoader<engine::MenuItemImageLoader>>,
-                           public engine::CCBDynamicProperties {
+                           public engine::CCBDynamicProperties,
+                           public NQDraggableItemInterface {
 public:
     // Action tag of the move back to the base position.
     static constexpr int kMoveBackTag = 432;
@@ -34,7 +36,7 @@ public:
 
     // Dragging ---------------------------------------------------------------
     // Draggable: the item has "dragObjectId", which names what is dragged.
-    bool isDraggable() const;
+    bool isDraggable() const override;
     std::string getDragObjectId() const;
     // Where the item belongs: its position when it entered the stage.
     const engine::Point& basePosition() const { return m_basePosition; }

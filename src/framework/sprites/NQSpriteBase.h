@@ -32,6 +32,7 @@
 #pragma once
 
 #include "framework/ccb/CCBDynamicPropertiesLoader.h"
+#include "framework/view/NQScreenNodeInterfaces.h"
 
 #include <engine/Sprite.h>
 #include <engine/layout/NodeLoader.h>
@@ -45,7 +46,7 @@ class Texture;
 struct AffineTransform;
 } // namespace engine
 
-class NQSpriteBase : public engine::Sprite {
+class NQSpriteBase : public engine::Sprite, public NQDeferredSpriteInterface {
 public:
     // Which routine the per-frame draw runs.
     enum class DrawStep {
@@ -65,16 +66,17 @@ public:
     // ---- State ------------------------------------------------------------------------
     // The resolved path of the picture to load later; empty: nothing deferred.
     void setFilename(const std::string& name) { m_filename = name; }
-    const std::string& getFilename() const { return m_filename; }
+    const std::string& getFilename() const override { return m_filename; }
     virtual void setOnDemand(bool onDemand) { m_onDemand = onDemand; }
     virtual void setAsyncLoad(bool async) { m_asyncLoad = async; }
     bool isOnDemand() const { return m_onDemand; }
     bool isAsyncLoad() const { return m_asyncLoad; }
     // An asynchronous load is under way.
-    bool isLoading() const { return m_loading; }
+    bool isLoading() const override { return m_loading; }
     // The real texture is applied (true for a sprite with nothing deferred).
     bool isLoaded() const { return m_loaded; }
     DrawStep getDrawStep() const { return m_drawStep; }
+    engine::Sprite* asSprite() override { return this; }
 
     // ---- Loading ----------------------------------------------------------------------
     // Shows texture as a whole (texture rect from 0, 0 over its content

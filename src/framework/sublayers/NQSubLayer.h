@@ -19,6 +19,7 @@
 #include "framework/ccb/CCBDynamicPropertiesLoader.h"
 #include "framework/ccb/CcbNode.h"
 #include "framework/view/NQObserverNode.h"
+#include "framework/view/NQScreenNodeInterfaces.h"
 
 #include <engine/Layer.h>
 #include <engine/layout/CCBDynamicProperties.h>
@@ -33,18 +34,20 @@ class NQViewController;
 class NQSubLayer : public NQObserverNodeT<engine::Layer>,
                    public CcbNode<NQSubLayer, CCBDynamicPropertiesLoader<engine::LayerLoader>>,
                    public engine::CCBDynamicProperties,
-                   public engine::NQCCBAnimationsRunnerDelegate {
+                   public engine::NQCCBAnimationsRunnerDelegate,
+                   public NQSubLayerInterface {
 public:
     // Constructed, initialised and autoreleased; null when init fails.
     static NQSubLayer* create();
 
     // The layout file it was read from (set by the controller's newLayer);
     // empty until then.
-    void setCcbiFilename(const std::string& file) { m_ccbiFilename = file; }
-    const std::string& getCcbiFilename() const { return m_ccbiFilename; }
+    void setCcbiFilename(const std::string& file) override { m_ccbiFilename = file; }
+    const std::string& getCcbiFilename() const override { return m_ccbiFilename; }
     // The file name after its last "/" and before its last ".ccbi":
     // "UI_footer" for "ccb/CCBs/UI/UI_footer.ccbi"; empty for no file.
-    std::string getShortCcbiFilename() const;
+    std::string getShortCcbiFilename() const override;
+    engine::Layer* asLayer() override { return this; }
     // True only when "isScreen" is present and true.
     bool isScreen() const;
 

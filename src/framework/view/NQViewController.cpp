@@ -4,7 +4,6 @@
 #include "core/log/qvLog.h"
 #include "core/testing/ResetForTests.h"
 #include "framework/ccb/CcbReaders.h"
-#include "framework/sublayers/NQSubLayer.h"
 #include "framework/view/NQLayer.h"
 #include "framework/view/NodeRef.h"
 #include "framework/view/ScreenSeams.h"
@@ -171,7 +170,7 @@ engine::Layer* NQViewController::newLayer(const std::string& file, bool spriteOn
         unregisterLayoutManagers(manager);
         return nullptr;
     }
-    if (auto* subLayer = dynamic_cast<NQSubLayer*>(layer)) subLayer->setCcbiFilename(file);
+    if (auto* subLayer = dynamic_cast<NQSubLayerInterface*>(layer)) subLayer->setCcbiFilename(file);
     startAutoPlay(manager);
     return layer;
 }
@@ -183,7 +182,7 @@ void NQViewController::startAutoPlay(engine::NQCCBAnimationManager* manager) {
     for (engine::NQCCBAnimationManager* nested : manager->getNestedManagers()) startAutoPlay(nested);
     // A sub-layer's file waits for autoPlayLayer once the sub-layer has
     // loaded (and its deferred sprites are in).
-    if (dynamic_cast<NQSubLayer*>(manager->getRootNode()) != nullptr) return;
+    if (dynamic_cast<NQSubLayerInterface*>(manager->getRootNode()) != nullptr) return;
     const std::string name = manager->getAutoPlaySequenceName();
     if (name.empty()) return;
     // The file's own manager plays it, even when another file has a

@@ -20,6 +20,7 @@
 
 #include "framework/ccb/CcbObject.h"
 #include "framework/touch/NQScreenTouches.h"
+#include "framework/view/NQScreenNodeInterfaces.h"
 
 #include <engine/Dictionary.h>
 #include <engine/Layer.h>
@@ -35,7 +36,6 @@
 
 class GameCharacterInterface;
 class NQLayer;
-class NQSpriteBase;
 
 class NQViewController : public engine::Object,
                          public CcbObject,
@@ -119,7 +119,7 @@ public:
     // False for no node, a hidden one, one scaled to 0 on an axis, a sprite
     // of opacity 0, and a node whose children all show nothing.
     bool isNodeSeen(engine::Node* node) const;
-    // True for an NQMenuItemImageCCB that is draggable.
+    // True for a draggable menu item (an NQMenuItemImageCCB with "dragObjectId").
     static bool isDraggableItem(engine::Node* node);
 
     // Stage (from the root view) ----------------------------------------------
@@ -164,8 +164,8 @@ public:
     // A deferred-texture sprite got its texture, at once or from an
     // asynchronous load (spriteLoaded) and from an asynchronous load
     // (asyncSpriteLoaded, which counts its sub-layer down).
-    virtual void spriteLoaded(NQSpriteBase* sprite);
-    virtual void asyncSpriteLoaded(NQSpriteBase* sprite);
+    virtual void spriteLoaded(NQDeferredSpriteInterface* sprite);
+    virtual void asyncSpriteLoaded(NQDeferredSpriteInterface* sprite);
     // The view's sub-layers by short file name (else "name"), joined by
     // ", ", and " and N other pre-loaded layers" for the unnamed ones.
     std::string listOfAllSubLayers();

@@ -1,16 +1,20 @@
 // The controller's sub-layer side: loading layout files into the screen as
 // layers and unloading them, the handlers named after each layer, and the
 // sub-layers held hidden until their deferred sprites have arrived.
+//
+// The sub-layers and their deferred sprites sit above the framework's base:
+// they are reached through the interfaces they implement
+// (NQScreenNodeInterfaces.h).
 #include "core/log/qvLog.h"
-#include "framework/sprites/NQSpriteBase.h"
-#include "framework/sublayers/NQSubLayer.h"
 #include "framework/view/NQLayer.h"
 #include "framework/view/NQViewController.h"
 #include "nqs/services/CMService.h"
 
 #include <engine/Director.h>
+#include <engine/Layer.h>
 #include <engine/Log.h>
 #include <engine/Scheduler.h>
+#include <engine/Sprite.h>
 #include <engine/SpriteFrame.h>
 #include <engine/String.h>
 #include <engine/Texture.h>
@@ -54,19 +58,34 @@ engine::Layer* findLayerNamed(engine::Node* node, const std::string& name) {
 
 // The deferred sprites of node's subtree still loading, a node before its
 // children; nested sub-layers count their own.
-void collectLoadingSprites(engine::Node* node, std::vector<NQSpriteBase*>& out) {
+void collectLoadingSprites(engine::Node* node, std::vector<NQDeferredSpriteInterface*>& out) {
     for (engine::Node* child : node->getChildren()) {
-        if (dynamic_cast<NQSubLayer*>(child) != nullptr) continue;
-        auto* sprite = dynamic_cast<NQSpriteBase*>(child);
+        if (dynamic_cast<NQSubLayerInterface*>(child) != nullptr) continue;
+        auto* sprite = dynamic_cast<NQDeferredSpriteInterface*>(child);
         if (sprite != nullptr && sprite->isLoading()) out.push_back(sprite);
         collectLoadingSprites(child, out);
     }
 }
 
+// The sub-layers at or under node, depth-first, a node before its children.
+void collectSubLayers(engine::Node* node, std::vector<NQSubLayerInterface*>& out) {
+    if (node == nullptr) return;
+    if (auto* subLayer = dynamic_cast<NQSubLayerInterface*>(node)) out.push_back(subLayer);
+    for (engine::Node* child : node->getChildren()) collectSubLayers(child, out);
+}
+
+// The nearest sub-layer at or above node, as a layer; null when none.
+engine::Layer* nearestSubLayer(engine::Node* node) {
+    for (; node != nullptr; node = node->getParent()) {
+        if (auto* subLayer = dynamic_cast<NQSubLayerInterface*>(node)) return subLayer->asLayer();
+    }
+    return nullptr;
+}
+
 // The sub-layer's name in messages: its short file name, else its "name".
-std::string subLayerName(const NQSubLayer* layer) {
+std::string subLayerName(NQSubLayerInterface* layer) {
     std::string name = layer->getShortCcbiFilename();
-    return name.empty() ? stringProperty(layer, "name") : name;
+    return name.empty() ? stringProperty(storeOf(layer->asLayer()), "name") : name;
 }
 
 } // namespace
@@ -145,7 +164,7 @@ void NQViewController::layerUnloaded(engine::Layer* layer) {
     unregisterLayoutManagers(getAnimationManager(layer));
     engine::Director::instance().getScheduler()->scheduleOnce(
         this, kUnusedTexturesKey, [](float) { engine::TextureCache::instance().removeUnusedTextures(); }, 0.01f);
-    if (auto* subLayer = dynamic_cast<NQSubLayer*>(layer)) {
+    if (auto* subLayer = dynamic_cast<NQSubLayerInterface*>(layer)) {
         qvLog(QvLogLevel::Debug, "QV", "%s %s", "layerUnloaded", subLayerName(subLayer).c_str());
     }
 }
@@ -155,22 +174,22 @@ void NQViewController::layerUnloaded(engine::Layer* layer) {
 void NQViewController::asyncLayerLoaded(engine::Layer* layer) {
     if (layer == nullptr) return;
     if (canAutoPlayLayer(layer)) autoPlayLayer(layer);
-    if (auto* subLayer = dynamic_cast<NQSubLayer*>(layer)) {
+    if (auto* subLayer = dynamic_cast<NQSubLayerInterface*>(layer)) {
         engine::Log::format("Async sub-layer %s loaded", subLayer->getCcbiFilename().c_str());
     }
     m_pendingSubLayers.erase(layer);
 }
 
 void NQViewController::handleAsyncSprites(engine::Layer* layer) {
-    auto* subLayer = dynamic_cast<NQSubLayer*>(layer);
+    auto* subLayer = dynamic_cast<NQSubLayerInterface*>(layer);
     if (subLayer == nullptr) return;
-    std::vector<NQSpriteBase*> loading;
-    collectLoadingSprites(subLayer, loading);
+    std::vector<NQDeferredSpriteInterface*> loading;
+    collectLoadingSprites(layer, loading);
     const int count = static_cast<int>(loading.size());
     m_pendingSubLayers[layer] = count;
     if (count == 0) return;
     std::string names;
-    for (NQSpriteBase* sprite : loading) {
+    for (NQDeferredSpriteInterface* sprite : loading) {
         const std::string& file = sprite->getFilename();
         if (!names.empty()) names += " ";
         names += file.substr(file.rfind('/') + 1);
@@ -181,8 +200,8 @@ void NQViewController::handleAsyncSprites(engine::Layer* layer) {
                         names.c_str());
 }
 
-void NQViewController::asyncSpriteLoaded(NQSpriteBase* sprite) {
-    NQSubLayer* parent = NQLayer::getParentOfType<NQSubLayer>(sprite);
+void NQViewController::asyncSpriteLoaded(NQDeferredSpriteInterface* sprite) {
+    engine::Layer* parent = nearestSubLayer(sprite != nullptr ? sprite->asSprite() : nullptr);
     auto pending = m_pendingSubLayers.find(parent);
     if (parent == nullptr || pending == m_pendingSubLayers.end()) return;
     if (pending->second <= 1) {
@@ -192,10 +211,10 @@ void NQViewController::asyncSpriteLoaded(NQSpriteBase* sprite) {
     }
 }
 
-void NQViewController::spriteLoaded(NQSpriteBase* sprite) {
+void NQViewController::spriteLoaded(NQDeferredSpriteInterface* deferred) {
+    engine::Sprite* sprite = deferred != nullptr ? deferred->asSprite() : nullptr;
     if (sprite == nullptr || sprite->getTexture() == nullptr) return;
-    NQSubLayer* parent = NQLayer::getParentOfType<NQSubLayer>(sprite);
-    engine::NQCCBAnimationManager* manager = getAnimationManager(parent);
+    engine::NQCCBAnimationManager* manager = getAnimationManager(nearestSubLayer(sprite));
     if (manager == nullptr) return;
     // Timelines that restore the sprite's frame show the loaded picture, not
     // the placeholder it was read with.
@@ -208,12 +227,12 @@ void NQViewController::spriteLoaded(NQSpriteBase* sprite) {
 // Diagnostics ----------------------------------------------------------------------------
 
 std::string NQViewController::listOfAllSubLayers() {
-    engine::Array* layers = engine::Array::create();
-    NQLayer::getChildrenOfType<NQSubLayer>(layers, getView());
+    std::vector<NQSubLayerInterface*> layers;
+    collectSubLayers(getView(), layers);
     std::string joined;
     int unnamed = 0;
-    for (std::size_t i = 0; i < layers->count(); ++i) {
-        const std::string name = subLayerName(dynamic_cast<NQSubLayer*>(layers->objectAtIndex(i)));
+    for (NQSubLayerInterface* layer : layers) {
+        const std::string name = subLayerName(layer);
         if (name.empty()) {
             ++unnamed;
             continue;

@@ -4,7 +4,6 @@
 
 #include "core/log/qvAssert.h"
 #include "core/log/qvLog.h"
-#include "framework/menus/NQMenuItemImageCCB.h"
 #include "framework/view/NQLayer.h"
 #include "nqs/notification/NotificationCenter.h"
 
@@ -237,6 +236,6 @@ bool NQViewController::isNodeSeen(engine::Node* node) const {
 }
 
 bool NQViewController::isDraggableItem(engine::Node* node) {
-    auto* item = dynamic_cast<NQMenuItemImageCCB*>(node);
+    auto* item = dynamic_cast<NQDraggableItemInterface*>(node);
     return item != nullptr && item->isDraggable();
 }

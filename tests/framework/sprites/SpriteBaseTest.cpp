@@ -16,16 +16,16 @@ namespace {
 // Records the deferred sprites' reports.
 class SpriteScreen : public TestScreen {
 public:
-    void spriteLoaded(NQSpriteBase* sprite) override {
+    void spriteLoaded(NQDeferredSpriteInterface* sprite) override {
         TestScreen::spriteLoaded(sprite);
         reports.push_back("loaded " + name(sprite));
     }
-    void asyncSpriteLoaded(NQSpriteBase* sprite) override {
+    void asyncSpriteLoaded(NQDeferredSpriteInterface* sprite) override {
         TestScreen::asyncSpriteLoaded(sprite);
         reports.push_back("async " + name(sprite));
     }
-    static std::string name(NQSpriteBase* sprite) {
-        auto* store = dynamic_cast<engine::CCBDynamicProperties*>(sprite);
+    static std::string name(NQDeferredSpriteInterface* sprite) {
+        auto* store = dynamic_cast<engine::CCBDynamicProperties*>(sprite->asSprite());
         engine::String* text = store != nullptr ? store->getCCStringProperty("name") : nullptr;
         return text != nullptr ? text->text() : "?";
     }
