@@ -37,7 +37,8 @@ struct NQScreenTouches {
     // any other observer, which unregisters itself before it goes.
     std::map<NQNodeTouchObserverInterface*, engine::Object::Id> observers;
     // In single-touch mode, the touch the screen took while it is held
-    // (retained); null when none.
+    // (retained); null when none. Let go when it ends, is cancelled, or the
+    // screen leaves the stage (whose view then hears no end of it).
     engine::Touch* singleTouchHolder = nullptr;
 
     void setSingleTouchHolder(engine::Touch* touch) { engine::assignRetained(singleTouchHolder, touch); }

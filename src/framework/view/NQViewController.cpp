@@ -219,6 +219,9 @@ void NQViewController::onExit() {
     m_runningAnimations.clear();
     engine::Director::instance().getScheduler()->unscheduleAllForTarget(this);
     center().removeObserver(this);
+    // Off the stage the view hears no end of the finger it holds: without
+    // letting go, the screen would refuse every touch once it is back.
+    m_touchState.setSingleTouchHolder(nullptr);
 }
 
 void NQViewController::onEnterBackground() {

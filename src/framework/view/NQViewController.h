@@ -125,6 +125,8 @@ public:
     // Stage (from the root view) ----------------------------------------------
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
+    // Drops the timelines, timers and subscriptions, and lets go of a held
+    // finger (the view hears no end of it off the stage).
     virtual void onExit();
     virtual void onEnterBackground();
 

@@ -96,6 +96,36 @@ TEST_F(TouchDispatchTest, SingleTouchRefusesEveryNewFingerWhileOneIsHeld) {
     EXPECT_EQ(touchLog().back(), "child began") << "after the release the next finger is taken";
 }
 
+TEST_F(TouchDispatchTest, AScreenThatLeavesTheStageWithAFingerDownLetsGoOfItsHold) {
+    // Finger 1 is held when another scene covers the screen: its root view
+    // leaves the stage and the finger's end never reaches it.
+    NQLayer* view = screen->getView();
+    began(1, {120, 150});
+    engine::Scene* covering = engine::Scene::create();
+    engine::Director::instance().pushScene(covering);
+    frame(0);
+    ASSERT_FALSE(view->isRunning());
+    auto* next = new TouchScreen();
+    RecordingNode::registerCcbNodeLoader(next->getLibrary());
+    ASSERT_TRUE(next->initWithCcbNamed("touch/dispatch.ccbi"));
+    covering->addChild(next->getView());
+    next->release();
+    touchLog().clear();
+
+    tap({460, 160}, 2);
+    EXPECT_EQ(touchLog(), (std::vector<std::string>{"child began", "child ended"})) << "the next screen takes a touch";
+    ended(1, {120, 150});
+
+    // Back on the stage, the first screen takes new fingers again.
+    engine::Director::instance().popScene();
+    frame(0);
+    ASSERT_TRUE(view->isRunning());
+    touchLog().clear();
+    tap({460, 160}, 3);
+    tap({120, 150}, 4);
+    EXPECT_EQ(touchLog(), (std::vector<std::string>{"child began", "child ended", "a began", "a ended"}));
+}
+
 TEST_F(TouchDispatchTest, MultiTouchTakesEveryFinger) {
     auto* multi = openTouchScreen("touch/multi.ccbi");
     ASSERT_NE(multi, nullptr);
