@@ -17,6 +17,10 @@ NQSubLayer* NQSubLayer::create() {
     return engine::createAutoreleased(new NQSubLayer(), [](NQSubLayer& layer) { return layer.init(); });
 }
 
+NQSubLayer::~NQSubLayer() {
+    for (engine::Touch* touch : m_claimedTouches) touch->release();
+}
+
 std::string NQSubLayer::getShortCcbiFilename() const {
     const auto slash = m_ccbiFilename.rfind('/');
     std::string base = slash == std::string::npos ? m_ccbiFilename : m_ccbiFilename.substr(slash + 1);
@@ -43,6 +47,15 @@ void NQSubLayer::onEnterTransitionDidFinish() {
 
 void NQSubLayer::onExit() {
     NQObserverNodeT<engine::Layer>::onExit();
+    // Off the touch dispatch it hears no end of the fingers it claimed; the
+    // screen would hold them, and in single-touch mode refuse every new one.
+    std::vector<engine::Touch*> claimed;
+    claimed.swap(m_claimedTouches);
+    NQLayer* root = rootView();
+    for (engine::Touch* touch : claimed) {
+        if (root != nullptr) root->onTouchCancelled(touch, nullptr);
+        touch->release();
+    }
     if (NQViewController* screen = controller()) screen->layerUnloaded(this);
 }
 
@@ -63,7 +76,10 @@ bool NQSubLayer::onTouchBegan(engine::Touch* touch, engine::TouchEvent* event) {
         NQViewController* screen = root->getViewController();
         engine::Node* touched = screen ? screen->findTouchedNode(touch) : nullptr;
         for (engine::Node* node = touched; node != nullptr; node = node->getParent()) {
-            if (node == this) return true;
+            if (node != this) continue;
+            touch->retain();
+            m_claimedTouches.push_back(touch);
+            return true;
         }
     }
     // Not on one of its nodes: the screen forgets the touch, and the
@@ -76,12 +92,25 @@ void NQSubLayer::onTouchMoved(engine::Touch* touch, engine::TouchEvent* event) {
     if (NQLayer* root = rootView()) root->onTouchMoved(touch, event);
 }
 
+// Each end is forgotten here before the screen hears it: the screen's answer
+// may take this sub-layer off the stage, which must not cancel it again.
 void NQSubLayer::onTouchEnded(engine::Touch* touch, engine::TouchEvent* event) {
+    const bool claimed = forgetClaimedTouch(touch);
     if (NQLayer* root = rootView()) root->onTouchEnded(touch, event);
+    if (claimed) touch->release();
 }
 
 void NQSubLayer::onTouchCancelled(engine::Touch* touch, engine::TouchEvent* event) {
+    const bool claimed = forgetClaimedTouch(touch);
     if (NQLayer* root = rootView()) root->onTouchCancelled(touch, event);
+    if (claimed) touch->release();
+}
+
+bool NQSubLayer::forgetClaimedTouch(engine::Touch* touch) {
+    const auto found = std::find(m_claimedTouches.begin(), m_claimedTouches.end(), touch);
+    if (found == m_claimedTouches.end()) return false;
+    m_claimedTouches.erase(found);
+    return true;
 }
 
 // Timelines ---------------------------------------------------------------------------

@@ -13,7 +13,8 @@
 //   "runIdleAnimation" (bool): when another timeline completes, the screen
 //     runs its idle animation.
 // Without a root view or controller it makes no controller call and takes
-// no touch. GL thread.
+// no touch. Leaving the stage, it hears no end of the fingers it claimed:
+// the screen hears them cancelled instead. GL thread.
 #pragma once
 
 #include "framework/ccb/CCBDynamicPropertiesLoader.h"
@@ -27,6 +28,7 @@
 #include <engine/layout/NodeLoader.h>
 
 #include <string>
+#include <vector>
 
 class NQLayer;
 class NQViewController;
@@ -39,6 +41,7 @@ class NQSubLayer : public NQObserverNodeT<engine::Layer>,
 public:
     // Constructed, initialised and autoreleased; null when init fails.
     static NQSubLayer* create();
+    ~NQSubLayer() override;
 
     // The layout file it was read from (set by the controller's newLayer);
     // empty until then.
@@ -78,5 +81,11 @@ private:
     NQLayer* rootView();
     NQViewController* controller();
 
+    // Hands the touch back (it ended, was cancelled or the screen heard it
+    // cancelled); false when it was not claimed here.
+    bool forgetClaimedTouch(engine::Touch* touch);
+
     std::string m_ccbiFilename;
+    // The touches it claimed that have not ended (retained).
+    std::vector<engine::Touch*> m_claimedTouches;
 };

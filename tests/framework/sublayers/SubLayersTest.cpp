@@ -230,6 +230,31 @@ TEST_F(SubLayers, ATouchPrioritySubLayerClaimsItsButtonsAndPassesEmptySpaceOn) {
     engine::Director::instance().getTouchDispatcher()->removeDelegate(&below);
 }
 
+TEST_F(SubLayers, ATouchPrioritySubLayerThatLeavesWithAFingerDownLetsTheScreenGoOfIt) {
+    Recorder ends;
+    ends.listen({"touchPointEndedNotification"});
+    // A dialog closed under the finger: it hears no end of it off the stage,
+    // so the screen hears the finger cancelled.
+    engine::Layer* layer = load("buttons");
+    began(1, {150, 150});
+    layer->removeFromParent(true);
+    EXPECT_EQ(ends.posts.size(), 1u);
+    ended(1, {150, 150});
+    // A dialog closed by its own button's end: that end is the only one.
+    layer = load("buttons");
+    auto* ok = dynamic_cast<RecordingNode*>(NQLayer::getChildByProperty(layer, "toolId", "ok"));
+    ASSERT_NE(ok, nullptr);
+    ok->onEnded = [layer] { layer->removeFromParent(true); };
+    tap({150, 150}, 2);
+    EXPECT_EQ(ends.posts.size(), 2u);
+    EXPECT_EQ(layer->getParent(), nullptr);
+    // Either way the screen takes the next finger.
+    load("buttons");
+    touchLog().clear();
+    tap({150, 150}, 3);
+    EXPECT_EQ(touchLog(), (Names{"ok began", "ok ended"}));
+}
+
 TEST_F(SubLayers, WithoutATouchPriorityNothingIsRegistered) {
     engine::Layer* layer = load("plain");
     EXPECT_FALSE(layer->isTouchEnabled());
