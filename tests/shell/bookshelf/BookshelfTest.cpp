@@ -61,6 +61,22 @@ protected:
         javatest::setState("S3Service.remote." + resource, text);
     }
     static void network(bool on) { javatest::setState("S3Service.hasNetwork", on ? "true" : "false"); }
+    // The stand-in Java side's own answer, asked directly.
+    static bool javaAssetsCheck(const std::string& name) {
+        JNIEnv* env = javatest::env();
+        jclass type = env->FindClass("com/brevlin/mobile/services/RepositoryService");
+        EXPECT_NE(type, nullptr);
+        if (type == nullptr) return false;
+        jobject repository = env->NewObject(type, env->GetMethodID(type, "<init>", "()V"));
+        jstring text = env->NewStringUTF(name.c_str());
+        const bool answer = env->CallBooleanMethod(
+            repository, env->GetMethodID(type, "checkFileExistenceInAssets", "(Ljava/lang/String;)Z"), text);
+        EXPECT_EQ(javatest::takeException(env), "");
+        env->DeleteLocalRef(text);
+        env->DeleteLocalRef(repository);
+        env->DeleteLocalRef(type);
+        return answer;
+    }
 
     static std::vector<std::string> bundles(const qvServices::BookShelfStructure* structure) {
         std::vector<std::string> names;
@@ -348,6 +364,40 @@ TEST_F(Bookshelf, WithoutNetworkTheReloadComesBackEvery15Seconds) {
     advance(15.5f);
     EXPECT_EQ(manager->state(), CBookshelfMgr::WaitForConfiguration);
     EXPECT_GE(javatest::callsTo("ConfigurationService", "loadExteranlConfigFiles").size(), 1u);
+}
+
+TEST_F(Bookshelf, AShelfInTheCacheFolderIsReadFromThereAtTheNextStart) {
+    localList(csv({appRow("n0"), appRow("n1")}), 1);
+    Row withPicture = appRow("m0");
+    withPicture.image = "m0.png";
+    remote("shelf/Bookshelf.xml", settings(2));
+    remote("shelf/BookList.csv", csv({withPicture, appRow("m1")}));
+    remote("pics/m0.png", "icon m0");
+    CBookshelfMgr* manager = CBookshelfMgr::instance();
+    configurationArrived();
+    settle(manager);
+    ASSERT_EQ(bundles(manager->current()), (std::vector<std::string>{"m0", "m1"}));
+
+    // The next start: the list, its settings and its picture come from the
+    // cache folder, and nothing is downloaded again.
+    CBookshelfMgr::resetForTests();
+    javatest::clearCalls();
+    manager = CBookshelfMgr::instance();
+    EXPECT_EQ(bundles(manager->current()), (std::vector<std::string>{"m0", "m1"}));
+    EXPECT_EQ(manager->current()->bookListVersion, 2);
+    EXPECT_EQ(manager->current()->items[0]->localImagePath, (shelfCache() / "m0.png").string());
+    configurationArrived();
+    settle(manager);
+    EXPECT_EQ(manager->state(), CBookshelfMgr::Idle);
+    EXPECT_EQ(requests("shelf/BookList.csv"), 0);
+    EXPECT_EQ(requests("pics/m0.png"), 0);
+    EXPECT_EQ(bundles(manager->current()), (std::vector<std::string>{"m0", "m1"}));
+    // Found on disk: Java's assets check, which answers no for them as a
+    // device's does, was not asked.
+    for (const auto& call : javatest::callsTo("RepositoryService", "checkFileExistenceInAssets"))
+        EXPECT_NE(call.args.at(0).rfind(cache().string(), 0), 0u) << call.args.at(0);
+    EXPECT_FALSE(javaAssetsCheck((shelfCache() / "BookList.csv").string()));
+    EXPECT_FALSE(javaAssetsCheck((shelfCache() / "m0.png").string()));
 }
 
 TEST_F(Bookshelf, TheShelfInViewSwitchesMultiTouchOff) {
