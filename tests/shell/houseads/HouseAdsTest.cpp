@@ -219,9 +219,26 @@ TEST_F(HouseAds, DisableAnswersEmptyStringsAndComposesNothing) {
     EXPECT_EQ(request().bundleId, "com.other.a");
 }
 
-TEST_F(HouseAds, AnEmptyListOrNoBannerKeepsTheFields) {
+TEST_F(HouseAds, BeforeAnyAppListTheFirstRequestBuildsTheServiceAndAnswersEmptyStrings) {
+    HouseAdsService::discardForTests();
+    // Paused: nothing is built, the fields stay unset.
+    engine::Director::instance().pause();
+    EXPECT_EQ(request(false).path, "null");
+    engine::Director::instance().resume();
+    EXPECT_EQ(HouseAdsService::existingInstance(), nullptr);
+
+    const Fields fields = request();
+    EXPECT_EQ(fields.path, "");
+    EXPECT_EQ(fields.link, "");
+    EXPECT_EQ(fields.bundleId, "");
+    service = HouseAdsService::existingInstance();
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(service->bannerFolder(), (cache() / "houseAds").string() + "/");
+}
+
+TEST_F(HouseAds, AnEmptyListOrNoBannerKeepsTheAnswer) {
     Fields fields = request();
-    EXPECT_EQ(fields.path, "null"); // never set
+    EXPECT_EQ(fields.path, ""); // the answer so far: empty strings
     std::vector<std::unique_ptr<BookItem>> owned;
     owned.push_back(app("com.other.a"));
     setList(owned);
