@@ -400,6 +400,46 @@ TEST_F(Bookshelf, AShelfInTheCacheFolderIsReadFromThereAtTheNextStart) {
     EXPECT_FALSE(javaAssetsCheck((shelfCache() / "m0.png").string()));
 }
 
+// The XML reader descends one call per level: a settings file too deep or
+// too large is refused before reading (only its presence counts then), and
+// the book list beside it is read as usual.
+TEST_F(Bookshelf, ASettingsFileTooDeepOrTooLargeIsRefusedAndTheListStillRead) {
+    network(false);
+    const auto nested = [](const std::string& name, std::size_t levels) {
+        std::string text;
+        for (std::size_t i = 0; i < levels; ++i) text += "<" + name + ">";
+        text += "<bookListVersion>7</bookListVersion>";
+        for (std::size_t i = 0; i < levels; ++i) text += "</" + name + ">";
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string settings;
+        int version;
+        std::string refusal; // empty: read
+    } cases[] = {
+        {"100,000 levels", nested("a", 99999), 0, "nested 100000 levels deep, more than 64"},
+        {"65 levels", nested("root", 64), 0, "nested 65 levels deep, more than 64"},
+        {"64 levels", nested("root", 63), 7, ""},
+        {"over 1 MiB", "<root><!--" + std::string(1024 * 1024, ' ') + "--></root>", 0,
+         std::to_string(1024 * 1024 + 20) + " bytes, more than 1048576"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CBookshelfMgr::resetForTests();
+        androidlog::clear();
+        write(shelfCache() / "Bookshelf.xml", c.settings);
+        write(shelfCache() / "BookList.csv", csv({appRow("c0"), appRow("c1")}));
+        onAppSizedStack([] { CBookshelfMgr::instance(); });
+        CBookshelfMgr* manager = CBookshelfMgr::instance();
+        EXPECT_EQ(manager->current()->bookListVersion, c.version);
+        EXPECT_EQ(bundles(manager->current()), (std::vector<std::string>{"c0", "c1"}));
+        const std::string line =
+            "CBookshelfMgr: refused the settings file " + (shelfCache() / "Bookshelf.xml").string() + ": ";
+        EXPECT_EQ(logged(line + c.refusal), !c.refusal.empty());
+    }
+}
+
 TEST_F(Bookshelf, TheShelfInViewSwitchesMultiTouchOff) {
     localList(csv({appRow("n0"), appRow("n1")}), 1);
     CBookshelfMgr* manager = CBookshelfMgr::instance();

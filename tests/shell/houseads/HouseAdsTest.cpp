@@ -395,6 +395,44 @@ TEST_F(HouseAds, ThePlatformsConfigurationIsReadFromJson) {
     EXPECT_EQ(service->items()[1]->image, "");
 }
 
+// The JSON reader descends one call per level: a deep document would
+// overflow the GL thread's stack, so it is refused before reading.
+TEST_F(HouseAds, AConfigurationTooDeepOrTooLargeIsRefusedAndTheListKept) {
+    // "apps" holding one entry nested to the given depth in all.
+    const auto nested = [](std::size_t levels) {
+        return R"({"apps":[)" + std::string(levels - 2, '[') + std::string(levels - 2, ']') + "]}";
+    };
+    const std::string large = R"({"apps":[{"bundleId":"big","description":")" + std::string(1024 * 1024, 'x') + "\"}]}";
+    struct Case {
+        const char* name;
+        std::string json;
+        const char* refusal; // null: read
+    } cases[] = {
+        {"100,000 levels", nested(100000), "nested 100000 levels deep, more than 64"},
+        {"65 levels", nested(65), "nested 65 levels deep, more than 64"},
+        {"64 levels", nested(64), nullptr},
+        {"over 1 MiB", large, "bytes, more than 1048576"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<BookItem>> owned;
+        owned.push_back(app("kept"));
+        setList(owned);
+        javatest::setState("AppshelfServiceBridge.houseAdsConfiguration", c.json);
+        bool taken = false;
+        onAppSizedStack([&] { taken = HouseAdsServiceWrapper::getInstance()->initFromAppshelf(); });
+        EXPECT_EQ(taken, c.refusal == nullptr);
+        if (c.refusal) {
+            EXPECT_EQ(heldBundles(), std::vector<std::string>{"kept"});
+            EXPECT_TRUE(logged(std::string("HouseAdsServiceWrapper::initFromAppshelf refused the house-ads "
+                                           "configuration: ") +
+                               (c.json.size() > 1024 * 1024 ? std::to_string(c.json.size()) + " " : "") + c.refusal));
+        } else {
+            EXPECT_EQ(heldBundles(), std::vector<std::string>{""});
+        }
+    }
+}
+
 TEST_F(HouseAds, TheLaunchListFallsBackToTheAppsBookList) {
     write(assets() / "platform" / "bookshelf" / "BookList.csv",
           "type,image,bundleID,appName\nicon,icon.png,c1,One\nicon,icon.png,c2,Two\n");
