@@ -8,9 +8,12 @@
 #include <engine/FileUtils.h>
 #include <engine/Image.h>
 
+#include <pthread.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,6 +85,26 @@ protected:
         engine::Image* image = engine::Image::createWithRawData(pixels.data(), size, size, true);
         ASSERT_NE(image, nullptr);
         ASSERT_TRUE(image->saveToFile(file.string()));
+    }
+
+    // Runs body on a new thread with a 1 MiB stack, as an app's threads have
+    // (std::thread cannot choose one), and waits for it; this thread does
+    // nothing meanwhile, so body may act as the GL thread.
+    static void onAppSizedStack(const std::function<void()>& body) {
+        pthread_attr_t attributes;
+        ASSERT_EQ(pthread_attr_init(&attributes), 0);
+        ASSERT_EQ(pthread_attr_setstacksize(&attributes, 1024 * 1024), 0);
+        const auto run = [](void* argument) -> void* {
+            (*static_cast<const std::function<void()>*>(argument))();
+            // The library attached this thread to the JVM for its Java calls.
+            javaside::vm()->DetachCurrentThread();
+            return nullptr;
+        };
+        pthread_t thread;
+        const int created = pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&body));
+        pthread_attr_destroy(&attributes);
+        ASSERT_EQ(created, 0);
+        pthread_join(thread, nullptr);
     }
 
     // Everything under a folder, relative, sorted.

@@ -4,6 +4,7 @@
 #include "nqs/jni/ServiceMethod.h"
 #include "nqs/jni/VMService.h"
 #include "core/log/qvLog.h"
+#include "core/qvzorb/QVFileUtils.h"
 #include "core/testing/ResetForTests.h"
 #include "nqs/services/RepositoryService.h"
 
@@ -191,12 +192,19 @@ std::string CMService::getFileContent(const std::string& path) {
 
 bool CMService::checkFileExistence(const std::string& path) {
     qvLog(QvLogLevel::Debug, "QV", "CMService::checkFileExistence(%s) --->", path.c_str());
-    jni::ServiceMethod call(kRepository, "checkFileExistenceInAssets", "(Ljava/lang/String;)Z",
-                            repositoryLines("checkFileExistence"));
-    if (!call.ok()) {
-        return false;
+    bool exists = false;
+    if (!path.empty() && path[0] == '/') {
+        // A full path is a file on disk (a download in the cache folder, say):
+        // the Java side's check answers for the package's assets only.
+        exists = qvzorb::QVFileUtils::sharedFileUtils()->isFileExist(path);
+    } else {
+        jni::ServiceMethod call(kRepository, "checkFileExistenceInAssets", "(Ljava/lang/String;)Z",
+                                repositoryLines("checkFileExistence"));
+        if (!call.ok()) {
+            return false;
+        }
+        exists = call.callBool(call.string(path));
     }
-    bool exists = call.callBool(call.string(path));
     qvLog(QvLogLevel::Debug, "QV", "CMService::checkFileExistence() <--- %s", exists ? "yes" : "no");
     return exists;
 }

@@ -43,7 +43,8 @@ public:
     static std::string getCacheDirPath();
     static std::string getBundleID();
     static std::string getFileContent(const std::string& path);
-    // True when the app's assets hold the name.
+    // A full path (beginning with "/"): whether the file opens for reading.
+    // Any other name: whether the app's assets hold it (asked of Java).
     static bool checkFileExistence(const std::string& path);
     // Always true (the flag is not used).
     static bool createDir(const std::string& path, bool flag);

@@ -3,6 +3,7 @@
 #include "core/log/qvLog.h"
 #include "core/testing/ResetForTests.h"
 #include "core/utils/CsvParser.h"
+#include "core/utils/TextNesting.h"
 #include "nqs/services/CMService.h"
 #include "nqs/services/ConfigurationService.h"
 #include "nqs/services/QvAnalytics.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 
 namespace qvServices {
@@ -76,6 +78,38 @@ void readSettingsElements(const tinyxml2::XMLElement* element, BookShelfStructur
             structure.remoteImageFolder = value;
             if (!value.empty() && value.back() != '/') structure.remoteImageFolder += '/';
         }
+    }
+}
+
+// The settings file's values into the structure. A file larger or nested
+// deeper than the limits for downloaded configuration is refused before the
+// XML reader (recursive) sees it; refused or unreadable, it is logged and the
+// defaults stay: only its presence counts.
+void readSettingsContent(const std::string& path, BookShelfStructure& structure) {
+    const qvUtils::TextLimits& limits = qvUtils::kDownloadedConfigurationLimits;
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+    if (size > static_cast<std::streamoff>(limits.maxBytes)) {
+        qvLog(QvLogLevel::Error, "QV", "CBookshelfMgr: refused the settings file %s: %lld bytes, more than %zu",
+              path.c_str(), static_cast<long long>(size), limits.maxBytes);
+        return;
+    }
+    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    if (size < 0 || !file.seekg(0) || !file.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        qvLog(QvLogLevel::Debug, "QV", "CBookshelfMgr: the settings file %s is not readable XML", path.c_str());
+        return;
+    }
+    const std::string refused = qvUtils::limitsExceeded(text, qvUtils::TextFormat::xml, limits);
+    if (!refused.empty()) {
+        qvLog(QvLogLevel::Error, "QV", "CBookshelfMgr: refused the settings file %s: %s", path.c_str(),
+              refused.c_str());
+        return;
+    }
+    tinyxml2::XMLDocument document;
+    if (document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS) {
+        readSettingsElements(document.FirstChildElement(), structure);
+    } else {
+        qvLog(QvLogLevel::Debug, "QV", "CBookshelfMgr: the settings file %s is not readable XML", path.c_str());
     }
 }
 
@@ -209,12 +243,7 @@ bool CBookshelfMgr::readSettingsFile(BookShelfStructure& structure, bool final) 
         path = NQS::CMService::lookForFile("platform/bookshelf/Bookshelf.xml");
         if (path.empty()) return false;
     }
-    tinyxml2::XMLDocument document;
-    if (document.LoadFile(path.c_str()) == tinyxml2::XML_SUCCESS) {
-        readSettingsElements(document.FirstChildElement(), structure);
-    } else {
-        qvLog(QvLogLevel::Debug, "QV", "CBookshelfMgr: the settings file %s is not readable XML", path.c_str());
-    }
+    readSettingsContent(path, structure);
     return true;
 }
 

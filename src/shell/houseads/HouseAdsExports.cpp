@@ -25,8 +25,9 @@ void setStringField(JNIEnv* env, jobject target, jclass type, const char* name, 
 extern "C" JNIEXPORT void JNICALL Java_com_brevlin_mobile_services_AdGeneratorService_getHouseAd(JNIEnv* env,
                                                                                                  jobject self) {
     qvServices::exports::onCallingThread("Java_com_brevlin_mobile_services_AdGeneratorService_getHouseAd", [&] {
-        qvServices::HouseAdsService* service = qvServices::HouseAdsService::existingInstance();
-        if (service == nullptr || self == nullptr) return;
+        if (self == nullptr) return;
+        qvServices::HouseAdsService* service = qvServices::HouseAdsService::instanceForRequest();
+        if (service == nullptr) return;
         qvServices::HouseAdsService::Answer answer;
         if (!service->requestHouseAd(answer)) return;
         NQS::jni::LocalRef<jclass> type(env, env->GetObjectClass(self));

@@ -25,6 +25,10 @@ namespace qvServices {
 namespace {
 
 std::atomic<HouseAdsService*> g_service{nullptr};
+// A request made before the service exists waits on these for the GL thread
+// to build it.
+std::mutex g_buildMutex;
+std::condition_variable g_built;
 
 const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::shell, "qvServices::HouseAdsService",
                                         [] { HouseAdsService::resetForTests(); });
@@ -68,12 +72,37 @@ HouseAdsService* HouseAdsService::getInstance() {
     HouseAdsService* service = g_service.load();
     if (service == nullptr) {
         service = new HouseAdsService; // never destroyed
-        g_service.store(service);
+        {
+            std::lock_guard<std::mutex> lock(g_buildMutex);
+            g_service.store(service);
+        }
+        g_built.notify_all();
     }
     return service;
 }
 
 HouseAdsService* HouseAdsService::existingInstance() { return g_service.load(); }
+
+HouseAdsService* HouseAdsService::instanceForRequest() {
+    if (HouseAdsService* service = g_service.load()) return service;
+    // An engine object, and the engine's pause hooks, belong to the GL
+    // thread: the service is built there, and waited for like an answer.
+    engine::Director& director = engine::Director::instance();
+    if (director.isPaused()) return nullptr;
+    NQS::GlThreadQueue::instance().post([] { getInstance(); });
+    std::unique_lock<std::mutex> lock(g_buildMutex);
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerWait;
+    while (g_service.load() == nullptr && !director.isPaused()) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) break;
+        g_built.wait_until(lock, std::min(deadline, now + kPauseCheck));
+    }
+    return g_service.load();
+}
+
+void HouseAdsService::discardForTests() {
+    if (HouseAdsService* service = g_service.exchange(nullptr)) service->release();
+}
 
 HouseAdsService::HouseAdsService() {
     const std::string cache = NQS::CMService::getCacheDirPath();
@@ -101,7 +130,6 @@ void HouseAdsService::resetForTests() {
     std::lock_guard<std::mutex> lock(service->m_mutex);
     service->clearItems();
     service->m_ready = false;
-    service->m_hasAnswer = false;
     service->m_current = {};
     service->m_bannersComposed = 0;
     service->m_turnIndex = 0;
@@ -185,22 +213,19 @@ bool HouseAdsService::requestHouseAd(Answer& answer) {
         return false;
     }
     m_ready = false;
-    if (!m_hasAnswer) return false;
     answer = m_current;
     return true;
 }
 
 void HouseAdsService::getHouseAdAsync(std::uint64_t request) {
-    bool hasAnswer = false;
     Answer answer;
     if (configured("houseAdsMode") == "disable") {
-        hasAnswer = true; // empty strings: no banner while the mode stays
-    } else if (!m_items.empty()) {
+        // empty strings: no banner while the mode stays
+    } else {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            answer = m_current; // without a banner the previous answer stays
+            answer = m_current; // without a banner (or without items) the previous answer stays
         }
-        hasAnswer = true;
         const std::size_t count = m_items.size();
         for (std::size_t i = 0; i < count; ++i) {
             HouseAdsItem& item = *m_items[(m_turnIndex + i) % count];
@@ -218,8 +243,7 @@ void HouseAdsService::getHouseAdAsync(std::uint64_t request) {
         }
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (hasAnswer) m_current = answer;
-    m_hasAnswer = hasAnswer;
+    m_current = answer;
     m_readyFor = request;
     m_ready = true;
     m_condition.notify_all();

@@ -7,7 +7,9 @@
 //
 // The Java banner service asks through the export
 // Java_com_brevlin_mobile_services_AdGeneratorService_getHouseAd on its own
-// thread and waits (at most a second) for the GL thread's answer. The answer
+// thread and waits (at most a second) for the GL thread's answer; the first
+// request, when nothing built the service yet, first waits as long for the GL
+// thread to build it, and is answered with empty strings. The answer
 // and its request number are written under the service's one mutex, so a
 // late answer is never taken for a later request; a pause of the engine
 // ends the wait without an answer.
@@ -47,6 +49,11 @@ public:
     static HouseAdsService* getInstance();
     // The service when it was built, else null. Any thread.
     static HouseAdsService* existingInstance();
+    // Any thread: the service, built on the GL thread first when it does not
+    // exist yet (the calling thread waits for that as for an answer: at most
+    // a second, ended by a pause of the engine). Null when it could not be
+    // built in that time.
+    static HouseAdsService* instanceForRequest();
 
     // Replaces the items with copies of the list's apps (not installed first,
     // then installed ones while fewer than 3 are held) and throws away every
@@ -59,8 +66,9 @@ public:
     void getHouseAdAsync();
 
     // The Java thread's side of a request: false (nothing to answer) when
-    // the engine is paused, the wait ended by a pause or timed out, or there
-    // was nothing to answer; else the answer.
+    // the engine is paused, or the wait ended by a pause or timed out; else
+    // the answer: the banner taken, or, without one (no items, none
+    // composable), the previous answer, empty strings before the first.
     bool requestHouseAd(Answer& answer);
 
     // The steps of a banner; each refuses (false, null) on a missing piece.
@@ -89,6 +97,9 @@ public:
     // Items, banners, answer and scale dropped, the banner folder read again,
     // the pause hook registered again. Tests (GL thread).
     static void resetForTests();
+    // The service destroyed, as before its first use. Tests (GL thread, no
+    // request under way).
+    static void discardForTests();
 
     ~HouseAdsService() override;
 
@@ -107,7 +118,6 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_condition;
     bool m_ready = false;
-    bool m_hasAnswer = false;
     std::uint64_t m_readyFor = 0;
     std::uint64_t m_requests = 0;
     std::uint64_t m_pauses = 0;

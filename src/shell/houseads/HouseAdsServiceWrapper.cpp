@@ -2,6 +2,7 @@
 
 #include "core/log/qvLog.h"
 #include "core/utils/CsvParser.h"
+#include "core/utils/TextNesting.h"
 #include "nqs/services/CMService.h"
 #include "shell/appshelf/AppshelfService.h"
 #include "shell/houseads/HouseAdsService.h"
@@ -38,6 +39,15 @@ HouseAdsServiceWrapper::HouseAdsServiceWrapper() : m_columns(bookListColumns()) 
 bool HouseAdsServiceWrapper::initFromAppshelf() {
     const std::string text = AppshelfService::instance()->getHouseAdsConfiguration();
     if (text.empty()) return false;
+    // The JSON reader descends one call per level on the GL thread's stack.
+    const std::string refused =
+        qvUtils::limitsExceeded(text, qvUtils::TextFormat::json, qvUtils::kDownloadedConfigurationLimits);
+    if (!refused.empty()) {
+        qvLog(QvLogLevel::Error, "QV",
+              "HouseAdsServiceWrapper::initFromAppshelf refused the house-ads configuration: %s; the list is kept",
+              refused.c_str());
+        return false;
+    }
     boost::property_tree::ptree tree;
     try {
         std::istringstream input(text);

@@ -19,8 +19,11 @@ public:
 
     // At launch: createBooksList().
     void init() { createBooksList(); }
-    // The platform's configuration: false when it is empty, not JSON or has
-    // no "apps" (the service's list is left alone); else the list is set.
+    // The platform's configuration: false when it is empty, not JSON, has no
+    // "apps", or is larger or nested deeper than
+    // qvUtils::kDownloadedConfigurationLimits (1 MiB, 64 levels; refused before
+    // parsing, logged) - in all these cases the service's list is left alone;
+    // else the list is set.
     bool initFromAppshelf();
     // The book list's rows into new items appended to list (the shelf's rules).
     bool fillBooksData(const std::vector<std::vector<std::string>>& rows, std::vector<BookItem*>& list);

@@ -2,6 +2,7 @@
 #include "../jni/JavaServiceTest.h"
 
 #include "nqs/services/CMService.h"
+#include "nqs/services/RepositoryService.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,20 +49,31 @@ TEST_F(ContentManager, ResolutionOrder) {
     EXPECT_EQ(CMService::lookForFile("pic.png"), (assets / "fr" / "pic.png").string());
 }
 
-TEST_F(ContentManager, AFullPathInTheCacheFolderIsFoundAsItStands) {
+TEST_F(ContentManager, AFullPathIsCheckedOnDiskAndAnAssetNameByJava) {
     const fs::path cache = root / "cache";
     javatest::setState("RepositoryService.cacheDir", cache.string());
     touch(cache / "campaign.png");
     touch(cache / "promotion.xml");
-    touch(root / "elsewhere.png");
     const std::string picture = (cache / "campaign.png").string();
+    // Java's assets check answers for the package's assets only, as on a
+    // device: a download in the cache folder is not among them.
+    EXPECT_FALSE(NQS::RepositoryService().checkFileExistenceInAssets(picture));
+    javatest::clearCalls();
     EXPECT_TRUE(CMService::checkFileExistence(picture));
+    EXPECT_FALSE(CMService::checkFileExistence((cache / "missing.png").string()));
+    EXPECT_TRUE(javatest::callsTo("RepositoryService", "checkFileExistenceInAssets").empty());
+    // An asset name still goes to Java.
+    EXPECT_TRUE(CMService::checkFileExistence("pic.png"));
+    EXPECT_FALSE(CMService::checkFileExistence("campaign.png"));
+    const auto asked = javatest::callsTo("RepositoryService", "checkFileExistenceInAssets");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].args, std::vector<std::string>{"pic.png"});
+    // Resolution still finds a download by its full path, and nothing else.
     EXPECT_EQ(CMService::lookForFile(picture), picture);
     EXPECT_EQ(CMService::lookForFile((cache / "promotion.xml").string()), (cache / "promotion.xml").string());
-    // Only the cache folder: other full paths, and paths that climb out of it, are not found.
-    EXPECT_FALSE(CMService::checkFileExistence((root / "elsewhere.png").string()));
-    EXPECT_FALSE(CMService::checkFileExistence((cache / ".." / "elsewhere.png").string()));
-    EXPECT_FALSE(CMService::checkFileExistence((cache / "missing.png").string()));
+    touch(root / "elsewhere.png");
+    EXPECT_EQ(CMService::lookForFile((root / "elsewhere.png").string()), "");
+    EXPECT_EQ(CMService::lookForFile((cache / ".." / "elsewhere.png").string()), "");
     EXPECT_EQ(CMService::lookForFile((cache / "missing.png").string()), "");
 }
 

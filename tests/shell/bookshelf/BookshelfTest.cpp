@@ -61,6 +61,22 @@ protected:
         javatest::setState("S3Service.remote." + resource, text);
     }
     static void network(bool on) { javatest::setState("S3Service.hasNetwork", on ? "true" : "false"); }
+    // The stand-in Java side's own answer, asked directly.
+    static bool javaAssetsCheck(const std::string& name) {
+        JNIEnv* env = javatest::env();
+        jclass type = env->FindClass("com/brevlin/mobile/services/RepositoryService");
+        EXPECT_NE(type, nullptr);
+        if (type == nullptr) return false;
+        jobject repository = env->NewObject(type, env->GetMethodID(type, "<init>", "()V"));
+        jstring text = env->NewStringUTF(name.c_str());
+        const bool answer = env->CallBooleanMethod(
+            repository, env->GetMethodID(type, "checkFileExistenceInAssets", "(Ljava/lang/String;)Z"), text);
+        EXPECT_EQ(javatest::takeException(env), "");
+        env->DeleteLocalRef(text);
+        env->DeleteLocalRef(repository);
+        env->DeleteLocalRef(type);
+        return answer;
+    }
 
     static std::vector<std::string> bundles(const qvServices::BookShelfStructure* structure) {
         std::vector<std::string> names;
@@ -348,6 +364,80 @@ TEST_F(Bookshelf, WithoutNetworkTheReloadComesBackEvery15Seconds) {
     advance(15.5f);
     EXPECT_EQ(manager->state(), CBookshelfMgr::WaitForConfiguration);
     EXPECT_GE(javatest::callsTo("ConfigurationService", "loadExteranlConfigFiles").size(), 1u);
+}
+
+TEST_F(Bookshelf, AShelfInTheCacheFolderIsReadFromThereAtTheNextStart) {
+    localList(csv({appRow("n0"), appRow("n1")}), 1);
+    Row withPicture = appRow("m0");
+    withPicture.image = "m0.png";
+    remote("shelf/Bookshelf.xml", settings(2));
+    remote("shelf/BookList.csv", csv({withPicture, appRow("m1")}));
+    remote("pics/m0.png", "icon m0");
+    CBookshelfMgr* manager = CBookshelfMgr::instance();
+    configurationArrived();
+    settle(manager);
+    ASSERT_EQ(bundles(manager->current()), (std::vector<std::string>{"m0", "m1"}));
+
+    // The next start: the list, its settings and its picture come from the
+    // cache folder, and nothing is downloaded again.
+    CBookshelfMgr::resetForTests();
+    javatest::clearCalls();
+    manager = CBookshelfMgr::instance();
+    EXPECT_EQ(bundles(manager->current()), (std::vector<std::string>{"m0", "m1"}));
+    EXPECT_EQ(manager->current()->bookListVersion, 2);
+    EXPECT_EQ(manager->current()->items[0]->localImagePath, (shelfCache() / "m0.png").string());
+    configurationArrived();
+    settle(manager);
+    EXPECT_EQ(manager->state(), CBookshelfMgr::Idle);
+    EXPECT_EQ(requests("shelf/BookList.csv"), 0);
+    EXPECT_EQ(requests("pics/m0.png"), 0);
+    EXPECT_EQ(bundles(manager->current()), (std::vector<std::string>{"m0", "m1"}));
+    // Found on disk: Java's assets check, which answers no for them as a
+    // device's does, was not asked.
+    for (const auto& call : javatest::callsTo("RepositoryService", "checkFileExistenceInAssets"))
+        EXPECT_NE(call.args.at(0).rfind(cache().string(), 0), 0u) << call.args.at(0);
+    EXPECT_FALSE(javaAssetsCheck((shelfCache() / "BookList.csv").string()));
+    EXPECT_FALSE(javaAssetsCheck((shelfCache() / "m0.png").string()));
+}
+
+// The XML reader descends one call per level: a settings file too deep or
+// too large is refused before reading (only its presence counts then), and
+// the book list beside it is read as usual.
+TEST_F(Bookshelf, ASettingsFileTooDeepOrTooLargeIsRefusedAndTheListStillRead) {
+    network(false);
+    const auto nested = [](const std::string& name, std::size_t levels) {
+        std::string text;
+        for (std::size_t i = 0; i < levels; ++i) text += "<" + name + ">";
+        text += "<bookListVersion>7</bookListVersion>";
+        for (std::size_t i = 0; i < levels; ++i) text += "</" + name + ">";
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string settings;
+        int version;
+        std::string refusal; // empty: read
+    } cases[] = {
+        {"100,000 levels", nested("a", 99999), 0, "nested 100000 levels deep, more than 64"},
+        {"65 levels", nested("root", 64), 0, "nested 65 levels deep, more than 64"},
+        {"64 levels", nested("root", 63), 7, ""},
+        {"over 1 MiB", "<root><!--" + std::string(1024 * 1024, ' ') + "--></root>", 0,
+         std::to_string(1024 * 1024 + 20) + " bytes, more than 1048576"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CBookshelfMgr::resetForTests();
+        androidlog::clear();
+        write(shelfCache() / "Bookshelf.xml", c.settings);
+        write(shelfCache() / "BookList.csv", csv({appRow("c0"), appRow("c1")}));
+        onAppSizedStack([] { CBookshelfMgr::instance(); });
+        CBookshelfMgr* manager = CBookshelfMgr::instance();
+        EXPECT_EQ(manager->current()->bookListVersion, c.version);
+        EXPECT_EQ(bundles(manager->current()), (std::vector<std::string>{"c0", "c1"}));
+        const std::string line =
+            "CBookshelfMgr: refused the settings file " + (shelfCache() / "Bookshelf.xml").string() + ": ";
+        EXPECT_EQ(logged(line + c.refusal), !c.refusal.empty());
+    }
 }
 
 TEST_F(Bookshelf, TheShelfInViewSwitchesMultiTouchOff) {

@@ -219,9 +219,26 @@ TEST_F(HouseAds, DisableAnswersEmptyStringsAndComposesNothing) {
     EXPECT_EQ(request().bundleId, "com.other.a");
 }
 
-TEST_F(HouseAds, AnEmptyListOrNoBannerKeepsTheFields) {
+TEST_F(HouseAds, BeforeAnyAppListTheFirstRequestBuildsTheServiceAndAnswersEmptyStrings) {
+    HouseAdsService::discardForTests();
+    // Paused: nothing is built, the fields stay unset.
+    engine::Director::instance().pause();
+    EXPECT_EQ(request(false).path, "null");
+    engine::Director::instance().resume();
+    EXPECT_EQ(HouseAdsService::existingInstance(), nullptr);
+
+    const Fields fields = request();
+    EXPECT_EQ(fields.path, "");
+    EXPECT_EQ(fields.link, "");
+    EXPECT_EQ(fields.bundleId, "");
+    service = HouseAdsService::existingInstance();
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(service->bannerFolder(), (cache() / "houseAds").string() + "/");
+}
+
+TEST_F(HouseAds, AnEmptyListOrNoBannerKeepsTheAnswer) {
     Fields fields = request();
-    EXPECT_EQ(fields.path, "null"); // never set
+    EXPECT_EQ(fields.path, ""); // the answer so far: empty strings
     std::vector<std::unique_ptr<BookItem>> owned;
     owned.push_back(app("com.other.a"));
     setList(owned);
@@ -376,6 +393,44 @@ TEST_F(HouseAds, ThePlatformsConfigurationIsReadFromJson) {
     EXPECT_EQ(first->appName, "One");
     EXPECT_EQ(first->description, "First");
     EXPECT_EQ(service->items()[1]->image, "");
+}
+
+// The JSON reader descends one call per level: a deep document would
+// overflow the GL thread's stack, so it is refused before reading.
+TEST_F(HouseAds, AConfigurationTooDeepOrTooLargeIsRefusedAndTheListKept) {
+    // "apps" holding one entry nested to the given depth in all.
+    const auto nested = [](std::size_t levels) {
+        return R"({"apps":[)" + std::string(levels - 2, '[') + std::string(levels - 2, ']') + "]}";
+    };
+    const std::string large = R"({"apps":[{"bundleId":"big","description":")" + std::string(1024 * 1024, 'x') + "\"}]}";
+    struct Case {
+        const char* name;
+        std::string json;
+        const char* refusal; // null: read
+    } cases[] = {
+        {"100,000 levels", nested(100000), "nested 100000 levels deep, more than 64"},
+        {"65 levels", nested(65), "nested 65 levels deep, more than 64"},
+        {"64 levels", nested(64), nullptr},
+        {"over 1 MiB", large, "bytes, more than 1048576"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<BookItem>> owned;
+        owned.push_back(app("kept"));
+        setList(owned);
+        javatest::setState("AppshelfServiceBridge.houseAdsConfiguration", c.json);
+        bool taken = false;
+        onAppSizedStack([&] { taken = HouseAdsServiceWrapper::getInstance()->initFromAppshelf(); });
+        EXPECT_EQ(taken, c.refusal == nullptr);
+        if (c.refusal) {
+            EXPECT_EQ(heldBundles(), std::vector<std::string>{"kept"});
+            EXPECT_TRUE(logged(std::string("HouseAdsServiceWrapper::initFromAppshelf refused the house-ads "
+                                           "configuration: ") +
+                               (c.json.size() > 1024 * 1024 ? std::to_string(c.json.size()) + " " : "") + c.refusal));
+        } else {
+            EXPECT_EQ(heldBundles(), std::vector<std::string>{""});
+        }
+    }
 }
 
 TEST_F(HouseAds, TheLaunchListFallsBackToTheAppsBookList) {

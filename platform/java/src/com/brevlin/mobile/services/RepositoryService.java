@@ -26,8 +26,11 @@ import org.standin.State;
  * "width height AARRGGBB..." that replaces decoding the file; with no pixels
  * the image only declares its size).
  *
- * A full path inside the cache folder (where downloads are saved) is found by
- * every lookup as it stands; any other name is looked for below the assets.
+ * A full path inside the cache folder (where downloads are saved) is found as
+ * it stands by the lookups that resolve a name to a file (resolveFilename,
+ * resolveFilenameInExternalFilesDir); any other name is looked for below the
+ * assets. checkFileExistenceInAssets answers for the package's assets only, as
+ * a device's asset manager does: never for a full path, downloads included.
  */
 public class RepositoryService {
     private static final String PREFIX = "RepositoryService.";
@@ -44,11 +47,10 @@ public class RepositoryService {
 
     public boolean checkFileExistenceInAssets(String name) {
         Recorder.record("RepositoryService", "checkFileExistenceInAssets", name);
-        if (name == null || name.isEmpty()) {
+        if (name == null || name.isEmpty() || new File(name).isAbsolute()) {
             return false;
         }
-        File cached = inCache(name);
-        return cached != null ? cached.isFile() : new File(AppFolders.assets(), name).isFile();
+        return new File(AppFolders.assets(), name).isFile();
     }
 
     public String resolveFilenameInExternalFilesDir(String name) {
