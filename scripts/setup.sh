@@ -11,7 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   # Benchmarks only: the peer the property-list readers are measured against.
   libplist-dev
-  # The fuzz and tsan presets: clang with libFuzzer and the sanitizer runtimes.
+  # The clang-asan, fuzz and tsan presets: clang with libFuzzer and the
+  # sanitizer runtimes.
   clang-14 libclang-rt-14-dev
 )
 

@@ -50,6 +50,7 @@ TEST_F(Textures, ImagesLoadFromRealFilesWithTheirTrueSizes) {
     EXPECT_EQ(png.getBitsPerComponent(), 8);
     EXPECT_EQ(png.pixelAt(0, 0), kRedPixel); // first row at the top
     EXPECT_EQ(png.pixelAt(3, 3), kBluePixel);
+    EXPECT_EQ(png.pixelAt(1, 1), kGrey);
     EXPECT_EQ(png.pixelAt(5, 1), kHalfGreen);
 
     Image jpeg;

@@ -1,6 +1,7 @@
 #include "JavaSide.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -71,9 +72,29 @@ jobject callObject(JNIEnv* env, const char* cls, const char* method, const char*
     return result;
 }
 
-jvalue str(JNIEnv* env, const std::string& text) {
+// Argument slots start zeroed whole: `jvalue{}` sets only the union's first
+// member (one byte), and clang leaves the other bytes as the memory held them.
+jvalue blank() {
     jvalue v;
+    std::memset(&v, 0, sizeof v);
+    return v;
+}
+
+jvalue str(JNIEnv* env, const std::string& text) {
+    jvalue v = blank();
     v.l = env->NewStringUTF(text.c_str());
+    return v;
+}
+
+jvalue object(jobject ref) {
+    jvalue v = blank();
+    v.l = ref;
+    return v;
+}
+
+jvalue flag(bool on) {
+    jvalue v = blank();
+    v.z = on ? JNI_TRUE : JNI_FALSE;
     return v;
 }
 
@@ -327,11 +348,7 @@ std::optional<std::string> callStatic(const std::string& className, const std::s
     for (size_t i = 0; i < args.size(); ++i) {
         e->SetObjectArrayElement(array, static_cast<jsize>(i), e->NewStringUTF(args[i].c_str()));
     }
-    jvalue values[4];
-    values[0] = str(e, className);
-    values[1] = str(e, method);
-    values[2].l = array;
-    values[3].z = onNewJavaThread ? JNI_TRUE : JNI_FALSE;
+    jvalue values[] = {str(e, className), str(e, method), object(array), flag(onNewJavaThread)};
     std::string failure;
     auto result = static_cast<jstring>(
         callObject(e, "org/standin/JavaThreads", "callStatic",

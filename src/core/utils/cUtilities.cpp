@@ -2,13 +2,20 @@
 
 #include "core/time/TimeSource.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 namespace qvUtils {
 
-int stoi(const std::string& text) { return std::atoi(text.c_str()); }
+int stoi(const std::string& text) {
+    // Not atoi, whose result is undefined past the int range: strtoll
+    // saturates at its own range, then the clamp holds the int's ends.
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
 
 void cUtilities::splitDelimitedText(const std::string& text, std::vector<std::string>& out, char delimiter) {
     std::istringstream stream(text);

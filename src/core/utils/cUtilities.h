@@ -8,7 +8,9 @@
 
 namespace qvUtils {
 
-// atoi of the text.
+// The leading decimal integer of the text, as atoi reads it (leading blanks
+// and a sign allowed; 0 when there is none), held at INT_MIN or INT_MAX when
+// it lies beyond the int range.
 int stoi(const std::string& text);
 
 class cUtilities {

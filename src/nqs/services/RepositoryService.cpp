@@ -1,5 +1,6 @@
 #include "nqs/services/RepositoryService.h"
 
+#include "nqs/jni/JavaArguments.h"
 #include "nqs/jni/JniHelper.h"
 #include "nqs/jni/VMService.h"
 #include "core/log/qvLog.h"
@@ -48,17 +49,11 @@ std::string RepositoryService::callString(const char* name, const char* signatur
     if (id == nullptr) {
         return {};
     }
-    // One spare slot, so the array handed to Java is never null.
-    std::vector<jvalue> values(args.size() + 1, jvalue{});
+    jni::JavaArguments values(m_env, args.size());
     for (size_t i = 0; i < args.size(); ++i) {
-        values[i].l = jni::newString(m_env, args[i].c_str());
+        values.setString(i, args[i].c_str());
     }
     auto answer = static_cast<jstring>(m_env->CallObjectMethodA(m_object, id, values.data()));
-    for (const jvalue& value : values) {
-        if (value.l != nullptr) {
-            m_env->DeleteLocalRef(value.l);
-        }
-    }
     if (jni::clearException(m_env)) {
         return {};
     }

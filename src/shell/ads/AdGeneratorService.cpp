@@ -66,13 +66,11 @@ AdGeneratorService* AdGeneratorService::instance() {
 
 AdGeneratorService::AdGeneratorService() {
     auto& center = NQS::NotificationCenter::m_sharedInstance;
-    center.addObserver("showAdsDebug", this,
-                       [this](const std::string&, const NQS::NotificationData&) { onDebugAds(true); });
-    center.addObserver("hideAdsDebug", this,
-                       [this](const std::string&, const NQS::NotificationData&) { onDebugAds(false); });
+    m_showDebugEntry = center.observe("showAdsDebug", this,
+                                      [this](const std::string&, const NQS::NotificationData&) { onDebugAds(true); });
+    m_hideDebugEntry = center.observe("hideAdsDebug", this,
+                                      [this](const std::string&, const NQS::NotificationData&) { onDebugAds(false); });
 }
-
-AdGeneratorService::~AdGeneratorService() { NQS::NotificationCenter::m_sharedInstance.removeObserver(this); }
 
 void AdGeneratorService::run(IContentController* controller) { m_controller = controller; }
 

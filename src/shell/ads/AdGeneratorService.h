@@ -12,6 +12,7 @@
 // from their own threads.
 #pragma once
 
+#include "nqs/notification/NotificationCenter.h"
 #include "nqs/services/INotification.h"
 
 #include <engine/Object.h>
@@ -33,7 +34,6 @@ public:
 
     // Observes "showAdsDebug" and "hideAdsDebug" on NQS::NotificationCenter.
     AdGeneratorService();
-    ~AdGeneratorService();
     AdGeneratorService(const AdGeneratorService&) = delete;
     AdGeneratorService& operator=(const AdGeneratorService&) = delete;
 
@@ -112,6 +112,9 @@ private:
     engine::Object::Id m_bannerScene = 0; // the scene m_bannerShown was applied to; 0 = none
     IContentController* m_controller = nullptr;
     std::atomic<NQS::INotification*> m_interstitialObserver{nullptr};
+    // Last: removed before the state their callbacks touch goes.
+    NQS::NotificationRegistration m_showDebugEntry;
+    NQS::NotificationRegistration m_hideDebugEntry;
 };
 
 } // namespace qvServices

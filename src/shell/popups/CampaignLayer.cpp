@@ -5,8 +5,8 @@
 #include "nqs/services/CMService.h"
 #include "nqs/services/ConfigurationService.h"
 #include "nqs/services/QvAnalytics.h"
-#include "shell/popups/PopupSeams.h"
 #include "shell/popups/PopupsMgr.h"
+#include "shell/services/AppLauncher.h"
 
 #include <engine/BlendFunc.h>
 #include <engine/CompositeActions.h>
@@ -193,7 +193,7 @@ void CampaignLayer::hit(const char* buttonName) {
 void CampaignLayer::getIt() {
     NQS::CVarsContainer::instance()->setVar("FlurryGetItCampaign", 1.0f);
     if (isOpenableLink(m_link))
-        PopupSeams::instance().openApp("", m_link, m_appId);
+        AppLauncher::OpenApp("", m_link, m_appId);
     else
         qvLog(QvLogLevel::Error, "QV", "CampaignLayer::getIt link '%s' is not a web or store link, not opened",
               m_link.c_str());

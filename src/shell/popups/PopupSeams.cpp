@@ -15,10 +15,6 @@ std::function<void()> recorder(const char* call) {
 
 void installServices(PopupSeams& seams) {
     seams.showMuteHelp = [] { MuteAlertWrapper::showMuteHelp(); };
-    seams.isLocalApp = [](const std::string& url) { return AppLauncher::isLocalApp(url); };
-    seams.openApp = [](const std::string& first, const std::string& link, const std::string& appId) {
-        AppLauncher::OpenApp(first, link, appId);
-    };
 }
 
 void installStandIns(PopupSeams& seams) {
@@ -28,13 +24,6 @@ void installStandIns(PopupSeams& seams) {
                             : "backButton.event(" + std::to_string(event) + ")");
     };
     seams.showMuteHelp = recorder("muteAlert.showHelp");
-    seams.isLocalApp = [](const std::string& url) {
-        record("appLauncher.isLocalApp(" + url + ")");
-        return false;
-    };
-    seams.openApp = [](const std::string&, const std::string& link, const std::string& appId) {
-        record("appLauncher.openApp(" + link + "," + appId + ")");
-    };
 }
 
 // The hooks as the library's load left them (a service built later sets its
@@ -60,6 +49,8 @@ PopupSeams& PopupSeams::instance() {
     static PopupSeams* seams = new PopupSeams; // never destroyed, like the scheduler that calls it
     return *seams;
 }
+
+bool PopupSeams::isLocalApp(const std::string& url) const { return AppLauncher::isLocalApp(url); }
 
 std::vector<std::string>& PopupSeams::calls() {
     static std::vector<std::string>* recorded = new std::vector<std::string>;

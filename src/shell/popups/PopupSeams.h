@@ -1,10 +1,10 @@
 // What the pop-up scheduler and the campaign reach of other services: the
 // back-key tracker of the screens (not built yet: a recording stand-in until
 // it sets its hook), the mute help page (MuteAlertWrapper) and the app
-// launcher (AppLauncher). Like the launch's seams (LaunchSeams.h), the test
-// reset puts back the answers the process starts with, the real services
-// included; a test that wants every hook recorded (calls()) asks for the
-// stand-ins.
+// launcher (AppLauncher, always the real one: its Java side records the
+// calls). Like the launch's seams (LaunchSeams.h), the test reset puts back
+// the answers the process starts with, the real services included; a test
+// that wants the hooks recorded (calls()) asks for the stand-ins.
 //
 // GL thread.
 #pragma once
@@ -25,18 +25,15 @@ struct PopupSeams {
     // The mute help page.
     std::function<void()> showMuteHelp;
 
-    // The app launcher: whether the app a URL scheme opens is installed
-    // (stand-in: false), and opening a store link with an app id.
-    std::function<bool(const std::string& url)> isLocalApp;
-    std::function<void(const std::string& first, const std::string& link, const std::string& appId)> openApp;
+    // Whether the app a URL scheme opens is installed: AppLauncher::isLocalApp.
+    bool isLocalApp(const std::string& url) const;
 
-    // What the stand-ins were asked, oldest first ("backButton.popUpOn", "appLauncher.openApp(<link>,<app id>)"...).
+    // What the stand-ins were asked, oldest first ("backButton.popUpOn", "muteAlert.showHelp"...).
     static std::vector<std::string>& calls();
     // The hooks as they stood once the library had loaded (the real
     // services' included) back in place and the record emptied. Tests.
     static void resetForTests();
-    // Every hook answered by its recording stand-in (app launcher: nothing
-    // installed). Tests.
+    // Every hook answered by its recording stand-in. Tests.
     static void useStandInsForTests();
 
     PopupSeams();

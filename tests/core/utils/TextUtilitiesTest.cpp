@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -156,6 +157,29 @@ TEST(TextUtilities, RangeQueriesAndSplitting) {
 
     const std::pair<int, int> sizes[] = {{0x41, 1}, {0x80, 1}, {0xC3, 2}, {0xE2, 3}, {0xF0, 4}, {0xF8, 1}, {-30, 1}};
     for (const auto& [lead, size] : sizes) EXPECT_EQ(cUtilities::getUtf8CharByteSize(lead), size) << lead;
+}
+
+TEST(TextUtilities, IntegersReadAsAtoiReadsButHeldAtTheEndsOfTheIntRange) {
+    const std::pair<const char*, int> integers[] = {
+        {"42", 42},
+        {"-17", -17},
+        {"  +8", 8},
+        {"12abc", 12},
+        {"", 0},
+        {"   ", 0},
+        {"abc", 0},
+        {"-", 0},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"2147483648", INT_MAX},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
+        {"99999999999999999999999", INT_MAX},
+    };
+    for (const auto& [text, value] : integers) EXPECT_EQ(qvUtils::stoi(text), value) << '"' << text << '"';
+    std::vector<int> numbers;
+    cUtilities::splitCommaDelimitedIntegers("7,99999999999,-99999999999", numbers);
+    EXPECT_EQ(numbers, (std::vector<int>{7, INT_MAX, INT_MIN}));
 }
 
 TEST(TextUtilities, TimeStampsUseTheTimeSource) {

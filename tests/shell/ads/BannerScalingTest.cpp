@@ -195,6 +195,11 @@ TEST_F(BannerScaling, TheDebugSwitchesHideAndShowTheBanner) {
     EXPECT_FLOAT_EQ(NQS::CVarsContainer::instance()->getFloatVar("adsBlockingViewShown"), 1.0f);
     settle();
     EXPECT_FLOAT_EQ(layer->getScaleY(), 1 - 50.0f / 1024);
+
+    // A service that goes takes its switches with it; the shared one keeps its own.
+    { qvServices::AdGeneratorService gone; }
+    NQS::NotificationCenter::m_sharedInstance.postNotification("hideAdsDebug");
+    EXPECT_TRUE(ads->isHidden());
 }
 
 TEST_F(BannerScaling, ActiveNeedsTheConfigurationAndNoHiding) {

@@ -237,7 +237,10 @@ TEST_F(Campaign, GetItOpensTheExternalLinkWithAppIdZeroAndCountsAsAClick) {
     touchAt(20, 10);
     frame(0.01f);
     EXPECT_EQ(NQS::CVarsContainer::instance()->getFloatVar("FlurryGetItCampaign"), 1.0f);
-    EXPECT_EQ(seamCount("appLauncher.openApp(market://details?id=other,0)"), 1);
+    // The app launcher gets an empty app id and the link; the campaign's app id is not passed on.
+    const auto opened = javatest::callsTo("AppLauncherService", "OpenApp");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].args, (std::vector<std::string>{"", "market://details?id=other"}));
     EXPECT_EQ(layer(), nullptr); // closed at once
     const auto events = javatest::callsTo("AnalyticsService", "logEventWithParam");
     const bool clicks = std::any_of(events.begin(), events.end(), [](const javatest::JavaCall& call) {
@@ -253,7 +256,7 @@ TEST_F(Campaign, OnlyWebAndStoreLinksOpen) {
         layer->getIt();
         EXPECT_TRUE(logged(std::string("CampaignLayer::getIt link '") + link + "' is not a web or store link"));
     }
-    EXPECT_TRUE(qvServices::PopupSeams::calls().empty());
+    EXPECT_TRUE(javatest::callsTo("AppLauncherService", "OpenApp").empty());
 }
 
 TEST_F(Campaign, TheMaskKeepsThePictureWhereItIsOpaque) {

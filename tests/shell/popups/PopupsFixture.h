@@ -26,7 +26,7 @@ protected:
 
     void SetUp() override {
         ShellTest::SetUp();
-        qvServices::PopupSeams::useStandInsForTests(); // the campaign's tests read their record
+        qvServices::PopupSeams::useStandInsForTests(); // the campaign's tests read the back key's record
         qvzorb::TimeSource::set(kStart);
         m_root = std::filesystem::temp_directory_path() / ("pet-popups-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_root);
