@@ -7,7 +7,7 @@
 #include "nqs/services/UserDataService.h"
 #include "shell/ads/AdGeneratorService.h"
 #include "shell/popups/CampaignLayer.h"
-#include "shell/popups/PopupSeams.h"
+#include "shell/services/AppLauncher.h"
 
 #include <engine/Director.h>
 #include <engine/Layer.h>
@@ -135,7 +135,7 @@ void CampaignManagerService::readCampaingnParam() {
     if (!openUrl.empty()) {
         m_openUrl = openUrl;
         qvLog(QvLogLevel::Debug, "QV", "CampaignManagerService::readCampaingnParam isLocalApp(%s)", openUrl.c_str());
-        if (PopupSeams::instance().isLocalApp(openUrl)) m_active = false;
+        if (AppLauncher::isLocalApp(openUrl)) m_active = false;
     } else {
         qvLog(QvLogLevel::Error, "QV", "missing campiagn openUrl - campaign will always be shown");
     }

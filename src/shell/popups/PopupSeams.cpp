@@ -2,7 +2,6 @@
 
 #include "core/testing/ResetForTests.h"
 #include "shell/rater/MuteAlertWrapper.h"
-#include "shell/services/AppLauncher.h"
 
 namespace qvServices {
 namespace {
@@ -49,8 +48,6 @@ PopupSeams& PopupSeams::instance() {
     static PopupSeams* seams = new PopupSeams; // never destroyed, like the scheduler that calls it
     return *seams;
 }
-
-bool PopupSeams::isLocalApp(const std::string& url) const { return AppLauncher::isLocalApp(url); }
 
 std::vector<std::string>& PopupSeams::calls() {
     static std::vector<std::string>* recorded = new std::vector<std::string>;

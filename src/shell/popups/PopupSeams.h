@@ -1,10 +1,10 @@
 // What the pop-up scheduler and the campaign reach of other services: the
 // back-key tracker of the screens (not built yet: a recording stand-in until
-// it sets its hook), the mute help page (MuteAlertWrapper) and the app
-// launcher (AppLauncher, always the real one: its Java side records the
-// calls). Like the launch's seams (LaunchSeams.h), the test reset puts back
-// the answers the process starts with, the real services included; a test
-// that wants the hooks recorded (calls()) asks for the stand-ins.
+// it sets its hook) and the mute help page (MuteAlertWrapper). The app
+// launcher is called directly (its Java side records the calls). Like the
+// launch's seams (LaunchSeams.h), the test reset puts back the answers the
+// process starts with, the real services included; a test that wants the
+// hooks recorded (calls()) asks for the stand-ins.
 //
 // GL thread.
 #pragma once
@@ -24,9 +24,6 @@ struct PopupSeams {
 
     // The mute help page.
     std::function<void()> showMuteHelp;
-
-    // Whether the app a URL scheme opens is installed: AppLauncher::isLocalApp.
-    bool isLocalApp(const std::string& url) const;
 
     // What the stand-ins were asked, oldest first ("backButton.popUpOn", "muteAlert.showHelp"...).
     static std::vector<std::string>& calls();
