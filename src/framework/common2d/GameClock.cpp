@@ -18,6 +18,8 @@ namespace {
 const char* const kTickTimer = "gameClock.tick";
 const char* const kEventTimer = "gameClock.event";
 const char* const kSpeedTimer = "gameClock.speedReset";
+// Seconds. Far below a frame, far above the rounding of a level's sums.
+constexpr float kEndQuietRounding = 1e-3f;
 
 engine::Scheduler* scheduler() { return engine::Director::instance().getScheduler(); }
 
@@ -76,12 +78,12 @@ void GameClock::addEvents(float window, float ratio, bool onlyExtra) {
     }
 
     // One weight per event.
-    std::vector<float> gaps;
-    float weights = 0;
+    std::vector<double> weights;
+    double weightTotal = 0;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        const float weight = static_cast<float>(getRandomInt(1000, 1000 + 10 * m_model->getEventsVariance()));
-        gaps.push_back(weight);
-        weights += weight;
+        const double weight = getRandomInt(1000, 1000 + 10 * m_model->getEventsVariance());
+        weights.push_back(weight);
+        weightTotal += weight;
     }
 
     // Activity and quiet periods filling the window.
@@ -119,20 +121,29 @@ void GameClock::addEvents(float window, float ratio, bool onlyExtra) {
         m_carriedOver = {activityCut, quietCut};
         m_hasCarriedOver = true;
     }
-    float activityTotal = 0;
+    double activityTotal = 0;
     for (const ActivityTime& period : periods) activityTotal += period.activityLength;
 
-    // The gaps share the activity time and step over the quiet periods.
-    for (float& gap : gaps) gap = weights > 0 ? gap / weights * activityTotal : 0;
+    // The gaps share the activity time and step over the quiet periods. The
+    // last event closes the activity time exactly, and an event that ends on
+    // a period's end (within rounding) stays in that period: rounded a hair
+    // past it, the last event would take the last quiet as well and come at
+    // the window's end instead of at the end of its activity.
+    const double endRounding = 1e-9 * std::max(1.0, activityTotal);
+    std::vector<float> gaps;
     std::size_t period = 0;
-    float sum = 0;
-    for (float& gap : gaps) {
+    double sum = 0;
+    double shared = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        double gap = i + 1 == weights.size() ? activityTotal - shared : weights[i] / weightTotal * activityTotal;
+        shared += gap;
         sum += gap;
-        while (period < periods.size() && sum > periods[period].activityLength) {
+        while (period < periods.size() && sum > periods[period].activityLength + endRounding) {
             gap += periods[period].quietLength;
             sum -= periods[period].activityLength;
             ++period;
         }
+        gaps.push_back(static_cast<float>(gap));
     }
 
     float planned = 0;
@@ -160,25 +171,58 @@ void GameClock::addEventsTime(float seconds) {
 void GameClock::scheduleNextEvent() {
     m_eventArmedAt = now();
     if (m_state != running || m_events.empty()) return;
+    // A gap counts from when the previous event was due, not from the frame
+    // that told it: otherwise every event's frame lateness adds up over the
+    // window and pushes its last events into the end quiet.
+    float& delay = m_events.front().delay;
+    const float caughtUp = std::min(delay, m_eventLag);
+    delay -= caughtUp;
+    m_eventLag -= caughtUp;
     m_eventArmed = true;
     scheduler()->scheduleOnce(
-        this, kEventTimer, [this](float) { createEvent(); }, m_events.front().delay / m_speed);
+        this, kEventTimer, [this](float passed) { createEvent(passed); }, delay / m_speed);
 }
 
-void GameClock::createEvent() {
+void GameClock::createEvent(float passed) {
     m_eventArmed = false;
     if (m_events.empty()) {
         qvLog(QvLogLevel::Error, "QV", "Trying to create event but the events queue is empty");
         return;
     }
+    m_eventLag += std::max(0.0f, passed * m_speed - m_events.front().delay);
+    tellFrontEvent();
+    // Events already due (a gap of 0, or one this frame overran) come in this
+    // frame, in order: the next frame may be in the end quiet. An observer
+    // may have paused the clock or armed the next event itself.
+    while (m_state == running && !m_eventArmed && !m_events.empty() && m_events.front().delay <= m_eventLag) {
+        m_eventLag -= m_events.front().delay;
+        tellFrontEvent();
+    }
+    if (!m_eventArmed) scheduleNextEvent();
+}
+
+void GameClock::tellFrontEvent() {
     const EventDetails event = m_events.front();
     m_events.pop_front();
-    if (m_model != nullptr && getSecondsRemaining() > m_model->getEndQuietTime()) {
-        m_eventTimes[event.name] = getSecondsElapsedFromStart();
-        const std::vector<GameClockObserver*> observers = m_observers;
-        for (GameClockObserver* observer : observers) observer->notifyEvent(event.name);
+    if (m_events.empty()) m_eventLag = 0;
+    if (m_model == nullptr) {
+        qvLog(QvLogLevel::Warning, "QV", "GameClock: event %s dropped: the clock has no model", event.name.c_str());
+        return;
     }
-    scheduleNextEvent();
+    const float remaining = getSecondsRemaining();
+    const float endQuiet = m_model->getEndQuietTime();
+    // An event due right as the end quiet begins (the last one, when the last
+    // activity period ends with the window) is still on time; the margin only
+    // absorbs rounding.
+    if (!(remaining > endQuiet - kEndQuietRounding)) {
+        qvLog(QvLogLevel::Warning, "QV",
+              "GameClock: event %s dropped: it came with %.3f s left, within the end quiet time of %.3f s",
+              event.name.c_str(), static_cast<double>(std::max(0.0f, remaining)), static_cast<double>(endQuiet));
+        return;
+    }
+    m_eventTimes[event.name] = getSecondsElapsedFromStart();
+    const std::vector<GameClockObserver*> observers = m_observers;
+    for (GameClockObserver* observer : observers) observer->notifyEvent(event.name);
 }
 
 void GameClock::pauseEvents() {

@@ -33,7 +33,7 @@ public:
 
     struct EventDetails {
         std::string name;
-        float delay; // seconds after the previous event
+        float delay; // seconds after the previous event was due
     };
     struct ActivityTime {
         float activityLength; // seconds
@@ -85,7 +85,10 @@ private:
     void addEvents(float window, float ratio, bool onlyExtra);
     void addEventsTime(float seconds);
     void scheduleNextEvent();
-    void createEvent();
+    // passed: seconds since the event was armed.
+    void createEvent(float passed);
+    // Takes the front event and tells it, or drops it in the end quiet.
+    void tellFrontEvent();
     void pauseEvents();
     void tick();
     double now() const;
@@ -106,6 +109,7 @@ private:
     double m_lastMark = 0;     // frame-clock seconds
     double m_eventArmedAt = 0; // frame-clock seconds
     bool m_eventArmed = false;
+    float m_eventLag = 0;     // seconds of event time the events are behind their plan; 0 with an empty queue
     float m_restOfSecond = 0; // 0 to 1
 };
 

@@ -37,12 +37,16 @@ public:
     virtual bool initWithSpriteFrameNameAndFile(const std::string& frameName, const std::string& file);
 
     // Builds the body afresh, when there is a current world and a body
-    // description.
+    // description. A number Box2D cannot take (not finite, a radius not
+    // above 0, a negative density, friction or restitution, past the
+    // source's bounds) skips its shape, or for the body's gravity scale and
+    // the sprite's position and rotation the body, with a line in the log.
     void createBody();
     void destroyBody();
     b2Body* getBody() const { return m_body; }
 
-    // Sprite and body move together.
+    // Sprite and body move together; the body stays put, with a line in
+    // the log, where Box2D could not follow.
     void setPosition(const engine::Point& point) override;
     void setRotation(float degrees) override;
     void setDrawingPosition(float x, float y) override; // points
@@ -61,6 +65,9 @@ public:
 
 private:
     float ratio() const;
+    // With a body: moves it to point (points) turned degrees, unless that is
+    // no place for it.
+    void moveBody(const engine::Point& point, float degrees);
     PhysicalWorld* m_world = nullptr;                // the world the body lives in; not owned
     engine::Dictionary* m_bodyDescription = nullptr; // retained
     b2Body* m_body = nullptr;                        // owned by the world

@@ -177,6 +177,10 @@ TEST_F(GameClockTest, DropsEventsThatComeInTheEndQuietTime) {
     EXPECT_EQ(clock->getEventQueue().size(), planned); // nothing planned for a slow-down
     run(6);
     EXPECT_EQ(heard.events, (std::vector<std::string>{"star"}));
+    // The other two are not lost without a word.
+    EXPECT_TRUE(
+        logged("GameClock: event star dropped: it came with 1.500 s left, within the end quiet time of 2.000 s"));
+    EXPECT_TRUE(logged("GameClock: event star dropped: it came with 0.000 s left"));
     EXPECT_NEAR(clock->getElapsedTimeFromEvent("star"), 4.0f / 3, 0.26f);
     EXPECT_GE(heard.overAt, 0);
 }
@@ -231,4 +235,88 @@ TEST_F(GameClockTest, SpeedsEventsUpForAWhile) {
     EXPECT_GT(clock->getEventQueue().size(), planned);
     clock->setSpeed(0, 1); // refused
     EXPECT_TRUE(logged("is not above 0"));
+}
+
+// Whole levels run through the frame loop: every planned event is told, in
+// order, in the frame that covers its moment, and the last one closes its
+// activity period, even where the sums round a hair past its end.
+TEST_F(GameClockTest, TellsEveryPlannedEventOfAWindow) {
+    struct Level {
+        int gameTime;
+        float endQuiet;
+        float activity[2]; // min, max seconds
+        float quiet[2];    // min, max seconds
+        int variance;
+        std::vector<std::pair<std::string, GameEventInfo>> events;
+    };
+    const Level twoStars{8, 1, {1, 1.5f}, {0.5f, 1}, 0, {{"star", {2, 2, false}}}};
+    // Window 9.5 s: five pairs of 2 s, the last quiet cut to 0.5 s.
+    const Level cutShort{10, 0.5f, {1, 1}, {1, 1}, 50, {{"star", {-1, 3, false}}, {"bomb", {1, 4, false}}}};
+    // Window 18 s: nine whole pairs of 2 s.
+    const Level wholePairs{20, 2, {1.5f, 1.5f}, {0.5f, 0.5f}, 100, {{"coin", {-1, 7, false}}}};
+    // Window 11 s: four pairs of 3 s, the last quiet cut to 0.
+    const Level noLastQuiet{12, 1, {2, 2}, {1, 1}, 20, {{"gem", {2, 6, false}}}};
+    // Window 7 s: five pairs of 1.5 s, the last quiet cut to 0.
+    const Level shortPairs{8, 1, {1, 1}, {0.5f, 0.5f}, 0, {{"star", {2, 2, false}}}};
+    const Level busy{60, 3, {2, 4}, {1, 3}, 200, {{"apple", {-1, 20, false}}, {"pear", {5, 15, false}}}};
+    struct Window {
+        const char* what;
+        const Level& level;
+        long firstSeed;
+        int seeds;
+        float frame;           // seconds
+        float lastActivityEnd; // seconds from the start; -1 when the draws decide it
+    };
+    const float sixty = 1.0f / 60;
+    const std::vector<Window> windows = {
+        {"two stars, the second closing the last period", twoStars, 7, 1, sixty, 6.8746f},
+        {"the same at 4 frames a second", twoStars, 7, 1, 0.25f, 6.8746f},
+        {"the same level, other draws", twoStars, 1, 40, sixty, -1},
+        {"the last quiet cut short", cutShort, 1, 40, sixty, 9},
+        {"whole periods fill the window", wholePairs, 1, 40, 1.0f / 30, 17.5f},
+        {"the last activity ends with the window", noLastQuiet, 1, 40, sixty, 11},
+        {"the same at 4 frames a second", shortPairs, 1, 40, 0.25f, 7},
+        {"a long level with many events", busy, 1, 20, sixty, -1},
+    };
+    for (const Window& w : windows) {
+        for (long seed = w.firstSeed; seed < w.firstSeed + w.seeds; ++seed) {
+            SCOPED_TRACE(std::string(w.what) + ", seed " + std::to_string(seed));
+            srand48(seed);
+            const Level& level = w.level;
+            GameClockModel* m = model(level.gameTime, level.endQuiet, level.activity[0], level.quiet[0]);
+            m->setMaxActivityLength(level.activity[1]);
+            m->setMaxQuietLength(level.quiet[1]);
+            m->setEventsVariance(level.variance);
+            for (const auto& [name, info] : level.events) m->setGameEvent(name, info);
+            GameClock* clock = make(m);
+            std::vector<std::string> planned;
+            std::vector<double> due; // seconds from the start
+            double at = 0;
+            for (const auto& event : clock->getEventQueue()) {
+                planned.push_back(event.name);
+                due.push_back(at += event.delay);
+            }
+            ASSERT_GE(planned.size(), 2u);
+            ASSERT_EQ(planned.back(), GameClock::kEndTimeEvent);
+            EXPECT_NEAR(due.back(), level.gameTime - level.endQuiet, 1e-4);
+            const double lastEvent = due[due.size() - 2];
+            if (w.lastActivityEnd >= 0) {
+                EXPECT_NEAR(lastEvent, w.lastActivityEnd, 1e-3);
+            }
+            EXPECT_LE(lastEvent, level.gameTime - level.endQuiet + 1e-4);
+
+            Heard heard;
+            clock->registerObserver(&heard);
+            const double start = Heard::now();
+            clock->start();
+            frames(static_cast<int>(std::ceil(level.gameTime / w.frame)), w.frame);
+            clock->unregisterObserver(&heard);
+            EXPECT_EQ(heard.events, planned);
+            for (std::size_t i = 0; i < heard.eventTimes.size() && i < due.size(); ++i) {
+                // Callbacks see the time of their frame's start.
+                EXPECT_NEAR(heard.eventTimes[i] - start, due[i] - w.frame / 2, w.frame / 2 + 1e-3) << planned[i];
+            }
+        }
+    }
+    EXPECT_FALSE(logged("dropped"));
 }
