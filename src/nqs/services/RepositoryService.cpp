@@ -48,8 +48,12 @@ std::string RepositoryService::callString(const char* name, const char* signatur
     if (id == nullptr) {
         return {};
     }
-    // One spare slot, so the array handed to Java is never null.
-    std::vector<jvalue> values(args.size() + 1, jvalue{});
+    // One spare slot, so the array handed to Java is never null. Each slot
+    // starts as a null reference: jvalue{} may set only the union's first
+    // (one-byte) member and leave the rest of the pointer as it was.
+    jvalue none;
+    none.l = nullptr;
+    std::vector<jvalue> values(args.size() + 1, none);
     for (size_t i = 0; i < args.size(); ++i) {
         values[i].l = jni::newString(m_env, args[i].c_str());
     }
