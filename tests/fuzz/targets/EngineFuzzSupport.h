@@ -41,13 +41,14 @@ inline void playAndDraw(engine::Node* node) {
 }
 
 // Forgets what one input left behind (logs, shown messages, autoreleased
-// objects); caches are emptied now and then, so a long run stays small.
-inline void engineEndOfInput() {
+// objects); caches are emptied now and then (by the target's own set-up),
+// so a long run stays small.
+inline void engineEndOfInput(void (*setUp)() = engineSetUp) {
     static unsigned inputs = 0;
     engine::Log::clear();
     engine::MessageBox::clear();
     engine::AutoreleasePool::current().drain();
-    if (++inputs % 256 == 0) engineSetUp();
+    if (++inputs % 256 == 0) setUp();
 }
 
 } // namespace fuzzsupport
