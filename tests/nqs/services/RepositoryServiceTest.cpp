@@ -2,6 +2,7 @@
 
 #include "nqs/services/RepositoryService.h"
 
+#include <cstddef>
 #include <filesystem>
 
 #include <unistd.h>
@@ -12,7 +13,7 @@ namespace {
 // call's locals will lie.
 __attribute__((noinline)) void fillStack() {
     volatile unsigned char bytes[8192];
-    for (unsigned char& b : const_cast<unsigned char(&)[8192]>(bytes)) b = 0xAB;
+    for (std::size_t i = 0; i < sizeof bytes; ++i) bytes[i] = 0xAB;
 }
 
 } // namespace
