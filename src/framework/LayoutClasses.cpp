@@ -49,6 +49,14 @@ Hooks& hooks() {
     return *state;
 }
 
+// The hooks as the library's load left them (the pet screens set theirs from
+// static registrars). Taken at the first reset: the test harness resets
+// before any test, after every static registrar ran.
+const Hooks& hooksAtLoad() {
+    static const Hooks* atLoad = new Hooks(hooks());
+    return *atLoad;
+}
+
 const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::framework, "LayoutClasses", [] { resetForTests(); });
 
 // Every screen controller registers the list through the framework's seam,
@@ -148,6 +156,6 @@ void setToolClassRegistration(Registration registration, std::vector<std::string
     hooks().toolClassNames = std::move(names);
 }
 
-void resetForTests() { hooks() = Hooks(); }
+void resetForTests() { hooks() = hooksAtLoad(); }
 
 } // namespace LayoutClasses

@@ -36,7 +36,8 @@ void setGiftNodeRegistration(Registration registration, std::string name = "Gift
 // Until they are set the framework registers "NQProgressBar" there itself.
 void setToolClassRegistration(Registration registration, std::vector<std::string> names);
 
-// The hooks back to their defaults. Tests.
+// The hooks back to how the library's load left them (what the pet screens'
+// sources set when the library loaded), never emptied. Tests.
 void resetForTests();
 
 } // namespace LayoutClasses

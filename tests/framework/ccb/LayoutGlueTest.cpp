@@ -144,6 +144,13 @@ TEST_F(LayoutGlue, TheRegistrationListIsOneOrderedList) {
         list.insert(list.end(), tools.begin(), tools.end());
         return list;
     };
+    // What the library's load set (the layers above plug their classes in
+    // from their own sources); the reset puts it back.
+    const std::vector<std::string> atLoad = LayoutClasses::registeredNames();
+
+    // Unset hooks: no gift box, and the framework's own progress bar last.
+    LayoutClasses::setGiftNodeRegistration(nullptr);
+    LayoutClasses::setToolClassRegistration(nullptr, {});
     EXPECT_EQ(LayoutClasses::registeredNames(), joined(before, {}, after, {"NQProgressBar"}));
     std::vector<std::string> ran;
     LayoutClasses::setGiftNodeRegistration([&](engine::NodeLoaderLibrary*) { ran.push_back("gift"); });
@@ -155,6 +162,12 @@ TEST_F(LayoutGlue, TheRegistrationListIsOneOrderedList) {
     LayoutClasses::registerAll(library);
     EXPECT_EQ(ran, (std::vector<std::string>{"gift", "tools"}));
     EXPECT_NE(library->getNodeLoader("NQLayerView"), nullptr);
+
+    LayoutClasses::resetForTests();
+    EXPECT_EQ(LayoutClasses::registeredNames(), atLoad);
+    ran.clear();
+    LayoutClasses::registerAll(engine::NodeLoaderLibrary::create());
+    EXPECT_TRUE(ran.empty());
 }
 
 TEST_F(LayoutGlue, ScreensRegisterTheListThroughTheSeamItFillsAtLoad) {
