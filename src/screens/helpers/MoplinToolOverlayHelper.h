@@ -33,8 +33,10 @@ class MoplinInAppHelper;
 
 class MoplinToolOverlayHelper {
 public:
-    // What the id passed with it names.
-    enum OverlayMaskType {
+    // What the id passed with it names. The underlying type is fixed so that
+    // any number a screen passes is a value of the type; one outside the
+    // list names nothing (required level 0).
+    enum OverlayMaskType : int {
         kOverlayTypeTool = 0,     // a tool id
         kOverlayTypeCategory = 1, // a tool category
         kOverlayTypeLocation = 2, // a room
