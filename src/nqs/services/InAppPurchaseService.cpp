@@ -10,8 +10,12 @@ namespace {
 constexpr const char* kClassPath = "com/brevlin/mobile/services/InAppPurchaseService";
 
 jni::NamedMissingLines lines(const std::string& operation) {
-    return {"InAppPurchaseService::" + operation + " ", "inAppPurchaseServiceClass", "inAppPurchaseService",
-            operation + "Method", "\n", QvLogLevel::Error};
+    return {"InAppPurchaseService::" + operation + " ",
+            "inAppPurchaseServiceClass",
+            "inAppPurchaseService",
+            operation + "Method",
+            "\n",
+            QvLogLevel::Error};
 }
 
 } // namespace

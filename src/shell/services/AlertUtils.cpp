@@ -12,7 +12,7 @@ bool AlertUtils::saveToPhotoGallery(float x, float y, float width, float height,
     NQS::jni::ServiceMethod call(qvServices::kEmailComposerClass, "saveToPhotoGallery", "(FFFF)V",
                                  qvServices::emailComposerLines("ERROR saveToPhotoGallery method is null\n"));
     return call.callVoid(static_cast<jfloat>(x), static_cast<jfloat>(y), static_cast<jfloat>(width),
-                  static_cast<jfloat>(height));
+                         static_cast<jfloat>(height));
 }
 
 bool AlertUtils::saveToPhotoGallery(engine::RenderTexture* renderTexture, void*) {

@@ -48,7 +48,7 @@ bool WebViewServiceProxy::openWebViewWithUrl(const std::string& url, float value
         kServiceClass, "openWebViewWithUrl", "(Ljava/lang/String;FFFFFFLjava/lang/String;Ljava/lang/String;)V",
         {kServiceMissing, kServiceMissing, "JNI: Couldnt find openWebViewWithUrl method", QvLogLevel::Error});
     return call.callVoid(call.string(url), value1, value2, value3, value4, value5, value6, call.string(closeImage),
-                  call.string(sound));
+                         call.string(sound));
 }
 
 CWebViewService* CWebViewService::instance() {
@@ -58,7 +58,8 @@ CWebViewService* CWebViewService::instance() {
 
 bool CWebViewService::openWebView(const std::string& url, const WebViewParams& params) {
     return WebViewServiceProxy().openWebViewWithUrl(url, params.value1, params.value2, params.value3, params.value4,
-                                             params.value5, params.value6, params.closeButtonImage, params.tapSound);
+                                                    params.value5, params.value6, params.closeButtonImage,
+                                                    params.tapSound);
 }
 
 bool CWebViewService::openWebViewWithLocalFile(const std::string& path, const WebViewParams& params) {
