@@ -235,8 +235,9 @@ public:
     bool clearAnimationData(const std::string& name);
     std::string notificationForAnimation(const std::string& name) const;
     // node: the target the timeline plays on (null: the file's own nodes);
-    // flag: take dynamic points. An unknown name shows "Animation Not Found".
-    virtual void runAnimation(const std::string& name, engine::Node* node = nullptr, bool flag = false);
+    // flag: take dynamic points. An unknown name shows "Animation Not Found"
+    // and answers false; true when the timeline was started.
+    virtual bool runAnimation(const std::string& name, engine::Node* node = nullptr, bool flag = false);
     // Resets the timeline in the first manager (key order) that has it,
     // drops it from the running set and its data; false when none has it.
     bool stopAnimationIfRunning(const std::string& name);

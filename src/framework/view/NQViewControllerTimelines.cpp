@@ -171,14 +171,15 @@ std::string NQViewController::notificationForAnimation(const std::string& name) 
     return id ? id->text() : std::string();
 }
 
-void NQViewController::runAnimation(const std::string& name, engine::Node* node, bool flag) {
+bool NQViewController::runAnimation(const std::string& name, engine::Node* node, bool flag) {
     engine::NQCCBAnimationManager* owner = ownerOf(name);
     if (owner == nullptr) {
         qv_alert_user("Animation Not Found", name);
-        return;
+        return false;
     }
     qvLog(QvLogLevel::Debug, "QV", "runAnimation %s (%s)", name.c_str(), notificationForAnimation(name).c_str());
     owner->runAnimations(name, 0, false, node, flag);
+    return true;
 }
 
 bool NQViewController::stopAnimationIfRunning(const std::string& name) {

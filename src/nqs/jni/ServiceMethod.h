@@ -61,14 +61,14 @@ public:
     jstring string(const std::string& text) { return string(text.c_str()); }
 
     // The calls; neutral value (empty, false, 0, null) when not ok() or when
-    // Java threw.
-    template <typename... Args> void callVoid(Args... args) {
-        if (!m_ok) return;
+    // Java threw. callVoid answers whether the method ran without throwing.
+    template <typename... Args> bool callVoid(Args... args) {
+        if (!m_ok) return false;
         if (m_kind == Static)
             m_env->CallStaticVoidMethod(m_class, m_method, args...);
         else
             m_env->CallVoidMethod(m_object, m_method, args...);
-        threw();
+        return !threw();
     }
     template <typename... Args> bool callBool(Args... args) {
         if (!m_ok) return false;

@@ -44,14 +44,15 @@ bool RewardedAdsService::isAdReady() { return askBool("isAdReady"); }
 
 bool RewardedAdsService::isAdPlaying() { return askBool("isAdPlaying"); }
 
-void RewardedAdsService::showAd() {
+bool RewardedAdsService::showAd() {
     qvLog(QvLogLevel::Debug, "QV", "RewardedAdsService::showAd -->");
     NQS::jni::ServiceMethod call(kClassPath, "showAd", "()V", lines("showAd"));
     if (!call.ok()) {
-        return;
+        return false;
     }
-    call.callVoid();
+    const bool shown = call.callVoid();
     qvLog(QvLogLevel::Debug, "QV", "RewardedAdsService::showAd <--");
+    return shown;
 }
 
 bool RewardedAdsService::changeAdsAvailability() {

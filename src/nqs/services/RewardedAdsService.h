@@ -12,8 +12,9 @@ public:
     // False (logged) when the Java side cannot be reached.
     virtual bool isAdReady();
     virtual bool isAdPlaying();
-    // The outcome arrives as the notifications above.
-    virtual void showAd();
+    // The outcome arrives as the notifications above. False (logged) when
+    // the Java side cannot be reached or threw: no ad shows then.
+    virtual bool showAd();
     // Debug only: changes nothing, returns true; outside the debug player
     // (configuration "debugPlayer" and "debugRewardedAds" both "yes") it shows
     // the alert "Method not supported".

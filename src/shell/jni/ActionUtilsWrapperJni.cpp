@@ -75,6 +75,10 @@ JNIEXPORT void JNICALL ACTION_UTILS_EXPORT(inAppPurchaseRefund)(JNIEnv*, jclass)
     queueNotification(ACTION_UTILS_NAME(inAppPurchaseRefund), "2033");
 }
 
+JNIEXPORT void JNICALL ACTION_UTILS_EXPORT(inAppPurchaseFailed)(JNIEnv*, jclass) {
+    queueNotification(ACTION_UTILS_NAME(inAppPurchaseFailed), "2032");
+}
+
 JNIEXPORT void JNICALL ACTION_UTILS_EXPORT(newPurchase)(JNIEnv* env, jclass, jstring productId) {
     queue(ACTION_UTILS_NAME(newPurchase), [&]() -> Task {
         std::string product = NQS::jni::copyString(env, productId);

@@ -9,8 +9,10 @@
 #include "nqs/services/UserDataService.h"
 #include "shell/ads/IContentController.h"
 
+#include <engine/Dictionary.h>
 #include <engine/Director.h>
 #include <engine/Scheduler.h>
+#include <engine/String.h>
 
 #include <cstdlib>
 #include <string>
@@ -42,7 +44,11 @@ void UpdateMgr::UpdateMgrTimer::updateAppRaterStatus(float) {
     const bool showRater = NQS::ConfigurationService::instance()->getBool("showAppRater", true);
     controller->setVar("showAppRater", showRater ? 1.0f : 0.0f);
     controller->sendNotification("showAppRater");
-    NQS::NotificationCenter::m_sharedInstance.postNotification("2034");
+    // Marked, so that the store does not take it for a completed purchase.
+    engine::Dictionary* marked = engine::Dictionary::create();
+    marked->setObject(engine::String::create("2034"), "notificationId");
+    marked->setObject(engine::String::create("yes"), "configurationUpdate");
+    NQS::NotificationCenter::m_sharedInstance.postNotification("2034", NQS::NotificationData(marked));
     controller->scaleScene();
 }
 

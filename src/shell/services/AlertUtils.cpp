@@ -7,12 +7,12 @@
 
 #include <engine/RenderTexture.h>
 
-void AlertUtils::saveToPhotoGallery(float x, float y, float width, float height, void*) {
+bool AlertUtils::saveToPhotoGallery(float x, float y, float width, float height, void*) {
     qvServices::JavaScreenPause pause;
     NQS::jni::ServiceMethod call(qvServices::kEmailComposerClass, "saveToPhotoGallery", "(FFFF)V",
                                  qvServices::emailComposerLines("ERROR saveToPhotoGallery method is null\n"));
-    call.callVoid(static_cast<jfloat>(x), static_cast<jfloat>(y), static_cast<jfloat>(width),
-                  static_cast<jfloat>(height));
+    return call.callVoid(static_cast<jfloat>(x), static_cast<jfloat>(y), static_cast<jfloat>(width),
+                         static_cast<jfloat>(height));
 }
 
 bool AlertUtils::saveToPhotoGallery(engine::RenderTexture* renderTexture, void*) {
@@ -26,6 +26,5 @@ bool AlertUtils::saveToPhotoGallery(engine::RenderTexture* renderTexture, void*)
     }
     NQS::jni::ServiceMethod call(qvServices::kEmailComposerClass, "saveToPhotoGallery", "(Ljava/lang/String;)V",
                                  qvServices::emailComposerLines("ERROR saveToPhotoGallery method is null\n"));
-    call.callVoid(call.string(path));
-    return true;
+    return call.callVoid(call.string(path));
 }

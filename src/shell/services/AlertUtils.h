@@ -16,10 +16,12 @@ public:
     static void showSaveToGalleryNotPermittedAlert() {}
     // The screen rectangle (points) is saved by the Java side; the frame loop
     // stops and the director pauses for the call. The controller is not used.
-    static void saveToPhotoGallery(float x, float y, float width, float height, void* controller);
+    // False when the Java side could not be called (logged) or threw.
+    static bool saveToPhotoGallery(float x, float y, float width, float height, void* controller);
     // The texture as <documents folder>/tmp.jpg, then that file to the
     // gallery. False (logged at error priority) when the file could not be
     // written, a missing documents folder included; the Java side is then
-    // not called. The controller is not used.
+    // not called. Also false when the Java call failed. The controller is not
+    // used.
     static bool saveToPhotoGallery(engine::RenderTexture* renderTexture, void* controller);
 };

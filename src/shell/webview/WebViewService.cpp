@@ -41,14 +41,14 @@ private:
 
 } // namespace
 
-void WebViewServiceProxy::openWebViewWithUrl(const std::string& url, float value1, float value2, float value3,
+bool WebViewServiceProxy::openWebViewWithUrl(const std::string& url, float value1, float value2, float value3,
                                              float value4, float value5, float value6, const std::string& closeImage,
                                              const std::string& sound) {
     NQS::jni::ServiceMethod call(
         kServiceClass, "openWebViewWithUrl", "(Ljava/lang/String;FFFFFFLjava/lang/String;Ljava/lang/String;)V",
         {kServiceMissing, kServiceMissing, "JNI: Couldnt find openWebViewWithUrl method", QvLogLevel::Error});
-    call.callVoid(call.string(url), value1, value2, value3, value4, value5, value6, call.string(closeImage),
-                  call.string(sound));
+    return call.callVoid(call.string(url), value1, value2, value3, value4, value5, value6, call.string(closeImage),
+                         call.string(sound));
 }
 
 CWebViewService* CWebViewService::instance() {
@@ -56,13 +56,14 @@ CWebViewService* CWebViewService::instance() {
     return shared;
 }
 
-void CWebViewService::openWebView(const std::string& url, const WebViewParams& params) {
-    WebViewServiceProxy().openWebViewWithUrl(url, params.value1, params.value2, params.value3, params.value4,
-                                             params.value5, params.value6, params.closeButtonImage, params.tapSound);
+bool CWebViewService::openWebView(const std::string& url, const WebViewParams& params) {
+    return WebViewServiceProxy().openWebViewWithUrl(url, params.value1, params.value2, params.value3, params.value4,
+                                                    params.value5, params.value6, params.closeButtonImage,
+                                                    params.tapSound);
 }
 
-void CWebViewService::openWebViewWithLocalFile(const std::string& path, const WebViewParams& params) {
-    openWebView("file:///android_asset/" + path, params);
+bool CWebViewService::openWebViewWithLocalFile(const std::string& path, const WebViewParams& params) {
+    return openWebView("file:///android_asset/" + path, params);
 }
 
 void CWebViewService::onWebViewClosed(const std::optional<std::string>& closeSound, bool showAds) {
@@ -89,23 +90,20 @@ bool CWebViewService::shouldOverrideUrlLoading(const std::string& scheme,
     return true;
 }
 
-void WebViewHelper::openWebView(const std::string& path) { openWebView(path, WebViewParams(), true); }
+bool WebViewHelper::openWebView(const std::string& path) { return openWebView(path, WebViewParams(), true); }
 
-void WebViewHelper::openWebView(const std::string& pathOrUrl, const WebViewParams& params, bool isLocalFile) {
-    if (!isLocalFile) {
-        CWebViewService::instance()->openWebView(pathOrUrl, params);
-        return;
-    }
+bool WebViewHelper::openWebView(const std::string& pathOrUrl, const WebViewParams& params, bool isLocalFile) {
+    if (!isLocalFile) return CWebViewService::instance()->openWebView(pathOrUrl, params);
     std::string resolved = NQS::CMService::lookForFile(pathOrUrl);
     if (resolved.empty()) {
         qvLog(QvLogLevel::Error, "QV", "WebViewHelper::openWebView: %s cannot be found; nothing opens",
               pathOrUrl.c_str());
-        return;
+        return false;
     }
     const std::string resourcePath = NQS::CMService::getResourcePath();
     if (!resourcePath.empty() && resolved.compare(0, resourcePath.size(), resourcePath) == 0)
         resolved.erase(0, resourcePath.size());
-    CWebViewService::instance()->openWebViewWithLocalFile(resolved, params);
+    return CWebViewService::instance()->openWebViewWithLocalFile(resolved, params);
 }
 
 } // namespace qvServices

@@ -37,7 +37,8 @@ public:
 // logged at error priority and nothing opens.
 class WebViewServiceProxy {
 public:
-    void openWebViewWithUrl(const std::string& url, float value1, float value2, float value3, float value4,
+    // Whether the Java side was asked to open it.
+    bool openWebViewWithUrl(const std::string& url, float value1, float value2, float value3, float value4,
                             float value5, float value6, const std::string& closeImage, const std::string& sound);
 };
 
@@ -46,9 +47,10 @@ public:
     // Created on the first call, never destroyed.
     static CWebViewService* instance();
 
-    void openWebView(const std::string& url, const WebViewParams& params);
+    // Each answers whether the Java side was asked to open the page.
+    bool openWebView(const std::string& url, const WebViewParams& params);
     // Opens "file:///android_asset/" + path.
-    void openWebViewWithLocalFile(const std::string& path, const WebViewParams& params);
+    bool openWebViewWithLocalFile(const std::string& path, const WebViewParams& params);
 
     // Posts "WebViewClosed"; with showAds the banner comes back 0.1 s later;
     // a close sound (when given) plays once.
@@ -64,14 +66,16 @@ public:
     static bool isAppScheme(const std::string& scheme);
 };
 
+// Both answer whether the page was handed to the Java side; false (logged)
+// for an unresolved file or a Java side that could not be called.
 class WebViewHelper {
 public:
     // A file packed with the app, default parameters.
-    static void openWebView(const std::string& path);
+    static bool openWebView(const std::string& path);
     // A local file is resolved through the content manager and opened below
     // the packed files' root (the resource path, when the resolved path
     // begins with it, is cut off); an unresolved file opens nothing (logged).
-    static void openWebView(const std::string& pathOrUrl, const WebViewParams& params, bool isLocalFile);
+    static bool openWebView(const std::string& pathOrUrl, const WebViewParams& params, bool isLocalFile);
 };
 
 } // namespace qvServices

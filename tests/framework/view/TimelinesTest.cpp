@@ -33,7 +33,7 @@ TEST_F(Timelines, ATargetedRunNamesItsNodeByIdOnStartOnly) {
     recorder.listen({"bounce.start", "bounce.end"});
     engine::Node* other = engine::Node::create();
     screen->getView()->addChild(other);
-    screen->runAnimation("bounce", other);
+    EXPECT_TRUE(screen->runAnimation("bounce", other));
     frames(20, 0.02f);
     ASSERT_EQ(recorder.names(), (Names{"bounce.start", "bounce.end"}));
     EXPECT_EQ(NodeRef::find(recorder.posts[0].second, "node"), other);
@@ -46,7 +46,7 @@ TEST_F(Timelines, ATargetedRunNamesItsNodeByIdOnStartOnly) {
     EXPECT_EQ(NodeRef::find(kept, "node"), nullptr);
     EXPECT_TRUE(logged("is gone"));
 
-    screen->runAnimation("noSuchTimeline");
+    EXPECT_FALSE(screen->runAnimation("noSuchTimeline"));
     EXPECT_EQ(alerts, Names{"Animation Not Found: noSuchTimeline"});
 }
 

@@ -204,6 +204,7 @@ TEST_F(Lifecycle, AConfigurationDownloadReportsAndRefreshes) {
                                                           "First Scene Was Shown", "Yes", "false"}));
     EXPECT_EQ(NQS::CVarsContainer::instance()->getFloatVar("showAppRater"), 0.0f);
     EXPECT_EQ(posts.names(), (std::vector<std::string>{"showAppRater", "2034"}));
+    EXPECT_EQ(posts.seen[1].payload["configurationUpdate"], "yes") << "no purchase: the store must not credit it";
     EXPECT_TRUE(qvServices::AdGeneratorService::instance()->isBannerShown());
 }
 

@@ -74,6 +74,7 @@ TEST_F(ActionUtilsExports, NotificationsArriveAtTheNextFrameInCallingOrder) {
         {"adsBlockingViewRemoved", "blockingViewRemoved"},
         {"inAppPurchaseComplete", "2034"},
         {"inAppPurchaseRefund", "2033"},
+        {"inAppPurchaseFailed", "2032"},
         {"onBackPressed", "backButtonPressed"},
         {"onBackPressed", "backButtonPressed"},
         {"notifyCameraTookPicture", "CameraTookPicture"},

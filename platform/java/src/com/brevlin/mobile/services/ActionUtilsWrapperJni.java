@@ -22,6 +22,8 @@ public final class ActionUtilsWrapperJni {
 
     public static native void inAppPurchaseRefund();
 
+    public static native void inAppPurchaseFailed();
+
     public static native void newPurchase(String productId);
 
     public static native int getSceneIndex();

@@ -3,7 +3,11 @@ package com.brevlin.mobile.services;
 import org.standin.Recorder;
 import org.standin.State;
 
-/** Rewarded video ads. State: "RewardedAdsServiceBridge.adReady", ".adPlaying" ("true" or not). */
+/**
+ * Rewarded video ads. State: "RewardedAdsServiceBridge.adReady", ".adPlaying"
+ * ("true" or not); ".showAdFails" "true": the ad network refuses to show
+ * (showAd throws).
+ */
 public class RewardedAdsServiceBridge {
     private static final String PREFIX = "RewardedAdsServiceBridge.";
 
@@ -19,5 +23,8 @@ public class RewardedAdsServiceBridge {
 
     public void showAd() {
         Recorder.record("RewardedAdsServiceBridge", "showAd");
+        if ("true".equals(State.get(PREFIX + "showAdFails"))) {
+            throw new IllegalStateException("the ad network did not show the ad");
+        }
     }
 }
