@@ -108,8 +108,9 @@ public:
     std::string getLocationName() const override { return "petnodes"; }
     bool isBackgroundMusicOff() const override { return true; }
     GameCharacterInterface* getGameCharacter() override { return m_model; }
-    void runAnimation(const std::string& name, engine::Node* node, bool) override {
+    bool runAnimation(const std::string& name, engine::Node* node, bool) override {
         animations.emplace_back(name, node);
+        return true;
     }
 
     std::vector<std::pair<std::string, engine::Node*>> animations;
