@@ -101,6 +101,15 @@ protected:
     // A window of width x height points at the content scale, and an engine
     // of the factor added to the running scene.
     NQPaintEngine* makeEngine(Scales scales, float width = 64, float height = 48) {
+        makeWindow(scales, width, height);
+        m_engine = NQPaintEngine::createWithCanvasScaleFactor(scales.factor);
+        EXPECT_NE(m_engine, nullptr);
+        m_engine->retain();
+        m_scene->addChild(m_engine);
+        return m_engine;
+    }
+    // The window and a running scene, without an engine.
+    void makeWindow(Scales scales, float width = 64, float height = 48) {
         m_scales = scales;
         auto& director = engine::Director::instance();
         engine::GLView* view = director.getOpenGLView();
@@ -111,11 +120,6 @@ protected:
         m_scene->retain();
         director.runWithScene(m_scene);
         frame(0);
-        m_engine = NQPaintEngine::createWithCanvasScaleFactor(scales.factor);
-        EXPECT_NE(m_engine, nullptr);
-        m_engine->retain();
-        m_scene->addChild(m_engine);
-        return m_engine;
     }
 
     static void frame(float dt = 1.0f / 60) { engine::Director::instance().mainLoop(dt); }

@@ -603,7 +603,10 @@ void NQPaintEngine::resetPainting(bool animated) {
     engine::Sprite* shown = m_canvas->getSprite();
     shown->runAction(engine::Sequence::create({
         engine::Spawn::create({engine::TintTo::create(0.3f, engine::Color3B{0, 0, 0}), engine::FadeOut::create(0.3f)}),
-        engine::Call::create([this] { setPaint(); }),
+        // By id: the engine may be gone when the step comes.
+        engine::Call::create([self = objectId()] {
+            if (auto* engine = dynamic_cast<NQPaintEngine*>(engine::Object::find(self))) engine->setPaint();
+        }),
         engine::Spawn::create(
             {engine::FadeIn::create(0.4f), engine::TintTo::create(0.3f, engine::Color3B{255, 255, 255})}),
     }));

@@ -2,6 +2,7 @@
 
 #include <engine/AutoreleasePool.h>
 #include <engine/FileUtils.h>
+#include <engine/Screenshot.h>
 #include <engine/Sprite.h>
 #include <engine/Texture.h>
 
@@ -256,6 +257,11 @@ TEST_P(PaintEngine, ErasedRegionsShowTheBackgroundColour) {
     m_engine->setColor(engine::Color3B{9, 90, 9});
     EXPECT_EQ(mapAt(px(16), px(24)), 0u);
     EXPECT_EQ(canvasAt(px(16), px(24)), 0u);
+    // On screen the erased region shows the layer's colour.
+    engine::Image* screen = engine::captureScreen();
+    ASSERT_NE(screen, nullptr);
+    const int k = int(m_scales.contentScale);
+    EXPECT_EQ(screen->pixelAt(16 * k, (48 - 24) * k), 0x095A09FFu);
 }
 
 // A soft round brush: 5 x 5 texels, opaque centre, alpha 120 at the edge.
