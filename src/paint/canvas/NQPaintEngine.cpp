@@ -59,8 +59,11 @@ inline int distance(std::uint32_t a, std::uint32_t b) {
 struct Fillable {
     std::uint32_t start;
     bool startClear;
+    bool startGrey;
+    std::uint32_t fill; // never fillable: the fill stops early when it would be
     bool operator()(std::uint32_t p) const {
-        if (p == start) return startClear || !isGrey(p);
+        if (p == start) return startClear || !startGrey;
+        if (p == fill) return false;
         if (startClear && alphaOf(p) == 0) return true;
         return !isGrey(p) && distance(p, start) <= kSameColourDistance;
     }
@@ -194,9 +197,9 @@ void NQPaintEngine::stampBgImageOnCanvasAsPartOfTheDrawingItself() {
 void NQPaintEngine::updateTextureMap() {
     if (m_mapValid || !m_canvas) return;
     stampBgImageOnCanvasAsPartOfTheDrawingItself();
-    m_canvas->begin();
+    // Read from the canvas's pixels in place: nothing is drawn, so no
+    // begin/end (which would upload the pixels again).
     m_map = m_canvas->canvas().pixels();
-    m_canvas->end();
     ++m_transfers.mapReads;
     m_mapValid = true;
 }
@@ -235,28 +238,55 @@ NQPaintEngine::PixelLimits NQPaintEngine::fillLimits() const {
 }
 
 void NQPaintEngine::fillColorFrom(const engine::Point& point, const engine::Color4B& color) {
-    updateTextureMap();
+    if (!m_canvas) return;
     const engine::Color4B fill = determineActualUsedColor(color);
-    if (m_map.empty() || !m_ready) return;
+    // The canvas's pixels are the working copy (they match the map whenever
+    // the map is valid); the map mirrors them afterwards. One upload at
+    // most: drawing starts only before the first write.
+    bool drawing = false;
+    const bool mapWasValid = m_mapValid;
+    if (!mapWasValid && m_stamp) {
+        m_canvas->begin();
+        drawing = true;
+        m_canvas->drawNode(m_stamp);
+    }
+    std::vector<std::uint8_t>& bytes = m_canvas->canvas().pixels();
+    auto* pixels = reinterpret_cast<std::uint32_t*>(bytes.data());
+    RowRange changed{0, -1};
     const engine::Point units{point.x * m_canvasFactor, point.y * m_canvasFactor};
-    if (!isPointInBounds(units)) return;
-    const float scale = contentScale();
-    const int x = static_cast<int>(units.x * scale);
-    const int y = static_cast<int>(units.y * scale);
-    const PixelLimits limits = fillLimits();
-    if (x < limits.minX || x >= limits.maxX || y < limits.minY || y >= limits.maxY) return;
-    fillAreaFromPixel(x, y, fill, true);
+    if (m_ready && isPointInBounds(units)) {
+        const float scale = contentScale();
+        const int x = static_cast<int>(units.x * scale);
+        const int y = static_cast<int>(units.y * scale);
+        const PixelLimits limits = fillLimits();
+        if (x >= limits.minX && x < limits.maxX && y >= limits.minY && y < limits.maxY) {
+            changed = fillAreaFromPixel(pixels, x, y, fill, true, drawing);
+        }
+    }
+    if (!mapWasValid) {
+        m_map = bytes;
+        ++m_transfers.mapReads;
+        m_mapValid = true;
+    } else if (changed.first <= changed.last) {
+        const std::size_t rowBytes = static_cast<std::size_t>(m_width) * 4;
+        std::memcpy(m_map.data() + rowBytes * changed.first, bytes.data() + rowBytes * changed.first,
+                    rowBytes * static_cast<std::size_t>(changed.last - changed.first + 1));
+    }
+    if (drawing) {
+        m_canvas->end();
+        ++m_transfers.canvasWrites;
+    }
 }
 
-bool NQPaintEngine::findGoodPixelToPaint(int x, int y, const PixelLimits& limits, int& outX, int& outY) const {
-    const auto* words = reinterpret_cast<const std::uint32_t*>(m_map.data());
+bool NQPaintEngine::findGoodPixelToPaint(const std::uint32_t* pixels, int x, int y, const PixelLimits& limits,
+                                         int& outX, int& outY) const {
     for (int ring = 1; ring <= kSearchRings; ++ring) {
         for (int dx = -ring; dx <= ring; ++dx) {
             for (int dy = -ring; dy <= ring; ++dy) {
                 const int cx = x + dx;
                 const int cy = y + dy;
                 if (cx < limits.minX || cx >= limits.maxX || cy < limits.minY || cy >= limits.maxY) continue;
-                const std::uint32_t p = words[static_cast<std::size_t>(cy) * m_width + cx];
+                const std::uint32_t p = pixels[static_cast<std::size_t>(cy) * m_width + cx];
                 if (alphaOf(p) == 0 || !isGrey(p)) {
                     outX = cx;
                     outY = cy;
@@ -268,83 +298,85 @@ bool NQPaintEngine::findGoodPixelToPaint(int x, int y, const PixelLimits& limits
     return false;
 }
 
-void NQPaintEngine::fillAreaFromPixel(int x, int y, const engine::Color4B& fillColour, bool searchNearby) {
-    const auto* words = reinterpret_cast<const std::uint32_t*>(m_map.data());
-    const std::uint32_t start = words[static_cast<std::size_t>(y) * m_width + x];
+NQPaintEngine::RowRange NQPaintEngine::fillAreaFromPixel(std::uint32_t* pixels, int x, int y,
+                                                         const engine::Color4B& fillColour, bool searchNearby,
+                                                         bool& drawing) {
+    const std::uint32_t start = pixels[static_cast<std::size_t>(y) * m_width + x];
     const std::uint32_t fill = pack(fillColour);
     const PixelLimits limits = fillLimits();
     if (isGrey(start) && alphaOf(start) != 0) {
         // An outline was touched: start from the nearest paintable pixel.
         int gx = 0;
         int gy = 0;
-        if (searchNearby && findGoodPixelToPaint(x, y, limits, gx, gy)) fillAreaFromPixel(gx, gy, fillColour, false);
-        return;
+        if (searchNearby && findGoodPixelToPaint(pixels, x, y, limits, gx, gy)) {
+            return fillAreaFromPixel(pixels, gx, gy, fillColour, false, drawing);
+        }
+        return RowRange{0, -1};
     }
-    if (alphaOf(start) == 0 && fillColour.a == 0) return;
-    if (!isGrey(start) && distance(start, fill) <= kSameColourDistance) return;
-    int firstRow = 0;
-    int lastRow = -1;
-    propogateIterativelyColorFromPoint(x, y, start, fill, limits, firstRow, lastRow);
-    stampCanvasFromMap(firstRow, lastRow);
+    if (alphaOf(start) == 0 && fillColour.a == 0) return RowRange{0, -1};
+    if (!isGrey(start) && distance(start, fill) <= kSameColourDistance) return RowRange{0, -1};
+    if (!drawing) {
+        m_canvas->begin();
+        drawing = true;
+    }
+    return propogateIterativelyColorFromPoint(pixels, x, y, start, fill, limits);
 }
 
-void NQPaintEngine::propogateIterativelyColorFromPoint(int x0, int y0, std::uint32_t start, std::uint32_t fill,
-                                                       const PixelLimits& limits, int& firstRow, int& lastRow) {
-    auto* words = reinterpret_cast<std::uint32_t*>(m_map.data());
-    const Fillable fillable{start, alphaOf(start) == 0};
+NQPaintEngine::RowRange NQPaintEngine::propogateIterativelyColorFromPoint(std::uint32_t* pixels, int x0, int y0,
+                                                                          std::uint32_t start, std::uint32_t fill,
+                                                                          const PixelLimits& limits) {
+    const Fillable fillable{start, alphaOf(start) == 0, isGrey(start), fill};
     const std::size_t stride = static_cast<std::size_t>(m_width);
-    firstRow = m_height;
-    lastRow = -1;
+    RowRange rows{m_height, -1};
     std::vector<Seed>* current = &m_seeds[0];
     std::vector<Seed>* next = &m_seeds[1];
     current->clear();
     next->clear();
-    current->push_back(Seed{x0, y0});
+    current->push_back(Seed{x0, y0, 0, 1, 0});
+
+    // Each run of fillable pixels of row y in [a, b] adds one seed, at its
+    // leftmost pixel.
+    auto scan = [&](int y, int a, int b, int direction, int left, int right) {
+        if (y < limits.minY || y >= limits.maxY || a > b) return;
+        const std::uint32_t* row = pixels + stride * y;
+        int x = a;
+        while (x <= b) {
+            while (x <= b && !fillable(row[x])) ++x;
+            if (x > b) return;
+            next->push_back(Seed{x, y, direction, left, right});
+            while (x <= b && fillable(row[x])) ++x;
+        }
+    };
+
     while (!current->empty()) {
         for (const Seed& seed : *current) {
             const int y = seed.y;
             if (y < limits.minY || y >= limits.maxY) continue;
-            std::uint32_t* row = words + stride * y;
+            std::uint32_t* row = pixels + stride * y;
             if (seed.x < limits.minX || seed.x >= limits.maxX || !fillable(row[seed.x])) continue;
             int left = seed.x;
             while (left > limits.minX && fillable(row[left - 1])) --left;
             int right = seed.x;
             while (right < limits.maxX - 1 && fillable(row[right + 1])) ++right;
-            firstRow = std::min(firstRow, y);
-            lastRow = std::max(lastRow, y);
-            // Each run of fillable pixels above and below the span adds one
-            // seed, at its leftmost pixel within the span.
-            std::uint32_t* above = y + 1 < limits.maxY ? row + stride : nullptr;
-            std::uint32_t* below = y - 1 >= limits.minY ? row - stride : nullptr;
-            bool aboveFlag = true;
-            bool belowFlag = true;
-            for (int x = left; x <= right; ++x) {
-                row[x] = fill;
-                if (above) {
-                    if (fillable(above[x])) {
-                        if (aboveFlag) {
-                            next->push_back(Seed{x, y + 1});
-                            aboveFlag = false;
-                        }
-                    } else {
-                        aboveFlag = true;
-                    }
-                }
-                if (below) {
-                    if (fillable(below[x])) {
-                        if (belowFlag) {
-                            next->push_back(Seed{x, y - 1});
-                            belowFlag = false;
-                        }
-                    } else {
-                        belowFlag = true;
-                    }
-                }
+            std::fill(row + left, row + right + 1, fill);
+            rows.first = std::min(rows.first, y);
+            rows.last = std::max(rows.last, y);
+            // Onwards the whole span; back towards the span this seed came
+            // from only beyond it (that span is filled already).
+            if (seed.direction == 0) {
+                scan(y + 1, left, right, 1, left, right);
+                scan(y - 1, left, right, -1, left, right);
+            } else {
+                const int d = seed.direction;
+                scan(y + d, left, right, d, left, right);
+                scan(y - d, left, std::min(right, seed.parentLeft - 1), -d, left, right);
+                scan(y - d, std::max(left, seed.parentRight + 1), right, -d, left, right);
             }
         }
         current->clear();
         std::swap(current, next);
     }
+    return rows;
 }
 
 // Brush strokes -----------------------------------------------------------------------

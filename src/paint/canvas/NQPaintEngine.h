@@ -95,6 +95,9 @@ public:
     // Pixel map ---------------------------------------------------------------------
     // Brings the pixel map up to date with the canvas (one read at most).
     void updateTextureMap();
+    // The next fill reads the canvas anew: for code that drew into the
+    // canvas by itself.
+    void invalidateTextureMap() { m_mapValid = false; }
     // A new image of the painting, first row at the top (autoreleased); null
     // when it cannot be made.
     engine::Image* getPaintedImage();
@@ -143,20 +146,33 @@ protected:
     void stampBgImageOnCanvasAsPartOfTheDrawingItself();
 
 private:
+    // A run of fillable pixels found next to a filled span: its leftmost
+    // pixel, the direction it lies in (+1 above, -1 below, 0 for the first)
+    // and the span it was found from, which needs no second look.
     struct Seed {
         int x, y;
+        int direction;
+        int parentLeft, parentRight;
     };
     // Fill bounds in canvas pixels, clamped to the map: minX <= x < maxX.
     struct PixelLimits {
         int minX, minY, maxX, maxY;
     };
+    // Rows of the canvas that a fill changed, [first, last]; empty when
+    // first > last.
+    struct RowRange {
+        int first, last;
+    };
     PixelLimits fillLimits() const;
     void generateStampImageFromPaintImage();
-    void fillAreaFromPixel(int x, int y, const engine::Color4B& fill, bool searchNearby);
-    bool findGoodPixelToPaint(int x, int y, const PixelLimits& limits, int& outX, int& outY) const;
-    // Flood-fills from (x, y); returns the rows touched [firstRow, lastRow].
-    void propogateIterativelyColorFromPoint(int x, int y, std::uint32_t start, std::uint32_t fill,
-                                            const PixelLimits& limits, int& firstRow, int& lastRow);
+    // On the canvas's pixels (row 0 at the bottom); starts drawing into the
+    // canvas before its first write. Returns the rows changed.
+    RowRange fillAreaFromPixel(std::uint32_t* pixels, int x, int y, const engine::Color4B& fill, bool searchNearby,
+                               bool& drawing);
+    bool findGoodPixelToPaint(const std::uint32_t* pixels, int x, int y, const PixelLimits& limits, int& outX,
+                              int& outY) const;
+    RowRange propogateIterativelyColorFromPoint(std::uint32_t* pixels, int x, int y, std::uint32_t start,
+                                                std::uint32_t fill, const PixelLimits& limits);
     // Writes map rows [firstRow, lastRow] into the canvas as they are.
     void stampCanvasFromMap(int firstRow, int lastRow);
     void refreshTextureImage();
