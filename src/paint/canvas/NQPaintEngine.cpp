@@ -69,6 +69,21 @@ struct Fillable {
     }
 };
 
+// The first x in [a, b] whose pixel is not value; b + 1 when there is none.
+// Eight pixels a step while they all match: the common case of a fill is a
+// long run of one colour.
+inline int skipEqual(const std::uint32_t* row, int a, int b, std::uint32_t value) {
+    const std::uint64_t pair = std::uint64_t(value) << 32 | value;
+    int x = a;
+    for (; x + 7 <= b; x += 8) {
+        std::uint64_t w[4];
+        std::memcpy(w, row + x, sizeof w);
+        if (((w[0] ^ pair) | (w[1] ^ pair) | (w[2] ^ pair) | (w[3] ^ pair)) != 0) break;
+    }
+    while (x <= b && row[x] == value) ++x;
+    return x;
+}
+
 } // namespace
 
 // Creation ----------------------------------------------------------------------------
@@ -263,14 +278,12 @@ void NQPaintEngine::fillColorFrom(const engine::Point& point, const engine::Colo
             changed = fillAreaFromPixel(pixels, x, y, fill, true, drawing);
         }
     }
+    // A valid map took the same writes as the canvas.
+    (void)changed;
     if (!mapWasValid) {
         m_map = bytes;
         ++m_transfers.mapReads;
         m_mapValid = true;
-    } else if (changed.first <= changed.last) {
-        const std::size_t rowBytes = static_cast<std::size_t>(m_width) * 4;
-        std::memcpy(m_map.data() + rowBytes * changed.first, bytes.data() + rowBytes * changed.first,
-                    rowBytes * static_cast<std::size_t>(changed.last - changed.first + 1));
     }
     if (drawing) {
         m_canvas->end();
@@ -327,6 +340,9 @@ NQPaintEngine::RowRange NQPaintEngine::propogateIterativelyColorFromPoint(std::u
                                                                           const PixelLimits& limits) {
     const Fillable fillable{start, alphaOf(start) == 0, isGrey(start), fill};
     const std::size_t stride = static_cast<std::size_t>(m_width);
+    // A valid map is kept equal to the canvas by writing both.
+    std::uint32_t* mirror =
+        m_mapValid && m_map.size() == stride * m_height * 4 ? reinterpret_cast<std::uint32_t*>(m_map.data()) : nullptr;
     RowRange rows{m_height, -1};
     std::vector<Seed>* current = &m_seeds[0];
     std::vector<Seed>* next = &m_seeds[1];
@@ -344,7 +360,9 @@ NQPaintEngine::RowRange NQPaintEngine::propogateIterativelyColorFromPoint(std::u
             while (x <= b && !fillable(row[x])) ++x;
             if (x > b) return;
             next->push_back(Seed{x, y, direction, left, right});
-            while (x <= b && fillable(row[x])) ++x;
+            do {
+                x = skipEqual(row, x, b, start);
+            } while (x <= b && fillable(row[x]) && ++x <= b);
         }
     };
 
@@ -357,8 +375,16 @@ NQPaintEngine::RowRange NQPaintEngine::propogateIterativelyColorFromPoint(std::u
             int left = seed.x;
             while (left > limits.minX && fillable(row[left - 1])) --left;
             int right = seed.x;
-            while (right < limits.maxX - 1 && fillable(row[right + 1])) ++right;
+            for (;;) {
+                right = skipEqual(row, right + 1, limits.maxX - 1, start) - 1;
+                if (right < limits.maxX - 1 && fillable(row[right + 1])) {
+                    ++right;
+                    continue;
+                }
+                break;
+            }
             std::fill(row + left, row + right + 1, fill);
+            if (mirror) std::fill(mirror + stride * y + left, mirror + stride * y + right + 1, fill);
             rows.first = std::min(rows.first, y);
             rows.last = std::max(rows.last, y);
             // Onwards the whole span; back towards the span this seed came
