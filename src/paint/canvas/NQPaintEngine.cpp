@@ -415,7 +415,6 @@ void NQPaintEngine::drawLineWithBrush(engine::Sprite* brush, const engine::Point
     const engine::BlendFunc savedBlend = brush->getBlendFunc();
     const float savedScaleX = brush->getScaleX();
     const float savedScaleY = brush->getScaleY();
-    const engine::Point savedPosition = brush->getPosition();
 
     const engine::Color4B used =
         determineActualUsedColor(engine::Color4B{savedColour.r, savedColour.g, savedColour.b, savedOpacity});
@@ -452,7 +451,6 @@ void NQPaintEngine::drawLineWithBrush(engine::Sprite* brush, const engine::Point
     brush->setBlendFunc(savedBlend);
     brush->setScaleX(savedScaleX);
     brush->setScaleY(savedScaleY);
-    brush->setPosition(savedPosition);
 }
 
 // Background colour -------------------------------------------------------------------
@@ -472,7 +470,7 @@ void NQPaintEngine::setColor(const engine::Color3B& color) {
     int lastRow = -1;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t p = words[i];
-        if (p == stamp || alphaOf(p) == 0) continue;
+        if (p == stamp) continue;
         if (channel(p, 0) == color.r && channel(p, 1) == color.g && channel(p, 2) == color.b) {
             words[i] = 0;
             const int row = static_cast<int>(i / static_cast<std::size_t>(m_width));

@@ -1,5 +1,6 @@
 #include "paint/PaintTest.h"
 
+#include <engine/AppearanceActions.h>
 #include <engine/AutoreleasePool.h>
 #include <engine/FileUtils.h>
 #include <engine/Screenshot.h>
@@ -434,6 +435,18 @@ TEST_P(PaintEngine, GetPaintedImageIsTopRowFirst) {
     EXPECT_EQ(image->getWidth(), wide());
     EXPECT_TRUE(isBlue(image->pixelAt(px(15), high() - 1 - px(3))));
     EXPECT_EQ(image->pixelAt(px(15), px(3)), 0u);
+}
+
+TEST_P(PaintEngine, ActionsReachThePageTheCanvasAndTheLayer) {
+    makeEngine(GetParam());
+    showTwoBoxes();
+    m_engine->setPosition(engine::Point{10, 5});
+    EXPECT_EQ(m_engine->convertToEnginePoint(engine::Point{12, 8}), (engine::Point{2, 3}));
+    m_engine->runActionWithPropogate(engine::FadeTo::create(0.2f, 100));
+    frames(0.3f);
+    EXPECT_EQ(m_engine->getPageSprite()->getOpacity(), 100);
+    EXPECT_EQ(m_engine->getCanvas()->getSprite()->getOpacity(), 100);
+    EXPECT_EQ(m_engine->getOpacity(), 100);
 }
 
 class PaintOverlay : public PaintTest {};
