@@ -360,9 +360,7 @@ NQPaintEngine::RowRange NQPaintEngine::propogateIterativelyColorFromPoint(std::u
             while (x <= b && !fillable(row[x])) ++x;
             if (x > b) return;
             next->push_back(Seed{x, y, direction, left, right});
-            do {
-                x = skipEqual(row, x, b, start);
-            } while (x <= b && fillable(row[x]) && ++x <= b);
+            while (x <= b && fillable(row[x])) x = skipEqual(row, x + 1, b, start);
         }
     };
 
@@ -375,13 +373,8 @@ NQPaintEngine::RowRange NQPaintEngine::propogateIterativelyColorFromPoint(std::u
             int left = seed.x;
             while (left > limits.minX && fillable(row[left - 1])) --left;
             int right = seed.x;
-            for (;;) {
-                right = skipEqual(row, right + 1, limits.maxX - 1, start) - 1;
-                if (right < limits.maxX - 1 && fillable(row[right + 1])) {
-                    ++right;
-                    continue;
-                }
-                break;
+            while (right < limits.maxX - 1 && fillable(row[right + 1])) {
+                right = skipEqual(row, right + 2, limits.maxX - 1, start) - 1;
             }
             std::fill(row + left, row + right + 1, fill);
             if (mirror) std::fill(mirror + stride * y + left, mirror + stride * y + right + 1, fill);
