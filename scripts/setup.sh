@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   # Benchmarks only: the peer the property-list readers are measured against.
   libplist-dev
+  # Benchmarks only: the flood fill the paint engine's bucket fill is measured against.
+  libopencv-dev
   # The clang-asan, fuzz and tsan presets: clang with libFuzzer and the
   # sanitizer runtimes.
   clang-14 libclang-rt-14-dev
