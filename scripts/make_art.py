@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The project's own pictures: small flat shapes written as PNG files with
-the standard library only (zlib and struct), so any machine with Python 3
-can make them again.
+"""The project's own pictures, font and sounds: small flat shapes written as
+PNG files, a bitmap font (a .fnt text file and its page), and silent WAV
+sounds, with the standard library only (zlib, struct, wave), so any machine
+with Python 3 can make them again.
 
     scripts/make_art.py [--out DIR]    # default: content/
 
@@ -13,6 +14,7 @@ import argparse
 import math
 import os
 import struct
+import wave
 import zlib
 
 
@@ -103,10 +105,11 @@ def fan_blades():
 
 
 def arrow():
+    # Points left: a positive wind blows from the fan on the right.
     p = canvas(48, 24)
-    rect(p, 2, 9, 34, 15, (255, 255, 255, 255))
-    for x in range(34, 46):
-        half = (46 - x) * 12 // 12
+    rect(p, 14, 9, 46, 15, (255, 255, 255, 255))
+    for x in range(2, 14):
+        half = x - 2
         rect(p, x, 12 - half, x + 1, 12 + half, (255, 255, 255, 255))
     return p
 
@@ -169,8 +172,74 @@ PICTURES = {
     TOSS + "barFill.png": bar_fill,
     TOSS + "back.png": back_button,
     TOSS + "hand.png": hand,
-    TOSS + "particle.png": particle,
+    "particles/particle.png": particle,
 }
+
+
+# A 5 x 7 font of the characters the games show, one string of five
+# columns per row, "#" for ink.
+GLYPHS = {
+    "0": [" ### ", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
+    "1": ["  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
+    "2": [" ### ", "#   #", "    #", "   # ", "  #  ", " #   ", "#####"],
+    "3": ["#####", "   # ", "  #  ", "   # ", "    #", "#   #", " ### "],
+    "4": ["   # ", "  ## ", " # # ", "#  # ", "#####", "   # ", "   # "],
+    "5": ["#####", "#    ", "#### ", "    #", "    #", "#   #", " ### "],
+    "6": ["  ## ", " #   ", "#    ", "#### ", "#   #", "#   #", " ### "],
+    "7": ["#####", "    #", "   # ", "  #  ", " #   ", " #   ", " #   "],
+    "8": [" ### ", "#   #", "#   #", " ### ", "#   #", "#   #", " ### "],
+    "9": [" ### ", "#   #", "#   #", " ####", "    #", "   # ", " ##  "],
+    ",": ["     ", "     ", "     ", "     ", "  ## ", "   # ", "  #  "],
+    ".": ["     ", "     ", "     ", "     ", "     ", " ##  ", " ##  "],
+    " ": ["     ", "     ", "     ", "     ", "     ", "     ", "     "],
+}
+FONT_SCALE = 4  # pixels per font dot
+
+
+def font(out, name):
+    """Writes name.fnt and name.png: white glyphs with a dark edge."""
+    cell_w, cell_h = 5 * FONT_SCALE + 4, 7 * FONT_SCALE + 4
+    chars = list(GLYPHS)
+    width, height = cell_w * len(chars), cell_h
+    p = canvas(width, height)
+    lines = ["info face=\"%s\" size=%d" % (name, cell_h), "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=1"
+             % (cell_h, cell_h - 2, width, height), "page id=0 file=\"%s.png\"" % name, "chars count=%d" % len(chars)]
+    for index, char in enumerate(chars):
+        x0 = index * cell_w
+        for row, bits in enumerate(GLYPHS[char]):
+            for col, bit in enumerate(bits):
+                if bit != "#":
+                    continue
+                gx, gy = x0 + 2 + col * FONT_SCALE, 2 + row * FONT_SCALE
+                rect(p, gx - 2, gy - 2, gx + FONT_SCALE + 2, gy + FONT_SCALE + 2, (40, 30, 20, 255))
+        for row, bits in enumerate(GLYPHS[char]):
+            for col, bit in enumerate(bits):
+                if bit == "#":
+                    gx, gy = x0 + 2 + col * FONT_SCALE, 2 + row * FONT_SCALE
+                    rect(p, gx, gy, gx + FONT_SCALE, gy + FONT_SCALE, (255, 255, 255, 255))
+        lines.append("char id=%d x=%d y=0 width=%d height=%d xoffset=0 yoffset=0 xadvance=%d page=0 chnl=15"
+                     % (ord(char), x0, cell_w, cell_h, cell_w - 2))
+    write(os.path.join(out, name + ".png"), png_bytes(width, height, p))
+    write(os.path.join(out, name + ".fnt"), ("\n".join(lines) + "\n").encode())
+
+
+def silence(path, seconds=0.1, rate=8000):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with wave.open(path, "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(1)
+        out.setframerate(rate)
+        out.writeframes(b"\x80" * int(seconds * rate))
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(data)
+
+
+SOUNDS = ["sounds/toss/music.wav", "sounds/toss/throw.wav", "sounds/toss/noThrow.wav", "sounds/toss/hit.wav",
+          "sounds/toss/directHit.wav", "sounds/toss/miss.wav", "sounds/toss/fan.wav"]
 
 
 def main():
@@ -181,9 +250,10 @@ def main():
     for name, draw in PICTURES.items():
         pixels = draw()
         path = os.path.join(args.out, name)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as out:
-            out.write(png_bytes(len(pixels[0]), len(pixels), pixels))
+        write(path, png_bytes(len(pixels[0]), len(pixels), pixels))
+    font(os.path.join(args.out, "fonts"), "gameDigits")
+    for name in SOUNDS:
+        silence(os.path.join(args.out, name))
 
 
 if __name__ == "__main__":
