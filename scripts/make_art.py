@@ -5,12 +5,14 @@ sounds, with the standard library only (zlib, struct, wave), so any machine
 with Python 3 can make them again.
 
     scripts/make_art.py [--out DIR]    # default: content/
+    scripts/make_art.py --check        # fails when content/ differs from what it makes
 
 Every picture is listed in PICTURES below (a file name inside the output
 folder and a drawing function). Running the script twice writes the same
 bytes.
 """
 import argparse
+import io
 import math
 import os
 import struct
@@ -224,15 +226,28 @@ def font(out, name):
 
 
 def silence(path, seconds=0.1, rate=8000):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with wave.open(path, "wb") as out:
+    buffer = io.BytesIO()
+    with wave.open(buffer, "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(1)
         out.setframerate(rate)
         out.writeframes(b"\x80" * int(seconds * rate))
+    write(path, buffer.getvalue())
+
+
+CHECK = None  # when set, the files that differ are listed here instead of written
 
 
 def write(path, data):
+    if CHECK is not None:
+        try:
+            with open(path, "rb") as existing:
+                same = existing.read() == data
+        except OSError:
+            same = False
+        if not same:
+            CHECK.append(path)
+        return
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as out:
         out.write(data)
@@ -246,7 +261,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))
     parser.add_argument("--out", default=os.path.join(here, "..", "content"))
+    parser.add_argument("--check", action="store_true", help="compare instead of writing")
     args = parser.parse_args()
+    global CHECK
+    if args.check:
+        CHECK = []
     for name, draw in PICTURES.items():
         pixels = draw()
         path = os.path.join(args.out, name)
@@ -254,7 +273,11 @@ def main():
     font(os.path.join(args.out, "fonts"), "gameDigits")
     for name in SOUNDS:
         silence(os.path.join(args.out, name))
+    if CHECK:
+        print("make_art: not what the generator makes (run scripts/make_art.py):\n  " + "\n  ".join(CHECK))
+        return 1
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    raise SystemExit(main())
