@@ -393,6 +393,44 @@ TEST_F(TossBallGameTest, ConfigurationsThatCannotBePlayedAreRefused) {
     EXPECT_TRUE(start({}, 1));
 }
 
+TEST_F(TossBallGameTest, WelcomeButtonStartsTheGameOnceAndOnlyWhileTheWelcomeShows) {
+    ASSERT_TRUE(start({}, 1, {{"showWelcome", "1"}}));
+    run(1.5f);
+    EXPECT_EQ(reader.starts, 0); // the welcome waits for its button
+    EXPECT_EQ(controller().getCurrentBall(), nullptr);
+    const engine::Point button{384, 512};
+    touch(engine::TouchPhase::Began, button);
+    touch(engine::TouchPhase::Ended, button);
+    frame();
+    EXPECT_EQ(reader.starts, 1);
+    TossableSprite* ball = controller().getCurrentBall();
+    ASSERT_NE(ball, nullptr);
+    // Hidden now, the button still answers hit tests: it must do nothing.
+    run(0.5f);
+    touch(engine::TouchPhase::Began, button);
+    touch(engine::TouchPhase::Ended, button);
+    run(0.5f);
+    EXPECT_EQ(reader.starts, 1);
+    EXPECT_EQ(controller().getCurrentBall(), ball);
+}
+
+TEST_F(TossBallGameTest, TutorialShowsTheHandUntilTheFirstToss) {
+    ASSERT_TRUE(start({}, 1, {{"showTutorial", "1"}}));
+    EXPECT_EQ(reader.starts, 1); // at once, with the ball
+    ASSERT_NE(controller().getCurrentBall(), nullptr);
+    engine::Node* hand = nullptr;
+    for (engine::Node* child : root->getChildren()) {
+        if (child->getPosition().x == 420) hand = child;
+    }
+    ASSERT_NE(hand, nullptr);
+    run(0.5f);
+    EXPECT_FLOAT_EQ(hand->getScale(), 1);
+    EXPECT_TRUE(hand->isVisible());
+    tossTo(nowhere);
+    EXPECT_FALSE(hand->isVisible());
+    EXPECT_EQ(hand->numberOfRunningActions(), 0u);
+}
+
 TEST_F(TossBallGameTest, DestroyIsSafeAfterTheViewAndTwice) {
     ASSERT_TRUE(start({}, 1));
     run(1.05f);
