@@ -311,6 +311,36 @@ TEST_F(TossBallGameTest, WindMovesTheFanTheLabelAndTheBall) {
     EXPECT_EQ(TossBallToTargetViewController::windLabelText(-2.5f), "2,50");
 }
 
+TEST_F(TossBallGameTest, StrongWindTurnsTheFanAtLeastEveryQuarterSecond) {
+    struct Case {
+        std::string wind;
+        float period; // seconds per turn
+    };
+    const Case cases[] = {{"2", 1.0f}, {"5", 0.25f}, {"8", 0.25f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wind);
+        Settings settings;
+        settings.maxWind = "10";
+        settings.extra = "<key>Particles</key><dict><key>MaxWindSpeed</key><string>100</string>"
+                         "<key>Wind</key><string>wind.plist</string></dict>";
+        settings.level = "<key>LevelUpPoints</key><string>100</string><key>MinWind</key><string>" + c.wind +
+                         "</string><key>MaxWind</key><string>" + c.wind + "</string>";
+        ASSERT_TRUE(start(settings, 2));
+        run(1.0f);
+        frame(); // the first ball and its wind
+        engine::Node* blades = nullptr;
+        for (engine::Node* child : root->getChildren()) {
+            if (child->getPosition().y == 510) blades = child;
+        }
+        ASSERT_NE(blades, nullptr);
+        const float before = blades->getRotation();
+        frames(6); // 0.1 s
+        EXPECT_NEAR(std::fmod(blades->getRotation() - before + 360, 360), 0.1f / c.period * 360, 12);
+        scene->removeChild(root, true);
+        frame();
+    }
+}
+
 TEST_F(TossBallGameTest, TargetsHitByRadiusOrBoxFirstByIndex) {
     ASSERT_TRUE(start({}, 1));
     const std::vector<TargetSprite*>& targets = controller().getTargets();
