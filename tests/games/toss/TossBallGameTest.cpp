@@ -461,6 +461,29 @@ TEST_F(TossBallGameTest, TutorialShowsTheHandUntilTheFirstToss) {
     EXPECT_EQ(hand->numberOfRunningActions(), 0u);
 }
 
+TEST_F(TossBallGameTest, LevelDataFileNamesOutsideTheContentAreRefused) {
+    struct Case {
+        std::string file;
+        bool flies;
+    };
+    const std::string fixtures = testsupport::sourceFolder(__FILE__) + "/fixtures";
+    const Case cases[] = {{"wind.plist", true}, {"../fixtures/wind.plist", false}, {fixtures + "/wind.plist", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Settings settings;
+        settings.extra = "<key>Particles</key><dict><key>MaxWindSpeed</key><string>100</string>"
+                         "<key>Success</key><string>" +
+                         c.file + "</string></dict>";
+        ASSERT_TRUE(start(settings, 2));
+        run(1.05f);
+        TossableSprite* ball = controller().getCurrentBall();
+        land(target1);
+        EXPECT_EQ(ball->getChildrenCount() == 1, c.flies); // the success particles ride on the ball
+        scene->removeChild(root, true);
+        frame();
+    }
+}
+
 TEST_F(TossBallGameTest, DestroyIsSafeAfterTheViewAndTwice) {
     ASSERT_TRUE(start({}, 1));
     run(1.05f);
