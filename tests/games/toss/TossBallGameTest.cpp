@@ -6,6 +6,7 @@
 #include "core/log/qvLog.h"
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVDictionaryUtils.h"
+#include "core/time/TimeSource.h"
 #include "games/toss/TargetSprite.h"
 #include "games/toss/TossBallToTargetViewController.h"
 #include "games/toss/TossableSprite.h"
@@ -18,6 +19,7 @@
 #include <engine/TouchDispatcher.h>
 
 #include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -270,11 +272,14 @@ TEST_F(TossBallGameTest, SwipeInFlightOrTooSlowThrowsNothing) {
 TEST_F(TossBallGameTest, WindMovesTheFanTheLabelAndTheBall) {
     struct Case {
         std::string minWind, maxWind;
-        float strength;
+        std::time_t clock; // seeds the wind's draws: an odd first draw blows left
+        float wind;
     };
-    const Case cases[] = {{"0", "0", 0}, {"2", "2", 2}, {"3", "3", 3}};
+    const Case cases[] = {
+        {"0", "0", 1799055000, 0}, {"2", "2", 1799055000, 2}, {"2", "2", 1799055002, -2}, {"3", "3", 1799055003, -3}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.maxWind);
+        SCOPED_TRACE(c.maxWind + " at " + std::to_string(c.clock));
+        qvzorb::TimeSource::set(c.clock);
         Settings settings;
         settings.level = "<key>LevelUpPoints</key><string>100</string><key>MinWind</key><string>" + c.minWind +
                          "</string><key>MaxWind</key><string>" + c.maxWind + "</string>";
@@ -282,7 +287,7 @@ TEST_F(TossBallGameTest, WindMovesTheFanTheLabelAndTheBall) {
         ASSERT_TRUE(start(settings, 2));
         run(1.05f);
         const float wind = controller().getWind();
-        EXPECT_EQ(std::fabs(wind), c.strength);
+        EXPECT_EQ(wind, c.wind);
         engine::Node* fanNode = nullptr;
         engine::Node* label = nullptr;
         for (engine::Node* child : root->getChildren()) {
@@ -291,9 +296,9 @@ TEST_F(TossBallGameTest, WindMovesTheFanTheLabelAndTheBall) {
         }
         ASSERT_NE(fanNode, nullptr);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(fanNode->isVisible(), c.strength != 0);
-        EXPECT_EQ(label->isVisible(), c.strength != 0);
-        if (c.strength != 0) {
+        EXPECT_EQ(fanNode->isVisible(), c.wind != 0);
+        EXPECT_EQ(label->isVisible(), c.wind != 0);
+        if (c.wind != 0) {
             EXPECT_EQ(static_cast<engine::LabelBMFont*>(label)->getString(),
                       TossBallToTargetViewController::windLabelText(wind));
             // Negative wind puts the fan (laid out on the right) on the left, mirrored.
