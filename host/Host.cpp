@@ -1,6 +1,7 @@
 #include "Host.h"
 
 #include "JavaSide.h"
+#include "GameVerbs.h"
 #include "ModelVerbs.h"
 #include "core/qvzorb/QVArray.h"
 #include "core/qvzorb/QVDictionary.h"
@@ -23,7 +24,9 @@
 #include <engine/Scene.h>
 #include <engine/Screenshot.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -79,6 +82,14 @@ const char* const kObservedNotifications[] = {
     "MilestoneProgress",
     "applicationDidEnterBackground",
     "applicationWillEnterForeground",
+    // The mini-games' launcher.
+    "miniGame.start",
+    "miniGame.paused",
+    "miniGame.resume",
+    "miniGame.over",
+    "miniGame.levelPassed",
+    "loadMiniGameDialog",
+    "tossBallTarget.gameOver",
 };
 
 std::string formatTime(std::int64_t secondsSinceEpoch) {
@@ -158,6 +169,7 @@ private:
     std::vector<std::string> m_needIds;
     std::vector<std::string> m_toolIds;
     ModelVerbs m_modelVerbs{m_out}; // attached once the model built
+    GameVerbs m_gameVerbs{m_out, [this](int count) { return frames(count); }};
     // The notifications the transcript shows; they end with the session.
     std::vector<NQS::NotificationRegistration> m_observing;
 };
@@ -574,6 +586,35 @@ template <const char* const* choices, std::size_t count> std::string oneOf(const
     }
     return "expected " + all + ", not '" + args[0] + "'";
 }
+// Numbers of the touch and game steps.
+bool isNumber(const std::string& word) {
+    char* end = nullptr;
+    std::strtod(word.c_str(), &end);
+    return !word.empty() && end != nullptr && *end == '\0';
+}
+std::string numbers(const std::vector<std::string>& args) {
+    for (const std::string& word : args) {
+        if (!isNumber(word)) return "expected a number, not '" + word + "'";
+    }
+    return "";
+}
+std::string gameArgs(const std::vector<std::string>& args) {
+    if (!isNumber(args[1]) || std::atoi(args[1].c_str()) < 1) return "expected a level from 1, not '" + args[1] + "'";
+    if (args.size() > 2 && args[2] != "tutorial") return "expected tutorial, not '" + args[2] + "'";
+    return "";
+}
+float number(const std::string& word) { return static_cast<float>(std::strtod(word.c_str(), nullptr)); }
+engine::Point pointOf(const Step& step, std::size_t first = 0) {
+    return engine::Point{number(step.args[first]), number(step.args[first + 1])};
+}
+int fingerOf(const Step& step) { return step.args.size() > 2 ? std::atoi(step.args[2].c_str()) : 0; }
+std::string fingerArgs(const std::vector<std::string>& args) {
+    std::string bad = numbers(args);
+    if (bad.empty() && args.size() > 2 && (std::atoi(args[2].c_str()) < 0 || std::atoi(args[2].c_str()) > 9))
+        bad = "expected a finger from 0 to 9, not '" + args[2] + "'";
+    return bad;
+}
+
 const char* const kShowOrCollect[] = {"show", "collect"};
 const char* const kOnOrOff[] = {"on", "off"};
 
@@ -708,6 +749,62 @@ const std::vector<Verb>& verbs() {
          [](Session& s, const Step&) {
              s.m_modelVerbs.idleAnimation();
              return Outcome::ran;
+         }},
+        {"game", "<name> <level> [tutorial]", 2, 3,
+         "start a mini-game's level through the launcher on a window-sized node (its reports are printed)", Verb::kNone,
+         gameArgs,
+         [](Session& s, const Step& step) {
+             std::string why;
+             if (!s.m_gameVerbs.game(step.args[0], std::atoi(step.args[1].c_str()), step.args.size() > 2, &why)) {
+                 return s.refuse(step, why);
+             }
+             return Outcome::ran;
+         }},
+        {"wait", "<seconds>", 1, 1, "let the frames run for that long (60 a second)", Verb::kNone, numbers,
+         [](Session& s, const Step& step) {
+             const int count = static_cast<int>(std::lround(number(step.args[0]) * 60));
+             return s.frames(std::max(0, count - 1)) ? Outcome::ran : Outcome::stop;
+         }},
+        {"touch", "<name>", 1, 1, "tap the centre of the top-most visible node with that \"name\"", Verb::kNone,
+         nullptr,
+         [](Session& s, const Step& step) {
+             engine::Point at;
+             if (!s.m_gameVerbs.findByName(step.args[0], &at)) return s.refuse(step, "no node named " + step.args[0]);
+             return s.m_gameVerbs.tap(at) ? Outcome::ran : Outcome::stop;
+         }},
+        {"touch-tag", "<tag>", 1, 1, "tap the centre of the top-most visible node with that tag", Verb::kNone, numbers,
+         [](Session& s, const Step& step) {
+             engine::Point at;
+             if (!s.m_gameVerbs.findByTag(std::atoi(step.args[0].c_str()), &at))
+                 return s.refuse(step, "no node with tag " + step.args[0]);
+             return s.m_gameVerbs.tap(at) ? Outcome::ran : Outcome::stop;
+         }},
+        {"touch-at", "<x> <y>", 2, 2, "tap a window point (768 x 1024 points, y up)", Verb::kNone, numbers,
+         [](Session& s, const Step& step) { return s.m_gameVerbs.tap(pointOf(step)) ? Outcome::ran : Outcome::stop; }},
+        {"down", "<x> <y> [finger]", 2, 3, "a finger touches a window point", Verb::kNone, fingerArgs,
+         [](Session& s, const Step& step) {
+             s.m_gameVerbs.down(pointOf(step), fingerOf(step));
+             return Outcome::ran;
+         }},
+        {"move", "<x> <y> [finger]", 2, 3, "a finger moves to a window point", Verb::kNone, fingerArgs,
+         [](Session& s, const Step& step) {
+             s.m_gameVerbs.move(pointOf(step), fingerOf(step));
+             return Outcome::ran;
+         }},
+        {"up", "<x> <y> [finger]", 2, 3, "a finger lifts at a window point", Verb::kNone, fingerArgs,
+         [](Session& s, const Step& step) {
+             s.m_gameVerbs.up(pointOf(step), fingerOf(step));
+             return Outcome::ran;
+         }},
+        {"swipe", "<x1> <y1> <x2> <y2> <seconds>", 5, 5, "drag a finger between two window points, a move each frame",
+         Verb::kNone, numbers,
+         [](Session& s, const Step& step) {
+             return s.m_gameVerbs.swipe(pointOf(step), pointOf(step, 2), number(step.args[4])) ? Outcome::ran
+                                                                                               : Outcome::stop;
+         }},
+        {"probe", "<x> <y>", 2, 2, "print the last frame's RGBA at a window point", Verb::kReport, numbers,
+         [](Session& s, const Step& step) {
+             return s.m_gameVerbs.probe(pointOf(step)) ? Outcome::ran : Outcome::stop;
          }},
         {"purchase", "<product>", 1, 1, "the store reports an in-app product bought: credit its coins", Verb::kNone,
          nullptr,

@@ -9,6 +9,8 @@ packages=(
   libpng-dev libjpeg-dev libfreetype-dev fonts-dejavu-core
   openjdk-17-jdk-headless
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  # The picture generator (scripts/make_art.py) and its check.
+  python3
   # Benchmarks only: the peer the property-list readers are measured against.
   libplist-dev
   # Benchmarks only: the flood fill the paint engine's bucket fill is measured against.

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
 namespace {
 
 TEST(HostScript, ParsesStepsSkippingCommentsAndBlankLines) {
@@ -48,15 +51,30 @@ TEST(HostScript, TheHelpListsEveryVerbTheParserAccepts) {
         ASSERT_NE(verb.run, nullptr) << verb.name;
         EXPECT_NE(help.find("  " + verb.usage() + " "), std::string::npos) << verb.name;
         EXPECT_NE(help.find(verb.help), std::string::npos) << verb.name;
-        // A word the verb takes: the first of its choices ("show|collect"),
-        // else a duration, which the other verbs' words accept.
-        const std::string arguments = verb.arguments;
-        const std::string word =
-            arguments.find('|') != std::string::npos ? arguments.substr(0, arguments.find('|')) : "1h";
+        // A word for each of the verb's words: the first of its choices
+        // ("show|collect"), the word itself for a bracketed keyword
+        // ("[tutorial]"), a number for a point, a time in seconds, a tag, a
+        // level or a finger, else a duration, which the other verbs' words
+        // accept.
+        std::vector<std::string> words;
+        std::istringstream given(verb.arguments);
+        for (std::string part; given >> part;) {
+            static const std::set<std::string> numbers{"<x>",  "<y>",       "<x1>",  "<y1>",    "<x2>",
+                                                       "<y2>", "<seconds>", "<tag>", "<level>", "[finger]"};
+            if (part.find('|') != std::string::npos) {
+                words.push_back(part.substr(0, part.find('|')));
+            } else if (numbers.count(part)) {
+                words.push_back("1");
+            } else if (part.front() == '[' && part.back() == ']') {
+                words.push_back(part.substr(1, part.size() - 2));
+            } else {
+                words.push_back("1h");
+            }
+        }
         for (size_t count : {verb.minArgs, verb.maxArgs}) {
             std::string line = verb.name;
             for (size_t i = 0; i < count; ++i) {
-                line += " " + word;
+                line += " " + (i < words.size() ? words[i] : words.back());
             }
             std::vector<host::Step> steps;
             host::ScriptError error;

@@ -1,0 +1,221 @@
+#include "GameVerbs.h"
+
+#include "framework/view/NQLayer.h"
+#include "framework/view/NQViewController.h"
+#include "screens/minigames/GamesManager.h"
+#include "screens/minigames/MiniGameTable.h"
+
+#include <engine/Director.h>
+#include <engine/Image.h>
+#include <engine/Scene.h>
+#include <engine/String.h>
+#include <engine/Screenshot.h>
+#include <engine/Touch.h>
+#include <engine/TouchDispatcher.h>
+#include <engine/layout/CCBDynamicProperties.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace host {
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60;
+// Above the screen's own layers.
+constexpr int kGameHostZ = 1000;
+
+std::string number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+std::string pairsText(const ExternalLayerResults& results) {
+    std::string line;
+    for (const auto& [key, value] : results) line += " (\"" + key + "\", \"" + value + "\")";
+    return line;
+}
+
+// The launcher's result reader of a row, with every call it gets written
+// to the transcript first.
+class PrintingReader : public GenericGameCallback {
+public:
+    PrintingReader(GamesManager* launcher, std::unique_ptr<GenericGameCallback> reader, Transcript& out)
+        : GenericGameCallback(launcher), m_reader(std::move(reader)), m_out(out) {}
+    void notify(const ExternalLayerResults& results, IExternalLayer* sender) override {
+        std::vector<Json> pairs;
+        for (const auto& [key, value] : results) pairs.push_back(jsonArray({jsonString(key), jsonString(value)}));
+        m_out.event("report", "report" + pairsText(results), {{"pairs", jsonArray(pairs)}});
+        m_reader->notify(results, sender);
+    }
+    void notifyGameStart() override {
+        m_out.event("game-start", "game-start");
+        m_reader->notifyGameStart();
+    }
+
+private:
+    std::unique_ptr<GenericGameCallback> m_reader;
+    Transcript& m_out;
+};
+
+// The top-most visible node under root (drawing order: later children and
+// higher z on top) for which matches holds; the walk skips hidden subtrees.
+engine::Node* topMost(engine::Node* node, const std::function<bool(engine::Node*)>& matches) {
+    if (node == nullptr || !node->isVisible()) return nullptr;
+    const auto& children = node->getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (engine::Node* found = topMost(*child, matches)) return found;
+    }
+    return matches(node) ? node : nullptr;
+}
+
+engine::Point centreOf(engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Point{size.width / 2, size.height / 2});
+}
+
+// The screen the host shows the games in: no layout, no music, a bare
+// window-sized root view; the launcher posts its screen notifications
+// ("miniGame.levelPassed") through it, as through a pet screen.
+class GameHostScreen : public NQViewController {
+public:
+    std::string getLocationName() const override { return "hostGames"; }
+    bool isBackgroundMusicOff() const override { return true; }
+};
+
+} // namespace
+
+GameVerbs::GameVerbs(Transcript& out, std::function<bool(int)> frames) : m_out(out), m_frames(std::move(frames)) {}
+
+GameVerbs::~GameVerbs() {
+    for (auto& [finger, touch] : m_touches) touch->release();
+    engine::safeRelease(m_launcher);
+    engine::safeRelease(m_gameHost);
+}
+
+bool GameVerbs::game(const std::string& name, int level, bool tutorial, std::string* why) {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (scene == nullptr) {
+        *why = "no scene runs";
+        return false;
+    }
+    MiniGameEntry* row = MiniGameTable::instance().find(name);
+    if (row == nullptr || !row->makeGame) {
+        *why = "no game named " + name;
+        return false;
+    }
+    if (m_launcher == nullptr) m_launcher = new GamesManager();
+    if (row->makeReader) {
+        // Printed once per row, however many games the script starts.
+        MiniGameReaderMaker original = row->makeReader;
+        if (m_printedRows.insert(name).second) {
+            Transcript* out = &m_out;
+            row->makeReader = [original, out](GamesManager* launcher) -> std::unique_ptr<GenericGameCallback> {
+                return std::make_unique<PrintingReader>(launcher, original(launcher), *out);
+            };
+        }
+    }
+    if (m_gameHost == nullptr || m_gameHost->getParent() != scene) {
+        engine::safeRelease(m_gameHost);
+        NQLayer* view = NQLayer::create();
+        auto* screen = new GameHostScreen(); // kept by its view from here on
+        view->setViewController(screen);
+        screen->setView(view);
+        screen->release();
+        view->setContentSize(engine::Director::instance().getWinSize());
+        m_gameHost = view;
+        m_gameHost->retain();
+        scene->addChild(m_gameHost, kGameHostZ);
+    }
+    // The play-again flag decides the tutorial: clear, the game shows it.
+    m_launcher->setPlayAgain(!tutorial);
+    m_launcher->createMiniGame(m_gameHost, name, level);
+    return true;
+}
+
+bool GameVerbs::findByName(const std::string& name, engine::Point* centre) const {
+    engine::Node* found = topMost(engine::Director::instance().getRunningScene(), [&](engine::Node* node) {
+        auto* store = dynamic_cast<engine::CCBDynamicProperties*>(node);
+        engine::String* property = store != nullptr ? store->getCCStringProperty("name") : nullptr;
+        return property != nullptr && property->text() == name;
+    });
+    if (found != nullptr) *centre = centreOf(found);
+    return found != nullptr;
+}
+
+bool GameVerbs::findByTag(int tag, engine::Point* centre) const {
+    engine::Node* found = topMost(engine::Director::instance().getRunningScene(),
+                                  [&](engine::Node* node) { return node->getTag() == tag; });
+    if (found != nullptr) *centre = centreOf(found);
+    return found != nullptr;
+}
+
+void GameVerbs::dispatch(int phase, const engine::Point& at, int finger) {
+    engine::Touch*& touch = m_touches[finger];
+    if (touch == nullptr) touch = new engine::Touch(finger);
+    const float height = engine::Director::instance().getWinSize().height;
+    touch->setLocations(at, engine::Point{at.x, height - at.y});
+    engine::Director::instance().getTouchDispatcher()->dispatch(static_cast<engine::TouchPhase>(phase), {touch});
+    if (phase == static_cast<int>(engine::TouchPhase::Ended)) {
+        // A finger that lifts starts afresh next time.
+        touch->release();
+        m_touches.erase(finger);
+    }
+}
+
+void GameVerbs::down(const engine::Point& at, int finger) {
+    dispatch(static_cast<int>(engine::TouchPhase::Began), at, finger);
+}
+void GameVerbs::move(const engine::Point& at, int finger) {
+    dispatch(static_cast<int>(engine::TouchPhase::Moved), at, finger);
+}
+void GameVerbs::up(const engine::Point& at, int finger) {
+    dispatch(static_cast<int>(engine::TouchPhase::Ended), at, finger);
+}
+
+bool GameVerbs::tap(const engine::Point& at) {
+    down(at, 0);
+    if (!m_frames(1)) return false;
+    up(at, 0);
+    return true;
+}
+
+bool GameVerbs::swipe(const engine::Point& from, const engine::Point& to, float seconds) {
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / kFrameSeconds)));
+    down(from, 0);
+    for (int i = 1; i <= steps; ++i) {
+        if (!m_frames(1)) return false;
+        const float k = static_cast<float>(i) / steps;
+        move(engine::Point{from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k}, 0);
+    }
+    up(to, 0);
+    return true;
+}
+
+bool GameVerbs::probe(const engine::Point& at) {
+    engine::Image* picture = engine::captureScreen();
+    if (picture == nullptr) {
+        m_out.event("error", "cannot take the picture to probe");
+        return false;
+    }
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const int x = static_cast<int>(at.x / window.width * picture->getWidth());
+    const int row = picture->getHeight() - 1 - static_cast<int>(at.y / window.height * picture->getHeight());
+    if (x < 0 || row < 0 || x >= picture->getWidth() || row >= picture->getHeight()) {
+        m_out.event("error", "probe " + number(at.x) + " " + number(at.y) + " is outside the window");
+        return false;
+    }
+    const std::uint8_t* p = &picture->getData()[(static_cast<std::size_t>(row) * picture->getWidth() + x) * 4];
+    char line[96];
+    std::snprintf(line, sizeof line, "pixel %s %s: %u %u %u %u", number(at.x).c_str(), number(at.y).c_str(), p[0], p[1],
+                  p[2], p[3]);
+    m_out.event("pixel", line,
+                {{"x", jsonNumber(at.x)},
+                 {"y", jsonNumber(at.y)},
+                 {"rgba", jsonArray({jsonNumber(p[0]), jsonNumber(p[1]), jsonNumber(p[2]), jsonNumber(p[3])})}});
+    return true;
+}
+
+} // namespace host

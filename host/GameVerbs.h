@@ -1,0 +1,63 @@
+// The script steps that play the mini-games and touch the screen as a
+// finger would: start a game through the launcher on a bare window-sized
+// node (the host stands in for the pet screen and prints what the
+// launcher's result reader is told: "report" and "game-start" lines),
+// touches by node name, tag or window point (768 x 1024 points, y up),
+// swipes one move a frame, and probes of the last frame's pixels.
+#pragma once
+
+#include "Transcript.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+class GamesManager;
+
+namespace engine {
+class Node;
+class Touch;
+struct Point;
+} // namespace engine
+
+namespace host {
+
+class GameVerbs {
+public:
+    // frames: runs that many frames of the app (false: the run must stop).
+    GameVerbs(Transcript& out, std::function<bool(int)> frames);
+    ~GameVerbs();
+    GameVerbs(const GameVerbs&) = delete;
+    GameVerbs& operator=(const GameVerbs&) = delete;
+
+    // Starts level of the game called name; tutorial asks for its tutorial.
+    // False (written) when there is no running scene or no such game.
+    bool game(const std::string& name, int level, bool tutorial, std::string* why);
+    // The centre of the top-most visible node whose "name" property is
+    // name, or whose tag is tag; false when there is none.
+    bool findByName(const std::string& name, engine::Point* centre) const;
+    bool findByTag(int tag, engine::Point* centre) const;
+    // A tap (down, one frame, up) at a window point.
+    bool tap(const engine::Point& at);
+    // One finger's phases; finger 0 to 9.
+    void down(const engine::Point& at, int finger);
+    void move(const engine::Point& at, int finger);
+    void up(const engine::Point& at, int finger);
+    // Down at from, one move a frame for seconds, up at to.
+    bool swipe(const engine::Point& from, const engine::Point& to, float seconds);
+    // A "pixel" line with the RGBA of the last frame at a window point.
+    bool probe(const engine::Point& at);
+
+private:
+    void dispatch(int phase, const engine::Point& at, int finger);
+
+    Transcript& m_out;
+    std::function<bool(int)> m_frames;
+    GamesManager* m_launcher = nullptr;      // retained
+    engine::Node* m_gameHost = nullptr;      // retained
+    std::map<int, engine::Touch*> m_touches; // retained, by finger
+    std::set<std::string> m_printedRows;     // rows whose reader prints its calls
+};
+
+} // namespace host
