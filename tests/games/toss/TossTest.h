@@ -3,6 +3,7 @@
 // recorder of the notifications the tossing engine and the game post.
 #pragma once
 
+#include "PostRecorder.h"
 #include "nqs/notification/NotificationCenter.h"
 
 #include <engine/Dictionary.h>
@@ -19,43 +20,7 @@
 
 namespace tosstest {
 
-// Every post of the names it listens to, with the payload's strings.
-struct PostRecorder {
-    struct Post {
-        std::string name;
-        engine::Dictionary* payload = nullptr; // alive only inside the post
-        std::map<std::string, std::string> texts;
-    };
-    std::vector<Post> posts;
-    std::vector<NQS::NotificationRegistration> registrations;
-    std::function<void(const Post&)> onPost; // runs inside the post
-
-    void listen(const std::vector<std::string>& names) {
-        for (const std::string& name : names) {
-            registrations.push_back(NQS::NotificationCenter::m_sharedInstance.observe(
-                name, this, [this](const std::string& posted, const NQS::NotificationData& data) {
-                    Post post{posted, data.dictionary, {}};
-                    if (data.dictionary != nullptr) {
-                        for (const auto& [key, value] : data.dictionary->entries()) {
-                            if (auto* text = dynamic_cast<engine::String*>(value)) post.texts[key] = text->text();
-                        }
-                    }
-                    if (onPost) onPost(post);
-                    post.payload = nullptr;
-                    posts.push_back(post);
-                }));
-        }
-    }
-    std::vector<std::string> names() const {
-        std::vector<std::string> out;
-        for (const Post& post : posts) out.push_back(post.name);
-        return out;
-    }
-    int count(const std::string& name) const {
-        return static_cast<int>(
-            std::count_if(posts.begin(), posts.end(), [&](const Post& post) { return post.name == name; }));
-    }
-};
+using ::PostRecorder;
 
 class SceneTest : public testing::Test {
 protected:

@@ -12,6 +12,7 @@
 
 #include "AlertCapture.h"
 #include "JvmHarness.h"
+#include "PostRecorder.h"
 #include "SourcePath.h"
 #include "core/log/qvLog.h"
 #include "framework/view/NQLayer.h"
@@ -229,49 +230,7 @@ protected:
         return NQS::GameDataManager::sharedGameDataManager().scores().getScore(GamesManager::kLevelScoreId).getValue();
     }
 
-    // Records every post of the given names on the system's centre.
-    struct Recorder {
-        struct Post {
-            std::string name;
-            std::map<std::string, std::string> texts; // the payload's strings
-            std::map<std::string, int> integers;      // the payload's engine::Integer values
-        };
-        std::vector<Post> posts;
-        std::vector<NQS::NotificationRegistration> registrations;
-
-        void listen(const std::vector<std::string>& names) {
-            for (const std::string& name : names) {
-                registrations.push_back(NQS::NotificationCenter::m_sharedInstance.observe(
-                    name, this, [this](const std::string& posted, const NQS::NotificationData& data) {
-                        Post post{posted, {}, {}};
-                        if (data.dictionary != nullptr) {
-                            for (const auto& [key, value] : data.dictionary->entries()) {
-                                if (auto* text = dynamic_cast<engine::String*>(value)) post.texts[key] = text->text();
-                                if (auto* number = dynamic_cast<engine::Integer*>(value))
-                                    post.integers[key] = number->getValue();
-                            }
-                        }
-                        posts.push_back(post);
-                    }));
-            }
-        }
-        std::vector<std::string> names() const {
-            std::vector<std::string> out;
-            for (const Post& post : posts) out.push_back(post.name);
-            return out;
-        }
-        int count(const std::string& name) const {
-            return static_cast<int>(
-                std::count_if(posts.begin(), posts.end(), [&](const Post& post) { return post.name == name; }));
-        }
-        const Post* last(const std::string& name) const {
-            for (auto post = posts.rbegin(); post != posts.rend(); ++post) {
-                if (post->name == name) return &*post;
-            }
-            return nullptr;
-        }
-        void clear() { posts.clear(); }
-    };
+    using Recorder = PostRecorder;
 
     testsupport::AlertCapture capture;
     TestGameWorld world;

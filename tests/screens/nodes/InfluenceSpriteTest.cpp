@@ -110,7 +110,7 @@ TEST_F(Influence, ARewardHopsOutWaitsAndFliesToItsIconWhenTouched) {
     tapOn(reward);
     EXPECT_TRUE(reward->isCollected());
     EXPECT_EQ(posts.analytics(), (std::vector<std::string>{"Influence_Clicked", "Influence_Collected"}));
-    EXPECT_EQ(posts.posts.front().values.at("Influencee_ID"), "xp");
+    EXPECT_EQ(posts.posts.front().texts.at("Influencee_ID"), "xp");
     tapOn(reward);
     EXPECT_EQ(posts.analytics().size(), 2u);
     EXPECT_NE(NQLayer::getFirstChildOfType<engine::ParticleSystem>(reward), nullptr);
@@ -119,7 +119,7 @@ TEST_F(Influence, ARewardHopsOutWaitsAndFliesToItsIconWhenTouched) {
     EXPECT_TRUE(model.applied.empty());
     run(0.15f);
     EXPECT_EQ(posts.names().back(), "xpInfluenceArived");
-    EXPECT_EQ(posts.posts.back().values.at("notificationId"), "xpInfluenceArived");
+    EXPECT_EQ(posts.posts.back().texts.at("notificationId"), "xpInfluenceArived");
     EXPECT_EQ(model.applied, std::vector<int>{11});
     expectNear(reward->getPosition(), engine::Point(900, 700));
     EXPECT_FALSE(reward->isVisible());

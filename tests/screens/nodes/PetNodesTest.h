@@ -8,6 +8,7 @@
 #pragma once
 
 #include "JvmHarness.h"
+#include "PostRecorder.h"
 #include "SourcePath.h"
 #include "core/log/qvAssert.h"
 #include "core/log/qvLog.h"
@@ -183,40 +184,13 @@ protected:
     }
 
     // Every post of the given names on the system's centre, with its
-    // payload's text values.
-    struct Recorder {
-        struct Post {
-            std::string name;
-            std::map<std::string, std::string> values;
-        };
-        std::vector<Post> posts;
-        std::vector<NQS::NotificationRegistration> registrations;
-        void listen(const std::vector<std::string>& names) {
-            for (const std::string& name : names) {
-                registrations.push_back(NQS::NotificationCenter::m_sharedInstance.observe(
-                    name, this, [this](const std::string& posted, const NQS::NotificationData& data) {
-                        Post post{posted, {}};
-                        if (data.dictionary != nullptr) {
-                            for (const auto& entry : data.dictionary->entries()) {
-                                if (auto* text = dynamic_cast<engine::String*>(entry.second)) {
-                                    post.values[entry.first] = text->text();
-                                }
-                            }
-                        }
-                        posts.push_back(post);
-                    }));
-            }
-        }
-        std::vector<std::string> names() const {
-            std::vector<std::string> out;
-            for (const Post& post : posts) out.push_back(post.name);
-            return out;
-        }
+    // payload's values.
+    struct Recorder : PostRecorder {
         // The "eventName" of each analytics post, in order.
         std::vector<std::string> analytics() const {
             std::vector<std::string> out;
             for (const Post& post : posts) {
-                if (post.name == "logAnalyticsEvent") out.push_back(post.values.at("eventName"));
+                if (post.name == "logAnalyticsEvent") out.push_back(post.texts.at("eventName"));
             }
             return out;
         }
