@@ -2,15 +2,20 @@
 // when the library loads: one registration for all of their names.
 #include "framework/LayoutClasses.h"
 #include "screens/tools/NQBasicToolNode.h"
+#include "screens/tools/NQExtractionToolNode.h"
 
 namespace {
 
-void registerToolClasses(engine::NodeLoaderLibrary* library) { Moplin::registerBasicToolNodeLoaders(library); }
+// Rubbing tools go between the basic and the extraction ones.
+void registerToolClasses(engine::NodeLoaderLibrary* library) {
+    Moplin::registerBasicToolNodeLoaders(library);
+    Moplin::registerExtractionToolNodeLoaders(library);
+}
 
 [[maybe_unused]] const bool kPluggedIn = [] {
     LayoutClasses::setToolClassRegistration(
-        &registerToolClasses,
-        {"NQBasicToolNode", "NQBasicToolSprite", "NQLazyBasicToolNode", "NQLazyBasicToolSprite", "NQProgressBar"});
+        &registerToolClasses, {"NQBasicToolNode", "NQBasicToolSprite", "NQLazyBasicToolNode", "NQLazyBasicToolSprite",
+                               "NQProgressBar", "NQExtractionToolNode", "NQExtractionToolSprite"});
     return true;
 }();
 

@@ -9,6 +9,7 @@
 #include <engine/MoveActions.h>
 #include <engine/layout/NodeLoaderLibrary.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace toolnodes {
@@ -55,10 +56,12 @@ protected:
 
 TEST_F(BasicToolNodesTest, TheToolClassesAreRegisteredAfterTheFrameworksInOrder) {
     const std::vector<std::string> names = LayoutClasses::registeredNames();
-    const std::vector<std::string> tools{"NQBasicToolNode", "NQBasicToolSprite", "NQLazyBasicToolNode",
-                                         "NQLazyBasicToolSprite", "NQProgressBar"};
+    const std::vector<std::string> tools{"NQBasicToolNode",       "NQBasicToolSprite", "NQLazyBasicToolNode",
+                                         "NQLazyBasicToolSprite", "NQProgressBar",     "NQExtractionToolNode",
+                                         "NQExtractionToolSprite"};
     ASSERT_GE(names.size(), tools.size());
     EXPECT_EQ(std::vector<std::string>(names.end() - tools.size(), names.end()), tools);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "NQProgressBar"), 1) << "inside the basic registration only";
     EXPECT_NE(tool<NQBasicToolNode>(screen, "spoon"), nullptr) << "read from the layout";
     EXPECT_NE(tool<NQLazyBasicToolSprite>(screen, "tart"), nullptr);
     try {
