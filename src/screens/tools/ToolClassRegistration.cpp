@@ -3,19 +3,21 @@
 #include "framework/LayoutClasses.h"
 #include "screens/tools/NQBasicToolNode.h"
 #include "screens/tools/NQExtractionToolNode.h"
+#include "screens/tools/NQRubbingToolNode.h"
 
 namespace {
 
-// Rubbing tools go between the basic and the extraction ones.
 void registerToolClasses(engine::NodeLoaderLibrary* library) {
     Moplin::registerBasicToolNodeLoaders(library);
+    Moplin::registerRubbingToolNodeLoaders(library);
     Moplin::registerExtractionToolNodeLoaders(library);
 }
 
 [[maybe_unused]] const bool kPluggedIn = [] {
-    LayoutClasses::setToolClassRegistration(
-        &registerToolClasses, {"NQBasicToolNode", "NQBasicToolSprite", "NQLazyBasicToolNode", "NQLazyBasicToolSprite",
-                               "NQProgressBar", "NQExtractionToolNode", "NQExtractionToolSprite"});
+    LayoutClasses::setToolClassRegistration(&registerToolClasses,
+                                            {"NQBasicToolNode", "NQBasicToolSprite", "NQLazyBasicToolNode",
+                                             "NQLazyBasicToolSprite", "NQProgressBar", "NQRubbingToolNode",
+                                             "NQRubbingToolSprite", "NQExtractionToolNode", "NQExtractionToolSprite"});
     return true;
 }();
 

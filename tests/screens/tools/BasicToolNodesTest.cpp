@@ -56,9 +56,9 @@ protected:
 
 TEST_F(BasicToolNodesTest, TheToolClassesAreRegisteredAfterTheFrameworksInOrder) {
     const std::vector<std::string> names = LayoutClasses::registeredNames();
-    const std::vector<std::string> tools{"NQBasicToolNode",       "NQBasicToolSprite", "NQLazyBasicToolNode",
-                                         "NQLazyBasicToolSprite", "NQProgressBar",     "NQExtractionToolNode",
-                                         "NQExtractionToolSprite"};
+    const std::vector<std::string> tools{"NQBasicToolNode",       "NQBasicToolSprite",    "NQLazyBasicToolNode",
+                                         "NQLazyBasicToolSprite", "NQProgressBar",        "NQRubbingToolNode",
+                                         "NQRubbingToolSprite",   "NQExtractionToolNode", "NQExtractionToolSprite"};
     ASSERT_GE(names.size(), tools.size());
     EXPECT_EQ(std::vector<std::string>(names.end() - tools.size(), names.end()), tools);
     EXPECT_EQ(std::count(names.begin(), names.end(), "NQProgressBar"), 1) << "inside the basic registration only";

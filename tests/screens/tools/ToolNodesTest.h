@@ -10,6 +10,7 @@
 #include "core/log/CVarsContainer.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,12 @@ namespace toolnodes {
 
 class ToolModel : public FakeGameCharacter {
 public:
-    std::map<std::string, int> needs;   // percents; absent: 0
-    std::map<std::string, int> spots;   // level; active while above 0
-    std::vector<std::string> decreased; // spots lowered, in order
-    std::vector<std::string> consumed;  // "tool mode count"
+    std::map<std::string, int> needs;         // percents; absent: 0
+    std::map<std::string, int> spots;         // level; active while above 0
+    std::map<std::string, int> sensitivities; // absent: 1
+    std::set<std::string> inactive;           // spots inactive whatever their level
+    std::vector<std::string> decreased;       // spots lowered, in order
+    std::vector<std::string> consumed;        // "tool mode count"
 
     int getNeedValueInPercents(const std::string& needId) const override {
         const auto need = needs.find(needId);
@@ -29,7 +32,15 @@ public:
     bool spotExists(const std::string& spotId) const override { return spots.count(spotId) != 0; }
     bool isSpotActive(const std::string& spotId) const override {
         const auto spot = spots.find(spotId);
-        return spot != spots.end() && spot->second > 0;
+        return spot != spots.end() && spot->second > 0 && inactive.count(spotId) == 0;
+    }
+    int getSpotLevel(const std::string& spotId) const override {
+        const auto spot = spots.find(spotId);
+        return spot != spots.end() ? spot->second : 0;
+    }
+    int getSpotSensitivity(const std::string& spotId) const override {
+        const auto sensitivity = sensitivities.find(spotId);
+        return sensitivity != sensitivities.end() ? sensitivity->second : 1;
     }
     void decreaseSpotLevel(const std::string& spotId) override {
         decreased.push_back(spotId);
