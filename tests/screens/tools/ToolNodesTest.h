@@ -9,6 +9,7 @@
 
 #include "core/log/CVarsContainer.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -69,10 +70,12 @@ protected:
         engine::FileUtils::instance().setContentRoot(folder);
     }
 
-    // The screen of file, shown, with the test's pet.
-    ToolScreen* open(const std::string& file) {
+    // The screen of file, shown, with the test's pet; extra registers more
+    // layout classes into its reader.
+    ToolScreen* open(const std::string& file, const std::function<void(engine::NodeLoaderLibrary*)>& extra = {}) {
         auto* screen = new ToolScreen();
         screen->character = &model;
+        if (extra) extra(screen->getLibrary());
         if (!screen->initWithCcbNamed(file)) {
             ADD_FAILURE() << "could not open " << file;
             screen->release();
