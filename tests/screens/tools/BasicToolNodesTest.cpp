@@ -5,12 +5,16 @@
 
 #include "framework/LayoutClasses.h"
 #include "screens/tools/NQBasicToolNode.h"
+#include "screens/tools/NQContinualToolNode.h"
+#include "screens/tools/NQExtractionToolNode.h"
+#include "screens/tools/NQRubbingToolNode.h"
 
 #include <engine/MoveActions.h>
 #include <engine/layout/NodeLoaderLibrary.h>
 
 #include <algorithm>
 #include <functional>
+#include <typeinfo>
 
 namespace toolnodes {
 namespace {
@@ -62,13 +66,28 @@ TEST_F(BasicToolNodesTest, TheToolClassesAreRegisteredAfterTheFrameworksInOrder)
     ASSERT_GE(names.size(), tools.size());
     EXPECT_EQ(std::vector<std::string>(names.end() - tools.size(), names.end()), tools);
     EXPECT_EQ(std::count(names.begin(), names.end(), "NQProgressBar"), 1) << "inside the basic registration only";
-    EXPECT_NE(tool<NQBasicToolNode>(screen, "spoon"), nullptr) << "read from the layout";
-    EXPECT_NE(tool<NQLazyBasicToolSprite>(screen, "tart"), nullptr);
-    try {
-        Moplin::registerBasicToolNodeLoaders(nullptr);
-        ADD_FAILURE() << "a null library must end the program";
-    } catch (const AssertionFailed& failure) {
-        EXPECT_NE(std::string(failure.what()).find("library"), std::string::npos) << failure.what();
+    ToolScreen* all = open("alltools.ccbi");
+    ASSERT_NE(all, nullptr);
+    for (const std::string& name : tools) {
+        engine::Node* node = tool(all, name);
+        ASSERT_NE(node, nullptr) << name;
+        const engine::Node& read = *node;
+        EXPECT_EQ(ccbdetail::shortClassName(typeid(read)), name);
+    }
+    const struct {
+        std::string what;
+        void (*registration)(engine::NodeLoaderLibrary*);
+    } registrations[] = {{"basic", &Moplin::registerBasicToolNodeLoaders},
+                         {"rubbing", &Moplin::registerRubbingToolNodeLoaders},
+                         {"extraction", &Moplin::registerExtractionToolNodeLoaders},
+                         {"continual", &Moplin::registerContinualToolNodeLoaders}};
+    for (const auto& r : registrations) {
+        try {
+            r.registration(nullptr);
+            ADD_FAILURE() << r.what << ": a null library must end the program";
+        } catch (const AssertionFailed& failure) {
+            EXPECT_NE(std::string(failure.what()).find("library"), std::string::npos) << failure.what();
+        }
     }
 }
 
