@@ -98,6 +98,14 @@ bool NQDragTargets::empty() const {
                         [](const auto& entry) { return liveTarget(entry.first, entry.second) != nullptr; });
 }
 
+std::vector<engine::Node*> NQDragTargets::liveTargets() const {
+    std::vector<engine::Node*> live;
+    for (const auto& entry : m_targets) {
+        if (engine::Node* node = liveTarget(entry.first, entry.second)) live.push_back(node);
+    }
+    return live;
+}
+
 engine::Node* NQDragTargets::liveTarget(engine::Object::Id id, engine::Object::Id root) {
     auto* node = dynamic_cast<engine::Node*>(engine::Object::find(id));
     return node != nullptr && rootIdOf(node) == root ? node : nullptr;

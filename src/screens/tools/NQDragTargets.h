@@ -24,6 +24,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class GameCharacterInterface;
 
@@ -53,6 +54,9 @@ public:
     bool removeTarget(engine::Node* node);
     // True when no registered target is still in the tree it was found in.
     bool empty() const;
+    // The registered targets still in their tree, in id order. Transient, as
+    // getTargetUnderTool's answer.
+    std::vector<engine::Node*> liveTargets() const;
     void clear() { m_targets.clear(); }
 
 private:

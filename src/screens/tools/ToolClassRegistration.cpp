@@ -1,0 +1,24 @@
+// The pet screens' tool classes, plugged into every screen's layout classes
+// when the library loads: one registration for all of their names.
+#include "framework/LayoutClasses.h"
+#include "screens/tools/NQBasicToolNode.h"
+#include "screens/tools/NQExtractionToolNode.h"
+#include "screens/tools/NQRubbingToolNode.h"
+
+namespace {
+
+void registerToolClasses(engine::NodeLoaderLibrary* library) {
+    Moplin::registerBasicToolNodeLoaders(library);
+    Moplin::registerRubbingToolNodeLoaders(library);
+    Moplin::registerExtractionToolNodeLoaders(library);
+}
+
+[[maybe_unused]] const bool kPluggedIn = [] {
+    LayoutClasses::setToolClassRegistration(&registerToolClasses,
+                                            {"NQBasicToolNode", "NQBasicToolSprite", "NQLazyBasicToolNode",
+                                             "NQLazyBasicToolSprite", "NQProgressBar", "NQRubbingToolNode",
+                                             "NQRubbingToolSprite", "NQExtractionToolNode", "NQExtractionToolSprite"});
+    return true;
+}();
+
+} // namespace
