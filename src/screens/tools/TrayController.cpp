@@ -11,18 +11,22 @@
 namespace Moplin {
 namespace {
 
-const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::screens, "TrayController",
-                                        [] { TrayController::instance()->resetForTests(); });
+TrayController* g_controller = nullptr; // built on first use, never destroyed
+
+// A controller never built needs no reset: building it here would log its
+// first state while the rest of the library is being reset.
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::screens, "TrayController", [] {
+    if (g_controller != nullptr) g_controller->resetForTests();
+});
 
 } // namespace
 
 TrayController* TrayController::instance() {
-    static TrayController* controller = [] {
-        auto* created = new TrayController();
-        created->m_machine.start();
-        return created;
-    }();
-    return controller;
+    if (g_controller == nullptr) {
+        g_controller = new TrayController();
+        g_controller->m_machine.start();
+    }
+    return g_controller;
 }
 
 TrayController::TrayController() : m_machine(*this) {}
@@ -90,7 +94,8 @@ void TrayController::hide() {
 
 void TrayController::resetForTests() {
     setObserver(nullptr);
-    m_machine.start();
+    // Hidden already: nothing to restart (and nothing to log).
+    if (!isHidden()) m_machine.start();
 }
 
 } // namespace Moplin
