@@ -68,6 +68,10 @@ class NQBasicToolNodeT : public NQGenericToolNodeT<T>, public DoctorGame::BasicT
 
 public:
     NQBasicToolNodeT() : m_machine(*this) {}
+    // The tool's own consumeTool() and visit() stand beside the generic
+    // tool's consumption and the engine's drawing pass, not in their place.
+    using Generic::consumeTool;
+    using Generic::visit;
 
     // ---- Controller of the machine ---------------------------------------------------------
     void notifyStateChange(DoctorGame::BasicToolState::Enum state) override {

@@ -245,7 +245,7 @@ TEST_F(BasicToolNodesTest, TheGroupIsFreedAtADropARejectTheConsumptionAndACancel
              dragToMouth(0);
          }},
         {"consumption",
-         [this] {
+         [] {
              dragToMouth(0);
              frame(1.0f);
          }},
