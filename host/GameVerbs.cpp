@@ -63,7 +63,8 @@ private:
 // The top-most visible node under root (drawing order: later children and
 // higher z on top) for which matches holds; the walk skips hidden subtrees.
 engine::Node* topMost(engine::Node* node, const std::function<bool(engine::Node*)>& matches) {
-    if (node == nullptr || !node->isVisible()) return nullptr;
+    // Hidden, or flattened to nothing on an axis: neither seen nor touched.
+    if (node == nullptr || !node->isVisible() || node->getScaleX() == 0 || node->getScaleY() == 0) return nullptr;
     const auto& children = node->getChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if (engine::Node* found = topMost(*child, matches)) return found;
@@ -138,8 +139,12 @@ bool GameVerbs::game(const std::string& name, int level, bool tutorial, std::str
 bool GameVerbs::findByName(const std::string& name, engine::Point* centre) const {
     engine::Node* found = topMost(engine::Director::instance().getRunningScene(), [&](engine::Node* node) {
         auto* store = dynamic_cast<engine::CCBDynamicProperties*>(node);
-        engine::String* property = store != nullptr ? store->getCCStringProperty("name") : nullptr;
-        return property != nullptr && property->text() == name;
+        if (store == nullptr) return false;
+        for (const char* key : {"name", "toolId"}) {
+            engine::String* property = store->hasProperty(key) ? store->getCCStringProperty(key) : nullptr;
+            if (property != nullptr && property->text() == name) return true;
+        }
+        return false;
     });
     if (found != nullptr) *centre = centreOf(found);
     return found != nullptr;

@@ -52,16 +52,15 @@ const bool kPlugged = [] {
     return true;
 }();
 
-// Registered with the lowest layer so that it runs last: after the centre
-// dropped every observer and the seams were put back as at load.
-const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::core, "~BackButtonHelper",
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::screens, "BackButtonHelper",
                                         [] { BackButtonHelper::resetForTests(); });
 
 } // namespace
 
 BackButtonHelper* BackButtonHelper::getInstance() {
     BackButtonHelper*& helper = current();
-    if (helper == nullptr) helper = new BackButtonHelper; // never destroyed outside tests
+    if (helper == nullptr) helper = new BackButtonHelper; // never destroyed
+    helper->observe();
     return helper;
 }
 
@@ -76,14 +75,16 @@ void BackButtonHelper::resetForTests() {
     helper->m_campaignOpen = false;
     helper->m_onCover = false;
     helper->m_gamePhase = 0;
-    helper->observe();
+    // The centre starts empty after a reset: the next getInstance (the first
+    // screen's, or the first event's) observes again.
+    helper->m_observers.clear();
     plugIn(helper);
 }
 
-BackButtonHelper::BackButtonHelper() { observe(); }
+BackButtonHelper::BackButtonHelper() = default;
 
 void BackButtonHelper::observe() {
-    m_observers.clear();
+    if (!m_observers.empty()) return;
     NQS::NotificationCenter& centre = NQS::NotificationCenter::m_sharedInstance;
     m_observers.push_back(centre.observe(
         "backButtonPressed", this, [this](const std::string&, const NQS::NotificationData&) { onBackPressed(); }));
@@ -139,6 +140,7 @@ void BackButtonHelper::setGamePhase(int phase) {
 }
 
 void BackButtonHelper::notifyBackButtonEvent(BackButtonEvent event) {
+    observe();
     qvLog(QvLogLevel::Debug, "QV", "BackButtonHelper::notifyBackButtonEvent state=%s popUpsCount= %d", eventName(event),
           m_popUpsCount);
     switch (event) {

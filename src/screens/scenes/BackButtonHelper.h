@@ -12,7 +12,9 @@
 // mini-game phase is kept apart from the pop-ups: a pop-up over a game hides
 // it ("closePopUps") and the phase comes back when the pop-up closes.
 //
-// Tests: the library's test reset gives a fresh tracker in state 2. GL thread.
+// Tests: the library's test reset gives a fresh tracker in state 2 (the same
+// object, plugged in), which observes again at the next getInstance or
+// event, as the first screen fetches it. GL thread.
 #pragma once
 
 #include "framework/view/ScreenSeams.h"
@@ -52,7 +54,8 @@ public:
     // The operation a back press in the state posts; null for none.
     static const char* operationOf(int state);
 
-    // A fresh tracker plugged into both seams. Tests.
+    // The tracker started afresh and plugged into both seams, observing
+    // nothing until the next getInstance or event. Tests.
     static void resetForTests();
 
 private:

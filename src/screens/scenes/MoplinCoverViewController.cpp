@@ -63,6 +63,7 @@ MoplinCoverViewController* MoplinCoverViewController::create(GameCharacterInterf
 MoplinCoverViewController::MoplinCoverViewController(GameCharacterInterface& character)
     : m_character(character), m_inAppHelper(std::make_unique<MoplinInAppHelper>(*this, character)),
       m_infoPageHelper(new MoplinInfoPageHelper(*m_inAppHelper, *this)) {
+    BackButtonHelper::getInstance(); // the tracker hears the back key before the cover's entry
     m_observers.push_back(NQS::NotificationCenter::m_sharedInstance.observe(
         "backButtonReaction", this,
         [this](const std::string&, const NQS::NotificationData& data) { onBackPressed(data); }));

@@ -70,6 +70,7 @@ TEST_F(BackKey, EachSequenceLeadsToAStateAndABackPressToItsOperation) {
         for (const std::string& s : c.steps) trace += s + " ";
         SCOPED_TRACE(trace);
         BackButtonHelper::resetForTests();
+        BackButtonHelper::getInstance();
         recorder.clear();
         androidlog::clear();
         javatest::clearCalls();
@@ -133,6 +134,9 @@ TEST_F(BackKey, TheTestResetGivesAFreshTrackerInTheSceneState) {
     step("cover");
     step("dialogOn");
     BackButtonHelper::resetForTests();
+    EXPECT_EQ(NQS::NotificationCenter::m_sharedInstance.getTotalRegistrationsCount(),
+              static_cast<int>(recorder.registrations.size()))
+        << "a reset leaves the centre as the test's own observers";
     EXPECT_EQ(BackButtonHelper::getInstance()->getState(), BackButtonHelper::scene);
     EXPECT_EQ(BackButtonHelper::getInstance()->getPopUpsCount(), 0);
     EXPECT_EQ(ScreenSeams::instance().backKeyTracker(), BackButtonHelper::getInstance());

@@ -7,6 +7,7 @@
 #include "JvmHarness.h"
 #include "core/log/qvLog.h"
 #include "nqs/notification/NotificationCenter.h"
+#include "screens/scenes/BackButtonHelper.h"
 
 #include <android/log_sink.h>
 #include <engine/Dictionary.h>
@@ -68,6 +69,7 @@ protected:
         m_scene->retain();
         engine::Director::instance().runWithScene(m_scene);
         frame(0);
+        BackButtonHelper::getInstance(); // as the first screen does
         androidlog::clear();
     }
     void TearDown() override {
