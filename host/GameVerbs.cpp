@@ -199,6 +199,34 @@ bool GameVerbs::swipe(const engine::Point& from, const engine::Point& to, float 
     return true;
 }
 
+bool GameVerbs::drag(const engine::Point& from, const std::vector<engine::Point>& to) {
+    constexpr float kLegSeconds = 0.05f;
+    const int frames = std::max(1, static_cast<int>(std::lround(kLegSeconds / kFrameSeconds)));
+    down(from, 0);
+    engine::Point at = from;
+    for (const engine::Point& next : to) {
+        for (int i = 1; i <= frames; ++i) {
+            if (!m_frames(1)) return false;
+            const float k = static_cast<float>(i) / frames;
+            move(engine::Point{at.x + (next.x - at.x) * k, at.y + (next.y - at.y) * k}, 0);
+        }
+        at = next;
+    }
+    up(at, 0);
+    return true;
+}
+
+bool GameVerbs::rub(const engine::Point& from, const engine::Point& at, int strokes) {
+    const float reach = engine::Director::instance().getWinSize().width * 0.1f;
+    std::vector<engine::Point> path{at};
+    for (int i = 0; i < strokes; ++i) {
+        path.push_back(engine::Point{at.x + reach, at.y});
+        path.push_back(engine::Point{at.x - reach, at.y});
+    }
+    path.push_back(at);
+    return drag(from, path);
+}
+
 bool GameVerbs::probe(const engine::Point& at) {
     engine::Image* picture = engine::captureScreen();
     if (picture == nullptr) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 class GamesManager;
 
@@ -47,6 +48,12 @@ public:
     void up(const engine::Point& at, int finger);
     // Down at from, one move a frame for seconds, up at to.
     bool swipe(const engine::Point& from, const engine::Point& to, float seconds);
+    // One touch: down at from, then 0.05 s of frames (a move each) to each
+    // point in turn, then up at the last.
+    bool drag(const engine::Point& from, const std::vector<engine::Point>& to);
+    // Down at from, moves to at, then strokes back-and-forth moves of a
+    // tenth of the window's width about at, then up.
+    bool rub(const engine::Point& from, const engine::Point& at, int strokes);
     // A "pixel" line with the RGBA of the last frame at a window point.
     bool probe(const engine::Point& at);
 

@@ -15,6 +15,7 @@
 #include "nqs/gamedata/GameDataManager.h"
 #include "nqs/gamedata/Milestone.h"
 #include "nqs/notification/NotificationCenter.h"
+#include "nqs/services/UserDataService.h"
 #include "nqs/services/CMService.h"
 #include "nqs/services/GameLevelData.h"
 #include "shell/app/LaunchSeams.h"
@@ -753,6 +754,36 @@ const std::vector<Verb>& verbs() {
                  s.m_out.event("error", "the back key failed: " + error, {{"message", jsonString(error)}});
                  return Outcome::stop;
              }
+             return Outcome::ran;
+         }},
+        {"drag", "<toolId> <targetId>...", 2, 99,
+         "one touch from a node to each target's centre in turn (0.05 s of frames to each), then up", Verb::kNone,
+         nullptr,
+         [](Session& s, const Step& step) {
+             std::vector<engine::Point> points(step.args.size());
+             for (std::size_t i = 0; i < step.args.size(); ++i) {
+                 if (!s.m_gameVerbs.findByName(step.args[i], &points[i]))
+                     return s.refuse(step, "no node named " + step.args[i]);
+             }
+             const engine::Point from = points.front();
+             points.erase(points.begin());
+             return s.m_gameVerbs.drag(from, points) ? Outcome::ran : Outcome::stop;
+         }},
+        {"rub", "<toolId> <targetId> <strokes>", 3, 3,
+         "drag a node to a target, then back and forth by a tenth of the window, strokes times", Verb::kNone,
+         [](const std::vector<std::string>& args) {
+             return std::atoi(args[2].c_str()) > 0 ? std::string() : std::string("expected strokes from 1");
+         },
+         [](Session& s, const Step& step) {
+             engine::Point from, at;
+             if (!s.m_gameVerbs.findByName(step.args[0], &from)) return s.refuse(step, "no node named " + step.args[0]);
+             if (!s.m_gameVerbs.findByName(step.args[1], &at)) return s.refuse(step, "no node named " + step.args[1]);
+             return s.m_gameVerbs.rub(from, at, std::atoi(step.args[2].c_str())) ? Outcome::ran : Outcome::stop;
+         }},
+        {"user-data", "<key> <value>", 2, 2, "put a value in the Java side's user data (to prepare a scene)",
+         Verb::kNone, nullptr,
+         [](Session& s, const Step& step) {
+             NQS::UserDataService::instance()->put(step.args[0], step.args[1]);
              return Outcome::ran;
          }},
         {"touch", "<name>", 1, 1, "tap the centre of the top-most visible node whose \"name\" or \"toolId\" is name",

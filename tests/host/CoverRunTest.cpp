@@ -32,10 +32,14 @@ protected:
     void TearDown() override { std::system(("rm -rf '" + m_dir + "'").c_str()); }
 
     // The host's text transcript, one line each; status in *status.
-    std::vector<std::string> run(int* status) {
+    std::vector<std::string> run(int* status, const std::string& steps = "") {
+        std::string script = std::string(PET_DEFAULT_CONTENT_DIR) + "/scripts/first-day.txt";
+        if (!steps.empty()) {
+            script = m_dir + "/script.txt";
+            std::ofstream(script) << steps;
+        }
         const std::string command = std::string(PET_HOST_BINARY) + " --state '" + m_dir + "/state' --content '" +
-                                    PET_DEFAULT_CONTENT_DIR + "' --script '" + PET_DEFAULT_CONTENT_DIR +
-                                    "/scripts/first-day.txt' --fresh 2>&1";
+                                    PET_DEFAULT_CONTENT_DIR + "' --script '" + script + "' --fresh 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         std::string text;
         char buffer[4096];
@@ -95,6 +99,24 @@ TEST_F(CoverRun, AFirstPlayShowsTheCoverAndTheIntroAndTheBackKeyClosesIt) {
     int introStarts = 0;
     for (const std::string& line : lines) introStarts += has(line, "notification intro.start") ? 1 : 0;
     EXPECT_EQ(introStarts, 2) << "start opens the intro again after back closed it";
+}
+
+TEST_F(CoverRun, MoreAppsCanBeTouchedOnlyOnceTheShelfIsReady) {
+    int status = 0;
+    std::vector<std::string> lines = run(&status, "wait 1.2\ntouch moreApps\n");
+    EXPECT_EQ(status, 1) << "hidden until the shelf is ready: refused";
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    EXPECT_NE(all.find("no node named moreApps"), std::string::npos) << all;
+
+    lines = run(&status, "user-data zorbMoreAppsReady yes\nwait 2.2\ntouch moreApps\n"
+                         "drag startApp startTutorial startApp\nrub startApp info 2\n");
+    all.clear();
+    for (const std::string& line : lines) all += line + "\n";
+    ASSERT_EQ(status, 0) << all;
+    int moreAppsPressed = 0;
+    for (const std::string& line : lines) moreAppsPressed += has(line, "notification moreApps.pressed") ? 1 : 0;
+    EXPECT_EQ(moreAppsPressed, 1) << all;
 }
 
 } // namespace
