@@ -2,6 +2,7 @@
 // the cover's buttons, the intro, the more-apps button and the back key.
 #include "../../framework/FakeGameCharacter.h"
 #include "ScenesTest.h"
+#include "SourcePath.h"
 #include "framework/view/NQLayer.h"
 #include "nqs/services/UserDataService.h"
 #include "screens/scenes/BackButtonHelper.h"
@@ -156,6 +157,18 @@ TEST_F(CoverTest, LaterPlaysStartTheEditionsSceneOnce) {
     cover->startAppPressed(nullptr);
     run(0.7f);
     EXPECT_EQ(logLines("no screen for the scene \"Mibbi\""), 2);
+}
+
+TEST_F(CoverTest, AStartButtonWithoutAnAppNameStartsMibbi) {
+    const std::string fixtures = testsupport::sourceFolder(__FILE__) + "/fixtures";
+    javatest::setState("RepositoryService.assetsDir", fixtures);
+    engine::FileUtils::instance().setContentRoot(fixtures);
+    MoplinCoverViewController* cover = showCover();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->getAppName(), "Mibbi");
+    cover->startAppPressed(nullptr);
+    run(0.7f);
+    EXPECT_EQ(logLines("no screen for the scene \"Mibbi\""), 1);
 }
 
 TEST_F(CoverTest, SkipClosesTheIntroOnTheNextFrameAndStartsTheSceneSoonAfter) {
