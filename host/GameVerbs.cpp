@@ -63,7 +63,8 @@ private:
 // The top-most visible node under root (drawing order: later children and
 // higher z on top) for which matches holds; the walk skips hidden subtrees.
 engine::Node* topMost(engine::Node* node, const std::function<bool(engine::Node*)>& matches) {
-    if (node == nullptr || !node->isVisible()) return nullptr;
+    // Hidden, or flattened to nothing on an axis: neither seen nor touched.
+    if (node == nullptr || !node->isVisible() || node->getScaleX() == 0 || node->getScaleY() == 0) return nullptr;
     const auto& children = node->getChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if (engine::Node* found = topMost(*child, matches)) return found;
@@ -138,8 +139,12 @@ bool GameVerbs::game(const std::string& name, int level, bool tutorial, std::str
 bool GameVerbs::findByName(const std::string& name, engine::Point* centre) const {
     engine::Node* found = topMost(engine::Director::instance().getRunningScene(), [&](engine::Node* node) {
         auto* store = dynamic_cast<engine::CCBDynamicProperties*>(node);
-        engine::String* property = store != nullptr ? store->getCCStringProperty("name") : nullptr;
-        return property != nullptr && property->text() == name;
+        if (store == nullptr) return false;
+        for (const char* key : {"name", "toolId"}) {
+            engine::String* property = store->hasProperty(key) ? store->getCCStringProperty(key) : nullptr;
+            if (property != nullptr && property->text() == name) return true;
+        }
+        return false;
     });
     if (found != nullptr) *centre = centreOf(found);
     return found != nullptr;
@@ -192,6 +197,34 @@ bool GameVerbs::swipe(const engine::Point& from, const engine::Point& to, float 
     }
     up(to, 0);
     return true;
+}
+
+bool GameVerbs::drag(const engine::Point& from, const std::vector<engine::Point>& to) {
+    constexpr float kLegSeconds = 0.05f;
+    const int frames = std::max(1, static_cast<int>(std::lround(kLegSeconds / kFrameSeconds)));
+    down(from, 0);
+    engine::Point at = from;
+    for (const engine::Point& next : to) {
+        for (int i = 1; i <= frames; ++i) {
+            if (!m_frames(1)) return false;
+            const float k = static_cast<float>(i) / frames;
+            move(engine::Point{at.x + (next.x - at.x) * k, at.y + (next.y - at.y) * k}, 0);
+        }
+        at = next;
+    }
+    up(at, 0);
+    return true;
+}
+
+bool GameVerbs::rub(const engine::Point& from, const engine::Point& at, int strokes) {
+    const float reach = engine::Director::instance().getWinSize().width * 0.1f;
+    std::vector<engine::Point> path{at};
+    for (int i = 0; i < strokes; ++i) {
+        path.push_back(engine::Point{at.x + reach, at.y});
+        path.push_back(engine::Point{at.x - reach, at.y});
+    }
+    path.push_back(at);
+    return drag(from, path);
 }
 
 bool GameVerbs::probe(const engine::Point& at) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 class GamesManager;
 
@@ -34,8 +35,9 @@ public:
     // Starts level of the game called name; tutorial asks for its tutorial.
     // False (written) when there is no running scene or no such game.
     bool game(const std::string& name, int level, bool tutorial, std::string* why);
-    // The centre of the top-most visible node whose "name" property is
-    // name, or whose tag is tag; false when there is none.
+    // The centre of the top-most visible node whose "name" or "toolId"
+    // property is name, or whose tag is tag; false when there is none (a
+    // hidden node, or one flattened to zero scale, does not count).
     bool findByName(const std::string& name, engine::Point* centre) const;
     bool findByTag(int tag, engine::Point* centre) const;
     // A tap (down, one frame, up) at a window point.
@@ -46,6 +48,12 @@ public:
     void up(const engine::Point& at, int finger);
     // Down at from, one move a frame for seconds, up at to.
     bool swipe(const engine::Point& from, const engine::Point& to, float seconds);
+    // One touch: down at from, then 0.05 s of frames (a move each) to each
+    // point in turn, then up at the last.
+    bool drag(const engine::Point& from, const std::vector<engine::Point>& to);
+    // Down at from, moves to at, then strokes back-and-forth moves of a
+    // tenth of the window's width about at, then up.
+    bool rub(const engine::Point& from, const engine::Point& at, int strokes);
     // A "pixel" line with the RGBA of the last frame at a window point.
     bool probe(const engine::Point& at);
 

@@ -15,6 +15,7 @@
 #include "nqs/gamedata/GameDataManager.h"
 #include "nqs/gamedata/Milestone.h"
 #include "nqs/notification/NotificationCenter.h"
+#include "nqs/services/UserDataService.h"
 #include "nqs/services/CMService.h"
 #include "nqs/services/GameLevelData.h"
 #include "shell/app/LaunchSeams.h"
@@ -69,29 +70,6 @@ const Store kStores[] = {
 // The single file an earlier host wrote at the end of a run.
 const char* const kEarlierStateFile = "java-state.properties";
 
-// What the model, the game data and the services post that a player would
-// notice; the host observes these by name.
-const char* const kObservedNotifications[] = {
-    "LevelUp",
-    "CurrencyChanged",
-    "CreateInfluence",
-    "ApplyInfluence",
-    "ConsumeTool",
-    "ActivateSpot",
-    "MilestoneAchieved",
-    "MilestoneProgress",
-    "applicationDidEnterBackground",
-    "applicationWillEnterForeground",
-    // The mini-games' launcher.
-    "miniGame.start",
-    "miniGame.paused",
-    "miniGame.resume",
-    "miniGame.over",
-    "miniGame.levelPassed",
-    "loadMiniGameDialog",
-    "tossBallTarget.gameOver",
-};
-
 std::string formatTime(std::int64_t secondsSinceEpoch) {
     std::tm t = qvzorb::TimeSource::universalTime(static_cast<std::time_t>(secondsSinceEpoch));
     char text[32];
@@ -125,7 +103,10 @@ class Session {
 public:
     Session(const Options& options, Transcript& transcript) : m_options(options), m_out(transcript) {}
     // The engine's message box keeps its handler past the session otherwise.
-    ~Session() { engine::MessageBox::setHandler(nullptr); }
+    ~Session() {
+        NQS::NotificationCenter::m_sharedInstance.setPostTap(nullptr);
+        engine::MessageBox::setHandler(nullptr);
+    }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -171,7 +152,6 @@ private:
     ModelVerbs m_modelVerbs{m_out}; // attached once the model built
     GameVerbs m_gameVerbs{m_out, [this](int count) { return frames(count); }};
     // The notifications the transcript shows; they end with the session.
-    std::vector<NQS::NotificationRegistration> m_observing;
 };
 
 bool Session::startJavaSide() {
@@ -252,9 +232,10 @@ void Session::startClock() {
 }
 
 void Session::observe() {
-    for (const char* name : kObservedNotifications) {
-        m_observing.push_back(NQS::NotificationCenter::m_sharedInstance.observe(
-            name, this, [this](const std::string& posted, const NQS::NotificationData& data) {
+    // Every post, observed or not: the transcript shows all of them.
+    {
+        NQS::NotificationCenter::m_sharedInstance.setPostTap(
+            [this](const std::string& posted, const NQS::NotificationData& data) {
                 std::string line = posted;
                 std::vector<std::pair<std::string, Json>> payload;
                 if (posted.rfind("Milestone", 0) == 0 && data.object) {
@@ -275,7 +256,7 @@ void Session::observe() {
                     }
                 }
                 m_out.event("notification", line, {{"name", jsonString(posted)}, {"payload", jsonObject(payload)}});
-            }));
+            });
     }
     engine::MessageBox::setHandler([this](const engine::MessageBox::Message& message) {
         m_out.event("alert", message.title + ": " + message.text,
@@ -765,8 +746,48 @@ const std::vector<Verb>& verbs() {
              const int count = static_cast<int>(std::lround(number(step.args[0]) * 60));
              return s.frames(std::max(0, count - 1)) ? Outcome::ran : Outcome::stop;
          }},
-        {"touch", "<name>", 1, 1, "tap the centre of the top-most visible node with that \"name\"", Verb::kNone,
+        {"back", "", 0, 0, "the phone's back key (the Java side's export, from a Java thread)", Verb::kNone, nullptr,
+         [](Session& s, const Step&) {
+             std::string error;
+             if (!javaside::callStatic("com/brevlin/mobile/services/ActionUtilsWrapperJni", "onBackPressed", {}, true,
+                                       &error)) {
+                 s.m_out.event("error", "the back key failed: " + error, {{"message", jsonString(error)}});
+                 return Outcome::stop;
+             }
+             return Outcome::ran;
+         }},
+        {"drag", "<toolId> <targetId>...", 2, 99,
+         "one touch from a node to each target's centre in turn (0.05 s of frames to each), then up", Verb::kNone,
          nullptr,
+         [](Session& s, const Step& step) {
+             std::vector<engine::Point> points(step.args.size());
+             for (std::size_t i = 0; i < step.args.size(); ++i) {
+                 if (!s.m_gameVerbs.findByName(step.args[i], &points[i]))
+                     return s.refuse(step, "no node named " + step.args[i]);
+             }
+             const engine::Point from = points.front();
+             points.erase(points.begin());
+             return s.m_gameVerbs.drag(from, points) ? Outcome::ran : Outcome::stop;
+         }},
+        {"rub", "<toolId> <targetId> <strokes>", 3, 3,
+         "drag a node to a target, then back and forth by a tenth of the window, strokes times", Verb::kNone,
+         [](const std::vector<std::string>& args) {
+             return std::atoi(args[2].c_str()) > 0 ? std::string() : std::string("expected strokes from 1");
+         },
+         [](Session& s, const Step& step) {
+             engine::Point from, at;
+             if (!s.m_gameVerbs.findByName(step.args[0], &from)) return s.refuse(step, "no node named " + step.args[0]);
+             if (!s.m_gameVerbs.findByName(step.args[1], &at)) return s.refuse(step, "no node named " + step.args[1]);
+             return s.m_gameVerbs.rub(from, at, std::atoi(step.args[2].c_str())) ? Outcome::ran : Outcome::stop;
+         }},
+        {"user-data", "<key> <value>", 2, 2, "put a value in the Java side's user data (to prepare a scene)",
+         Verb::kNone, nullptr,
+         [](Session& s, const Step& step) {
+             NQS::UserDataService::instance()->put(step.args[0], step.args[1]);
+             return Outcome::ran;
+         }},
+        {"touch", "<name>", 1, 1, "tap the centre of the top-most visible node whose \"name\" or \"toolId\" is name",
+         Verb::kNone, nullptr,
          [](Session& s, const Step& step) {
              engine::Point at;
              if (!s.m_gameVerbs.findByName(step.args[0], &at)) return s.refuse(step, "no node named " + step.args[0]);

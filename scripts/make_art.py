@@ -158,6 +158,121 @@ def particle():
     return p
 
 
+# The cover, the intro and the store (drawn at half the window's 768 x 1024
+# points where they fill it, and shown at scale 2).
+def cover_background():
+    p = canvas(384, 512)
+    for y in range(512):
+        shade = (250 - y // 8, 200 - y // 10, 120 + y // 6, 255) if y < 360 else (120, 190 - (y - 360) // 6, 90, 255)
+        for x in range(384):
+            p[y][x] = shade
+    disc(p, 192, 150, 80, (255, 240, 170, 255))  # the sun behind the name
+    disc(p, 192, 150, 70, (250, 170, 200, 255))  # the pet's head
+    disc(p, 165, 135, 12, (255, 255, 255, 255))
+    disc(p, 219, 135, 12, (255, 255, 255, 255))
+    disc(p, 167, 137, 6, (40, 30, 60, 255))
+    disc(p, 221, 137, 6, (40, 30, 60, 255))
+    rect(p, 172, 175, 212, 181, (160, 60, 90, 255))  # the smile
+    return p
+
+
+def round_button(face, edge, mark):
+    def draw():
+        p = canvas(96, 96)
+        disc(p, 48, 48, 47, edge)
+        disc(p, 48, 48, 42, face)
+        mark(p)
+        return p
+    return draw
+
+
+WHITE = (255, 255, 255, 255)
+
+
+def play_mark(p):
+    for x in range(36, 68):
+        half = (68 - x) * 18 // 32
+        rect(p, x, 48 - half, x + 1, 48 + half + 1, WHITE)
+
+
+def question_mark(p):
+    rect(p, 38, 26, 58, 32, WHITE)
+    rect(p, 54, 26, 60, 48, WHITE)
+    rect(p, 44, 44, 58, 50, WHITE)
+    rect(p, 44, 44, 50, 58, WHITE)
+    rect(p, 44, 64, 50, 70, WHITE)
+
+
+def film_mark(p):
+    rect(p, 28, 32, 68, 64, WHITE)
+    for x in (31, 43, 55):
+        rect(p, x, 35, x + 8, 40, (60, 60, 60, 255))
+        rect(p, x, 56, x + 8, 61, (60, 60, 60, 255))
+
+
+def info_mark(p):
+    rect(p, 44, 42, 52, 72, WHITE)
+    rect(p, 44, 26, 52, 34, WHITE)
+
+
+def coin_mark(p):
+    disc(p, 48, 48, 20, (250, 200, 40, 255))
+    disc(p, 48, 48, 14, (255, 225, 110, 255))
+
+
+def grid_mark(p):
+    for gx in (32, 52):
+        for gy in (32, 52):
+            rect(p, gx, gy, gx + 14, gy + 14, WHITE)
+
+
+def cross_mark(p):
+    for i in range(30):
+        rect(p, 33 + i, 33 + i, 37 + i, 37 + i, WHITE)
+        rect(p, 59 - i, 33 + i, 63 - i, 37 + i, WHITE)
+
+
+def intro_background():
+    p = canvas(384, 512, (30, 20, 50, 255))
+    for x in range(0, 384, 32):
+        rect(p, x + 8, 20, x + 24, 36, (200, 200, 210, 255))  # film holes
+        rect(p, x + 8, 476, x + 24, 492, (200, 200, 210, 255))
+    rect(p, 0, 56, 384, 456, (120, 180, 240, 255))
+    rect(p, 0, 360, 384, 456, (110, 190, 90, 255))
+    return p
+
+
+def egg():
+    p = canvas(96, 128)
+    for y in range(128):
+        for x in range(96):
+            if ((x + 0.5 - 48) / 44) ** 2 + ((y + 0.5 - 68) / 58) ** 2 <= 1:
+                p[y][x] = (250, 240, 220, 255)
+    disc(p, 36, 60, 8, (250, 170, 200, 255))
+    disc(p, 60, 84, 10, (250, 170, 200, 255))
+    return p
+
+
+def store_panel():
+    p = canvas(320, 400)
+    rect(p, 0, 0, 320, 400, (90, 50, 30, 255))
+    rect(p, 6, 6, 314, 394, (250, 230, 190, 255))
+    rect(p, 6, 6, 314, 60, (230, 120, 60, 255))
+    return p
+
+
+def pack_button():
+    p = canvas(260, 64)
+    rect(p, 0, 0, 260, 64, (40, 120, 60, 255))
+    rect(p, 4, 4, 256, 60, (90, 190, 100, 255))
+    disc(p, 32, 32, 20, (250, 200, 40, 255))
+    return p
+
+
+COVER = "ccb/CCBs/UI/cover/"
+INTRO = "ccb/CCBs/UI/intro/"
+STORE = "ccb/CCBs/UI/dialogs/InApp/"
+
 TOSS = "ccb/CCBs/Scenes/Playground/toss/"
 
 PICTURES = {
@@ -175,6 +290,19 @@ PICTURES = {
     TOSS + "back.png": back_button,
     TOSS + "hand.png": hand,
     "particles/particle.png": particle,
+    COVER + "background.png": cover_background,
+    COVER + "start.png": round_button((60, 180, 80, 255), (20, 90, 40, 255), play_mark),
+    COVER + "tutorial.png": round_button((60, 120, 220, 255), (20, 50, 120, 255), question_mark),
+    COVER + "intro.png": round_button((150, 80, 200, 255), (70, 30, 100, 255), film_mark),
+    COVER + "info.png": round_button((40, 170, 200, 255), (20, 80, 110, 255), info_mark),
+    COVER + "store.png": round_button((230, 120, 40, 255), (120, 60, 20, 255), coin_mark),
+    COVER + "moreApps.png": round_button((220, 60, 120, 255), (110, 30, 60, 255), grid_mark),
+    INTRO + "background.png": intro_background,
+    INTRO + "egg.png": egg,
+    INTRO + "skip.png": round_button((200, 60, 60, 255), (100, 20, 20, 255), play_mark),
+    STORE + "panel.png": store_panel,
+    STORE + "pack.png": pack_button,
+    STORE + "close.png": round_button((200, 60, 60, 255), (100, 20, 20, 255), cross_mark),
 }
 
 

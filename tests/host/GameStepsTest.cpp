@@ -125,6 +125,8 @@ TEST_F(GameSteps, MalformedOrImpossibleStepsStopTheRun) {
         {"game noSuchGame 1", 1, "no game named noSuchGame"},
         {"touch noSuchNode", 1, "no node named noSuchNode"},
         {"touch-tag 4242", 1, "no node with tag 4242"},
+        {"rub startApp startTutorial 0", 2, "expected strokes from 1"},
+        {"drag startApp noSuchTarget", 1, "no node named noSuchTarget"},
     };
     for (const Case& c : cases) {
         const Output out = run(script(std::string(c.step) + "\n"));

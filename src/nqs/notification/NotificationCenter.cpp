@@ -19,6 +19,12 @@ void NotificationCenter::resetForTests() {
     LockGuard guard(shared.m_mutex);
     shared.m_channels.clear();
     shared.m_observersDictionary.clear();
+    shared.m_postTap = nullptr;
+}
+
+void NotificationCenter::setPostTap(NotificationCallback tap) {
+    LockGuard guard(m_mutex);
+    m_postTap = std::move(tap);
 }
 
 NotificationCenter::NotificationCenter() = default;
@@ -157,6 +163,7 @@ void NotificationCenter::postNotification(const std::string& name, void* target)
 void NotificationCenter::postNotification(const std::string& id, const NotificationData& data, void* target) {
     NQS_ASSERT(!id.empty());
     LockGuard guard(m_mutex);
+    if (m_postTap) m_postTap(id, data);
     auto found = m_channels.find(id);
     if (found == m_channels.end() || found->second->live == 0) return;
     Channel& channel = *found->second; // stays while the delivery runs

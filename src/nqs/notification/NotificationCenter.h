@@ -114,6 +114,11 @@ public:
     virtual void postNotification(const std::string& name, void* target = nullptr);
     virtual void postNotification(const std::string& name, const NotificationData& data, void* target = nullptr);
 
+    // A diagnostic tap that sees every post's name and data (under the
+    // centre's lock, before the delivery; observers or none); delivery is
+    // unchanged. One tap at a time; an empty one removes it. The host sets it.
+    void setPostTap(NotificationCallback tap);
+
     // Names with at least one registration.
     int getRegisteredNotificationsCount();
     // Distinct owners with at least one registration.
@@ -159,7 +164,8 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Channel>> m_channels;
     std::map<void*, std::set<std::string>> m_observersDictionary;
     std::uint64_t m_lastRegistrationId = 0;
-    RecursiveMutex m_mutex; // guards the channels, the owners' sets and the last id
+    RecursiveMutex m_mutex;         // guards the channels, the owners' sets and the last id
+    NotificationCallback m_postTap; // guarded by m_mutex
     // Expires when the centre is destroyed, so a registration that outlives
     // it knows not to reach it.
     std::shared_ptr<void> m_alive{std::make_shared<char>(0)};

@@ -171,7 +171,14 @@ bool GameApplication::startBook(bool restarting) {
     if (m_popups) m_popups->setCampaignContainingLayer(layer);
     if (!restarting) model->applicationDidFinishLaunching();
 
-    if (engine::Node* cover = qvServices::LaunchSeams::instance().createCover(model)) layer->addChild(cover);
+    engine::Node* cover = qvServices::LaunchSeams::instance().createCover(model);
+    if (cover == nullptr) {
+        // An empty scene would be a black screen the player cannot leave. The
+        // campaigns hold their layer by id: it simply goes with this scene.
+        qvLog(QvLogLevel::Error, "QV", "GameApplication::startBook: the cover could not be built; the splash stays");
+        return true;
+    }
+    layer->addChild(cover);
 
     engine::Director& director = engine::Director::instance();
     director.setProjection(engine::Projection::TwoD);

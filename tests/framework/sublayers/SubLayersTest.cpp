@@ -110,6 +110,7 @@ TEST_F(SubLayers, HandlersAreNamedAfterTheLayer) {
 
 TEST_F(SubLayers, APopUpDialogTellsTheBackKeyTrackerOnceOnAndOnceOff) {
     auto& tracker = ScreenSeams::instance().standInBackKeyTracker();
+    ScreenSeams::instance().setBackKeyTracker(&tracker); // the pet screens' tracker is plugged in at load
     const int before = tracker.openPopups();
     ASSERT_NE(load("popup"), nullptr);
     EXPECT_EQ(tracker.openPopups(), before + 1);

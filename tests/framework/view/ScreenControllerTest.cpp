@@ -198,6 +198,8 @@ TEST_F(ScreenController, TheTutorialFlagIsStored) {
 
 TEST_F(ScreenController, PopUpDialogsReachTheBackKeyTracker) {
     TestScreen* screen = openScreen("same_music.ccbi");
+    // The pet screens' tracker is plugged in at load: count with the stand-in.
+    ScreenSeams::instance().setBackKeyTracker(&ScreenSeams::instance().standInBackKeyTracker());
     screen->notifyDialogLoaded(true);
     screen->notifyDialogLoaded(true);
     screen->notifyDialogLoaded(false);

@@ -1,0 +1,122 @@
+// The README's first command, a first play: the splash, the cover and the
+// intro as a player sees them (each equal to its committed reference), the
+// probes where the hidden intro and store buttons would be, and the back key
+// on the cover and in the intro.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class CoverRun : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/pet-cover-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override { std::system(("rm -rf '" + m_dir + "'").c_str()); }
+
+    // The host's text transcript, one line each; status in *status.
+    std::vector<std::string> run(int* status, const std::string& steps = "") {
+        std::string script = std::string(PET_DEFAULT_CONTENT_DIR) + "/scripts/first-day.txt";
+        if (!steps.empty()) {
+            script = m_dir + "/script.txt";
+            std::ofstream(script) << steps;
+        }
+        const std::string command = std::string(PET_HOST_BINARY) + " --state '" + m_dir + "/state' --content '" +
+                                    PET_DEFAULT_CONTENT_DIR + "' --script '" + script + "' --fresh 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string text;
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+        const int raw = pclose(pipe);
+        *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    std::string m_dir;
+};
+
+bool has(const std::string& line, const std::string& fragment) { return line.find(fragment) != std::string::npos; }
+
+TEST_F(CoverRun, AFirstPlayShowsTheCoverAndTheIntroAndTheBackKeyClosesIt) {
+    int status = 0;
+    const std::vector<std::string> lines = run(&status);
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    ASSERT_EQ(status, 0) << all;
+
+    for (const char* picture : {"splash.png", "cover.png", "intro.png"}) {
+        SCOPED_TRACE(picture);
+        const std::string reference = readFile(std::string(PET_HOST_REFERENCES) + "/" + picture);
+        ASSERT_FALSE(reference.empty());
+        EXPECT_TRUE(readFile(m_dir + "/state/" + picture) == reference) << "differs from tests/host/references";
+    }
+
+    std::vector<std::string> pixels;
+    int enters = 0;
+    for (const std::string& line : lines) {
+        if (has(line, "] pixel ")) pixels.push_back(line.substr(line.rfind("pixel ") + 6));
+        if (has(line, "notification coverPage.enter")) ++enters;
+    }
+    EXPECT_EQ(enters, 1);
+    // The start button's face, then the background where the flattened intro
+    // button and the hidden store button would be.
+    ASSERT_GE(pixels.size(), 3u) << all;
+    EXPECT_EQ(pixels[0], "384 369: 255 255 255 255");
+    EXPECT_EQ(pixels[1], "599 164: 120 179 90 255");
+    EXPECT_EQ(pixels[2], "699 72: 120 171 90 255");
+
+    // The reactions between each back step and the next back step.
+    std::vector<int> reactions;
+    for (const std::string& line : lines) {
+        const std::string step = "step         back";
+        if (line.size() >= step.size() && line.compare(line.size() - step.size(), step.size(), step) == 0)
+            reactions.push_back(0);
+        if (!reactions.empty() && has(line, "backButtonReaction backButtonOperation=closePopUps")) ++reactions.back();
+        if (!reactions.empty() && has(line, "backButtonReaction") && !has(line, "closePopUps")) reactions.back() += 100;
+    }
+    EXPECT_EQ(reactions, (std::vector<int>{0, 1, 1}))
+        << "the cover's back is the Java side's; in the intro it closes it";
+    int introStarts = 0;
+    for (const std::string& line : lines) introStarts += has(line, "notification intro.start") ? 1 : 0;
+    EXPECT_EQ(introStarts, 2) << "start opens the intro again after back closed it";
+}
+
+TEST_F(CoverRun, MoreAppsCanBeTouchedOnlyOnceTheShelfIsReady) {
+    int status = 0;
+    std::vector<std::string> lines = run(&status, "wait 1.2\ntouch moreApps\n");
+    EXPECT_EQ(status, 1) << "hidden until the shelf is ready: refused";
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    EXPECT_NE(all.find("no node named moreApps"), std::string::npos) << all;
+
+    lines = run(&status, "user-data zorbMoreAppsReady yes\nwait 2.2\ntouch moreApps\n"
+                         "drag startApp startTutorial startApp\nrub startApp info 2\n");
+    all.clear();
+    for (const std::string& line : lines) all += line + "\n";
+    ASSERT_EQ(status, 0) << all;
+    int moreAppsPressed = 0;
+    for (const std::string& line : lines) moreAppsPressed += has(line, "notification moreApps.pressed") ? 1 : 0;
+    EXPECT_EQ(moreAppsPressed, 1) << all;
+}
+
+} // namespace
