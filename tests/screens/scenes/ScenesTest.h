@@ -5,6 +5,7 @@
 
 #include "AlertCapture.h"
 #include "JvmHarness.h"
+#include "PostRecorder.h"
 #include "core/log/qvLog.h"
 #include "nqs/notification/NotificationCenter.h"
 #include "screens/scenes/BackButtonHelper.h"
@@ -24,41 +25,7 @@
 
 namespace scenestest {
 
-// Every post of the given names on the system's centre, with its strings.
-struct Recorder {
-    struct Post {
-        std::string name;
-        std::map<std::string, std::string> texts;
-    };
-    std::vector<Post> posts;
-    std::vector<NQS::NotificationRegistration> registrations;
-
-    void listen(const std::vector<std::string>& names) {
-        for (const std::string& name : names) {
-            registrations.push_back(NQS::NotificationCenter::m_sharedInstance.observe(
-                name, this, [this](const std::string& posted, const NQS::NotificationData& data) {
-                    Post post{posted, {}};
-                    if (data.dictionary != nullptr) {
-                        for (const auto& [key, value] : data.dictionary->entries()) {
-                            if (auto* text = dynamic_cast<engine::String*>(value)) post.texts[key] = text->text();
-                        }
-                    }
-                    posts.push_back(post);
-                }));
-        }
-    }
-    int count(const std::string& name) const {
-        return static_cast<int>(
-            std::count_if(posts.begin(), posts.end(), [&](const Post& post) { return post.name == name; }));
-    }
-    const Post* last(const std::string& name) const {
-        for (auto post = posts.rbegin(); post != posts.rend(); ++post) {
-            if (post->name == name) return &*post;
-        }
-        return nullptr;
-    }
-    void clear() { posts.clear(); }
-};
+using Recorder = PostRecorder;
 
 class ScenesTest : public testing::Test {
 protected:
