@@ -93,12 +93,14 @@ TEST_F(GameSteps, TheTossScriptPlaysLevelOneToItsGoalAndReplaysTheSame) {
         if (line.find("miniGame.levelPassed levelText=Level 2") == 0) levelPassed = true;
     }
     EXPECT_TRUE(levelPassed) << first.text;
-    // The ball, the hit target under its ball, the bar empty and then full.
+    // The ball, the back button's white arrow, the hit target under its
+    // ball, the bar empty and then full.
     const std::vector<std::string> pixels = lines(first, "pixel");
-    ASSERT_EQ(pixels.size(), 6u) << first.text;
+    ASSERT_EQ(pixels.size(), 7u) << first.text;
     EXPECT_EQ(pixels[0], "pixel 384 130: 240 80 60 255");
-    EXPECT_EQ(pixels[2], "pixel 300 50: 120 100 80 255");
-    EXPECT_EQ(pixels[4], "pixel 470 50: 250 200 40 255");
+    EXPECT_EQ(pixels[1], "pixel 60 970: 255 255 255 255");
+    EXPECT_EQ(pixels[3], "pixel 300 50: 120 100 80 255");
+    EXPECT_EQ(pixels[5], "pixel 470 50: 250 200 40 255");
     for (const char* shot : {"toss-start.png", "toss-flight.png", "toss-landing.png", "toss-bar.png"}) {
         EXPECT_TRUE(std::ifstream(m_dir + "/state/" + shot).good()) << shot;
     }
