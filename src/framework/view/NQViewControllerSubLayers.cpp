@@ -67,19 +67,10 @@ void collectLoadingSprites(engine::Node* node, std::vector<NQDeferredSpriteInter
     }
 }
 
-// The sub-layers at or under node, depth-first, a node before its children.
-void collectSubLayers(engine::Node* node, std::vector<NQSubLayerInterface*>& out) {
-    if (node == nullptr) return;
-    if (auto* subLayer = dynamic_cast<NQSubLayerInterface*>(node)) out.push_back(subLayer);
-    for (engine::Node* child : node->getChildren()) collectSubLayers(child, out);
-}
-
 // The nearest sub-layer at or above node, as a layer; null when none.
 engine::Layer* nearestSubLayer(engine::Node* node) {
-    for (; node != nullptr; node = node->getParent()) {
-        if (auto* subLayer = dynamic_cast<NQSubLayerInterface*>(node)) return subLayer->asLayer();
-    }
-    return nullptr;
+    NQSubLayerInterface* subLayer = NQLayer::getParentOfType<NQSubLayerInterface>(node);
+    return subLayer != nullptr ? subLayer->asLayer() : nullptr;
 }
 
 // The sub-layer's name in messages: its short file name, else its "name".
@@ -227,12 +218,12 @@ void NQViewController::spriteLoaded(NQDeferredSpriteInterface* deferred) {
 // Diagnostics ----------------------------------------------------------------------------
 
 std::string NQViewController::listOfAllSubLayers() {
-    std::vector<NQSubLayerInterface*> layers;
-    collectSubLayers(getView(), layers);
+    engine::Array* layers = engine::Array::create();
+    NQLayer::getChildrenOfType<NQSubLayerInterface>(layers, getView());
     std::string joined;
     int unnamed = 0;
-    for (NQSubLayerInterface* layer : layers) {
-        const std::string name = subLayerName(layer);
+    for (std::size_t i = 0; i < layers->count(); ++i) {
+        const std::string name = subLayerName(dynamic_cast<NQSubLayerInterface*>(layers->objectAtIndex(i)));
         if (name.empty()) {
             ++unnamed;
             continue;
