@@ -70,11 +70,8 @@ MoplinCoverViewController::MoplinCoverViewController(GameCharacterInterface& cha
 }
 
 MoplinCoverViewController::~MoplinCoverViewController() {
+    // The base controller removes this screen's timers and observers.
     m_observers.clear();
-    NQS::NotificationCenter::m_sharedInstance.removeObserver(this);
-    if (engine::Scheduler* scheduler = engine::Director::instance().getScheduler()) {
-        scheduler->unscheduleAllForTarget(this);
-    }
     if (m_analyticsRegistered) m_analyticsObserver.unregisterObserver();
     engine::safeRelease(m_infoPageHelper);
 }
@@ -145,7 +142,6 @@ void MoplinCoverViewController::onExit() {
 void MoplinCoverViewController::updateMoreApps() {
     if (NQS::UserDataService::instance()->get("zorbMoreAppsReady") != "yes" || m_moreApps == nullptr) return;
     engine::Director::instance().getScheduler()->unschedule(this, kMoreAppsPollKey);
-    m_moreApps->setScale(0);
     m_moreApps->setVisible(true);
     m_moreApps->setOpacity(0);
     m_moreApps->setScale(1);

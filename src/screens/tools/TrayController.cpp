@@ -65,7 +65,6 @@ void TrayController::postNotification(const std::string& name, engine::Node* tar
 
 void TrayController::notifyStateChange(DoctorGame::TrayState::Enum state) {
     m_state = state;
-    m_shown = state == DoctorGame::TrayState::Shown;
     switch (state) {
     case DoctorGame::TrayState::Hidden:
         qvLog(QvLogLevel::Debug, "QV", "tray hidden");

@@ -33,7 +33,7 @@ public:
     // The single observer, the last one set; null for none.
     void setObserver(ITrayControllerObserver* observer);
     ITrayControllerObserver* getObserver();
-    bool isShown() const { return m_shown; }
+    bool isShown() const { return m_state == DoctorGame::TrayState::Shown; }
     bool isHidden() const { return m_state == DoctorGame::TrayState::Hidden; }
     void enter() { m_machine.enter(); }
     void exit() { m_machine.exit(); }
@@ -55,7 +55,6 @@ private:
     TrayController();
     ~TrayController() = default; // never destroyed
 
-    bool m_shown = false;
     DoctorGame::TrayState::Enum m_state = DoctorGame::TrayState::Hidden;
     DoctorGame::TrayStateMachine m_machine;
     ITrayControllerObserver* m_observer = nullptr;
