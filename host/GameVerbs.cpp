@@ -86,6 +86,16 @@ public:
     bool isBackgroundMusicOff() const override { return true; }
 };
 
+// The nodes bound to an outlet called name by the screens under node.
+void collectOutlets(engine::Node* node, const std::string& name, std::set<engine::Node*>* found) {
+    if (auto* view = dynamic_cast<NQLayer*>(node)) {
+        if (NQViewController* screen = view->getViewController()) {
+            if (engine::Node* outlet = screen->outletNode(name)) found->insert(outlet);
+        }
+    }
+    for (engine::Node* child : node->getChildren()) collectOutlets(child, name, found);
+}
+
 } // namespace
 
 GameVerbs::GameVerbs(Transcript& out, std::function<bool(int)> frames) : m_out(out), m_frames(std::move(frames)) {}
@@ -137,7 +147,11 @@ bool GameVerbs::game(const std::string& name, int level, bool tutorial, std::str
 }
 
 bool GameVerbs::findByName(const std::string& name, engine::Point* centre) const {
-    engine::Node* found = topMost(engine::Director::instance().getRunningScene(), [&](engine::Node* node) {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    std::set<engine::Node*> outlets;
+    if (scene != nullptr) collectOutlets(scene, name, &outlets);
+    engine::Node* found = topMost(scene, [&](engine::Node* node) {
+        if (outlets.count(node) != 0) return true;
         auto* store = dynamic_cast<engine::CCBDynamicProperties*>(node);
         if (store == nullptr) return false;
         for (const char* key : {"name", "toolId"}) {

@@ -35,9 +35,10 @@ public:
     // Starts level of the game called name; tutorial asks for its tutorial.
     // False (written) when there is no running scene or no such game.
     bool game(const std::string& name, int level, bool tutorial, std::string* why);
-    // The centre of the top-most visible node whose "name" or "toolId"
-    // property is name, or whose tag is tag; false when there is none (a
-    // hidden node, or one flattened to zero scale, does not count).
+    // The centre of the top-most visible node that a screen binds to the
+    // outlet called name or whose "name" or "toolId" property is name, or
+    // whose tag is tag; false when there is none (a hidden node, or one
+    // flattened to zero scale, does not count).
     bool findByName(const std::string& name, engine::Point* centre) const;
     bool findByTag(int tag, engine::Point* centre) const;
     // A tap (down, one frame, up) at a window point.

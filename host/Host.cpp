@@ -11,6 +11,8 @@
 #include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
 #include "engine/String.h"
+#include "framework/view/NQLayer.h"
+#include "framework/view/NQViewController.h"
 #include "model/GameCharacter.h"
 #include "nqs/gamedata/GameDataManager.h"
 #include "nqs/gamedata/Milestone.h"
@@ -21,6 +23,7 @@
 #include "shell/app/LaunchSeams.h"
 
 #include <android/log_sink.h>
+#include <engine/CrossFadeTransition.h>
 #include <engine/Director.h>
 #include <engine/Scene.h>
 #include <engine/Screenshot.h>
@@ -137,6 +140,9 @@ private:
     void readIds();
     // Writes why the step cannot run; the run stops there.
     Verb::Outcome refuse(const Step& step, const std::string& why);
+    // A touch that finds nothing to touch is the player's miss, not a broken
+    // script: written as refused, and the run goes on.
+    Verb::Outcome missed(const Step& step, const std::string& why);
 
     friend const std::vector<Verb>& verbs();
 
@@ -147,6 +153,7 @@ private:
     bool m_inBackground = false;
     std::int64_t m_backgroundAtMs = 0;
     engine::Scene* m_shownScene = nullptr; // the last scene the transcript named; not retained, only compared
+    double m_frameClockMs = 0;             // the part of a millisecond the frames have not moved the clock yet
     std::vector<std::string> m_needIds;
     std::vector<std::string> m_toolIds;
     ModelVerbs m_modelVerbs{m_out}; // attached once the model built
@@ -300,6 +307,13 @@ bool Session::device(const char* method, const std::vector<std::string>& args, s
 
 bool Session::frames(int count) {
     for (int i = 0; i < count; ++i) {
+        // The wall clock moves with the frames, as on a phone: a screen's
+        // timers and the model's ticks read the same time. Whole
+        // milliseconds, with the remainder carried, so 60 frames are 1 s.
+        m_frameClockMs += 1000.0 / 60;
+        const double whole = std::floor(m_frameClockMs);
+        m_frameClockMs -= whole;
+        qvzorb::TimeSource::advance(whole / 1000);
         if (!device("drawFrame", {kFrameSeconds})) return false;
     }
     return true;
@@ -317,11 +331,26 @@ bool Session::screenshot(const std::string& file, const char* what) {
     return true;
 }
 
+// The screen of a scene: the first view under it that has a controller.
+static NQViewController* screenOf(engine::Node* node) {
+    if (auto* view = dynamic_cast<NQLayer*>(node)) {
+        if (NQViewController* screen = view->getViewController()) return screen;
+    }
+    for (engine::Node* child : node->getChildren()) {
+        if (NQViewController* screen = screenOf(child)) return screen;
+    }
+    return nullptr;
+}
+
 void Session::reportScene() {
     engine::Scene* running = engine::Director::instance().getRunningScene();
-    if (!running || running == m_shownScene) return;
+    // A cross-fade is named once it has ended, by the scene it brought.
+    if (!running || running == m_shownScene || dynamic_cast<engine::CrossFadeTransition*>(running)) return;
     m_shownScene = running;
-    m_out.event("cover", "the cover screen runs");
+    NQViewController* screen = screenOf(running);
+    const std::string location = screen != nullptr ? screen->getLocationName() : "";
+    m_out.event("scene", location.empty() ? "a scene without a screen runs" : "the screen " + location + " runs",
+                {{"location", jsonString(location)}});
 }
 
 void Session::reportSeams() {
@@ -524,6 +553,11 @@ Verb::Outcome Session::refuse(const Step& step, const std::string& why) {
     m_out.event("error", "line " + std::to_string(step.line) + ": " + why,
                 {{"line", jsonNumber(step.line)}, {"message", jsonString(why)}});
     return Verb::Outcome::stop;
+}
+
+Verb::Outcome Session::missed(const Step& step, const std::string& why) {
+    m_out.event("refused", step.verb + ": " + why, {{"line", jsonNumber(step.line)}, {"message", jsonString(why)}});
+    return Verb::Outcome::ran;
 }
 
 // The clock goes to its store after every step, so a relaunch after a kill
@@ -756,6 +790,17 @@ const std::vector<Verb>& verbs() {
              }
              return Outcome::ran;
          }},
+        {"reminder", "<scene>", 1, 1, "the player taps a reminder naming that room while the app runs (a Java thread)",
+         Verb::kNone, nullptr,
+         [](Session& s, const Step& step) {
+             std::string error;
+             if (!javaside::callStatic("com/brevlin/mobile/services/LocalNotificationCallback", "notificationTapped",
+                                       {"hostReminder", "Come and see me!", step.args[0], "3"}, true, &error)) {
+                 s.m_out.event("error", "the reminder tap failed: " + error, {{"message", jsonString(error)}});
+                 return Outcome::stop;
+             }
+             return Outcome::ran;
+         }},
         {"drag", "<toolId> <targetId>...", 2, 99,
          "one touch from a node to each target's centre in turn (0.05 s of frames to each), then up", Verb::kNone,
          nullptr,
@@ -763,7 +808,7 @@ const std::vector<Verb>& verbs() {
              std::vector<engine::Point> points(step.args.size());
              for (std::size_t i = 0; i < step.args.size(); ++i) {
                  if (!s.m_gameVerbs.findByName(step.args[i], &points[i]))
-                     return s.refuse(step, "no node named " + step.args[i]);
+                     return s.missed(step, "no visible node named " + step.args[i]);
              }
              const engine::Point from = points.front();
              points.erase(points.begin());
@@ -776,8 +821,10 @@ const std::vector<Verb>& verbs() {
          },
          [](Session& s, const Step& step) {
              engine::Point from, at;
-             if (!s.m_gameVerbs.findByName(step.args[0], &from)) return s.refuse(step, "no node named " + step.args[0]);
-             if (!s.m_gameVerbs.findByName(step.args[1], &at)) return s.refuse(step, "no node named " + step.args[1]);
+             if (!s.m_gameVerbs.findByName(step.args[0], &from))
+                 return s.missed(step, "no visible node named " + step.args[0]);
+             if (!s.m_gameVerbs.findByName(step.args[1], &at))
+                 return s.missed(step, "no visible node named " + step.args[1]);
              return s.m_gameVerbs.rub(from, at, std::atoi(step.args[2].c_str())) ? Outcome::ran : Outcome::stop;
          }},
         {"user-data", "<key> <value>", 2, 2, "put a value in the Java side's user data (to prepare a scene)",
@@ -786,18 +833,20 @@ const std::vector<Verb>& verbs() {
              NQS::UserDataService::instance()->put(step.args[0], step.args[1]);
              return Outcome::ran;
          }},
-        {"touch", "<name>", 1, 1, "tap the centre of the top-most visible node whose \"name\" or \"toolId\" is name",
+        {"touch", "<name>", 1, 1,
+         "tap the centre of the top-most visible node of that outlet, \"name\" or \"toolId\" (refused when none)",
          Verb::kNone, nullptr,
          [](Session& s, const Step& step) {
              engine::Point at;
-             if (!s.m_gameVerbs.findByName(step.args[0], &at)) return s.refuse(step, "no node named " + step.args[0]);
+             if (!s.m_gameVerbs.findByName(step.args[0], &at))
+                 return s.missed(step, "no visible node named " + step.args[0]);
              return s.m_gameVerbs.tap(at) ? Outcome::ran : Outcome::stop;
          }},
         {"touch-tag", "<tag>", 1, 1, "tap the centre of the top-most visible node with that tag", Verb::kNone, numbers,
          [](Session& s, const Step& step) {
              engine::Point at;
              if (!s.m_gameVerbs.findByTag(std::atoi(step.args[0].c_str()), &at))
-                 return s.refuse(step, "no node with tag " + step.args[0]);
+                 return s.missed(step, "no visible node with tag " + step.args[0]);
              return s.m_gameVerbs.tap(at) ? Outcome::ran : Outcome::stop;
          }},
         {"touch-at", "<x> <y>", 2, 2, "tap a window point (768 x 1024 points, y up)", Verb::kNone, numbers,

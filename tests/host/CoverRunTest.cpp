@@ -104,10 +104,12 @@ TEST_F(CoverRun, AFirstPlayShowsTheCoverAndTheIntroAndTheBackKeyClosesIt) {
 TEST_F(CoverRun, MoreAppsCanBeTouchedOnlyOnceTheShelfIsReady) {
     int status = 0;
     std::vector<std::string> lines = run(&status, "wait 1.2\ntouch moreApps\n");
-    EXPECT_EQ(status, 1) << "hidden until the shelf is ready: refused";
     std::string all;
     for (const std::string& line : lines) all += line + "\n";
-    EXPECT_NE(all.find("no node named moreApps"), std::string::npos) << all;
+    EXPECT_EQ(status, 0) << all;
+    EXPECT_NE(all.find("touch: no visible node named moreApps"), std::string::npos)
+        << "hidden until the shelf is ready: refused\n"
+        << all;
 
     lines = run(&status, "user-data zorbMoreAppsReady yes\nwait 2.2\ntouch moreApps\n"
                          "drag startApp startTutorial startApp\nrub startApp info 2\n");

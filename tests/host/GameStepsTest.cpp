@@ -113,7 +113,10 @@ TEST_F(GameSteps, TheTossScriptPlaysLevelOneToItsGoalAndReplaysTheSame) {
     EXPECT_EQ(again.text.substr(again.text.find(from)), first.text.substr(first.text.find(from)));
 }
 
-TEST_F(GameSteps, MalformedOrImpossibleStepsStopTheRun) {
+// A malformed step stops the run before it starts (2), an impossible one
+// where it stands (1); a touch that finds nothing is refused and the run
+// goes on (0).
+TEST_F(GameSteps, MalformedOrImpossibleStepsStopTheRunAndMissedTouchesAreRefused) {
     struct Case {
         const char* step;
         int status;
@@ -125,10 +128,11 @@ TEST_F(GameSteps, MalformedOrImpossibleStepsStopTheRun) {
         {"down 10 20 12", 2, "expected a finger from 0 to 9"},
         {"swipe 1 2 3 four 0.2", 2, "expected a number"},
         {"game noSuchGame 1", 1, "no game named noSuchGame"},
-        {"touch noSuchNode", 1, "no node named noSuchNode"},
-        {"touch-tag 4242", 1, "no node with tag 4242"},
+        {"touch noSuchNode", 0, "refused      touch: no visible node named noSuchNode"},
+        {"touch-tag 4242", 0, "refused      touch-tag: no visible node with tag 4242"},
         {"rub startApp startTutorial 0", 2, "expected strokes from 1"},
-        {"drag startApp noSuchTarget", 1, "no node named noSuchTarget"},
+        {"drag startApp noSuchTarget", 0, "refused      drag: no visible node named noSuchTarget"},
+        {"rub noSuchTool startApp 2", 0, "refused      rub: no visible node named noSuchTool"},
     };
     for (const Case& c : cases) {
         const Output out = run(script(std::string(c.step) + "\n"));
@@ -148,6 +152,33 @@ TEST_F(GameSteps, BackOnTheGameReportsOnceAndTouchesReachTheGame) {
     EXPECT_EQ(lines(out, "game-start").size(), 0u); // only level 1 announces its start
     EXPECT_EQ(lines(out, "report"), std::vector<std::string>{"report (\"success\", \"no\") (\"score\", \"0\")"})
         << out.text;
+}
+
+} // namespace
+
+namespace {
+
+// The clock moves with the frames of a wait (an advance jumps it), and a
+// tapped reminder reaches the game from the Java side as a running app's.
+TEST_F(GameSteps, WaitMovesTheClockWithItsFramesAndAReminderTapReachesTheGame) {
+    const Output out = run(script("wait 2\nreminder bedroom\nwait 0.1\nstatus\n"));
+    ASSERT_EQ(out.status, 0) << out.text;
+    std::vector<double> stepsAt; // the clock as each step starts
+    int reminders = 0;
+    for (const pt::ptree& event : out.events) {
+        const std::string kind = event.get<std::string>("kind");
+        if (kind == "step") stepsAt.push_back(event.get<double>("t"));
+        if (kind == "notification" && event.get<std::string>("name") == "localNotification") {
+            ++reminders;
+            EXPECT_EQ(event.get<std::string>("payload.extraParams"), "bedroom");
+            EXPECT_EQ(event.get<std::string>("payload.state"), "active");
+        }
+    }
+    EXPECT_EQ(reminders, 1) << out.text;
+    ASSERT_EQ(stepsAt.size(), 4u);
+    // A wait's frames with the one frame every step ends with.
+    EXPECT_NEAR(stepsAt[1] - stepsAt[0], 2.0, 0.001) << out.text;
+    EXPECT_NEAR(stepsAt[3] - stepsAt[2], 0.1, 0.001) << out.text;
 }
 
 } // namespace

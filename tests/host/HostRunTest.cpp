@@ -199,7 +199,7 @@ TEST_F(HostRun, TheLaunchShowsTheSplashThenTheCoverAndTheLifecycleGoesThroughThe
     for (const pt::ptree& event : result.events) {
         const std::string kind = event.get<std::string>("kind");
         const std::string method = event.get<std::string>("method", "");
-        if (kind == "surface" || kind == "splash" || kind == "start-step" || kind == "cover" || kind == "launch" ||
+        if (kind == "surface" || kind == "splash" || kind == "start-step" || kind == "scene" || kind == "launch" ||
             kind == "reload" || kind == "screenshot") {
             launch.push_back(kind == "reload" ? "reload " + event.get<std::string>("status") : kind);
         } else if (kind == "java" && method == "postNotification") {
@@ -208,8 +208,8 @@ TEST_F(HostRun, TheLaunchShowsTheSplashThenTheCoverAndTheLifecycleGoesThroughThe
             launch.push_back("Device." + method);
         }
     }
-    EXPECT_EQ(launch, (std::vector<std::string>{"surface", "splash", "screenshot", "start-step", "removeView", "cover",
-                                                "launch", "screenshot", "reload 0", "reload 2", "removeView", "cover",
+    EXPECT_EQ(launch, (std::vector<std::string>{"surface", "splash", "screenshot", "start-step", "removeView", "scene",
+                                                "launch", "screenshot", "reload 0", "reload 2", "removeView", "scene",
                                                 "Device.terminate"}))
         << result.output;
     EXPECT_EQ(pngSize(m_dir + "/state/splash.png"), std::make_pair(768, 1024));

@@ -21,6 +21,8 @@ public:
     virtual ~PolymorphicTypeSafeNodeContainer() = default;
     // Stores node, or null when node is not of the member's type.
     virtual void safeAssign(engine::Node* node) = 0;
+    // The node the member holds now (null before the read binds it).
+    virtual engine::Node* node() const = 0;
 };
 
 template <class T> class TypeSafeNodeContainer : public PolymorphicTypeSafeNodeContainer {
@@ -33,6 +35,7 @@ public:
             *m_member = dynamic_cast<T*>(node);
         }
     }
+    engine::Node* node() const override { return *m_member; }
 
 private:
     T** m_member; // never null; a member of the owner
@@ -83,6 +86,12 @@ public:
     bool isThis(const engine::Object* object) const;
 
     bool hasMenuHandler(const std::string& name) const { return m_menuHandlers.count(name) != 0; }
+    // The node bound to the outlet called name; null when there is no such
+    // outlet or the read left it empty.
+    engine::Node* outletNode(const std::string& name) const {
+        const auto outlet = m_outlets.find(name);
+        return outlet != m_outlets.end() ? outlet->second->node() : nullptr;
+    }
 
 private:
     std::map<std::string, MenuHandler> m_menuHandlers;

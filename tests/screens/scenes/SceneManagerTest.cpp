@@ -12,6 +12,7 @@
 #include "shell/popups/PopupsMgr.h"
 
 #include <engine/FileUtils.h>
+#include <engine/LabelTTF.h>
 #include <engine/Layer.h>
 #include <engine/layout/CCBDynamicProperties.h>
 
@@ -51,15 +52,15 @@ protected:
     }
     static bool asked(const std::string& scene) { return logLines("no screen for the scene \"" + scene + "\"") > 0; }
 
-    // The cover's button whose "toolId" is id; null when none.
-    static engine::Node* tool(MoplinCoverViewController* cover, const std::string& id) {
+    // The cover's button whose "toolId" (or other key) is id; null when none.
+    static engine::Node* tool(MoplinCoverViewController* cover, const std::string& id, const char* key = "toolId") {
         std::vector<engine::Node*> open{cover->getView()};
         while (!open.empty()) {
             engine::Node* node = open.back();
             open.pop_back();
             auto* props = dynamic_cast<engine::CCBDynamicProperties*>(node);
-            if (props != nullptr && props->hasProperty("toolId") && props->getCCStringProperty("toolId") != nullptr &&
-                props->getCCStringProperty("toolId")->text() == id)
+            if (props != nullptr && props->hasProperty(key) && props->getCCStringProperty(key) != nullptr &&
+                props->getCCStringProperty(key)->text() == id)
                 return node;
             for (engine::Node* child : node->getChildren()) open.push_back(child);
         }
@@ -211,6 +212,32 @@ TEST_F(CoverTest, BackInTheIntroClosesItAndStartWorksAgain) {
     cover->startAppPressed(nullptr);
     run(0.6f);
     EXPECT_TRUE(cover->isIntroShowing());
+}
+
+TEST_F(CoverTest, TheStoreOpensWithTheBillingPricesAndItsCloseTimelineUnloadsIt) {
+    javatest::setState("InAppPurchaseService.price.inAppProduct_coinspack1", "0.99 EUR");
+    javatest::setState("InAppPurchaseService.price.inAppProduct_coinspack4", "9.99 EUR");
+    recorder.listen({"openInAppDialogInCoverPage", "logAnalyticsEvent"});
+    MoplinCoverViewController* cover = showCover();
+    ASSERT_NE(cover, nullptr);
+    cover->storePressed(tool(cover, "store"));
+    ASSERT_NE(tool(cover, "coinspack4", "productId"), nullptr) << "the store's layer is on the cover";
+    EXPECT_EQ(recorder.count("openInAppDialogInCoverPage"), 1);
+    EXPECT_EQ(recorder.count("logAnalyticsEvent"), 1) << "InApp_Dialog_Opened";
+    std::vector<std::string> prices;
+    std::vector<engine::Node*> open{cover->getView()};
+    while (!open.empty()) {
+        engine::Node* node = open.back();
+        open.pop_back();
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(node)) prices.push_back(label->getString());
+        for (engine::Node* child : node->getChildren()) open.push_back(child);
+    }
+    EXPECT_NE(std::find(prices.begin(), prices.end(), "0.99 EUR"), prices.end());
+    EXPECT_NE(std::find(prices.begin(), prices.end(), "9.99 EUR"), prices.end());
+
+    cover->animationDidComplete("dialogStoreClose");
+    run(0.1f);
+    EXPECT_EQ(tool(cover, "coinspack4", "productId"), nullptr) << "closed";
 }
 
 TEST_F(CoverTest, MoreAppsStayHiddenUntilTheShelfIsReadyThenFadeIn) {
