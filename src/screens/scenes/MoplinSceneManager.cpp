@@ -2,6 +2,7 @@
 
 #include "core/log/qvAssert.h"
 #include "core/log/qvLog.h"
+#include "core/testing/ResetForTests.h"
 #include "framework/view/NQLayer.h"
 #include "framework/view/NQViewController.h"
 #include "screens/scenes/MoplinCoverViewController.h"
@@ -18,8 +19,7 @@
 
 namespace {
 
-// The screen's controller (autoreleased), or null when it cannot be built.
-using SceneFactory = std::function<NQViewController*(GameCharacterInterface& character)>;
+using SceneFactory = MoplinSceneManager::SceneFactory;
 
 // One row a screen: its scene name and how it is built.
 const std::map<std::string, SceneFactory>& scenes() {
@@ -32,15 +32,39 @@ const std::map<std::string, SceneFactory>& scenes() {
     return table;
 }
 
+// Rows plugged in at run time (registerScene).
+std::map<std::string, SceneFactory>& addedScenes() {
+    static std::map<std::string, SceneFactory> table;
+    return table;
+}
+
+const SceneFactory* findScene(const std::string& name) {
+    const auto own = scenes().find(name);
+    if (own != scenes().end()) return &own->second;
+    const auto added = addedScenes().find(name);
+    return added != addedScenes().end() ? &added->second : nullptr;
+}
+
+const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::screens, "MoplinSceneManager", [] { addedScenes().clear(); });
+
 void alertUnknownScene() { NQS::qv_alert_user("Scene Manager", "Unknown Scene\n"); }
 
 } // namespace
 
-bool MoplinSceneManager::hasScene(const std::string& name) { return scenes().count(name) != 0; }
+bool MoplinSceneManager::hasScene(const std::string& name) { return findScene(name) != nullptr; }
+
+bool MoplinSceneManager::registerScene(const std::string& name, SceneFactory factory) {
+    if (name.empty() || !factory || scenes().count(name) != 0) {
+        qvLog(QvLogLevel::Error, "QV", "MoplinSceneManager::registerScene: the row \"%s\" is refused", name.c_str());
+        return false;
+    }
+    addedScenes()[name] = std::move(factory);
+    return true;
+}
 
 engine::Node* MoplinSceneManager::getViewForScene(const std::string& name, GameCharacterInterface& character) const {
-    const auto row = scenes().find(name);
-    NQViewController* screen = row != scenes().end() ? row->second(character) : nullptr;
+    const SceneFactory* row = findScene(name);
+    NQViewController* screen = row != nullptr ? (*row)(character) : nullptr;
     engine::Node* view = screen != nullptr ? screen->getView() : nullptr;
     if (view == nullptr) {
         qvLog(QvLogLevel::Error, "QV", "MoplinSceneManager: no screen for the scene \"%s\"", name.c_str());
