@@ -612,7 +612,7 @@ def pictures(base):
         HEADER + "star.png": lambda: level_star(base),
         HEADER + "coin.png": lambda: coin(base),
         HEADER + "reward.png": lambda: trophy(base),
-        ROOMS_DIR + "toolBar.png": lambda: tool_bar(base),
+        TOOLS + "toolBar.png": lambda: tool_bar(base),
         TOOLS + "bottle.png": lambda: bottle(base),
         TOOLS + "apple.png": lambda: apple(base),
         TOOLS + "sponge.png": lambda: sponge(base),
