@@ -16,8 +16,11 @@ import io
 import math
 import os
 import struct
+import sys
 import wave
 import zlib
+
+from art import pet_screen
 
 
 def png_bytes(width, height, pixels):
@@ -306,6 +309,9 @@ PICTURES = {
 }
 
 
+PICTURES.update(pet_screen.pictures(sys.modules[__name__]))
+
+
 # A 5 x 7 font of the characters the games show, one string of five
 # columns per row, "#" for ink.
 GLYPHS = {
@@ -326,23 +332,23 @@ GLYPHS = {
 FONT_SCALE = 4  # pixels per font dot
 
 
-def font(out, name):
+def font(out, name, glyphs=GLYPHS):
     """Writes name.fnt and name.png: white glyphs with a dark edge."""
     cell_w, cell_h = 5 * FONT_SCALE + 4, 7 * FONT_SCALE + 4
-    chars = list(GLYPHS)
+    chars = list(glyphs)
     width, height = cell_w * len(chars), cell_h
     p = canvas(width, height)
     lines = ["info face=\"%s\" size=%d" % (name, cell_h), "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=1"
              % (cell_h, cell_h - 2, width, height), "page id=0 file=\"%s.png\"" % name, "chars count=%d" % len(chars)]
     for index, char in enumerate(chars):
         x0 = index * cell_w
-        for row, bits in enumerate(GLYPHS[char]):
+        for row, bits in enumerate(glyphs[char]):
             for col, bit in enumerate(bits):
                 if bit != "#":
                     continue
                 gx, gy = x0 + 2 + col * FONT_SCALE, 2 + row * FONT_SCALE
                 rect(p, gx - 2, gy - 2, gx + FONT_SCALE + 2, gy + FONT_SCALE + 2, (40, 30, 20, 255))
-        for row, bits in enumerate(GLYPHS[char]):
+        for row, bits in enumerate(glyphs[char]):
             for col, bit in enumerate(bits):
                 if bit == "#":
                     gx, gy = x0 + 2 + col * FONT_SCALE, 2 + row * FONT_SCALE
@@ -399,6 +405,7 @@ def main():
         path = os.path.join(args.out, name)
         write(path, png_bytes(len(pixels[0]), len(pixels), pixels))
     font(os.path.join(args.out, "fonts"), "gameDigits")
+    font(os.path.join(args.out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
     for name in SOUNDS:
         silence(os.path.join(args.out, name))
     if CHECK:

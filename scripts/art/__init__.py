@@ -1,0 +1,1 @@
+# The drawing modules that scripts/make_art.py merges into what it writes.
