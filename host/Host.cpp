@@ -22,6 +22,8 @@
 #include "nqs/services/GameLevelData.h"
 #include "shell/app/LaunchSeams.h"
 
+#include "SamplePetScreen.h"
+
 #include <android/log_sink.h>
 #include <engine/CrossFadeTransition.h>
 #include <engine/Director.h>
@@ -577,6 +579,11 @@ int Session::run(const std::vector<Step>& steps) {
     }
     startClock();
     observe();
+    // The pet screen the cover's start opens, until the edition's own.
+    if (!registerSamplePetScreen()) {
+        m_out.event("error", "cannot add the sample pet screen to the scene manager");
+        return 1;
+    }
     bool launched = launch();
     settle();
     if (!launched || !saveClock()) {

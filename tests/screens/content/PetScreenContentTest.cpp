@@ -230,7 +230,7 @@ protected:
         ASSERT_NE(
             screen->tryLoadLayer(screen->foreground, "ccb/CCBs/Scenes/" + room + "Foreground.ccbi", -1, false, false),
             nullptr);
-        ASSERT_NE(screen->tryLoadLayer(screen->tools, "ccb/CCBs/Tools/" + room + "Tools.ccbi", -1, false, false),
+        ASSERT_NE(screen->tryLoadLayer(screen->tools, "ccb/CCBs/UI/UI_" + room + "Tools.ccbi", -1, false, false),
                   nullptr);
     }
     void loadVisualState(int state) {
