@@ -56,6 +56,10 @@ const char* const kClockFile = "clock.properties";
 const char* const kSurfaceWidth = "768";
 const char* const kSurfaceHeight = "1024";
 const char* const kFrameSeconds = "0.016666668";
+// What the billing stand-in answers for the sample content's coin packs
+// (content/Wallet.plist).
+const std::pair<const char*, const char*> kPackPrices[] = {
+    {"coinspack1", "0.99 USD"}, {"coinspack2", "1.99 USD"}, {"coinspack3", "4.99 USD"}, {"coinspack4", "9.99 USD"}};
 constexpr int kStartFrames = 9; // 0.15 s
 // The reload verdict runs at the next frame; a restart 0.01 s after it.
 constexpr int kResumeFrames = 3;
@@ -175,6 +179,10 @@ bool Session::startJavaSide() {
     }
     // The content folder is the app's assets, for the Java services and the engine alike.
     javaside::setState("RepositoryService.assetsDir", m_options.contentDir);
+    // The phone's billing service knows the sample content's coin packs.
+    for (const auto& [product, price] : kPackPrices) {
+        javaside::setState(std::string("InAppPurchaseService.price.inAppProduct_") + product, price);
+    }
     engine::FileUtils::instance().setContentRoot(m_options.contentDir);
     engine::FileUtils::instance().setWritablePath(m_options.stateDir);
     return true;
