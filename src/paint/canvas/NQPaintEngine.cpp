@@ -78,18 +78,24 @@ struct Fillable {
 };
 
 // Fills row[x], row[x + 1], ... up to row[hi] while they join; returns the
-// first x not filled. Runs of start, the common case, go eight pixels a step.
+// first x not filled. Runs of start are the common case: short ones go pixel
+// by pixel, and once four pixels match, eight pixels a step.
 inline int fillRightward(std::uint32_t* row, int x, int hi, const Fillable& joins) {
     const std::uint32_t start = joins.start;
     const std::uint32_t fill = joins.fill;
     for (;;) {
-        for (; x + 7 <= hi; x += 8) {
-            std::uint32_t differ = 0;
-            for (int i = 0; i < 8; ++i) differ |= row[x + i] ^ start;
-            if (differ != 0) break;
-            for (int i = 0; i < 8; ++i) row[x + i] = fill;
+        int matched = 0;
+        while (x <= hi && row[x] == start) {
+            row[x++] = fill;
+            if (++matched < 4) continue;
+            for (; x + 7 <= hi; x += 8) {
+                std::uint32_t differ = 0;
+                for (int i = 0; i < 8; ++i) differ |= row[x + i] ^ start;
+                if (differ != 0) break;
+                for (int i = 0; i < 8; ++i) row[x + i] = fill;
+            }
+            matched = 0;
         }
-        while (x <= hi && row[x] == start) row[x++] = fill;
         if (x > hi || !joins.other(row[x])) return x;
         row[x++] = fill;
     }
