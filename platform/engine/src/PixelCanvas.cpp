@@ -417,8 +417,27 @@ void PixelCanvas::shadeTexel(const Texture& texture, float sx, float sy, const C
     shadeTexelOnto(texture, sx, sy, tint, blend, m_mask, dst);
 }
 
+namespace {
+
+// A render target's texture shows the target's pixels in place; drawn into
+// that same target, it is sampled from a copy of the pixels as they are at
+// the draw, not read while it is written.
+template <class Draw>
+bool drawnFromACopy(const Texture& texture, const std::vector<std::uint8_t>& target, Draw&& draw) {
+    if (&texture.getPixels() != &target) return false;
+    Texture copy;
+    if (copy.initWithRGBA(target.data(), texture.getPixelsWide(), texture.getPixelsHigh(), PixelFormat::RGBA8888)) {
+        copy.setFilter(texture.getFilter());
+        draw(copy);
+    }
+    return true;
+}
+
+} // namespace
+
 void PixelCanvas::drawTexturedQuad(const Texture& texture, const TexturedQuad& quad) {
     if (texture.getPixelsWide() <= 0 || texture.getPixelsHigh() <= 0) return;
+    if (drawnFromACopy(texture, m_pixels, [&](const Texture& copy) { drawTexturedQuad(copy, quad); })) return;
     const Quad& t = quad.texels;
     const float ux = t.br.x - t.bl.x, uy = t.br.y - t.bl.y;
     const float vx = t.tl.x - t.bl.x, vy = t.tl.y - t.bl.y;
@@ -455,6 +474,7 @@ void PixelCanvas::drawTexturedQuad(const Texture& texture, const TexturedQuad& q
 // so the triangles of a fan never draw a shared edge twice.
 void PixelCanvas::drawTexturedTriangle(const Texture& texture, const TexturedTriangle& triangle) {
     if (texture.getPixelsWide() <= 0 || texture.getPixelsHigh() <= 0 || m_width == 0 || m_height == 0) return;
+    if (drawnFromACopy(texture, m_pixels, [&](const Texture& copy) { drawTexturedTriangle(copy, triangle); })) return;
     Point p[3];
     Point t[3];
     for (int i = 0; i < 3; ++i) {

@@ -26,7 +26,11 @@ std::string resolve(const std::string& path) {
 
 } // namespace
 
-RenderTexture::~RenderTexture() { safeRelease(m_texture); }
+RenderTexture::~RenderTexture() {
+    // The texture may outlive the target (a sprite made from it).
+    if (m_texture) m_texture->unsharePixels();
+    safeRelease(m_texture);
+}
 
 RenderTexture* RenderTexture::create(int widthPoints, int heightPoints, PixelFormat format) {
     return createAutoreleased(new RenderTexture,
@@ -48,6 +52,9 @@ bool RenderTexture::initWithSize(int widthPoints, int heightPoints, PixelFormat 
         return false;
     }
     m_texture = texture;
+    // RGBA8888 holds every drawn byte: the texture shows the pixels in place,
+    // so end() copies nothing.
+    if (format == PixelFormat::RGBA8888) m_texture->sharePixels(&m_canvas->pixels());
     m_sprite = Sprite::createWithTexture(m_texture);
     if (!m_sprite) return false;
     m_sprite->setFlipY(true);
@@ -91,10 +98,16 @@ void RenderTexture::end() {
 }
 
 void RenderTexture::publish() {
+    if (m_format == PixelFormat::RGBA8888) {
+        // Shared: nothing to copy, unless replacePixels gave the texture
+        // pixels of its own since.
+        if (!m_texture->sharesPixels()) m_texture->sharePixels(&m_canvas->pixels());
+        return;
+    }
     // The texture's format decides what the pixels can hold; read-back
     // gives the same bytes as the texture.
     m_texture->replacePixels(m_canvas->pixels());
-    if (m_format != PixelFormat::RGBA8888) m_canvas->pixels() = m_texture->getPixels();
+    m_canvas->pixels() = m_texture->getPixels();
 }
 
 void RenderTexture::drawNode(Node* node) {

@@ -62,6 +62,7 @@ bool Texture::initWithRGBA(const std::uint8_t* rgba, int pixelsWide, int pixelsH
     m_high = pixelsHigh;
     m_format = format;
     m_hasAlpha = format != PixelFormat::RGB565 && format != PixelFormat::RGB888;
+    m_shared = nullptr;
     m_pixels.assign(rgba, rgba + static_cast<std::size_t>(pixelsWide) * static_cast<std::size_t>(pixelsHigh) * 4);
     quantise();
     return true;
@@ -109,13 +110,26 @@ Size Texture::getContentSize() const {
 }
 
 bool Texture::replacePixels(const std::vector<std::uint8_t>& rgba) {
-    if (rgba.size() != m_pixels.size()) {
+    if (rgba.size() != getPixels().size()) {
         Log::format("Texture: replacement pixels do not fit %d x %d", m_wide, m_high);
         return false;
     }
+    m_shared = nullptr;
     m_pixels = rgba;
     quantise();
     return true;
+}
+
+void Texture::sharePixels(const std::vector<std::uint8_t>* rgba) {
+    m_shared = rgba;
+    m_pixels.clear();
+    m_pixels.shrink_to_fit();
+}
+
+void Texture::unsharePixels() {
+    if (!m_shared) return;
+    m_pixels = *m_shared;
+    m_shared = nullptr;
 }
 
 bool Texture::reload() {

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr std::size_t kInitialSeedCapacity = 5000;
+constexpr std::size_t kInitialSpanCapacity = 5000;
 constexpr int kSameColourDistance = 4;
 constexpr int kSearchRings = 4;
 constexpr engine::Color4B kStampColour{60, 60, 60, 255};
@@ -55,32 +55,56 @@ inline int distance(std::uint32_t a, std::uint32_t b) {
 }
 
 // Which pixels join the region of start: the transparent ones when start is
-// transparent, and any non-grey one close to start's colour.
+// transparent, and any non-grey one close to start's colour. A fill starts
+// only on a transparent or non-grey pixel, so start itself always joins;
+// fill never does (a fill that would join stops early), so filled pixels
+// are never taken twice.
 struct Fillable {
     std::uint32_t start;
+    std::uint32_t fill;
     bool startClear;
-    bool startGrey;
-    std::uint32_t fill; // never fillable: the fill stops early when it would be
-    bool operator()(std::uint32_t p) const {
-        if (p == start) return startClear || !startGrey;
-        if (p == fill) return false;
+    // The last pixel found not to join: the pixels that stop a fill are
+    // mostly runs of one outline or paint colour.
+    mutable std::uint32_t stopped;
+    // For a pixel other than start.
+    bool other(std::uint32_t p) const {
+        if (p == fill || p == stopped) return false;
         if (startClear && alphaOf(p) == 0) return true;
-        return !isGrey(p) && distance(p, start) <= kSameColourDistance;
+        if (!isGrey(p) && distance(p, start) <= kSameColourDistance) return true;
+        stopped = p;
+        return false;
     }
+    bool operator()(std::uint32_t p) const { return p == start || other(p); }
 };
 
-// The first x in [a, b] whose pixel is not value; b + 1 when there is none.
-// Eight pixels a step while they all match: the common case of a fill is a
-// long run of one colour.
-inline int skipEqual(const std::uint32_t* row, int a, int b, std::uint32_t value) {
-    const std::uint64_t pair = std::uint64_t(value) << 32 | value;
-    int x = a;
-    for (; x + 7 <= b; x += 8) {
-        std::uint64_t w[4];
-        std::memcpy(w, row + x, sizeof w);
-        if (((w[0] ^ pair) | (w[1] ^ pair) | (w[2] ^ pair) | (w[3] ^ pair)) != 0) break;
+// Fills row[x], row[x + 1], ... up to row[hi] while they join; returns the
+// first x not filled. Runs of start are the common case: short ones go pixel
+// by pixel, and once four pixels match, eight pixels a step.
+inline int fillRightward(std::uint32_t* row, int x, int hi, const Fillable& joins) {
+    const std::uint32_t start = joins.start;
+    const std::uint32_t fill = joins.fill;
+    for (;;) {
+        int matched = 0;
+        while (x <= hi && row[x] == start) {
+            row[x++] = fill;
+            if (++matched < 4) continue;
+            for (; x + 7 <= hi; x += 8) {
+                std::uint32_t differ = 0;
+                for (int i = 0; i < 8; ++i) differ |= row[x + i] ^ start;
+                if (differ != 0) break;
+                for (int i = 0; i < 8; ++i) row[x + i] = fill;
+            }
+            matched = 0;
+        }
+        if (x > hi || !joins.other(row[x])) return x;
+        row[x++] = fill;
     }
-    while (x <= b && row[x] == value) ++x;
+}
+
+// Fills row[x - 1], row[x - 2], ... down to row[lo] while they join; returns
+// the leftmost x filled (x itself when none).
+inline int fillLeftward(std::uint32_t* row, int x, int lo, const Fillable& joins) {
+    while (x > lo && joins(row[x - 1])) row[--x] = joins.fill;
     return x;
 }
 
@@ -114,7 +138,7 @@ bool NQPaintEngine::init() { return initWithCanvasScaleFactor(1); }
 bool NQPaintEngine::initWithCanvasScaleFactor(float factor) {
     if (!initWithColor(engine::Color4B{255, 255, 255, 255})) return false;
     m_ready = false;
-    m_map.clear();
+    m_mapRead = false;
     m_mapValid = false;
 
     const engine::Director& director = engine::Director::instance();
@@ -140,7 +164,7 @@ bool NQPaintEngine::initWithCanvasScaleFactor(float factor) {
     m_canvas->setPosition(engine::Point{window.width / 2, window.height / 2});
     addChild(m_canvas, 2);
     m_canvas->setScale(1 / factor);
-    for (auto& seeds : m_seeds) seeds.reserve(kInitialSeedCapacity);
+    for (auto& spans : m_spans) spans.resize(kInitialSpanCapacity);
 
     setCanvasPaintArea(engine::Rect{0, 0, window.width, window.height});
     setPaint();
@@ -212,32 +236,24 @@ void NQPaintEngine::stampBgImageOnCanvasAsPartOfTheDrawingItself() {
 void NQPaintEngine::updateTextureMap() {
     if (m_mapValid || !m_canvas) return;
     stampBgImageOnCanvasAsPartOfTheDrawingItself();
-    // Read from the canvas's pixels in place: nothing is drawn, so no
-    // begin/end (which would upload the pixels again).
-    m_map = m_canvas->canvas().pixels();
     ++m_transfers.mapReads;
+    m_mapRead = true;
     m_mapValid = true;
 }
 
-void NQPaintEngine::stampCanvasFromMap(int firstRow, int lastRow) {
-    if (!m_canvas || firstRow > lastRow) return;
-    // Written as the bytes are: a blended redraw would fade every soft edge.
-    m_canvas->begin();
-    std::vector<std::uint8_t>& pixels = m_canvas->canvas().pixels();
-    const std::size_t rowBytes = static_cast<std::size_t>(m_width) * 4;
-    std::memcpy(pixels.data() + rowBytes * firstRow, m_map.data() + rowBytes * firstRow,
-                rowBytes * static_cast<std::size_t>(lastRow - firstRow + 1));
-    m_canvas->end();
-    ++m_transfers.canvasWrites;
+const std::vector<std::uint8_t>& NQPaintEngine::pixelMap() const {
+    static const std::vector<std::uint8_t> none;
+    return m_mapRead && m_canvas ? m_canvas->canvas().pixels() : none;
 }
 
 engine::Image* NQPaintEngine::getPaintedImage() {
     updateTextureMap();
-    if (m_map.empty()) return nullptr;
-    std::vector<std::uint8_t> rows(m_map.size());
+    const std::vector<std::uint8_t>& map = pixelMap();
+    if (map.empty()) return nullptr;
+    std::vector<std::uint8_t> rows(map.size());
     const std::size_t rowBytes = static_cast<std::size_t>(m_width) * 4;
     for (int y = 0; y < m_height; ++y) {
-        std::memcpy(rows.data() + rowBytes * (m_height - 1 - y), m_map.data() + rowBytes * y, rowBytes);
+        std::memcpy(rows.data() + rowBytes * (m_height - 1 - y), map.data() + rowBytes * y, rowBytes);
     }
     return engine::Image::createWithRawData(std::move(rows), m_width, m_height, true);
 }
@@ -255,19 +271,21 @@ NQPaintEngine::PixelLimits NQPaintEngine::fillLimits() const {
 void NQPaintEngine::fillColorFrom(const engine::Point& point, const engine::Color4B& color) {
     if (!m_canvas) return;
     const engine::Color4B fill = determineActualUsedColor(color);
-    // The canvas's pixels are the working copy (they match the map whenever
-    // the map is valid); the map mirrors them afterwards. One upload at
-    // most: drawing starts only before the first write.
+    // The map is the canvas's pixels: bringing it up to date is drawing the
+    // outline stamp into them, inside the same drawing as the fill's writes,
+    // so the canvas's texture is updated once at most.
     bool drawing = false;
-    const bool mapWasValid = m_mapValid;
-    if (!mapWasValid && m_stamp) {
-        m_canvas->begin();
-        drawing = true;
-        m_canvas->drawNode(m_stamp);
+    if (!m_mapValid) {
+        if (m_stamp) {
+            m_canvas->begin();
+            drawing = true;
+            m_canvas->drawNode(m_stamp);
+        }
+        ++m_transfers.mapReads;
+        m_mapRead = true;
+        m_mapValid = true;
     }
-    std::vector<std::uint8_t>& bytes = m_canvas->canvas().pixels();
-    auto* pixels = reinterpret_cast<std::uint32_t*>(bytes.data());
-    RowRange changed{0, -1};
+    auto* pixels = reinterpret_cast<std::uint32_t*>(m_canvas->canvas().pixels().data());
     const engine::Point units{point.x * m_canvasFactor, point.y * m_canvasFactor};
     if (m_ready && isPointInBounds(units)) {
         const float scale = contentScale();
@@ -275,15 +293,8 @@ void NQPaintEngine::fillColorFrom(const engine::Point& point, const engine::Colo
         const int y = static_cast<int>(units.y * scale);
         const PixelLimits limits = fillLimits();
         if (x >= limits.minX && x < limits.maxX && y >= limits.minY && y < limits.maxY) {
-            changed = fillAreaFromPixel(pixels, x, y, fill, true, drawing);
+            fillAreaFromPixel(pixels, x, y, fill, true, drawing);
         }
-    }
-    // A valid map took the same writes as the canvas.
-    (void)changed;
-    if (!mapWasValid) {
-        m_map = bytes;
-        ++m_transfers.mapReads;
-        m_mapValid = true;
     }
     if (drawing) {
         m_canvas->end();
@@ -311,9 +322,8 @@ bool NQPaintEngine::findGoodPixelToPaint(const std::uint32_t* pixels, int x, int
     return false;
 }
 
-NQPaintEngine::RowRange NQPaintEngine::fillAreaFromPixel(std::uint32_t* pixels, int x, int y,
-                                                         const engine::Color4B& fillColour, bool searchNearby,
-                                                         bool& drawing) {
+void NQPaintEngine::fillAreaFromPixel(std::uint32_t* pixels, int x, int y, const engine::Color4B& fillColour,
+                                      bool searchNearby, bool& drawing) {
     const std::uint32_t start = pixels[static_cast<std::size_t>(y) * m_width + x];
     const std::uint32_t fill = pack(fillColour);
     const PixelLimits limits = fillLimits();
@@ -322,80 +332,93 @@ NQPaintEngine::RowRange NQPaintEngine::fillAreaFromPixel(std::uint32_t* pixels, 
         int gx = 0;
         int gy = 0;
         if (searchNearby && findGoodPixelToPaint(pixels, x, y, limits, gx, gy)) {
-            return fillAreaFromPixel(pixels, gx, gy, fillColour, false, drawing);
+            fillAreaFromPixel(pixels, gx, gy, fillColour, false, drawing);
         }
-        return RowRange{0, -1};
+        return;
     }
-    if (alphaOf(start) == 0 && fillColour.a == 0) return RowRange{0, -1};
-    if (!isGrey(start) && distance(start, fill) <= kSameColourDistance) return RowRange{0, -1};
+    if (alphaOf(start) == 0 && fillColour.a == 0) return;
+    if (!isGrey(start) && distance(start, fill) <= kSameColourDistance) return;
     if (!drawing) {
         m_canvas->begin();
         drawing = true;
     }
-    return propogateIterativelyColorFromPoint(pixels, x, y, start, fill, limits);
+    propogateIterativelyColorFromPoint(pixels, x, y, start, fill, limits);
 }
 
-NQPaintEngine::RowRange NQPaintEngine::propogateIterativelyColorFromPoint(std::uint32_t* pixels, int x0, int y0,
-                                                                          std::uint32_t start, std::uint32_t fill,
-                                                                          const PixelLimits& limits) {
-    const Fillable fillable{start, alphaOf(start) == 0, isGrey(start), fill};
+// Scanline flood: each run is filled as it is found, so no pixel is read
+// twice to find it. Runs are taken a generation at a time (the runs found
+// from the previous generation's), which walks the rows in order on pages
+// of narrow runs.
+void NQPaintEngine::propogateIterativelyColorFromPoint(std::uint32_t* pixels, int x0, int y0, std::uint32_t start,
+                                                       std::uint32_t fill, const PixelLimits& limits) {
+    const Fillable joins{start, fill, alphaOf(start) == 0, fill};
     const std::size_t stride = static_cast<std::size_t>(m_width);
-    // A valid map is kept equal to the canvas by writing both.
-    std::uint32_t* mirror =
-        m_mapValid && m_map.size() == stride * m_height * 4 ? reinterpret_cast<std::uint32_t*>(m_map.data()) : nullptr;
-    RowRange rows{m_height, -1};
-    std::vector<Seed>* current = &m_seeds[0];
-    std::vector<Seed>* next = &m_seeds[1];
-    current->clear();
-    next->clear();
-    current->push_back(Seed{x0, y0, 0, 1, 0});
-
-    // Each run of fillable pixels of row y in [a, b] adds one seed, at its
-    // leftmost pixel.
-    auto scan = [&](int y, int a, int b, int direction, int left, int right) {
-        if (y < limits.minY || y >= limits.maxY || a > b) return;
-        const std::uint32_t* row = pixels + stride * y;
-        int x = a;
-        while (x <= b) {
-            while (x <= b && !fillable(row[x])) ++x;
-            if (x > b) return;
-            next->push_back(Seed{x, y, direction, left, right});
-            while (x <= b && fillable(row[x])) x = skipEqual(row, x + 1, b, start);
-        }
+    const int minX = limits.minX;
+    const int lastX = limits.maxX - 1;
+    // The spans of a generation are written in place (no temporary the
+    // store would have to pass on) into buffers that only grow.
+    std::vector<Span>* current = &m_spans[0];
+    std::vector<Span>* next = &m_spans[1];
+    std::size_t currentCount = 0;
+    std::size_t nextCount = 0;
+    auto add = [&](int left, int right, int y, int direction, int parentLeft, int parentRight) {
+        if (nextCount == next->size()) next->resize(std::max<std::size_t>(2 * next->size(), kInitialSpanCapacity));
+        Span& span = (*next)[nextCount++];
+        span.left = left;
+        span.right = right;
+        span.y = y;
+        span.direction = direction;
+        span.parentLeft = parentLeft;
+        span.parentRight = parentRight;
     };
+    {
+        std::uint32_t* row = pixels + stride * y0;
+        const int left = fillLeftward(row, x0, minX, joins);
+        const int end = fillRightward(row, x0, lastX, joins);
+        // As if found from above over a run that ends where it ends: both
+        // neighbouring rows are looked at whole.
+        add(left, end - 1, y0, 1, end, end - 1);
+    }
 
-    while (!current->empty()) {
-        for (const Seed& seed : *current) {
-            const int y = seed.y;
-            if (y < limits.minY || y >= limits.maxY) continue;
-            std::uint32_t* row = pixels + stride * y;
-            if (seed.x < limits.minX || seed.x >= limits.maxX || !fillable(row[seed.x])) continue;
-            int left = seed.x;
-            while (left > limits.minX && fillable(row[left - 1])) --left;
-            int right = seed.x;
-            while (right < limits.maxX - 1 && fillable(row[right + 1])) {
-                right = skipEqual(row, right + 2, limits.maxX - 1, start) - 1;
-            }
-            std::fill(row + left, row + right + 1, fill);
-            if (mirror) std::fill(mirror + stride * y + left, mirror + stride * y + right + 1, fill);
-            rows.first = std::min(rows.first, y);
-            rows.last = std::max(rows.last, y);
-            // Onwards the whole span; back towards the span this seed came
-            // from only beyond it (that span is filled already).
-            if (seed.direction == 0) {
-                scan(y + 1, left, right, 1, left, right);
-                scan(y - 1, left, right, -1, left, right);
-            } else {
-                const int d = seed.direction;
-                scan(y + d, left, right, d, left, right);
-                scan(y - d, left, std::min(right, seed.parentLeft - 1), -d, left, right);
-                scan(y - d, std::max(left, seed.parentRight + 1), right, -d, left, right);
+    while (nextCount != 0) {
+        std::swap(current, next);
+        currentCount = nextCount;
+        nextCount = 0;
+        for (std::size_t i = 0; i < currentCount; ++i) {
+            // Copied out field by field: the pixel writes may alias them.
+            const Span& at = (*current)[i];
+            const int spanLeft = at.left;
+            const int spanRight = at.right;
+            const int spanY = at.y;
+            const int d = at.direction;
+            const int parentLeft = at.parentLeft;
+            const int parentRight = at.parentRight;
+            // Three parts of the neighbouring rows: onwards the whole span;
+            // back towards the run it came from only beyond that run, on
+            // either side.
+            for (int part = 0; part < 3; ++part) {
+                const int y = part == 0 ? spanY + d : spanY - d;
+                const int a = part == 2 ? std::max(spanLeft, parentRight + 1) : spanLeft;
+                const int b = part == 1 ? std::min(spanRight, parentLeft - 1) : spanRight;
+                const int direction = part == 0 ? d : -d;
+                if (a > b || y < limits.minY || y >= limits.maxY) continue;
+                // Each run of row y that touches [a, b] is filled whole (also
+                // beyond a and b) and becomes a span of the next generation.
+                std::uint32_t* row = pixels + stride * y;
+                int x = a;
+                while (x <= b) {
+                    if (!joins(row[x])) {
+                        ++x;
+                        continue;
+                    }
+                    const int left = x == a ? fillLeftward(row, x, minX, joins) : x;
+                    const int end = fillRightward(row, x, lastX, joins);
+                    add(left, end - 1, y, direction, spanLeft, spanRight);
+                    x = end + 1; // row[end] does not join
+                }
             }
         }
-        current->clear();
-        std::swap(current, next);
     }
-    return rows;
 }
 
 // Brush strokes -----------------------------------------------------------------------
@@ -453,25 +476,28 @@ void NQPaintEngine::setColor(const engine::Color3B& color) {
     if (m_textureOverlay) m_textureOverlay->setColor(color);
     if (!m_canvas) return; // during the layer's own initialisation
     updateTextureMap();
-    if (m_map.empty()) return;
     // The background colour now erases: its pixels become transparent in
-    // the map and the canvas alike. Outline stamp pixels are spared.
-    auto* words = reinterpret_cast<std::uint32_t*>(m_map.data());
+    // the canvas (which is the map). Outline stamp pixels are spared.
+    std::vector<std::uint8_t>& bytes = m_canvas->canvas().pixels();
+    auto* words = reinterpret_cast<std::uint32_t*>(bytes.data());
     const std::uint32_t stamp = pack(kStampColour);
-    const std::size_t count = m_map.size() / 4;
-    int firstRow = m_height;
-    int lastRow = -1;
+    const std::size_t count = bytes.size() / 4;
+    bool drawing = false;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t p = words[i];
         if (p == stamp) continue;
         if (channel(p, 0) == color.r && channel(p, 1) == color.g && channel(p, 2) == color.b) {
+            if (!drawing) {
+                m_canvas->begin();
+                drawing = true;
+            }
             words[i] = 0;
-            const int row = static_cast<int>(i / static_cast<std::size_t>(m_width));
-            firstRow = std::min(firstRow, row);
-            lastRow = std::max(lastRow, row);
         }
     }
-    stampCanvasFromMap(firstRow, lastRow);
+    if (drawing) {
+        m_canvas->end();
+        ++m_transfers.canvasWrites;
+    }
 }
 
 // Page --------------------------------------------------------------------------------

@@ -103,7 +103,9 @@ public:
     engine::Image* getPaintedImage();
     // The pixel map, width x height x 4 bytes, row 0 at the bottom; transient
     // (valid until the next paint operation), empty before the first read.
-    const std::vector<std::uint8_t>& pixelMap() const { return m_map; }
+    // The map is the canvas's own pixels, the outline stamped in: reading it
+    // copies nothing.
+    const std::vector<std::uint8_t>& pixelMap() const;
     bool isMapValid() const { return m_mapValid; }
     bool isReady() const { return m_ready; }
 
@@ -133,8 +135,9 @@ public:
     // the layer.
     void runActionWithPropogate(engine::Action* action);
 
-    // Counts of whole-canvas transfers between the canvas and the map, for
-    // tests and profiling.
+    // For tests and profiling: how often the map was brought up to date
+    // with the canvas (the outline stamp drawn in) and how often drawing into
+    // the canvas ended (its texture updated).
     struct TransferCounts {
         int mapReads = 0;
         int canvasWrites = 0;
@@ -146,11 +149,12 @@ protected:
     void stampBgImageOnCanvasAsPartOfTheDrawingItself();
 
 private:
-    // A run of fillable pixels found next to a filled span: its leftmost
-    // pixel, the direction it lies in (+1 above, -1 below, 0 for the first)
-    // and the span it was found from, which needs no second look.
-    struct Seed {
-        int x, y;
+    // A filled run of row y, [left, right]: the direction it was found in
+    // (+1 upwards, -1 downwards, 0 for the first) and the run of the row
+    // behind it that it was found from, filled already, which needs no
+    // second look.
+    struct Span {
+        int left, right, y;
         int direction;
         int parentLeft, parentRight;
     };
@@ -158,23 +162,16 @@ private:
     struct PixelLimits {
         int minX, minY, maxX, maxY;
     };
-    // Rows of the canvas that a fill changed, [first, last]; empty when
-    // first > last.
-    struct RowRange {
-        int first, last;
-    };
     PixelLimits fillLimits() const;
     void generateStampImageFromPaintImage();
     // On the canvas's pixels (row 0 at the bottom); starts drawing into the
-    // canvas before its first write. Returns the rows changed.
-    RowRange fillAreaFromPixel(std::uint32_t* pixels, int x, int y, const engine::Color4B& fill, bool searchNearby,
-                               bool& drawing);
+    // canvas before its first write.
+    void fillAreaFromPixel(std::uint32_t* pixels, int x, int y, const engine::Color4B& fill, bool searchNearby,
+                           bool& drawing);
     bool findGoodPixelToPaint(const std::uint32_t* pixels, int x, int y, const PixelLimits& limits, int& outX,
                               int& outY) const;
-    RowRange propogateIterativelyColorFromPoint(std::uint32_t* pixels, int x, int y, std::uint32_t start,
-                                                std::uint32_t fill, const PixelLimits& limits);
-    // Writes map rows [firstRow, lastRow] into the canvas as they are.
-    void stampCanvasFromMap(int firstRow, int lastRow);
+    void propogateIterativelyColorFromPoint(std::uint32_t* pixels, int x, int y, std::uint32_t start,
+                                            std::uint32_t fill, const PixelLimits& limits);
     void refreshTextureImage();
     void removeOverlayAndBackground();
 
@@ -184,7 +181,7 @@ private:
     engine::String* m_previousPageName = nullptr; // retained
     engine::Point m_previousPageScale{1, 1};
     engine::Point m_previousPagePosition;
-    std::vector<std::uint8_t> m_map; // RGBA, row 0 at the bottom
+    bool m_mapRead = false; // the map has been read once
     int m_width = 0;
     int m_height = 0;
     bool m_ready = false;
@@ -193,7 +190,7 @@ private:
     engine::Sprite* m_backgroundSprite = nullptr; // child, z 1
     bool m_mapValid = false;
     float m_canvasFactor = 1;
-    std::vector<Seed> m_seeds[2]; // current and next generation; kept between fills
+    std::vector<Span> m_spans[2]; // current and next generation; kept between fills
     int m_alphaThreshold = 100;
     std::string m_textureFileName;
     engine::Image* m_backgroundImage = nullptr;  // retained

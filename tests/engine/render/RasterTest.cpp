@@ -3,6 +3,7 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/render/RenderSupport.h"
 
+#include "engine/AutoreleasePool.h"
 #include "engine/ColorLayer.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
@@ -374,6 +375,56 @@ TEST_F(RasterTest, NarrowFormatTargetsReadBackWhatTheFormatHolds) {
     const Pixels raw = target->readPixels(0, 0, 1, 1);
     EXPECT_EQ(raw, target->getTexture()->getPixels());
     EXPECT_NE(raw[0], 128); // five bits of red cannot hold 128
+}
+
+TEST_F(RasterTest, AnRgbaTargetsTextureShowsItsPixelsInPlaceAndOutlivesIt) {
+    const Pixels red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+    Pixels picture = red;
+    picture.insert(picture.end(), green.begin(), green.end());
+    picture.insert(picture.end(), blue.begin(), blue.end());
+    AutoreleasePool::push();
+    RenderTexture* target = RenderTexture::create(3, 1);
+    ASSERT_NE(target, nullptr);
+    Texture* texture = target->getTexture();
+    texture->retain();
+    Sprite* source = Sprite::createWithTexture(textureOf(picture, 3, 1, TextureFilter::Nearest));
+    source->setPosition(1.5f, 0.5f);
+    target->beginWithClear(0, 0, 0, 0);
+    target->drawNode(source);
+    target->end();
+    // No copy at end(): the texture's pixels are the target's.
+    EXPECT_TRUE(texture->sharesPixels());
+    EXPECT_EQ(&texture->getPixels(), &target->canvas().pixels());
+
+    // Pixels given to the texture show until the next end().
+    const Pixels black(12, 0);
+    ASSERT_TRUE(texture->replacePixels(black));
+    EXPECT_EQ(texture->getPixels(), black);
+    EXPECT_EQ(target->readPixels(0, 0, 3, 1), picture);
+    target->begin();
+    target->end();
+    EXPECT_EQ(texture->getPixels(), picture);
+
+    // Drawn into itself one pixel to the right, replacing: the texture is
+    // sampled as the pixels were at the draw (red, red, green), not as they
+    // are being written (which would spread the red over every pixel).
+    Sprite* self = Sprite::createWithTexture(texture);
+    self->getTexture()->setAliasTexParameters();
+    self->setBlendFunc(BlendFunc{blend::kOne, blend::kZero});
+    self->setPosition(2.5f, 0.5f);
+    target->begin();
+    target->drawNode(self);
+    target->end();
+    Pixels shifted = red;
+    shifted.insert(shifted.end(), red.begin(), red.end());
+    shifted.insert(shifted.end(), green.begin(), green.end());
+    EXPECT_EQ(target->readPixels(0, 0, 3, 1), shifted);
+
+    // The target goes; the texture keeps the last pixels.
+    AutoreleasePool::pop();
+    EXPECT_FALSE(texture->sharesPixels());
+    EXPECT_EQ(texture->getPixels(), shifted);
+    texture->release();
 }
 
 TEST_F(RasterTest, ContentScaleGivesMorePixelsPerPoint) {

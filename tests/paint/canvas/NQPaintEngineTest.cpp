@@ -123,6 +123,45 @@ TEST_P(PaintEngine, ANeighbourColourFiveAwayStopsTheFillFourAwayDoesNot) {
     }
 }
 
+TEST_P(PaintEngine, AFillOnAPageOfScatteredColoursTakesWhatTheReferenceFillTakes) {
+    makeEngine(GetParam());
+    // Colours that join a start of (100, 50, 50) or a transparent start,
+    // and colours that stop them, scattered so that runs branch, merge and
+    // turn back on themselves in every direction.
+    const engine::Color4B palette[] = {
+        {100, 50, 50, 255}, {102, 50, 49, 255}, {104, 50, 50, 255}, {105, 50, 50, 255}, {60, 60, 60, 255},
+        {0, 0, 0, 0},       {9, 9, 200, 0},     {200, 30, 40, 255}, {100, 50, 50, 254},
+    };
+    struct Case {
+        const char* name;
+        unsigned seed;
+        engine::Color4B start;
+    };
+    const Case cases[] = {
+        {"coloured start", 7, {100, 50, 50, 255}},
+        {"transparent start", 11, {0, 0, 0, 0}},
+        {"coloured start, other scatter", 23, {100, 50, 50, 255}},
+    };
+    for (const Case& c : cases) {
+        Picture picture = canvasPicture();
+        unsigned state = c.seed;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                state = state * 1103515245u + 12345u;
+                // Most pixels are the start's colour, so the region is large.
+                const unsigned pick = (state >> 16) % 17;
+                picture.set(x, y, pick < 8 ? c.start : palette[pick - 8]);
+            }
+        const int sx = wide() / 2, sy = high() / 2;
+        picture.set(sx, high() - 1 - sy, c.start);
+        restorePicture(picture, "scattered");
+        m_engine->updateTextureMap();
+        const std::vector<std::uint32_t> before = mapWords();
+        m_engine->fillColorFrom(pointAt(sx, sy), engine::Color4B{200, 30, 40, 255});
+        EXPECT_EQ(mapWords(), referenceFill(before, wide(), high(), sx, sy, 0xC81E28FFu)) << c.name;
+    }
+}
+
 TEST_P(PaintEngine, ATouchOnALineFillsTheNearestRegionInRingOrder) {
     makeEngine(GetParam());
     // A vertical line 3 canvas pixels wide down the middle of the canvas,

@@ -11,8 +11,14 @@
 // draws node and its subtree with the node's own transform, as if its
 // parent's origin were the target's bottom-left corner (the node's actual
 // parents do not matter). The texture and sprite show the new pixels after
-// end(). Outside begin/end, drawNode does nothing (with a log line); clear()
+// end() at the latest (see below). Outside begin/end, drawNode does nothing (with a log line); clear()
 // is a complete begin, clear, end of its own.
+//
+// In RGBA8888 (the default) the texture shares the target's pixels, as a
+// framebuffer's texture is the memory drawn into: end() copies nothing, and
+// what is drawn shows in the texture at once; drawn into the target itself,
+// the texture is sampled as the pixels are at that draw. A narrower format
+// takes a quantised copy at end().
 //
 // The node itself is placed by its position: the sprite is centred on it.
 // Its colour and opacity are passed to the sprite.

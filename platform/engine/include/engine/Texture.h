@@ -46,10 +46,13 @@ public:
     bool hasAlpha() const { return m_hasAlpha; }
     // RGBA8888 after quantising, first row at the top; transient (invalidated
     // by replacePixels and reload).
-    const std::vector<std::uint8_t>& getPixels() const { return m_pixels; }
+    const std::vector<std::uint8_t>& getPixels() const { return m_shared ? *m_shared : m_pixels; }
     // Replaces the content with same-sized RGBA8888 pixels (render targets
     // and mutable textures); false when the size does not match.
     bool replacePixels(const std::vector<std::uint8_t>& rgba);
+    // Whether the texture shows a render target's pixels as they are drawn
+    // (no copy) rather than pixels of its own.
+    bool sharesPixels() const { return m_shared != nullptr; }
 
     TextureFilter getFilter() const { return m_filter; }
     void setFilter(TextureFilter filter) { m_filter = filter; }
@@ -65,6 +68,12 @@ public:
     unsigned reloadCount() const { return m_reloads; }
 
 private:
+    friend class RenderTexture;
+    // A render target of RGBA8888 lends its pixels: the texture shows them
+    // as they are, as a framebuffer's texture does. The vector must keep
+    // its size while shared; unsharePixels() takes a copy of its own.
+    void sharePixels(const std::vector<std::uint8_t>* rgba);
+    void unsharePixels();
     void quantise();
 
     int m_wide = 0;
@@ -72,7 +81,8 @@ private:
     PixelFormat m_format = PixelFormat::RGBA8888;
     bool m_hasAlpha = true;
     TextureFilter m_filter = TextureFilter::Smooth;
-    std::vector<std::uint8_t> m_pixels;
+    std::vector<std::uint8_t> m_pixels;                  // empty while shared
+    const std::vector<std::uint8_t>* m_shared = nullptr; // not owned
     std::string m_source;
     unsigned m_reloads = 0;
 };
