@@ -182,8 +182,8 @@ BENCHMARK(BM_FullScreenSpriteVsPlainLoop)
     ->Unit(benchmark::kMillisecond);
 
 // The paint canvas's round trip against the copies it is made of: the
-// clear, the picture blended in by the plain loop, the read-back and the
-// texture's copy.
+// clear, the picture blended in by the plain loop and the read-back (the
+// texture shows the target's own pixels, so end() copies nothing).
 void BM_RenderTextureRoundTripVsCopies(benchmark::State& state) {
     engine::resetEngineForTests();
     const int w = 1024, h = 768;
@@ -195,7 +195,7 @@ void BM_RenderTextureRoundTripVsCopies(benchmark::State& state) {
     engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
     sprite->setFlipY(true);
     sprite->setPosition(float(w) / 2, float(h) / 2);
-    std::vector<std::uint8_t> canvas(pixels.size()), published(pixels.size());
+    std::vector<std::uint8_t> canvas(pixels.size());
     std::vector<std::uint8_t> flipped(pixels.size(), 200);
     bench::versus(
         state,
@@ -210,8 +210,6 @@ void BM_RenderTextureRoundTripVsCopies(benchmark::State& state) {
             plainAlphaBlend(flipped, canvas, w, h);
             std::vector<std::uint8_t> read(canvas);
             benchmark::DoNotOptimize(read.data());
-            std::memcpy(published.data(), canvas.data(), canvas.size());
-            benchmark::DoNotOptimize(published.data());
         },
         pixels.size());
     texture->release();
