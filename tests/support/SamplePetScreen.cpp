@@ -99,7 +99,8 @@ void SamplePetScreen::loadRoom(const std::string& room) {
     std::vector<engine::Node*> leaving;
     for (engine::Node* child : m_tools->getChildren()) {
         auto* props = dynamic_cast<engine::CCBDynamicProperties*>(child);
-        engine::String* name = props != nullptr && props->hasProperty("name") ? props->getCCStringProperty("name") : nullptr;
+        engine::String* name =
+            props != nullptr && props->hasProperty("name") ? props->getCCStringProperty("name") : nullptr;
         if (name == nullptr || name->text() != room) leaving.push_back(child);
     }
     for (engine::Node* child : leaving) child->removeFromParent(true);
@@ -108,8 +109,7 @@ void SamplePetScreen::loadRoom(const std::string& room) {
 
 void SamplePetScreen::roomHelpPressed(engine::Object*) { m_helpCalls.push_back(getCurrentLocation()); }
 
-void SamplePetScreen::completedAnimationSequenceNamed(engine::NQCCBAnimationManager* manager,
-                                                      const std::string& name) {
+void SamplePetScreen::completedAnimationSequenceNamed(engine::NQCCBAnimationManager* manager, const std::string& name) {
     MoplinViewController::completedAnimationSequenceNamed(manager, name);
     // The tray's timelines end its moves.
     if (name == "trayEnter") Moplin::TrayController::instance()->handleMessage("entered");

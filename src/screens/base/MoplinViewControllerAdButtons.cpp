@@ -57,8 +57,7 @@ void MoplinViewController::updateDialogRewardedAdsButton(const std::string& dial
 void MoplinViewController::updateRewardedAdsLabel() {
     engine::Dictionary* payload = engine::Dictionary::create();
     payload->setObject(engine::String::create("+" + HelperUtils::intToStr(m_character.getAdReward(), "0")), "reward");
-    payload->setObject(engine::String::create(HelperUtils::intToStr(m_character.getCurrencyAmount(), "0")),
-                       "currency");
+    payload->setObject(engine::String::create(HelperUtils::intToStr(m_character.getCurrencyAmount(), "0")), "currency");
     notify("updateRewardedAdsLabel", payload);
 }
 

@@ -179,8 +179,8 @@ void MoplinViewController::updateXP(bool force) {
             // and show the new level once the bar is full.
             timer->stopAllActions();
             timer->runAction(engine::Sequence::create(
-                {engine::EaseInOut::create(
-                     engine::ProgressFromTo::create(kXpBarSeconds, timer->getPercentage(), 100), 2.0f),
+                {engine::EaseInOut::create(engine::ProgressFromTo::create(kXpBarSeconds, timer->getPercentage(), 100),
+                                           2.0f),
                  engine::Call::create([timer] { timer->setPercentage(0); })}));
             scheduleOnce("updateLevel", &MoplinViewController::updateLevel, kLevelUpdateDelay);
         }

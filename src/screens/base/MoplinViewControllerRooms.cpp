@@ -79,8 +79,8 @@ bool MoplinViewController::initNewLocation(const std::string& location) {
     // A room without layouts would leave the touches off for good.
     if (!m_locationsHelper.locationExists(location) && !isDeclaredLocation(location) &&
         MiniGameTable::instance().find(location) == nullptr) {
-        qvLog(QvLogLevel::Error, "QV", "MoplinViewController::initNewLocation: \"%s\" is no location; the move is refused",
-              location.c_str());
+        qvLog(QvLogLevel::Error, "QV",
+              "MoplinViewController::initNewLocation: \"%s\" is no location; the move is refused", location.c_str());
         return false;
     }
 
@@ -334,7 +334,8 @@ void MoplinViewController::registerOverlayNode(engine::Node* node) {
 void MoplinViewController::onUpdateOverlayRequest(const NQS::NotificationData& data) {
     const std::optional<std::string> toolId = payloadText(data, "toolId", "onUpdateOverlayRequest");
     if (!toolId) return;
-    engine::Node* node = m_foreground != nullptr ? NQLayer::getChildByProperty(m_foreground, "toolId", *toolId) : nullptr;
+    engine::Node* node =
+        m_foreground != nullptr ? NQLayer::getChildByProperty(m_foreground, "toolId", *toolId) : nullptr;
     if (node == nullptr && m_background != nullptr) node = NQLayer::getChildByProperty(m_background, "toolId", *toolId);
     if (node != nullptr) m_toolOverlayHelper.updateOverlays(node, *toolId, MoplinToolOverlayHelper::kOverlayTypeTool);
 }

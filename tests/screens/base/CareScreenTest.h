@@ -92,7 +92,9 @@ protected:
         return NQLayer::getChildByProperty(root, "toolId", toolId);
     }
     static std::string labelText(engine::LabelBMFont* label) { return label != nullptr ? label->getString() : "-"; }
-    static void adReady(bool ready) { javatest::setState("RewardedAdsServiceBridge.adReady", ready ? "true" : "false"); }
+    static void adReady(bool ready) {
+        javatest::setState("RewardedAdsServiceBridge.adReady", ready ? "true" : "false");
+    }
 
     CareModel care{log};
 };

@@ -16,7 +16,7 @@ struct HeaderState : SamplePetScreen {
     static constexpr auto header = &HeaderState::m_header;
 };
 
-class Header : public CareScreenTest {
+class PetScreenHeader : public CareScreenTest {
 protected:
     void SetUp() override {
         CareScreenTest::SetUp();
@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(Header, NeedChangesOfMoreThanFivePostUpOrDownOnce) {
+TEST_F(PetScreenHeader, NeedChangesOfMoreThanFivePostUpOrDownOnce) {
     SamplePetScreen* screen = open();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->getNeedBars().size(), kNeeds.size()) << "every bar registered as it entered";
@@ -71,7 +71,7 @@ TEST_F(Header, NeedChangesOfMoreThanFivePostUpOrDownOnce) {
     EXPECT_TRUE(recorder.posts.empty()) << "a refresh without posting";
 }
 
-TEST_F(Header, TheFirstRefreshReportsEverySideLaterOnlyCrossings) {
+TEST_F(PetScreenHeader, TheFirstRefreshReportsEverySideLaterOnlyCrossings) {
     care.critical["Hunger"] = 40;
     for (const int hunger : {30, 40}) {
         SCOPED_TRACE(hunger);
@@ -102,7 +102,7 @@ TEST_F(Header, TheFirstRefreshReportsEverySideLaterOnlyCrossings) {
     EXPECT_EQ(recorder.names(), Names{"HungerAboveCritical"});
 }
 
-TEST_F(Header, TheRoomsNeedFullIsPostedAgainOnlyAfterFallingBelow98) {
+TEST_F(PetScreenHeader, TheRoomsNeedFullIsPostedAgainOnlyAfterFallingBelow98) {
     SamplePetScreen* screen = open(); // the kitchen: Hunger
     ASSERT_NE(screen, nullptr);
     settle(screen);
@@ -123,7 +123,7 @@ TEST_F(Header, TheRoomsNeedFullIsPostedAgainOnlyAfterFallingBelow98) {
     EXPECT_EQ(recorder.count("needBarFull.Energy"), 0) << "only the room's own need";
 }
 
-TEST_F(Header, NoRefreshWithoutTheHeaderRestartedWhenItReloads) {
+TEST_F(PetScreenHeader, NoRefreshWithoutTheHeaderRestartedWhenItReloads) {
     SamplePetScreen* screen = open();
     ASSERT_NE(screen, nullptr);
     settle(screen);
@@ -148,7 +148,7 @@ TEST_F(Header, NoRefreshWithoutTheHeaderRestartedWhenItReloads) {
     EXPECT_EQ(recorder.count("HungerUp"), 1) << "the 1 s refresh runs again";
 }
 
-TEST_F(Header, XpWrappingFillsTheBarEmptiesItAndShowsTheLevelHalfASecondLater) {
+TEST_F(PetScreenHeader, XpWrappingFillsTheBarEmptiesItAndShowsTheLevelHalfASecondLater) {
     care.xp = 80;
     SamplePetScreen* screen = open();
     ASSERT_NE(screen, nullptr);
@@ -176,7 +176,7 @@ TEST_F(Header, XpWrappingFillsTheBarEmptiesItAndShowsTheLevelHalfASecondLater) {
     EXPECT_EQ(static_cast<int>(xp->getPercentage()), 30);
 }
 
-TEST_F(Header, CoinsCountUpByATenthEvery50msAndDownAtOnce) {
+TEST_F(PetScreenHeader, CoinsCountUpByATenthEvery50msAndDownAtOnce) {
     care.coins = 100;
     SamplePetScreen* screen = open();
     ASSERT_NE(screen, nullptr);
@@ -216,7 +216,7 @@ public:
     bool isDeclaredLocation(const std::string& location) override { return location == "kitchenMarket"; }
 };
 
-TEST_F(Header, TheMarketHearsTheCoinsOnlyInTheKitchenMarket) {
+TEST_F(PetScreenHeader, TheMarketHearsTheCoinsOnlyInTheKitchenMarket) {
     recorder.listen({"Market.data"});
     auto* screen = new MarketScreen(care, 0);
     ASSERT_TRUE(screen->init());
@@ -233,7 +233,7 @@ TEST_F(Header, TheMarketHearsTheCoinsOnlyInTheKitchenMarket) {
     EXPECT_EQ(recorder.last("Market.data")->texts.at("currency"), "0");
 }
 
-TEST_F(Header, CoinChangesAreReportedByLevelBand) {
+TEST_F(PetScreenHeader, CoinChangesAreReportedByLevelBand) {
     recorder.listen({"logAnalyticsEvent"});
     SamplePetScreen* screen = open();
     ASSERT_NE(screen, nullptr);
@@ -262,7 +262,7 @@ TEST_F(Header, CoinChangesAreReportedByLevelBand) {
     EXPECT_TRUE(recorder.posts.empty()) << "a payload without an amount is ignored";
 }
 
-TEST_F(Header, DebugButtonsMoveWholeLevels) {
+TEST_F(PetScreenHeader, DebugButtonsMoveWholeLevels) {
     SamplePetScreen* screen = open();
     ASSERT_NE(screen, nullptr);
     screen->levelUpPressed(nullptr);
