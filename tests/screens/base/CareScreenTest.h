@@ -62,6 +62,7 @@ struct CareState : SamplePetScreen {
     static constexpr auto background = &CareState::m_background;
     static constexpr auto dialogs = &CareState::m_dialogs;
     static constexpr auto visualStateChanging = &CareState::m_visualStateChanging;
+    static constexpr auto visualState = &CareState::m_visualState;
     static constexpr auto miniGameWaiting = &CareState::m_miniGameWaitingToStart;
     static constexpr auto lastTouchBegan = &CareState::m_lastTouchBegan;
     static constexpr auto lastTouchEnded = &CareState::m_lastTouchEnded;
