@@ -3,6 +3,7 @@
 #include "core/log/qvLog.h"
 #include "model/GameCharacterInterface.h"
 #include "screens/scenes/MoplinSceneManager.h"
+#include "screens/tools/TrayController.h"
 
 #include <engine/Array.h>
 #include <engine/Dictionary.h>
@@ -42,6 +43,7 @@ SamplePetScreen::SamplePetScreen(GameCharacterInterface& character, int initialL
 bool SamplePetScreen::initAdditions() {
     addMenuHandler("prevScenePressed", &SamplePetScreen::prevScenePressed);
     addMenuHandler("nextScenePressed", &SamplePetScreen::nextScenePressed);
+    for (const auto& [room, need] : rooms()) addMenuHandler(room + "HelpPressed", &SamplePetScreen::roomHelpPressed);
     if (!initWithCcbNamed(kLayout)) return false;
     loadRoom(getCurrentLocation());
     return true;
@@ -83,8 +85,8 @@ bool SamplePetScreen::moveToLocation(const std::string& location, bool intoMiniG
 }
 
 void SamplePetScreen::loadRoom(const std::string& room) {
-    const std::pair<engine::Node*, std::string> layers[] = {
-        {m_background, backgroundFile(room)}, {m_foreground, foregroundFile(room)}, {m_tools, toolsFile(room)}};
+    const std::pair<engine::Node*, std::string> layers[] = {{m_background, backgroundFile(room)},
+                                                            {m_foreground, foregroundFile(room)}};
     for (const auto& [parent, file] : layers) {
         if (parent == nullptr) continue;
         parent->removeAllChildren(true);
@@ -92,6 +94,26 @@ void SamplePetScreen::loadRoom(const std::string& room) {
             qvLog(QvLogLevel::Error, "QV", "SamplePetScreen: no %s", file.c_str());
         }
     }
+    if (m_tools == nullptr) return;
+    // The other rooms' tool bars go; the room's own one stays.
+    std::vector<engine::Node*> leaving;
+    for (engine::Node* child : m_tools->getChildren()) {
+        auto* props = dynamic_cast<engine::CCBDynamicProperties*>(child);
+        engine::String* name =
+            props != nullptr && props->hasProperty("name") ? props->getCCStringProperty("name") : nullptr;
+        if (name == nullptr || name->text() != room) leaving.push_back(child);
+    }
+    for (engine::Node* child : leaving) child->removeFromParent(true);
+    loadTools();
+}
+
+void SamplePetScreen::roomHelpPressed(engine::Object*) { m_helpCalls.push_back(getCurrentLocation()); }
+
+void SamplePetScreen::completedAnimationSequenceNamed(engine::NQCCBAnimationManager* manager, const std::string& name) {
+    MoplinViewController::completedAnimationSequenceNamed(manager, name);
+    // The tray's timelines end its moves.
+    if (name == "trayEnter") Moplin::TrayController::instance()->handleMessage("entered");
+    if (name == "trayExit") Moplin::TrayController::instance()->handleMessage("exited");
 }
 
 void SamplePetScreen::moveBy(int step) {

@@ -4,7 +4,11 @@
 // "nextScenePressed", and rooms made of three layers each:
 //   "ccb/CCBs/Scenes/<room>Background.ccbi" into "_background",
 //   "ccb/CCBs/Scenes/<room>Foreground.ccbi" into "_foreground",
-//   "ccb/CCBs/UI/UI_<room>Tools.ccbi" (the room's tool bar) into "_tools".
+//   "ccb/CCBs/UI/UI_<room>Tools.ccbi" (the room's tool bar) into "_tools",
+//   loaded by the base's loadTools once the other rooms' bars are gone.
+// Each room's help handler "<room>HelpPressed" records the room; the
+// tray's timelines "trayEnter" and "trayExit" tell the tray controller
+// "entered" and "exited" when they end.
 // A room whose files are missing shows nothing there. Visual states are
 // "ccb/CCBs/babyTimelines/baby_timelines_<n>.ccbi".
 //
@@ -37,6 +41,9 @@ public:
     // The arrows: the previous and the next room, round the list.
     void prevScenePressed(engine::Object* sender);
     void nextScenePressed(engine::Object* sender);
+    // Every "<room>HelpPressed": records the current room.
+    void roomHelpPressed(engine::Object* sender);
+    void completedAnimationSequenceNamed(engine::NQCCBAnimationManager* manager, const std::string& name) override;
 
     // What the edition supplies ------------------------------------------------------------
     bool initAdditions() override;
@@ -70,6 +77,8 @@ public:
 
     int inGameTutorialsActivated() const { return m_inGameTutorialsActivated; }
     int dressupSpritesReset() const { return m_dressupSpritesReset; }
+    // The rooms whose help handler ran, in order.
+    const std::vector<std::string>& helpCalls() const { return m_helpCalls; }
 
 private:
     // Loads the room's layers, the old room's removed first.
@@ -78,6 +87,7 @@ private:
 
     int m_inGameTutorialsActivated = 0;
     int m_dressupSpritesReset = 0;
+    std::vector<std::string> m_helpCalls;
 };
 
 // Adds "Mibbi" to the scene manager's table: the sample screen in its first

@@ -18,8 +18,8 @@
 //   MoplinViewControllerBackKey.cpp    back key, foreground, sound, reminder taps
 //   MoplinViewControllerHeader.cpp     need bars, XP, level and coins
 //   MoplinViewControllerRooms.cpp      rooms, help, automatic help, overlays
-//   MoplinViewControllerDialogs.cpp    daily bonus, gift, awards, profile, photo,
-//                                      rewarded-ad and game-centre buttons
+//   MoplinViewControllerDialogs.cpp    daily bonus, gift, awards, profile, photo
+//   MoplinViewControllerAdButtons.cpp  rewarded-ad and game-centre buttons
 //   MoplinViewControllerMiniGames.cpp  mini-games and the playground tutorial status
 //   MoplinViewControllerCharacter.cpp  visual state, animations, sleep, spots,
 //                                      flying rewards, baby wants
@@ -276,6 +276,52 @@ public:
                               void (engine::Object::*callback)(engine::Object*), engine::Object* argument);
     std::size_t animationCallbackCount() const { return m_animationCallbacks.size(); }
 
+    // ---- Header: need bars, XP, level and coins ---------------------------------------------------
+    static constexpr float kLevelUpdateDelay = 0.5f;
+    // The next refresh reports the critical side of every need again.
+    void initNeedsUpdate();
+    void updateView();
+    // post: send the collected need notifications (each once, in ascending order).
+    void updateNeeds(bool post);
+    // force: animate to the model's XP even when it went down.
+    void updateXP(bool force);
+    // Applies whole levels of XP up or down to reach level (debug set-up).
+    void setLevel(int level);
+    // The next step of the coins counter: 1 under 10 coins to go, else a tenth.
+    int getCurrencyIncreaseValue() const;
+    void updateMarketCurrencyLabel(int value);
+
+    // ---- Rooms, help and automatic help ------------------------------------------------------------
+    bool isLocationLocked(const std::string& location);
+    // A location the edition handles that is not a room of the list (a
+    // mini-game is one already); initNewLocation refuses any other name.
+    virtual bool isDeclaredLocation(const std::string& location) { return false; }
+    void delayedMoveToLocationOnPress(engine::Node* node);
+    int getDelayUntilAutoHelp();
+    void onIdleAfterMovingToLcoation();
+    void logLocationChangedAnalytics(const std::string& previous, const std::string& location,
+                                     const std::string& beforePrevious);
+    void logLocationClickedAnalytics(const std::string& location);
+    void logItemClickedAnalytics(const std::string& eventName, const std::string& toolId);
+    bool isDropDownMenuOpen() const { return m_dropDownOpen; }
+    bool isHomeDialogOpen() const { return m_homeDialogOpen; }
+
+    // ---- Tool button overlays ----------------------------------------------------------------------
+    // The overlay name of the button above node (see MoplinToolOverlayHelper).
+    static engine::Node* getOverlay(engine::Node* node, const std::string& name);
+    int getRequiredLevel(const std::string& key, int kind);
+    int getOverlayMask(engine::Node* node, const std::string& key, int kind);
+    // One button: its key and kind from id (need bars, categories), nothing
+    // but need bars while the current room is locked. True when it has overlays.
+    bool updateOverlays(engine::Node* node, const std::string& id, int kind);
+    const std::map<std::string, engine::Node*>& getOverlayNodes() const { return m_overlayNodes; }
+    const std::vector<NQProgressBar*>& getNeedBars() const { return m_needBars; }
+
+    // ---- Rewarded-ad and game-centre buttons ---------------------------------------------------------
+    void updateRewardedAdsButton(bool adReady, bool logAppeared);
+    // Only for an open dialog (a node named dialog under "_dialogs").
+    void updateDialogRewardedAdsButton(const std::string& dialog, bool adReady, bool updateLabel, bool logAppeared);
+
     // ---- Back key, foreground, sound ------------------------------------------------------------
     // True, and the debounce restarts, only when more than 0.5 s passed
     // since the last accepted pause or resume.
@@ -431,6 +477,14 @@ protected:
     bool m_entered = false;
 
 private:
+    // ---- Header, rooms and overlays (private) --------------------------------------------------------
+    void currencyCountingStep();
+    // A touchable tool that has entered: its overlays set and its key registered.
+    void registerOverlayNode(engine::Node* node);
+    // The key and kind an id stands for (need bars by room, categories by id).
+    void overlayKeyAndKind(engine::Node* node, const std::string& id, std::string& key, int& kind) const;
+    int m_lastXpPercent = 0;
+
     void subscribe(const char* name, void (MoplinViewController::*reaction)(const NQS::NotificationData&));
     void subscribe(const char* name, void (MoplinViewController::*reaction)());
     void releaseAnimationCallbacks();

@@ -1,6 +1,5 @@
-// The pet screen's dialogs (daily bonus, gift, awards, profile, photo) and
-// its rewarded-ad and game-centre buttons. Not built yet: each operation
-// does nothing.
+// The pet screen's dialogs (daily bonus, gift, awards, profile, photo). Not
+// built yet: each operation does nothing.
 #include "screens/base/MoplinViewController.h"
 
 void MoplinViewController::launchDailyBonus() {}
@@ -17,8 +16,3 @@ void MoplinViewController::profileLayerUnloaded(engine::Object*) {}
 void MoplinViewController::onCharacterNameEditingDidEnd(const NQS::NotificationData&) {}
 void MoplinViewController::updateDebugButtons() {}
 void MoplinViewController::handlePhotoEnded() {}
-void MoplinViewController::updateRewardedAdsButton(bool) {}
-void MoplinViewController::updateRewardedAdsLabel() {}
-void MoplinViewController::showRewardedAdPressed(engine::Object*) {}
-void MoplinViewController::delayedShowRewardedAd() {}
-void MoplinViewController::gameCenterPressed(engine::Object*) {}

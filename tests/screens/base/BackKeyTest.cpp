@@ -154,7 +154,9 @@ TEST_F(PetScreenEvents, AReminderMovesToItsRoomOrBecomesTheRoomAfterTheGame) {
     ASSERT_NE(screen, nullptr);
     post("localNotification", payload("extraParams", "bedroom"));
     EXPECT_EQ(screen->getCurrentLocation(), "bedroom");
-    EXPECT_EQ(recorder.names(), (Names{"kitchen.exit", "bedroom.enter", "logAnalyticsEvent"}));
+    // The move's own analytics ("Location_Changed" twice) come first.
+    EXPECT_EQ(recorder.names(),
+              (Names{"logAnalyticsEvent", "logAnalyticsEvent", "kitchen.exit", "bedroom.enter", "logAnalyticsEvent"}));
     const PostRecorder::Post* event = recorder.last("logAnalyticsEvent");
     ASSERT_NE(event, nullptr);
     EXPECT_EQ(event->texts.at("eventName"), "Opened_On_Local_Notification");
