@@ -293,8 +293,12 @@ TEST_F(Character, AChangeRunsThroughTheAnsweringTimeline) {
     screen->changeVisualState();
     qvServices::PopupsMgr::instance()->setDebugPopupAdsMode(false);
 
-    EXPECT_EQ(recorder.names(), (Names{"character.anystate.enter", "blockLocationChange.start", "character.state1.exit",
-                                       "character.state2.enter", "logAnalyticsEvent"}));
+    Names posts = recorder.names();
+    // "grow" answers inside the post: its block may be heard before or after it.
+    EXPECT_EQ(std::count(posts.begin(), posts.end(), "blockLocationChange.start"), 1);
+    posts.erase(std::remove(posts.begin(), posts.end(), "blockLocationChange.start"), posts.end());
+    EXPECT_EQ(posts, (Names{"character.anystate.enter", "character.state1.exit", "character.state2.enter",
+                            "logAnalyticsEvent"}));
     const PostRecorder::Post* event = analytics("Visual_State_Changed");
     ASSERT_NE(event, nullptr);
     EXPECT_EQ(event->texts.at("Visual_State_Number"), "2");
@@ -312,7 +316,7 @@ TEST_F(Character, AChangeRunsThroughTheAnsweringTimeline) {
     EXPECT_EQ(named(screen->character(), "characterState1"), nullptr);
     EXPECT_NE(named(screen->character(), "characterState2"), nullptr);
     EXPECT_FALSE(screen->isVisualStateChanging());
-    const Names posts = recorder.names();
+    posts = recorder.names();
     const auto attached = std::find(posts.begin(), posts.end(), "kitchen.visualStateChanged");
     const auto changed = std::find(posts.begin(), posts.end(), "character.anystate.changed");
     ASSERT_NE(changed, posts.end());
@@ -617,6 +621,7 @@ TEST_F(Character, GenerateCoinsIgnoresNodesItCannotFind) {
     CharacterScreen* screen = show();
     ASSERT_NE(screen, nullptr);
     engine::Dictionary* stale = engine::Dictionary::create();
+    stale->retain(); // past the frame below
     {
         engine::Node* gone = engine::Node::create();
         gone->retain();
@@ -637,6 +642,7 @@ TEST_F(Character, GenerateCoinsIgnoresNodesItCannotFind) {
         SCOPED_TRACE(name);
         post("generateCoins", std::string(name) == "a node without coins" ? noCoins : data);
     }
+    stale->release();
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(logLines("NodeRef:"), 2) << "the stale and the malformed id";
 }
