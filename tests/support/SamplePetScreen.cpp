@@ -46,7 +46,22 @@ bool SamplePetScreen::initAdditions() {
     for (const auto& [room, need] : rooms()) addMenuHandler(room + "HelpPressed", &SamplePetScreen::roomHelpPressed);
     if (!initWithCcbNamed(kLayout)) return false;
     loadRoom(getCurrentLocation());
+    changeVisualState();
     return true;
+}
+
+std::string SamplePetScreen::selectNeedForWants(bool) {
+    if (shouldPreventBabyWants()) return {};
+    std::string lowest;
+    int lowestValue = 0;
+    for (const auto& [room, need] : rooms()) {
+        const int value = m_character.getNeedValueInPercents(need);
+        if (lowest.empty() || value < lowestValue) {
+            lowest = need;
+            lowestValue = value;
+        }
+    }
+    return lowest;
 }
 
 void SamplePetScreen::initLocations(int) {

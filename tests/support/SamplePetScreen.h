@@ -10,7 +10,8 @@
 // tray's timelines "trayEnter" and "trayExit" tell the tray controller
 // "entered" and "exited" when they end.
 // A room whose files are missing shows nothing there. Visual states are
-// "ccb/CCBs/babyTimelines/baby_timelines_<n>.ccbi".
+// "ccb/CCBs/babyTimelines/baby_timelines_<n>.ccbi"; the model's state is shown
+// once the layout is read.
 //
 // Test support, and the host's "Mibbi" scene until the edition's own screen
 // exists (registerSamplePetScreen). GL thread.
@@ -71,7 +72,9 @@ public:
 
     void goToPlayGround() override { moveToLocation("playground", false, false, false); }
     bool isCurrencyAvailable() const override { return true; }
-    std::string selectNeedForWants(bool) override { return {}; }
+    // None while the screen holds wants back; else the need lowest in
+    // percent (the first room's on a tie).
+    std::string selectNeedForWants(bool) override;
     float getBabyWantsPeriod(const std::string& periodId) const override;
     void launchLevelUpDialog(engine::Array*) override {}
 

@@ -322,6 +322,27 @@ public:
     // Only for an open dialog (a node named dialog under "_dialogs").
     void updateDialogRewardedAdsButton(const std::string& dialog, bool adReady, bool updateLabel, bool logAppeared);
 
+    // ---- Character: timelines, visual state, spots, rewards, wants ------------------------------
+    // How many of the non-interruptable timelines exist and are running.
+    int nonInterruptableAnimationsRunningCount();
+    // Reads the shown state's layout as the pending layer (retained); a
+    // pending layer already held for it is kept.
+    void loadCharacterVisualState();
+    // "show" + spot, then "show" + spot + its level.
+    void notifySpot(const std::string& spotId);
+    // A node with an integer "coins" pays them as a reward that starts at
+    // the node; nothing before the playground tutorial is done.
+    void generateCoinsForTouchedNode(engine::Node* node);
+    // "_xpInfluence" for an id containing "xp", else "_currencyInfluence"
+    // for one containing "currency", else null.
+    NQSprite* getInfluenceSprite(const std::string& influenceeId) const;
+    // Asks for a want 2.0 s later when the room's need is full by then.
+    void launchBabyWantsOnNeedFull();
+    // The node's "location" becomes the room to move to after delay seconds.
+    void moveToLocationOnPressWithDelay(engine::Node* node, float delay);
+    int getVisualStateShown() const { return m_visualState; }
+    bool isVisualStateChanging() const { return m_visualStateChanging; }
+
     // ---- Back key, foreground, sound ------------------------------------------------------------
     // True, and the debounce restarts, only when more than 0.5 s passed
     // since the last accepted pause or resume.

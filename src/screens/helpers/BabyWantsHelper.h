@@ -34,6 +34,8 @@ public:
     void closeBabyWants();
 
     bool isShown() const { return m_shown; }
+    // The screen has taken the bubble away: the next want may show.
+    void clearShown() { m_shown = false; }
     const std::string& getCurrentWants() const { return m_currentWants; }
 
 private:
