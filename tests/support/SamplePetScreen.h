@@ -8,7 +8,8 @@
 // A room whose files are missing shows nothing there. Visual states are
 // "ccb/CCBs/babyTimelines/baby_timelines_<n>.ccbi".
 //
-// Test support, and the host's "Mibbi" scene until the edition's own screen
+// The header's awards button ("showMilestonesPressed") opens the awards list;
+// the photo's handlers are registered. Test support, and the host's "Mibbi" scene until the edition's own screen
 // exists (registerSamplePetScreen). GL thread.
 #pragma once
 
@@ -37,6 +38,10 @@ public:
     // The arrows: the previous and the next room, round the list.
     void prevScenePressed(engine::Object* sender);
     void nextScenePressed(engine::Object* sender);
+    // The header's awards button: the awards list.
+    void showMilestonesPressed(engine::Object*) { showAwardsDialog(); }
+    // The awards of the sample content, in the list's order.
+    static const std::vector<std::string>& awards();
 
     // What the edition supplies ------------------------------------------------------------
     bool initAdditions() override;
