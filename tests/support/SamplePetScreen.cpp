@@ -2,6 +2,7 @@
 
 #include "core/log/qvLog.h"
 #include "model/GameCharacterInterface.h"
+#include "screens/helpers/PrizeHelper.h"
 #include "screens/scenes/MoplinSceneManager.h"
 #include "screens/tools/TrayController.h"
 
@@ -44,6 +45,9 @@ bool SamplePetScreen::initAdditions() {
     addMenuHandler("prevScenePressed", &SamplePetScreen::prevScenePressed);
     addMenuHandler("nextScenePressed", &SamplePetScreen::nextScenePressed);
     for (const auto& [room, need] : rooms()) addMenuHandler(room + "HelpPressed", &SamplePetScreen::roomHelpPressed);
+    addMenuHandler("showMilestonesPressed", &SamplePetScreen::showMilestonesPressed);
+    addMenuHandler("takePhotoPressed", &MoplinViewController::takePhotoPressed);
+    addMenuHandler("savedPhotoDialogLayerUnloaded", &MoplinViewController::savedPhotoDialogLayerUnloaded);
     if (!initWithCcbNamed(kLayout)) return false;
     loadRoom(getCurrentLocation());
     changeVisualState();
@@ -142,9 +146,17 @@ void SamplePetScreen::moveBy(int step) {
 void SamplePetScreen::prevScenePressed(engine::Object*) { moveBy(-1); }
 void SamplePetScreen::nextScenePressed(engine::Object*) { moveBy(1); }
 
+const std::vector<std::string>& SamplePetScreen::awards() {
+    static const std::vector<std::string> list = {"GrowingUp",      "YummyMommy",   "BabyStylist",
+                                                  "BestAtSleeping", "FunTimeMommy", "HealthyBaby"};
+    return list;
+}
+
 engine::Dictionary* SamplePetScreen::buildAwardItems() {
+    engine::Array* rows = engine::Array::create();
+    for (const std::string& award : awards()) rows->addObject(m_prizeHelper->buildAwardItem(award));
     engine::Dictionary* items = engine::Dictionary::create();
-    items->setObject(engine::Array::create(), "items");
+    items->setObject(rows, "items");
     return items;
 }
 

@@ -13,7 +13,8 @@
 // "ccb/CCBs/babyTimelines/baby_timelines_<n>.ccbi"; the model's state is shown
 // once the layout is read.
 //
-// Test support, and the host's "Mibbi" scene until the edition's own screen
+// The header's awards button ("showMilestonesPressed") opens the awards list;
+// the photo's handlers are registered. Test support, and the host's "Mibbi" scene until the edition's own screen
 // exists (registerSamplePetScreen). GL thread.
 #pragma once
 
@@ -45,6 +46,10 @@ public:
     // Every "<room>HelpPressed": records the current room.
     void roomHelpPressed(engine::Object* sender);
     void completedAnimationSequenceNamed(engine::NQCCBAnimationManager* manager, const std::string& name) override;
+    // The header's awards button: the awards list.
+    void showMilestonesPressed(engine::Object*) { showAwardsDialog(); }
+    // The awards of the sample content, in the list's order.
+    static const std::vector<std::string>& awards();
 
     // What the edition supplies ------------------------------------------------------------
     bool initAdditions() override;

@@ -129,6 +129,8 @@ bool MoplinViewController::init() {
     addMenuHandler("profileLayerUnloaded", &MoplinViewController::profileLayerUnloaded);
     addMenuHandler("homeLayerUnloaded", &MoplinViewController::homeLayerUnloaded);
     addMenuHandler("levelUpLayerLoaded", &MoplinViewController::levelUpLayerLoaded);
+    // An opened gift is paid even when its dialog closes another way.
+    addMenuHandler("giftDialogLayerUnloaded", &MoplinViewController::giftDialogLayerUnloaded);
 
     addOutlet("_background", &m_background);
     addOutlet("_foreground", &m_foreground);

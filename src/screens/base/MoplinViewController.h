@@ -343,6 +343,35 @@ public:
     int getVisualStateShown() const { return m_visualState; }
     bool isVisualStateChanging() const { return m_visualStateChanging; }
 
+    // ---- Dialogs: daily bonus, gift, prompts, awards, profile, photo -------------------------------
+    // The configuration setting that names the cheat name, and its default.
+    static constexpr const char* kCheatNameSetting = "cheatName";
+    static constexpr const char* kDefaultCheatName = "moonflower";
+    static constexpr float kPhotoEndDelay = 1.0f;   // seconds from the flash's end to the screen's return
+    static constexpr float kPhotoStartDelay = 0.6f; // seconds from the press to the photo
+    static constexpr float kCameraHideDelay = 0.4f; // seconds the flash stays after the press
+    static constexpr const char* kDailyBonusDialog = "ccb/CCBs/UI/dialogs/dailyBonus.ccbi";
+    static constexpr const char* kGiftDialog = "ccb/CCBs/UI/dialogs/gift.ccbi";
+    static constexpr const char* kGoToPlayDialog = "ccb/CCBs/UI/dialogs/goToPlay.ccbi";
+    // The prompts the editions open.
+    void launchGoToPlayDialog();
+    // With an ad ready the dialog offers it; else the player goes to the
+    // playground to earn coins with mini-games.
+    void launchGoEarnCoinsDialog();
+    void showAwardsDialog();
+    // Debug mode on and the pet named the cheat name (as configured, or with
+    // a capital first letter).
+    bool isCheatMode() const;
+    // Handlers the editions register.
+    void takePhotoPressed(engine::Object* sender);
+    void savedPhotoDialogLayerUnloaded(engine::Object* sender);
+    // The gift dialog went: an opened gift not paid yet is paid now, so the
+    // box never stays hidden and unarmed.
+    void giftDialogLayerUnloaded(engine::Object* sender);
+    // After a rewarded ad that showed: an open gift dialog's prize claimed
+    // through the ad, the gift and bonus dialogs closed.
+    void collectDialogRewardThroughAd();
+
     // ---- Back key, foreground, sound ------------------------------------------------------------
     // True, and the debounce restarts, only when more than 0.5 s passed
     // since the last accepted pause or resume.
@@ -496,6 +525,10 @@ protected:
     int m_initialLocationIndex;
     std::string m_tutorialSceneName; // the edition's, set in initAdditions
     bool m_entered = false;
+
+    // ---- Dialog state of the dialogs' concern ----------------------------------------------------------
+    // An opened gift whose prize is neither paid nor collected through an ad.
+    bool m_giftPrizePending = false;
 
 private:
     // ---- Header, rooms and overlays (private) --------------------------------------------------------

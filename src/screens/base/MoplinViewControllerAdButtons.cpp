@@ -71,13 +71,14 @@ void MoplinViewController::showRewardedAdPressed(engine::Object* sender) {
 }
 
 void MoplinViewController::delayedShowRewardedAd() {
-    // The mini-game-over dialog's ad (paying the game's coins) comes first,
-    // and the gift and daily-bonus dialogs close after the ad: those steps
-    // belong to the mini-games and the dialogs.
-    m_rewardedAdsHelper.showRewardedAd(m_rewardedAdReward, m_rewardedAdFlag1, m_rewardedAdFlag2);
+    // The mini-game-over dialog's ad pays the game's coins and is all.
+    if (offerMiniGameCoinsThroughAd()) return;
+    const bool shown = m_rewardedAdsHelper.showRewardedAd(m_rewardedAdReward, m_rewardedAdFlag1, m_rewardedAdFlag2);
     m_rewardedAdReward = 0;
     m_rewardedAdFlag1 = false;
     m_rewardedAdFlag2 = false;
+    // An ad that did not show collects nothing: the dialog's own payment stays.
+    if (shown) collectDialogRewardThroughAd();
 }
 
 void MoplinViewController::gameCenterPressed(engine::Object* sender) {
