@@ -382,7 +382,8 @@ void MoplinViewController::miniGamesFinishDialogLayerUnloaded(engine::Object* se
     m_miniGamePopupClosing = false;
     if (m_resumeRequested) notify("miniGame.resumed");
     m_resumeRequested = false;
-    if (m_lastMiniGame.empty()) reloadPlaygoundLayers();
+    // A game that goes on (the pause dialog closed) keeps its room.
+    if (m_lastMiniGame.empty() && !m_gamesManager->isMiniGameRunning()) reloadPlaygoundLayers();
 }
 
 // ---- Playground tutorial presses ---------------------------------------------------------------------------
