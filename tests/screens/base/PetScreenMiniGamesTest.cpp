@@ -266,6 +266,12 @@ TEST_F(PetScreenMiniGames, TheGameStartSetsTheTransitionFlagAndLoadsTheGameHeade
 
 TEST_F(PetScreenMiniGames, AGameThatShowsNothingBringsThePlayerBackToThePlayground) {
     world.showsNode = false;
+    // The test game ends the work on its root, which nothing else keeps.
+    std::vector<engine::Node*> roots;
+    world.duringCreate = [&] {
+        roots.push_back(world.live.back()->root());
+        roots.back()->retain();
+    };
     screen = buildGameScreen();
     screen->startMiniGamePressed(startButton());
     run(0.7f);
@@ -274,6 +280,10 @@ TEST_F(PetScreenMiniGames, AGameThatShowsNothingBringsThePlayerBackToThePlaygrou
     EXPECT_FALSE(screen->isLocationChanging());
     EXPECT_TRUE(screen->getLocationToReturnTo().empty());
     EXPECT_GE(recorder.count("playground.reloaded"), 1) << "the header and the pet are back";
+    removeScreens();
+    frame();
+    frame();
+    for (engine::Node* root : roots) root->release();
 }
 
 // ---- Dialogs ---------------------------------------------------------------------------------------------------
