@@ -318,6 +318,8 @@ void MoplinViewController::applyAfterTransActions() {
 }
 
 void MoplinViewController::onExit() {
+    // A game's score still waiting for the header is not lost with the screen.
+    payMiniGameScoreOnLeaving();
     NQViewController::onExit();
     releaseAnimationCallbacks();
     if (m_analyticsRegistered) {

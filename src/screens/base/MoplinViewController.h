@@ -33,6 +33,7 @@
 
 #include "framework/analytics/AnalyticsObserver.h"
 #include "framework/view/NQViewController.h"
+#include "model/ConsumeMode.h"
 #include "nqs/notification/NotificationCenter.h"
 #include "screens/base/MoplinViewControllerInterface.h"
 #include "screens/helpers/GameCenterHelper.h"
@@ -394,6 +395,31 @@ public:
     bool isPlaygroundTutorialCompleted() const;
     static std::string playgroundTutorialStatus();
 
+    // ---- Mini-games --------------------------------------------------------------------------------
+    // score x the model's currency multiplier of game x factor, truncated
+    // toward zero. The dialog shows factor 1; the coins paid use 2.
+    int calculateCurrencyFromMiniGame(float score, const std::string& game, int factor) const;
+    // The game's Fun (score x its need multiplier) through the model, the
+    // game consumed, and the edition told minus the Fun actually gained.
+    void consumeMiniGame(const std::string& game, float score);
+    // The end of the header's "headerEnter": a pending score becomes Fun
+    // and coins (a flying reward), once.
+    void onHeaderEnterTransitionDidFinish();
+    // The rewarded ad pressed on the game-over dialog: closes the dialog and
+    // the game, offers the game's coins through the ad; only an ad that
+    // shows takes the score (else the header's return pays it). False, with
+    // nothing done, when no game-over dialog is up.
+    bool offerMiniGameCoinsThroughAd();
+    bool isMiniGamePopupClosing() const { return m_miniGamePopupClosing; }
+    bool isLevelUpDialogPostponed() const;
+    void setIsLevelUpDialogPostponed(bool postponed);
+    float getPendingMiniGameScore() const { return m_pendingMiniGameScore; }
+    const std::string& getLastMiniGame() const { return m_lastMiniGame; }
+
+    // ---- Built with the dialogs and the ad buttons ------------------------------------------------------
+    bool isCheatMode() const;
+    void updateDialogRewardedAdsButton(const std::string& dialog, bool adReady, bool updateLabel, bool logAppeared);
+
     // ---- State the editions and tests read ---------------------------------------------------------
     GamesManager& getGamesManager() { return *m_gamesManager; }
     LocationsHelper& getLocationsHelper() { return m_locationsHelper; }
@@ -543,6 +569,11 @@ private:
     void subscribe(const char* name, void (MoplinViewController::*reaction)());
     void releaseAnimationCallbacks();
     void stopObservingAndTimers();
+    // Mini-games: the way back when a game cannot go on (header, pet and
+    // touches back); the pending score paid in mode (once).
+    void returnToPlayground();
+    void payPendingMiniGameScore(ConsumeMode mode);
+    void payMiniGameScoreOnLeaving();
 
     std::vector<NQS::NotificationRegistration> m_observers;
     bool m_analyticsRegistered = false;

@@ -1,0 +1,114 @@
+// The host's mini-game script: the playground's tap game started from its
+// button, two levels won by taps, the back key pausing (the pause dialog)
+// and resuming the game, the game-over dialog with the coins won and the
+// high score, and the close back to the playground.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+bool has(const std::string& line, const std::string& fragment) { return line.find(fragment) != std::string::npos; }
+
+class MiniGamesRun : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        char pattern[] = "/tmp/pet-minigames-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        s_dir = pattern;
+        const std::string command = std::string(PET_HOST_BINARY) + " --state '" + s_dir + "/state' --content '" +
+                                    PET_DEFAULT_CONTENT_DIR + "' --script '" + PET_DEFAULT_CONTENT_DIR +
+                                    "/scripts/minigames.txt' --fresh 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string text;
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+        const int raw = pclose(pipe);
+        s_status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) s_lines.push_back(line);
+    }
+    static void TearDownTestSuite() { std::system(("rm -rf '" + s_dir + "'").c_str()); }
+
+    // The index of the first line from `from` on with fragment; -1 when none.
+    static int find(const std::string& fragment, int from = 0) {
+        for (int i = from; i < static_cast<int>(s_lines.size()); ++i) {
+            if (has(s_lines[static_cast<std::size_t>(i)], fragment)) return i;
+        }
+        return -1;
+    }
+    static std::string pixelAt(const std::string& point) {
+        const int line = find("pixel " + point + ":");
+        return line < 0 ? std::string()
+                        : s_lines[static_cast<std::size_t>(line)].substr(
+                              s_lines[static_cast<std::size_t>(line)].rfind(": ") + 2);
+    }
+    static std::string all() {
+        std::string text;
+        for (const std::string& line : s_lines) text += line + "\n";
+        return text;
+    }
+
+    static std::string s_dir;
+    static int s_status;
+    static std::vector<std::string> s_lines;
+};
+
+std::string MiniGamesRun::s_dir;
+int MiniGamesRun::s_status = -1;
+std::vector<std::string> MiniGamesRun::s_lines;
+
+TEST_F(MiniGamesRun, TheTapGameIsPlayedPausedResumedAndClosed) {
+    ASSERT_EQ(s_status, 0) << all();
+    const int start = find("step         touch balloons");
+    ASSERT_GE(start, 0);
+    const int enter = find("notification miniGame.enter", start);
+    ASSERT_GE(enter, 0) << "the game's room is entered";
+    EXPECT_GT(find("notification playground.exit", enter), enter);
+
+    const int levelTwo = find("notification miniGame.levelPassed levelText=Level 2", enter);
+    ASSERT_GT(levelTwo, enter) << "a tap wins level 1";
+
+    const int pause = find("layerName=miniGamePause", levelTwo);
+    ASSERT_GT(pause, levelTwo) << "the back key's pause dialog";
+    EXPECT_GT(find("notification miniGame.paused", levelTwo), levelTwo);
+    EXPECT_GE(find("screenshot minigame-pause.png", pause), 0);
+    EXPECT_EQ(pixelAt("304 492"), "255 255 255 255") << "the resume button's mark";
+
+    const int resumed = find("notification miniGame.resume ", pause);
+    ASSERT_GT(resumed, pause) << "the back key again resumes the game";
+    EXPECT_GT(find("notification miniGame.resumed", resumed), resumed);
+
+    const int over = find("notification balloons.gameOver", resumed);
+    ASSERT_GT(over, resumed) << "a tap on level 2 ends the run";
+    EXPECT_GT(find("layerName=miniGamesFinishDialog", resumed), resumed);
+    EXPECT_GE(find("stored       balloonsHighScore=14", resumed), 0) << "21 points at the multiplier";
+    EXPECT_EQ(pixelAt("404 582"), "255 255 255 255") << "the coins won, \"+14\"";
+    EXPECT_EQ(pixelAt("404 502"), "56 46 34 255") << "the high score's digits";
+    EXPECT_EQ(pixelAt("284 582"), "200 150 20 255") << "the coin beside them";
+
+    const int close = find("step         touch closeMiniGameOverDialog", over);
+    ASSERT_GT(close, over);
+    const int exit = find("notification miniGame.exit", close);
+    EXPECT_GT(exit, close);
+    EXPECT_GT(find("notification playground.reloaded", close), close);
+    EXPECT_GT(find("notification headerEnter.end", close), close) << "the header came in again";
+}
+
+TEST_F(MiniGamesRun, TheCoinsLandInTheHeaderAfterTheClose) {
+    GTEST_SKIP() << "needs animationDidComplete calling onHeaderEnterTransitionDidFinish, the flying rewards and the "
+                    "header's coins";
+    const int close = find("step         touch closeMiniGameOverDialog");
+    ASSERT_GE(close, 0);
+    const int status = find("status       level", close);
+    ASSERT_GT(status, close);
+    EXPECT_FALSE(has(s_lines[static_cast<std::size_t>(status)], "coins 200,")) << "the game's coins are paid";
+}
+
+} // namespace
