@@ -61,7 +61,8 @@ TEST_F(DialogsRun, TheDailyBonusOfALaterDayShowsItsDaysAndPaysItsCoins) {
     EXPECT_EQ(count(lines, "eventName=Daily_Bonus_Received Day_Number=1"), 1);
     EXPECT_EQ(count(lines, "bonusDialogClose.end"), 1);
     EXPECT_EQ(count(lines, "CreateInfluence"), 4) << "day 1's 20 coins in chunks of 5";
-    EXPECT_EQ(count(lines, "influenceeId=currency influenceValue=5"), 4);
+    EXPECT_EQ(count(lines, "ApplyInfluence influenceeId=currency influenceValue=5"), 4) << "and all of them land";
+    EXPECT_EQ(count(lines, "coins 220;"), 1) << "200 and the bonus";
     // The ring of the day reached, and none round the second day.
     EXPECT_EQ(count(lines, "pixel 234 764: 255 220 60 255"), 1);
     EXPECT_EQ(count(lines, "pixel 384 764: 250 235 210 255"), 1);

@@ -102,8 +102,6 @@ TEST_F(MiniGamesRun, TheTapGameIsPlayedPausedResumedAndClosed) {
 }
 
 TEST_F(MiniGamesRun, TheCoinsLandInTheHeaderAfterTheClose) {
-    GTEST_SKIP() << "needs animationDidComplete calling onHeaderEnterTransitionDidFinish, the flying rewards and the "
-                    "header's coins";
     const int close = find("step         touch closeMiniGameOverDialog");
     ASSERT_GE(close, 0);
     const int status = find("status       level", close);

@@ -93,7 +93,10 @@ bool SamplePetScreen::moveToLocation(const std::string& location, bool intoMiniG
     const std::string previous = getCurrentLocation();
     if (!initNewLocation(location)) return false;
     if (intoMiniGame) {
+        // The game's room is entered: the move is over, as after a room's
+        // leave timeline, so the screen's dialogs take touches again.
         moveToMiniGame(previous);
+        notify("location.changeEnded");
         return true;
     }
     if (!previous.empty()) notify(previous + ".exit");

@@ -416,10 +416,6 @@ public:
     float getPendingMiniGameScore() const { return m_pendingMiniGameScore; }
     const std::string& getLastMiniGame() const { return m_lastMiniGame; }
 
-    // ---- Built with the dialogs and the ad buttons ------------------------------------------------------
-    bool isCheatMode() const;
-    void updateDialogRewardedAdsButton(const std::string& dialog, bool adReady, bool updateLabel, bool logAppeared);
-
     // ---- State the editions and tests read ---------------------------------------------------------
     GamesManager& getGamesManager() { return *m_gamesManager; }
     LocationsHelper& getLocationsHelper() { return m_locationsHelper; }

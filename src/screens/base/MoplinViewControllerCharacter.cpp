@@ -153,6 +153,8 @@ void MoplinViewController::animationDidComplete(const std::string& name) {
         engine::safeRelease(entry.argument);
     }
 
+    if (name == "headerEnter") onHeaderEnterTransitionDidFinish();
+
     if (notification == kAnyStateEnter) {
         attachCharacterVisualState(true);
         if (m_stateChangeNotificationPending) {

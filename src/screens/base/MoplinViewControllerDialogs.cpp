@@ -277,7 +277,8 @@ void MoplinViewController::takePhotoPressed(engine::Object*) {
     // A refused start has run the helper's failure path, which brings the
     // screen back through takePhotoDidFinish.
     if (!m_takePhotoHelper->handleTakePhotoStart(kPhotoStartDelay)) return;
-    dropDownPressed(nullptr);
+    // Closed, not toggled: a photo taken with the menu shut must not open it.
+    if (m_dropDownOpen) dropDownPressed(nullptr);
     qvServices::AdGeneratorService::instance()->viewWithoutAds(true);
     if (m_camera != nullptr) {
         m_camera->runAction(

@@ -252,6 +252,9 @@ void MoplinViewController::onClosingGameOverPopup() {
               "MoplinViewController::onClosingGameOverPopup: no room to return to; back to the %s", kPlayground);
         returnToPlayground();
     } else {
+        // The game's room is still "changing" while its header stays: the
+        // room gate would refuse the way back and leave the player there.
+        setLocationChanging(false);
         moveToLocation(room, false, false, false);
         setLocationChanging(false);
         setEffectsVolume(true);
@@ -405,8 +408,3 @@ void MoplinViewController::playgroundTutorialFinalPressed(const NQS::Notificatio
     }
     scheduleOnce("cleanTouchBlocker", &MoplinViewController::cleanTouchBlocker, kCleanTouchBlockerDelay);
 }
-
-// ---- Built with the dialogs and the ad buttons (neutral until then) ---------------------------------------
-
-bool MoplinViewController::isCheatMode() const { return false; }
-void MoplinViewController::updateDialogRewardedAdsButton(const std::string&, bool, bool, bool) {}

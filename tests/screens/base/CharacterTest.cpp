@@ -510,7 +510,6 @@ TEST_F(Character, TheMobileSendsThePetToSleepUnlessTheToolCheckRefuses) {
 }
 
 TEST_F(Character, ARoomChangeWakesThePet) {
-    GTEST_SKIP() << "needs the room change's wake-up";
     CharacterScreen* screen = show(2);
     ASSERT_NE(screen, nullptr);
     post("NotifLampOff");
@@ -539,7 +538,6 @@ TEST_F(Character, SpotsActivateEveryFiveSecondsOutsideTheBathroomAndClinic) {
 }
 
 TEST_F(Character, SpotsPauseWhileTheProfileIsOpen) {
-    GTEST_SKIP() << "needs the profile dialog";
     CharacterScreen* screen = show();
     ASSERT_NE(screen, nullptr);
     screen->profilePressed(nullptr);

@@ -336,7 +336,6 @@ TEST_F(DialogsTest, AGiftThroughAShownAdIsPaidOnceThroughTheAd) {
 }
 
 TEST_F(DialogsTest, GiftAndBonusDialogsReportTheirAdButton) {
-    GTEST_SKIP() << "needs updateDialogRewardedAdsButton";
     watch({"giftDialogWithAd", "giftDialogWithoutAd", "dailyBonusWithoutAd"});
     dialogsModel.bonusDay = 2;
     SamplePetScreen* screen = show();
@@ -363,7 +362,6 @@ TEST_F(DialogsTest, GoToPlayOpensItsDialog) {
 }
 
 TEST_F(DialogsTest, GoToPlayReportsItsAdButton) {
-    GTEST_SKIP() << "needs updateDialogRewardedAdsButton";
     watch({"goPlayWithAd", "goPlayWithoutAd"});
     SamplePetScreen* screen = show();
     ASSERT_NE(screen, nullptr);
@@ -401,13 +399,13 @@ TEST_F(DialogsTest, EarnCoinsOffersTheAdWhenOneIsReadyElseSendsThePlayerToThePla
 }
 
 TEST_F(DialogsTest, EarnCoinsWithAnAdRefreshesTheAdLabel) {
-    GTEST_SKIP() << "needs updateRewardedAdsLabel";
     watch({"updateRewardedAdsLabel"});
     SamplePetScreen* screen = show();
     ASSERT_NE(screen, nullptr);
     adReady(true);
+    const int before = posts("updateRewardedAdsLabel"); // the tool bar's ad buttons post it too
     screen->launchGoEarnCoinsDialog();
-    EXPECT_EQ(posts("updateRewardedAdsLabel"), 1);
+    EXPECT_EQ(posts("updateRewardedAdsLabel"), before + 1);
 }
 
 // ---- Awards and milestones ---------------------------------------------------------------------------------
@@ -539,7 +537,6 @@ TEST_F(DialogsTest, TheProfileHidesSpotsAndStopsThemUntilItClosesAndReportsItsEx
 }
 
 TEST_F(DialogsTest, TheProfileSpotsComeBackEveryFiveSecondsAfterItCloses) {
-    GTEST_SKIP() << "needs activateSpotsPeriodic";
     SamplePetScreen* screen = show();
     ASSERT_NE(screen, nullptr);
     screen->profilePressed(nullptr);
@@ -644,7 +641,19 @@ TEST_F(DialogsTest, NoPhotoWhileTheRoomChanges) {
     EXPECT_TRUE((screen->*DialogState::header)->isVisible());
 }
 
-TEST_F(DialogsTest, APhotoClosesTheDropDown) { GTEST_SKIP() << "needs dropDownPressed"; }
+TEST_F(DialogsTest, APhotoClosesAnOpenDropDownAndLeavesAClosedOneClosed) {
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        SamplePetScreen* screen = show();
+        ASSERT_NE(screen, nullptr);
+        if (open) screen->dropDownPressed(nullptr);
+        ASSERT_EQ(screen->isDropDownMenuOpen(), open);
+        screen->takePhotoPressed(nullptr);
+        EXPECT_FALSE(screen->isDropDownMenuOpen());
+        removeScreens();
+        frame();
+    }
+}
 
 TEST_F(DialogsTest, TheSavedPhotoDialogReportsTheRoomWhenItCloses) {
     watch({"screenshot.done.kitchen"});

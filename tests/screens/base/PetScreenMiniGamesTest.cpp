@@ -46,8 +46,11 @@ public:
         highScore = std::max(highScore, score);
     }
 
+    std::string getCharacterName() const override { return name; }
+
     bool inTheMood = true;
     int highScore = 12;
+    std::string name;
 
 private:
     Names& m_calls;
@@ -211,12 +214,21 @@ TEST_P(PetScreenMiniGameMood, OnlyAPetOutOfTheMoodAfterTheTutorialRefusesToPlay)
 INSTANTIATE_TEST_SUITE_P(Cases, PetScreenMiniGameMood,
                          testing::Values(MoodCase{"OutOfTheMoodAfterTheTutorial", false, "passed", true},
                                          MoodCase{"OutOfTheMoodWithEmptyStatus", false, "", true},
-                                         MoodCase{"OutOfTheMoodDuringTheTutorial", false, "started", false},
+                                         MoodCase{"OutOfTheMoodDuringTheTutorial", false, "minigameplayed", false},
                                          MoodCase{"InTheMood", true, "passed", false}),
                          [](const testing::TestParamInfo<MoodCase>& param) { return std::string(param.param.name); });
 
 TEST_F(PetScreenMiniGames, CheatModeSkipsTheMoodCheck) {
-    GTEST_SKIP() << "needs isCheatMode (the dialogs' debug mode and cheat name)";
+    useContent("minigames-debug"); // the debug menu bundled
+    NQS::UserDataService::instance()->put("PlaygroundTutorialStatus", "passed");
+    playing.inTheMood = false;
+    playing.name = MoplinViewController::kDefaultCheatName;
+    screen = buildGameScreen();
+    recorder.clear();
+    screen->startMiniGamePressed(startButton());
+    run(0.6f);
+    EXPECT_EQ(recorder.count("miniGames.reject"), 0);
+    EXPECT_EQ(screen->getCurrentLocation(), kGame);
 }
 
 TEST_F(PetScreenMiniGames, TheGameIsEnteredHalfASecondAfterThePress) {
@@ -322,7 +334,20 @@ TEST_F(PetScreenMiniGames, TheHighScoreIsRecordedWhenTheDialogHasNoLabels) {
 }
 
 TEST_F(PetScreenMiniGames, AGameOverWithoutPointsOffersNoAd) {
-    GTEST_SKIP() << "needs updateDialogRewardedAdsButton (the ad buttons)";
+    recorder.listen({"miniGamesFinishDialogWithAd", "miniGamesFinishDialogWithoutAd"});
+    javatest::setState("RewardedAdsServiceBridge.adReady", "true");
+    for (const bool points : {false, true}) {
+        SCOPED_TRACE(points ? "10 points" : "no points");
+        // A first report that is no "success" ends the game without points.
+        world.reports[1] = {{{points ? "success" : "result", "1"}}};
+        screen = buildGameScreen();
+        recorder.clear();
+        playToGameOver();
+        EXPECT_EQ(recorder.count("miniGamesFinishDialogWithAd"), points ? 1 : 0);
+        EXPECT_EQ(recorder.count("miniGamesFinishDialogWithoutAd"), points ? 0 : 1);
+        removeScreens();
+        frame();
+    }
 }
 
 // ---- Close ---------------------------------------------------------------------------------------------------
@@ -373,7 +398,6 @@ TEST_F(PetScreenMiniGames, ClosingReturnsToThePlaygroundOnceAndPaysAtTheHeadersR
 }
 
 TEST_F(PetScreenMiniGames, TheHeadersEntryTimelineEndPaysTheCoins) {
-    GTEST_SKIP() << "needs animationDidComplete calling onHeaderEnterTransitionDidFinish, and the flying rewards";
     screen = buildGameScreen();
     playToGameOver();
     post("closeMiniGameOverDialog.pressed");
@@ -434,19 +458,18 @@ TEST_F(PetScreenMiniGames, TheAdOnTheGameOverDialogClosesItAndTakesTheCoinsOnlyW
         ASSERT_TRUE(screen->offerMiniGameCoinsThroughAd());
         EXPECT_EQ(recorder.count("miniGame.exit"), 1) << "the dialog's close runs";
         EXPECT_EQ(screen->getCurrentLocation(), "playground");
-        run(0.3f);
-        EXPECT_EQ(NQLayer::getChildByProperty(screen->dialogs(), "name", "miniGamesFinishDialog"), nullptr)
-            << "\"closeMiniGameOverDialog\" ran";
         if (adShows) {
             EXPECT_EQ(logged("influence balloons Fun 25"), 1) << "the game is played out with the ad";
             EXPECT_FLOAT_EQ(screen->getPendingMiniGameScore(), 0.0f);
-            screen->onHeaderEnterTransitionDidFinish();
-            EXPECT_EQ(logged("generateCurrency balloons 30 0"), 0) << "the ad pays, not the header";
         } else {
-            EXPECT_EQ(logged("influence balloons Fun 25"), 0);
-            screen->onHeaderEnterTransitionDidFinish();
-            EXPECT_EQ(logged("generateCurrency balloons 30 0"), 1) << "the header's return pays";
+            EXPECT_EQ(logged("influence balloons Fun 25"), 0) << "the score waits for the header's return";
         }
+        run(0.3f); // the header comes back: its "headerEnter" ends
+        EXPECT_EQ(NQLayer::getChildByProperty(screen->dialogs(), "name", "miniGamesFinishDialog"), nullptr)
+            << "\"closeMiniGameOverDialog\" ran";
+        EXPECT_EQ(logged("influence balloons Fun 25"), 1) << "the game's Fun once";
+        EXPECT_EQ(logged("generateCurrency balloons 30 0"), adShows ? 0 : 1)
+            << (adShows ? "the ad pays, not the header" : "the header's return pays");
         removeScreens();
         frame();
     }
@@ -455,7 +478,21 @@ TEST_F(PetScreenMiniGames, TheAdOnTheGameOverDialogClosesItAndTakesTheCoinsOnlyW
 }
 
 TEST_F(PetScreenMiniGames, TheAdButtonOnTheGameOverDialogGoesThroughTheDelayedAd) {
-    GTEST_SKIP() << "needs delayedShowRewardedAd calling offerMiniGameCoinsThroughAd (the ad buttons)";
+    javatest::setState("RewardedAdsServiceBridge.adReady", "true");
+    screen = buildGameScreen();
+    playToGameOver();
+    log.clear();
+    recorder.clear();
+    screen->showRewardedAdPressed(nullptr);
+    run(0.4f);
+    EXPECT_EQ(recorder.count("miniGame.exit"), 0) << "the ad is asked 0.5 s after the press";
+    run(0.2f);
+    EXPECT_EQ(recorder.count("miniGame.exit"), 1) << "the game-over dialog closed";
+    EXPECT_EQ(screen->getCurrentLocation(), "playground");
+    EXPECT_EQ(logged("influence balloons Fun 25"), 1);
+    run(1.0f); // the header's return
+    EXPECT_EQ(logged("generateCurrency balloons 30 0"), 0) << "the ad pays the coins, not the header";
+    EXPECT_EQ(logged("influence balloons Fun 25"), 1) << "the game's Fun once";
 }
 
 // ---- Retry and resume ---------------------------------------------------------------------------------------------
