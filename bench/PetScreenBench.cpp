@@ -126,8 +126,7 @@ engine::NodeLoaderLibrary* plainLibrary() {
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
     for (const char* name : {"Node", "NQNode", "NQPressableNode", "GiftNode", "NQProgressBar", "NQLayerLoader"})
         library->registerNodeLoader(name, PlainLoader<engine::NodeLoader>::create());
-    for (const char* name :
-         {"Sprite", "NQSprite", "NQPressableSprite", "NQBasicToolSprite", "NQLazyBasicToolSprite"})
+    for (const char* name : {"Sprite", "NQSprite", "NQPressableSprite", "NQBasicToolSprite", "NQLazyBasicToolSprite"})
         library->registerNodeLoader(name, PlainLoader<engine::SpriteLoader>::create());
     for (const char* name : {"Layer", "NQLayerView", "NQSubLayer"})
         library->registerNodeLoader(name, PlainLoader<engine::LayerLoader>::create());
@@ -262,6 +261,25 @@ SamplePetScreen* showScreen(World& w) {
     return screen;
 }
 
+// The two sides of a switch, kept out of line so that a profile tells them
+// apart.
+[[gnu::noinline]] bool screenSwitch(World& w) {
+    SamplePetScreen* screen = showScreen(w);
+    if (screen != nullptr) w.scene->removeChild(screen->getView());
+    engine::AutoreleasePool::current().drain();
+    return screen != nullptr;
+}
+
+[[gnu::noinline]] bool plainSwitch(World& w, engine::NodeLoaderLibrary* library) {
+    engine::Node* root = readPlainTree(library, 1);
+    if (root != nullptr) {
+        w.scene->addChild(root);
+        w.scene->removeChild(root);
+    }
+    engine::AutoreleasePool::current().drain();
+    return root != nullptr;
+}
+
 void BM_SwitchVsEngineReader(benchmark::State& state) {
     World& w = world();
     if (!w.ok) {
@@ -292,21 +310,10 @@ void BM_SwitchVsEngineReader(benchmark::State& state) {
     bench::versus(
         state,
         [&] {
-            SamplePetScreen* screen = showScreen(w);
-            ok = ok && screen != nullptr;
-            if (screen != nullptr) w.scene->removeChild(screen->getView());
-            engine::AutoreleasePool::current().drain();
+            ok = screenSwitch(w) && ok;
             if (++runs % 256 == 0) World::forgetJavaCalls();
         },
-        [&] {
-            engine::Node* root = readPlainTree(library, 1);
-            ok = ok && root != nullptr;
-            if (root != nullptr) {
-                w.scene->addChild(root);
-                w.scene->removeChild(root);
-            }
-            engine::AutoreleasePool::current().drain();
-        });
+        [&] { ok = plainSwitch(w, library) && ok; });
     library->release();
     World::forgetJavaCalls();
     if (!ok) state.SkipWithError("a build failed during the run");
