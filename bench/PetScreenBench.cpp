@@ -69,6 +69,7 @@ namespace {
 const std::string kRoom = "kitchen";
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFramesPerStretch = 300; // 5 s: the screen's periodic steps once
+constexpr int kWarmUpSwitches = 200;
 
 // The screen's outlets the rooms go into (the members are the base's own).
 struct Outlets : SamplePetScreen {
@@ -305,6 +306,13 @@ void BM_SwitchVsEngineReader(benchmark::State& state) {
     engine::AutoreleasePool::current().drain();
     World::forgetJavaCalls();
 
+    // The Java side's code compiles while it is called: a steady state first.
+    for (int i = 0; i < kWarmUpSwitches; ++i) {
+        screenSwitch(w);
+        plainSwitch(w, library);
+    }
+    World::forgetJavaCalls();
+
     bool ok = true;
     int runs = 0;
     bench::versus(
@@ -416,6 +424,7 @@ void BM_FrameVsEngineFrame(benchmark::State& state) {
 BENCHMARK(BM_SwitchVsEngineReader)
     ->Name("PetScreen/switch_vs_engine_reader")
     ->UseManualTime()
+    ->MinTime(2.0)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameVsEngineFrame)
     ->Name("PetScreen/frame_vs_engine_frame")
