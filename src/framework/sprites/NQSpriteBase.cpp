@@ -19,9 +19,6 @@
 #include <engine/layout/LayoutReader.h>
 #include <engine/layout/NQCCBAnimationManager.h>
 
-#include <optional>
-#include <string>
-
 std::string NQSpriteBaseLoader::s_emptyTextureFilename;
 
 namespace {
@@ -39,18 +36,11 @@ engine::Texture* placeholderTexture() {
     return texture;
 }
 
-// The sprite's two loading flags as the nearest of it and its ancestors that
-// has each one sets them; unset when none has it. One walk up the tree looks
-// for both: every sprite entering the stage does this.
-void inheritedLoadingFlags(engine::Node* node, std::optional<bool>& async, std::optional<bool>& onDemand) {
-    static const std::string kAsync = "loadAsync";
-    static const std::string kOnDemand = "loadOnDemand";
-    for (; node != nullptr && !(async && onDemand); node = node->getParent()) {
-        const auto* store = dynamic_cast<const engine::CCBDynamicProperties*>(node);
-        if (store == nullptr) continue;
-        if (!async && store->hasProperty(kAsync)) async = store->getBoolProperty(kAsync);
-        if (!onDemand && store->hasProperty(kOnDemand)) onDemand = store->getBoolProperty(kOnDemand);
-    }
+bool inheritedFlag(engine::Node* node, const std::string& property, bool& value) {
+    auto* store = dynamic_cast<engine::CCBDynamicProperties*>(NQLayer::getNodeForInheritedProperty(node, property));
+    if (store == nullptr) return false;
+    value = store->getBoolProperty(property);
+    return true;
 }
 
 // Keeps the engine's default pixel format for the scope and puts it back.
@@ -192,11 +182,9 @@ void NQSpriteBase::loadAndDraw(engine::Canvas& canvas, const engine::AffineTrans
 
 void NQSpriteBase::onEnterTransitionDidFinish() {
     engine::Sprite::onEnterTransitionDidFinish();
-    std::optional<bool> async;
-    std::optional<bool> onDemand;
-    inheritedLoadingFlags(this, async, onDemand);
-    if (async) setAsyncLoad(*async);
-    if (onDemand) setOnDemand(*onDemand);
+    bool value = false;
+    if (inheritedFlag(this, "loadAsync", value)) setAsyncLoad(value);
+    if (inheritedFlag(this, "loadOnDemand", value)) setOnDemand(value);
     if (m_onDemand) {
         m_drawStep = DrawStep::LoadAndDraw;
         m_loaded = false;

@@ -11,8 +11,6 @@
 namespace {
 
 void logTool(const char* format, engine::Node* node) {
-    // The tool's id is built for the line alone: not when nothing is logged.
-    if (!QVLOG_ENABLED) return;
     if (auto* tool = dynamic_cast<NQTouchableToolInterface*>(node)) {
         qvLog(QvLogLevel::Debug, "QV", format, tool->getToolId().c_str());
     }
