@@ -1,0 +1,426 @@
+// The pet screen set against the engine alone, over the same layout files
+// (the sample content's "ccb/main.ccbi" with its header, and the first room's
+// background, foreground and tool bar):
+//
+// - A screen switch: the sample pet screen created in its first room (the
+//   controller, the layout classes and glue, the outlets, handlers and
+//   observers, the room's sub-layers), put on the running scene (its entry)
+//   and taken off again, the pool drained. The floor: the engine's layout
+//   reader reads the same four files with a plain owner (it keeps the named
+//   nodes, nothing else) and plain engine classes registered under the
+//   screen's class names, puts the room's layers under the same nodes, and
+//   the tree goes on the running scene and off again, the pool drained.
+// - A frame at rest: the engine's frame loop with the screen entered and
+//   settled (scheduler, actions, observers, the pet model's periodic spot
+//   update), against the same frame steps (an empty scheduler and action
+//   manager stepped, the visit pass, the pool drained) over the plain tree.
+//   No canvas: nothing is drawn on either side. Each stretch is 5 s of 1/60 s
+//   frames, so it takes in the screen's 5 s timers once; the figures are per
+//   frame. The row's argument multiplies the nodes: the room's three layers
+//   are loaded again (by the screen, as it loads a room, and by the plain
+//   reader under the same nodes) until the tree has that many times the
+//   nodes of the one-room tree.
+//
+// Both sides share one process: the real pet model built from the sample
+// content over the stand-in Java side, as the app's launch builds it. The
+// pictures stay in the texture cache throughout (held here), so neither
+// side decodes them: a controller frees the unused textures when it goes,
+// which would otherwise leave the next side a cold cache.
+#include "Versus.h"
+
+#include "SamplePetScreen.h"
+#include "framework/view/NQLayer.h"
+#include "core/qvzorb/QVDictionary.h"
+#include "core/testing/ResetForTests.h"
+#include "model/GameCharacter.h"
+#include "nqs/services/GameLevelData.h"
+#include "screens/scenes/BackButtonHelper.h"
+#include "shell/app/AppStarter.h"
+
+#include <JavaSide.h>
+#include <android/log_sink.h>
+#include <engine/ActionManager.h>
+#include <engine/AutoreleasePool.h>
+#include <engine/Canvas.h>
+#include <engine/Director.h>
+#include <engine/EngineReset.h>
+#include <engine/FileUtils.h>
+#include <engine/GLView.h>
+#include <engine/Log.h>
+#include <engine/Scene.h>
+#include <engine/Scheduler.h>
+#include <engine/Texture.h>
+#include <engine/TextureCache.h>
+#include <engine/layout/LayoutOwner.h>
+#include <engine/layout/LayoutProperties.h>
+#include <engine/layout/LayoutReader.h>
+#include <engine/layout/NodeLoader.h>
+#include <engine/layout/NodeLoaderLibrary.h>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const std::string kRoom = "kitchen";
+constexpr float kFrame = 1.0f / 60;
+constexpr int kFramesPerStretch = 300; // 5 s: the screen's periodic steps once
+constexpr int kWarmUpSwitches = 200;
+
+// The screen's outlets the rooms go into (the members are the base's own).
+struct Outlets : SamplePetScreen {
+    static constexpr auto background = &Outlets::m_background;
+    static constexpr auto foreground = &Outlets::m_foreground;
+    static constexpr auto tools = &Outlets::m_tools;
+};
+
+// The room's layers: the outlet they go under and the file.
+std::vector<std::pair<std::string, std::string>> roomLayers() {
+    return {{"_background", SamplePetScreen::backgroundFile(kRoom)},
+            {"_foreground", SamplePetScreen::foregroundFile(kRoom)},
+            {"_tools", SamplePetScreen::toolsFile(kRoom)}};
+}
+
+std::size_t countNodes(const engine::Node* node) {
+    std::size_t count = 1;
+    for (const engine::Node* child : node->getChildren()) count += countNodes(child);
+    return count;
+}
+
+// Plain engine loaders: the custom ("$") properties, which a plain engine
+// node has nowhere to keep, are passed over without a word.
+template <class L> class PlainLoader : public L {
+public:
+    static PlainLoader* create() {
+        auto* loader = new PlainLoader();
+        loader->autorelease();
+        return loader;
+    }
+    void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const std::string& name, float value,
+                               engine::LayoutReader* reader) override {
+        if (!custom(name)) L::onHandlePropTypeFloat(node, parent, name, value, reader);
+    }
+    void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const std::string& name, int value,
+                                 engine::LayoutReader* reader) override {
+        if (!custom(name)) L::onHandlePropTypeInteger(node, parent, name, value, reader);
+    }
+    void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const std::string& name, bool value,
+                               engine::LayoutReader* reader) override {
+        if (!custom(name)) L::onHandlePropTypeCheck(node, parent, name, value, reader);
+    }
+    void onHandlePropTypeString(engine::Node* node, engine::Node* parent, const std::string& name,
+                                const std::string& value, engine::LayoutReader* reader) override {
+        if (!custom(name)) L::onHandlePropTypeString(node, parent, name, value, reader);
+    }
+
+private:
+    static bool custom(const std::string& name) { return !name.empty() && name[0] == '$'; }
+};
+
+// The engine's default classes, and under each class name the screen's files
+// use, the plain engine class it is made of.
+engine::NodeLoaderLibrary* plainLibrary() {
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
+    for (const char* name : {"Node", "NQNode", "NQPressableNode", "GiftNode", "NQProgressBar", "NQLayerLoader"})
+        library->registerNodeLoader(name, PlainLoader<engine::NodeLoader>::create());
+    for (const char* name : {"Sprite", "NQSprite", "NQPressableSprite", "NQBasicToolSprite", "NQLazyBasicToolSprite"})
+        library->registerNodeLoader(name, PlainLoader<engine::SpriteLoader>::create());
+    for (const char* name : {"Layer", "NQLayerView", "NQSubLayer"})
+        library->registerNodeLoader(name, PlainLoader<engine::LayerLoader>::create());
+    for (const char* name : {"ColorLayer", "NQLayerColor", "NQPressableLayerColor"})
+        library->registerNodeLoader(name, PlainLoader<engine::ColorLayerLoader>::create());
+    for (const char* name : {"LabelBMFont", "NQLabelBMFont"})
+        library->registerNodeLoader(name, PlainLoader<engine::LabelBMFontLoader>::create());
+    return library;
+}
+
+// The plain owner: keeps the named nodes by name.
+class PlainOwner : public engine::Object, public engine::LayoutMemberAssigner {
+public:
+    static PlainOwner* create() {
+        auto* owner = new PlainOwner();
+        owner->autorelease();
+        return owner;
+    }
+    bool onAssignCCBMemberVariable(engine::Object*, const char* name, engine::Node* node) override {
+        m_members[name] = node;
+        return true;
+    }
+    engine::Node* member(const std::string& name) const {
+        const auto found = m_members.find(name);
+        return found != m_members.end() ? found->second : nullptr;
+    }
+
+private:
+    std::map<std::string, engine::Node*> m_members;
+};
+
+// The floor's tree: the screen's layout and `copies` times the room's
+// layers, read by the engine's reader. Null when a read fails.
+engine::Node* readPlainTree(engine::NodeLoaderLibrary* library, int copies) {
+    engine::LayoutReader* reader = engine::LayoutReader::create(library);
+    PlainOwner* owner = PlainOwner::create();
+    engine::Node* root = reader->readFile(SamplePetScreen::kLayout, owner);
+    if (root == nullptr) return nullptr;
+    for (int copy = 0; copy < copies; ++copy) {
+        for (const auto& [outlet, file] : roomLayers()) {
+            engine::Node* parent = owner->member(outlet);
+            engine::Node* layer = reader->readFile(file, owner);
+            if (parent == nullptr || layer == nullptr) return nullptr;
+            parent->addChild(layer);
+        }
+    }
+    return root;
+}
+
+// The process's one set-up: the stand-in Java side with the game library
+// loaded, the sample content as the app's assets, the pet model built from
+// it, a running scene in a 768 x 1024 window.
+struct World {
+    bool ok = false;
+    std::string error;
+    engine::Scene* scene = nullptr;
+    GameCharacter* model = nullptr;
+    std::vector<engine::Texture*> heldTextures;
+
+    World() {
+        androidlog::setEcho(false);
+        if (!javaside::start(PET_STANDIN_JAR, {}, &error) || !javaside::loadLibrary(PET_LIBRARY_PATH, &error)) return;
+        // The library and the engine as a test starts them: a window installed
+        // (the app's surface would create it), every singleton fresh.
+        NQS::resetLibraryForTests();
+        engine::resetEngineForTests();
+        if (!javaside::setState("RepositoryService.assetsDir", PET_CONTENT_DIR, &error)) return;
+        engine::FileUtils::instance().setContentRoot(PET_CONTENT_DIR);
+        engine::GLView* view = engine::Director::instance().getOpenGLView();
+        view->setFrameSize(engine::Size{768, 1024});
+        view->setDesignResolutionSize(768, 1024);
+        GameLevelData::setVM(javaside::vm());
+        Player::AppStarter::loadGameData();
+        const std::string properties = PET_CONTENT_DIR "/properties.plist";
+        engine::LayoutProperties::setDictionary(engine::Dictionary::createWithContentsOfFile(properties));
+        model = GameCharacter::instance();
+        qvzorb::QVDictionary* configuration = GameLevelData::getData("GameModelConfiguration");
+        if (configuration == nullptr || !model->build(configuration)) {
+            error = "the pet model could not be built from the sample content";
+            return;
+        }
+        model->applicationDidFinishLaunching();
+        scene = engine::Scene::create();
+        scene->retain();
+        engine::Director::instance().runWithScene(scene);
+        frames(1);
+        BackButtonHelper::getInstance(); // as the first screen does
+        ok = true;
+    }
+
+    static void frames(int count) {
+        for (int i = 0; i < count; ++i) engine::Director::instance().mainLoop(kFrame);
+    }
+    // Every picture loaded so far stays in the cache.
+    void holdTextures() {
+        engine::TextureCache& cache = engine::TextureCache::instance();
+        for (const std::string& key : cache.keys()) {
+            engine::Texture* texture = cache.textureForKey(key);
+            if (texture == nullptr) continue;
+            bool held = false;
+            for (engine::Texture* known : heldTextures) held = held || known == texture;
+            if (held) continue;
+            texture->retain();
+            heldTextures.push_back(texture);
+        }
+    }
+    // The Java side records every call; long runs empty the record now and then.
+    static void forgetJavaCalls() {
+        javaside::clearCalls();
+        androidlog::clear();
+        engine::Log::clear();
+    }
+};
+
+World& world() {
+    static World* shared = new World();
+    return *shared;
+}
+
+SamplePetScreen* showScreen(World& w) {
+    SamplePetScreen* screen = SamplePetScreen::create(*w.model, 0);
+    if (screen != nullptr) w.scene->addChild(screen->getView());
+    return screen;
+}
+
+// The two sides of a switch, kept out of line so that a profile tells them
+// apart.
+[[gnu::noinline]] bool screenSwitch(World& w) {
+    SamplePetScreen* screen = showScreen(w);
+    if (screen != nullptr) w.scene->removeChild(screen->getView());
+    engine::AutoreleasePool::current().drain();
+    return screen != nullptr;
+}
+
+[[gnu::noinline]] bool plainSwitch(World& w, engine::NodeLoaderLibrary* library) {
+    engine::Node* root = readPlainTree(library, 1);
+    if (root != nullptr) {
+        w.scene->addChild(root);
+        w.scene->removeChild(root);
+    }
+    engine::AutoreleasePool::current().drain();
+    return root != nullptr;
+}
+
+void BM_SwitchVsEngineReader(benchmark::State& state) {
+    World& w = world();
+    if (!w.ok) {
+        state.SkipWithError(w.error.c_str());
+        return;
+    }
+    engine::NodeLoaderLibrary* library = plainLibrary();
+    library->retain();
+
+    // One of each first: the model's first-play reset, the files' first
+    // reads and the pictures all happen here.
+    SamplePetScreen* first = showScreen(w);
+    engine::Node* plain = readPlainTree(library, 1);
+    if (first == nullptr || plain == nullptr) {
+        state.SkipWithError("the screen or the plain tree could not be built");
+        library->release();
+        return;
+    }
+    state.counters["nodes_system"] = double(countNodes(first->getView()));
+    state.counters["nodes_floor"] = double(countNodes(plain));
+    w.holdTextures();
+    w.scene->removeChild(first->getView());
+    engine::AutoreleasePool::current().drain();
+    World::forgetJavaCalls();
+
+    // The Java side's code compiles while it is called: a steady state first.
+    for (int i = 0; i < kWarmUpSwitches; ++i) {
+        screenSwitch(w);
+        plainSwitch(w, library);
+    }
+    World::forgetJavaCalls();
+
+    bool ok = true;
+    int runs = 0;
+    bench::versus(
+        state,
+        [&] {
+            ok = screenSwitch(w) && ok;
+            if (++runs % 256 == 0) World::forgetJavaCalls();
+        },
+        [&] { ok = plainSwitch(w, library) && ok; });
+    library->release();
+    World::forgetJavaCalls();
+    if (!ok) state.SkipWithError("a build failed during the run");
+}
+
+// The frame steps of the engine's loop, over a scene of its own with nothing
+// scheduled: what a frame of the plain tree costs.
+class PlainFrame {
+public:
+    explicit PlainFrame(engine::Node* tree) : m_scene(engine::Scene::create()) {
+        m_scene->retain();
+        m_scene->addChild(tree);
+        m_scene->onEnter();
+        m_scene->onEnterTransitionDidFinish();
+    }
+    ~PlainFrame() {
+        m_scene->onExit();
+        m_scene->cleanup();
+        m_scene->release();
+    }
+    void frame(float dt) {
+        m_scheduler.beginFrame();
+        m_actions.beginFrame();
+        m_scheduler.update(dt);
+        m_actions.update(dt);
+        engine::Canvas none;
+        m_scene->visit(none, engine::AffineTransform::identity());
+        m_scheduler.endFrame();
+        m_actions.endFrame();
+        engine::AutoreleasePool::current().drain();
+    }
+
+private:
+    engine::Scene* m_scene;
+    engine::Scheduler m_scheduler;
+    engine::ActionManager m_actions;
+};
+
+void BM_FrameVsEngineFrame(benchmark::State& state) {
+    World& w = world();
+    if (!w.ok) {
+        state.SkipWithError(w.error.c_str());
+        return;
+    }
+    const auto times = static_cast<std::size_t>(state.range(0));
+    engine::NodeLoaderLibrary* library = plainLibrary();
+    library->retain();
+
+    SamplePetScreen* screen = showScreen(w);
+    engine::Node* plain = screen != nullptr ? readPlainTree(library, 1) : nullptr;
+    if (plain == nullptr) {
+        state.SkipWithError("the screen or the plain tree could not be built");
+        library->release();
+        return;
+    }
+    // The room's layers again, as many times as make the nodes `times` over.
+    const std::size_t oneRoom = countNodes(screen->getView());
+    std::size_t roomNodes = 0;
+    for (const auto& [outlet, file] : roomLayers()) {
+        engine::Node* layer = engine::LayoutReader::create(library)->readFile(file);
+        roomNodes += layer != nullptr ? countNodes(layer) : 0;
+    }
+    const int extra = roomNodes == 0 ? 0 : int(((times - 1) * oneRoom + roomNodes / 2) / roomNodes);
+    engine::Node* parents[] = {screen->*Outlets::background, screen->*Outlets::foreground, screen->*Outlets::tools};
+    for (int copy = 0; copy < extra; ++copy) {
+        std::size_t i = 0;
+        for (const auto& [outlet, file] : roomLayers()) screen->tryLoadLayer(parents[i++], file, 0);
+    }
+    plain->retain();
+    engine::Node* tree = extra > 0 ? readPlainTree(library, 1 + extra) : plain;
+    plain->release();
+    if (tree == nullptr) {
+        state.SkipWithError("the plain tree could not be built");
+        w.scene->removeChild(screen->getView());
+        library->release();
+        return;
+    }
+    {
+        PlainFrame floor(tree);
+        // Settled: the pet shown, the header in, the steps after the entry run.
+        World::frames(180);
+        w.holdTextures();
+        World::forgetJavaCalls();
+        state.counters["nodes_system"] = double(countNodes(screen->getView()));
+        state.counters["nodes_floor"] = double(countNodes(tree));
+        state.counters["timers"] = double(engine::Director::instance().getScheduler()->timerCount());
+
+        bench::versus(
+            state, [&] { engine::Director::instance().mainLoop(kFrame); }, [&] { floor.frame(kFrame); }, 0,
+            kFramesPerStretch);
+    }
+    w.scene->removeChild(screen->getView());
+    engine::AutoreleasePool::current().drain();
+    World::forgetJavaCalls();
+    library->release();
+}
+
+} // namespace
+
+BENCHMARK(BM_SwitchVsEngineReader)
+    ->Name("PetScreen/switch_vs_engine_reader")
+    ->UseManualTime()
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameVsEngineFrame)
+    ->Name("PetScreen/frame_vs_engine_frame")
+    ->ArgName("nodes_times")
+    ->Arg(1)
+    ->Arg(16)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
