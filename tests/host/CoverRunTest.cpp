@@ -4,6 +4,7 @@
 // on the cover and in the intro.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -59,10 +60,15 @@ bool has(const std::string& line, const std::string& fragment) { return line.fin
 
 TEST_F(CoverRun, AFirstPlayShowsTheCoverAndTheIntroAndTheBackKeyClosesIt) {
     int status = 0;
-    const std::vector<std::string> lines = run(&status);
+    std::vector<std::string> lines = run(&status);
     std::string all;
     for (const std::string& line : lines) all += line + "\n";
     ASSERT_EQ(status, 0) << all;
+    // Up to the intro's skip into the pet screen (the next test's part).
+    const auto skip = std::find_if(lines.begin(), lines.end(),
+                                   [](const std::string& line) { return has(line, "step         touch skipIntro"); });
+    ASSERT_NE(skip, lines.end()) << all;
+    lines.erase(skip, lines.end());
 
     for (const char* picture : {"splash.png", "cover.png", "intro.png"}) {
         SCOPED_TRACE(picture);
@@ -98,7 +104,47 @@ TEST_F(CoverRun, AFirstPlayShowsTheCoverAndTheIntroAndTheBackKeyClosesIt) {
         << "the cover's back is the Java side's; in the intro it closes it";
     int introStarts = 0;
     for (const std::string& line : lines) introStarts += has(line, "notification intro.start") ? 1 : 0;
-    EXPECT_EQ(introStarts, 2) << "start opens the intro again after back closed it";
+    EXPECT_EQ(introStarts, 3) << "start opens the intro again after back closed it, and once more to skip it";
+}
+
+// The same run goes on into the pet screen: the kitchen with the pet, the
+// bottle fed by a drag, the next room, a reminder's room, the back key to the
+// cover (now with its intro and store buttons) and the store.
+TEST_F(CoverRun, TheFirstDayPlaysThePetScreenFromTheKitchenBackToTheCoversStore) {
+    int status = 0;
+    const std::vector<std::string> lines = run(&status);
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    ASSERT_EQ(status, 0) << all;
+    const auto at = [&](const std::string& fragment, std::size_t from = 0) {
+        for (std::size_t i = from; i < lines.size(); ++i)
+            if (has(lines[i], fragment)) return i;
+        return lines.size();
+    };
+    const std::size_t kitchen = at("scene        the screen kitchen runs");
+    ASSERT_LT(kitchen, lines.size()) << all;
+    // The pet, the kitchen's wall, the bottle.
+    EXPECT_LT(at("pixel 384 440: 250 170 200 255", kitchen), lines.size());
+    EXPECT_LT(at("pixel 300 780: 250 230 170 255", kitchen), lines.size());
+    EXPECT_LT(at("pixel 230 60: 255 255 255 255", kitchen), lines.size());
+
+    const std::size_t drag = at("step         drag Bottle mouth", kitchen);
+    std::size_t next = drag;
+    for (const char* fed : {"notification Bottle.toolpickedup", "notification Bottle.enter ", "notification Bottle.visit ",
+                            "notification tool.consumed", "needs: Hunger 75"}) {
+        next = at(fed, next);
+        EXPECT_LT(next, lines.size()) << fed << " after the drag, in order";
+    }
+    const std::size_t bathroom = at("notification bathroom.enter", drag);
+    EXPECT_LT(bathroom, lines.size());
+    const std::size_t bedroom = at("notification bedroom.enter", at("step         reminder bedroom"));
+    EXPECT_LT(bedroom, lines.size());
+    EXPECT_LT(at("Opened_On_Local_Notification Location_Name=bedroom", bedroom), lines.size());
+    const std::size_t cover = at("scene        the screen coverPage runs", bedroom);
+    EXPECT_LT(cover, lines.size()) << "the back key returns to the cover";
+    EXPECT_LT(at("eventName=InApp_Dialog_Opened", cover), lines.size());
+    for (const char* picture : {"kitchen.png", "bathroom.png", "bedroom.png", "cover-later.png", "store.png"})
+        EXPECT_FALSE(readFile(m_dir + "/state/" + picture).empty()) << picture;
 }
 
 TEST_F(CoverRun, MoreAppsCanBeTouchedOnlyOnceTheShelfIsReady) {
