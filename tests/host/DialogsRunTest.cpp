@@ -1,5 +1,7 @@
 // The dialogs script: on a later day the daily bonus shows every day's coins
-// with the day reached ringed, and collecting it sends its coins flying.
+// with the day reached ringed, and collecting it sends its coins flying; half
+// an hour on the gift's prize flies to the header too; the awards list shows
+// every award in a row; the profile shows the pet and its name.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -53,10 +55,35 @@ int count(const std::vector<std::string>& lines, const std::string& fragment) {
     return found;
 }
 
-TEST_F(DialogsRun, TheDailyBonusOfALaterDayShowsItsDaysAndPaysItsCoins) {
-    int status = 0;
-    const std::vector<std::string> lines = run(&status);
-    EXPECT_EQ(status, 0);
+// The lines from the first one holding from up to the first later one holding
+// to (the end when there is none).
+std::vector<std::string> between(const std::vector<std::string>& lines, const std::string& from,
+                                 const std::string& to) {
+    std::vector<std::string> part;
+    bool inside = false;
+    for (const std::string& line : lines) {
+        if (!inside && has(line, from))
+            inside = true;
+        else if (inside && has(line, to))
+            break;
+        if (inside) part.push_back(line);
+    }
+    return part;
+}
+
+class DialogsRunOnce : public DialogsRun {
+protected:
+    void SetUp() override {
+        DialogsRun::SetUp();
+        m_lines = run(&m_status);
+    }
+    std::vector<std::string> m_lines;
+    int m_status = 0;
+};
+
+TEST_F(DialogsRunOnce, TheDailyBonusOfALaterDayShowsItsDaysAndPaysItsCoins) {
+    const std::vector<std::string> lines = between(m_lines, "", "step         advance 30m");
+    EXPECT_EQ(m_status, 0);
     EXPECT_EQ(count(lines, "notification dailyBonus.show1 "), 1);
     EXPECT_EQ(count(lines, "eventName=Daily_Bonus_Received Day_Number=1"), 1);
     EXPECT_EQ(count(lines, "bonusDialogClose.end"), 1);
@@ -66,9 +93,51 @@ TEST_F(DialogsRun, TheDailyBonusOfALaterDayShowsItsDaysAndPaysItsCoins) {
     // The ring of the day reached, and none round the second day.
     EXPECT_EQ(count(lines, "pixel 234 764: 255 220 60 255"), 1);
     EXPECT_EQ(count(lines, "pixel 384 764: 250 235 210 255"), 1);
-    EXPECT_EQ(count(lines, "refused"), 0);
+    EXPECT_EQ(count(m_lines, "refused"), 0);
+    EXPECT_EQ(count(m_lines, "assert"), 0) << "no model assertion from the sample content";
     EXPECT_TRUE(exists("daily-bonus.png"));
     EXPECT_TRUE(exists("bonus-paid.png"));
+}
+
+TEST_F(DialogsRunOnce, TheGiftOfHalfAnHourLaterPaysItsPrizeAsFlyingCoins) {
+    const std::vector<std::string> lines =
+        between(m_lines, "step         advance 30m", "step         touch rewardButton");
+    EXPECT_EQ(count(lines, "notification giftDialogWithoutAd"), 1) << "no ad is ready on the host";
+    EXPECT_EQ(count(lines, "pixel 384 604: 250 220 80 255"), 1) << "the open box's ribbon";
+    EXPECT_EQ(count(lines, "handleGiftPrize"), 1);
+    EXPECT_EQ(count(lines, "giftDialogClose.end"), 1);
+    // The prize of 43 in chunks of 5, all of them landing in the header.
+    EXPECT_EQ(count(lines, "CreateInfluence"), 9);
+    EXPECT_EQ(count(lines, "ApplyInfluence influenceeId=currency influenceValue=5"), 8);
+    EXPECT_EQ(count(lines, "ApplyInfluence influenceeId=currency influenceValue=3"), 1);
+    EXPECT_EQ(count(lines, "coins 263;"), 1) << "220 and the prize";
+    EXPECT_TRUE(exists("gift.png"));
+    EXPECT_TRUE(exists("gift-paid.png"));
+}
+
+TEST_F(DialogsRunOnce, TheAwardsListAndTheProfileOpenAndClose) {
+    const std::vector<std::string> awards =
+        between(m_lines, "step         touch rewardButton", "step         touch dropDown");
+    EXPECT_EQ(count(awards, "notification Awards.dialog "), 1);
+    EXPECT_EQ(count(awards, "notification Awards.items "), 1);
+    for (const char* caption :
+         {"Growing Up", "Yummy Mommy", "Baby Stylist", "Sweet Dreams", "Fun Time", "Little Doctor"})
+        EXPECT_GT(count(awards, std::string("Award.item caption=") + caption + " "), 0) << caption;
+    EXPECT_EQ(count(awards, "pixel 222 739: 200 195 205 255"), 1) << "the first row's first star, not earned";
+    EXPECT_EQ(count(awards, "pixel 600 760: 250 235 210 255"), 1) << "the first row";
+    EXPECT_EQ(count(awards, "awardsDialogClose.end"), 1);
+    EXPECT_EQ(count(awards, "notification Award.noreward "), 1) << "the list closed";
+
+    const std::vector<std::string> profile = between(m_lines, "step         touch dropDown", "no such line");
+    EXPECT_EQ(count(profile, "notification hideAllSpots "), 1);
+    EXPECT_EQ(count(profile, "notification Profile.dialog "), 1);
+    EXPECT_EQ(count(profile, "pixel 500 380: 255 255 255 255"), 1) << "the name's field";
+    EXPECT_EQ(count(profile, "pixel 384 780: 150 110 190 255"), 1) << "the panel's title band";
+    EXPECT_EQ(count(profile, "profileDialogClose.end"), 1);
+    EXPECT_EQ(count(profile, "notification Profile.kitchen.exit "), 1);
+    EXPECT_EQ(count(profile, "coins 263;"), 1) << "nothing paid or lost";
+    EXPECT_TRUE(exists("awards.png"));
+    EXPECT_TRUE(exists("profile.png"));
 }
 
 } // namespace

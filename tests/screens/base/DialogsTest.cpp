@@ -15,7 +15,11 @@
 #include <engine/GLView.h>
 #include <engine/Scheduler.h>
 #include <engine/String.h>
+#include <engine/Touch.h>
+#include <engine/TouchDispatcher.h>
+#include <engine/layout/CCBDynamicProperties.h>
 
+#include <algorithm>
 #include <map>
 
 namespace petscreentest {
@@ -490,6 +494,66 @@ TEST_F(DialogsTest, AClaimPressClaimsTheRowsAwardAtItsRewardAndAnItemPressDescri
     const PostRecorder::Post* description = lastPost("AwardDescription");
     ASSERT_NE(description, nullptr);
     EXPECT_EQ(description->texts.at("description"), "about YummyMommy1");
+}
+
+// A finger's tap (down, a frame, up) at the centre of node, as the phone's.
+void tapCentreOf(engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    const engine::Point at = node->convertToWorldSpace(engine::Point{size.width / 2, size.height / 2});
+    const float height = engine::Director::instance().getWinSize().height;
+    auto* touch = new engine::Touch(0);
+    touch->setLocations(at, engine::Point{at.x, height - at.y});
+    engine::TouchDispatcher* dispatcher = engine::Director::instance().getTouchDispatcher();
+    dispatcher->dispatch(engine::TouchPhase::Began, {touch});
+    engine::Director::instance().mainLoop(1.0f / 60);
+    dispatcher->dispatch(engine::TouchPhase::Ended, {touch});
+    touch->release();
+}
+
+TEST_F(DialogsTest, TheSampleAwardsListShowsTheWaitingGradesAndEachClaimTapClaimsOneOnce) {
+    dialogsModel.claimable = {"YummyMommy1", "YummyMommy2"};
+    dialogsModel.claimable.insert("HealthyBaby1");
+    SamplePetScreen* screen = show();
+    ASSERT_NE(screen, nullptr);
+    screen->showMilestonesPressed(nullptr);
+    run(0.5f); // the list loads and its rows show
+    engine::Node* awards = dialogNamed(screen, "awards");
+    ASSERT_NE(awards, nullptr);
+
+    // The claim buttons shown are the grades achieved and not yet rewarded,
+    // each in the cell of its award.
+    std::vector<std::string> shown;
+    engine::Node* yummy2 = nullptr;
+    engine::Array* claims = NQLayer::getChildrenWithProperty(awards, "toolId", "awardClaim");
+    for (std::size_t i = 0; i < claims->count(); ++i) {
+        auto* claim = dynamic_cast<engine::Node*>(claims->objectAtIndex(i));
+        if (claim == nullptr || !claim->isVisible()) continue;
+        engine::Node* cell = claim->getParent() != nullptr ? claim->getParent()->getParent() : nullptr;
+        auto* store = dynamic_cast<engine::CCBDynamicProperties*>(cell);
+        auto* claimStore = dynamic_cast<engine::CCBDynamicProperties*>(claim);
+        ASSERT_NE(store, nullptr);
+        ASSERT_NE(claimStore, nullptr);
+        const std::string id =
+            store->getCCStringProperty("name")->text() + std::to_string(claimStore->getIntProperty("rewardId"));
+        shown.push_back(id);
+        if (id == "YummyMommy2") yummy2 = claim;
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (Names{"HealthyBaby1", "YummyMommy1", "YummyMommy2"}));
+    ASSERT_NE(yummy2, nullptr);
+
+    tapCentreOf(yummy2);
+    frame();
+    EXPECT_EQ(dialogsModel.claimed, Names{"YummyMommy2"});
+    EXPECT_FALSE(yummy2->isVisible()) << "a claimed grade's button goes";
+    // The grades' buttons share a place: the next tap there claims the grade
+    // still waiting, and once none waits a tap claims nothing.
+    tapCentreOf(yummy2);
+    frame();
+    EXPECT_EQ(dialogsModel.claimed, (Names{"YummyMommy2", "YummyMommy1"}));
+    tapCentreOf(yummy2);
+    frame();
+    EXPECT_EQ(dialogsModel.claimed, (Names{"YummyMommy2", "YummyMommy1"}));
 }
 
 TEST_F(DialogsTest, AMilestoneNotificationWithoutAMilestoneOnlyChecksTheRewardButton) {
