@@ -324,6 +324,8 @@ void MoplinViewController::handleSleepingMode(const std::string& name, const NQS
         scheduleOnce("enterSleepingMode", &MoplinViewController::enterSleepingMode, kSleepDelay);
         pauseBackgroundMusic();
     } else if (name == "NotifLampOn" || name == "NotifMobileOff" || name == "lightsOn") {
+        // A switch turned back before the pet fell asleep: it stays awake.
+        unscheduleStep("enterSleepingMode");
         exitSleepingMode();
     } else if (name == "alarmClock.pressed") {
         unscheduleStep("enterSleepingMode");

@@ -475,17 +475,27 @@ TEST_F(Character, TheLampPutsThePetToSleepAndWakingPaysTheEnergyAsXp) {
     EXPECT_EQ(logged("consumeTool SleepModePerSecOff 2 1"), 1) << "an awake pet wakes no more";
 }
 
-TEST_F(Character, TheAlarmWithinASecondCancelsTheSleep) {
-    CharacterScreen* screen = show(2);
-    ASSERT_NE(screen, nullptr);
-    post("NotifLampOff");
-    run(0.5f);
-    log.clear();
-    post("alarmClock.pressed");
-    run(1.0f);
-    EXPECT_FALSE(pet.sleeping);
-    EXPECT_EQ(logged("setSleepingMode 1"), 0);
-    EXPECT_EQ(logged("consumeTool SleepModePerSecOff 2 1"), 0) << "no wake-up, no reward";
+TEST_F(Character, TheAlarmOrASwitchTurnedBackWithinASecondCancelsTheSleep) {
+    // The switch that starts the sleep, and what stops it half a second later.
+    const std::pair<const char*, const char*> cases[] = {{"NotifLampOff", "alarmClock.pressed"},
+                                                         {"NotifLampOff", "NotifLampOn"},
+                                                         {"NotifMobileOn", "NotifMobileOff"},
+                                                         {"NotifLampOff", "lightsOn"}};
+    for (const auto& [sleep, stop] : cases) {
+        SCOPED_TRACE(std::string(sleep) + " then " + stop);
+        CharacterScreen* screen = show(2);
+        ASSERT_NE(screen, nullptr);
+        post(sleep);
+        run(0.5f);
+        log.clear();
+        post(stop);
+        run(1.0f);
+        EXPECT_FALSE(pet.sleeping);
+        EXPECT_EQ(logged("setSleepingMode 1"), 0);
+        EXPECT_EQ(logged("consumeTool SleepModePerSecOff 2 1"), 0) << "no wake-up, no reward";
+        removeScreens();
+        frame();
+    }
 }
 
 TEST_F(Character, TheMobileSendsThePetToSleepUnlessTheToolCheckRefuses) {

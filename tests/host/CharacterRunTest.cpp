@@ -1,0 +1,133 @@
+// The character script: in the bedroom the lamp puts the pet to sleep and
+// wakes it with an XP reward that waits in the landing area, flies to the
+// header once touched and raises the XP; then, idle, the pet asks for food in
+// a bubble whose press leads to the kitchen a second later.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+bool has(const std::string& line, const std::string& fragment) { return line.find(fragment) != std::string::npos; }
+
+class CharacterRun : public testing::Test {
+protected:
+    // One run for the whole suite: the script takes a few seconds.
+    static void SetUpTestSuite() {
+        char pattern[] = "/tmp/pet-character-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        s_dir = pattern;
+        const std::string content = PET_DEFAULT_CONTENT_DIR;
+        const std::string command = std::string(PET_HOST_BINARY) + " --state '" + s_dir + "/state' --content '" +
+                                    content + "' --script '" + content + "/scripts/character.txt' --fresh 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string text;
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+        const int raw = pclose(pipe);
+        s_status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) s_lines.push_back(line);
+    }
+    static void TearDownTestSuite() { std::system(("rm -rf '" + s_dir + "'").c_str()); }
+
+    // The first line at or after from that holds fragment; -1 when none.
+    static int find(const std::string& fragment, int from = 0) {
+        for (int i = from; i < static_cast<int>(s_lines.size()); ++i) {
+            if (has(s_lines[static_cast<std::size_t>(i)], fragment)) return i;
+        }
+        return -1;
+    }
+    static int count(const std::string& fragment) {
+        int found = 0;
+        for (const std::string& line : s_lines) found += has(line, fragment) ? 1 : 0;
+        return found;
+    }
+    static std::string pixelAt(const std::string& point) {
+        const int line = find("pixel " + point + ":");
+        if (line < 0) return "(no probe)";
+        const std::string& text = s_lines[static_cast<std::size_t>(line)];
+        return text.substr(text.find(':', text.find("pixel " + point)) + 2);
+    }
+    static bool exists(const std::string& name) {
+        struct stat info {};
+        return stat((s_dir + "/state/" + name).c_str(), &info) == 0 && info.st_size > 0;
+    }
+
+    static std::string s_dir;
+    static int s_status;
+    static std::vector<std::string> s_lines;
+};
+
+std::string CharacterRun::s_dir;
+int CharacterRun::s_status = -1;
+std::vector<std::string> CharacterRun::s_lines;
+
+TEST_F(CharacterRun, RunsCleanlyAndWritesItsPictures) {
+    EXPECT_EQ(s_status, 0);
+    EXPECT_EQ(count("refused"), 0);
+    EXPECT_EQ(count("] alert "), 0) << "the reward templates name their sounds, sparkle and font";
+    for (const char* picture :
+         {"asleep.png", "reward-landed.png", "reward-flying.png", "wants.png", "wanted-room.png"}) {
+        EXPECT_TRUE(exists(picture)) << picture;
+    }
+}
+
+TEST_F(CharacterRun, TheLampPutsThePetToSleepAndWakesItWithAnXpRewardThatFliesOnATouch) {
+    const int off = find("notification NotifLampOff ");
+    ASSERT_GE(off, 0);
+    EXPECT_GT(find("ConsumeTool toolId=SleepModePerSec", off), off);
+    EXPECT_GT(find("bedroomLightsOut.start", off), off) << "the room goes dark";
+    // Asleep: the wall under the night and the lamp's dark shade.
+    EXPECT_EQ(pixelAt("200 600"), "84 77 123 255");
+    EXPECT_EQ(pixelAt("680 350"), "120 110 130 255");
+
+    const int on = find("notification NotifLampOn ", off);
+    ASSERT_GT(on, off);
+    const int created = find("CreateInfluence influenceId=2 influenceeId=xp influenceValue=15 influenceSize=1", on);
+    ASSERT_GT(created, on) << "the Energy won asleep, as XP";
+    EXPECT_GT(find("notification lightsOn ", on), on);
+    // It waits in the landing area until the touch at the area's centre.
+    const int touched = find("step         touch-at 560 990", created);
+    ASSERT_GT(touched, created);
+    EXPECT_GT(find("ApplyInfluence influenceeId=xp influenceValue=15"), touched) << "nothing applied before the touch";
+    EXPECT_GT(find("eventName=Influence_Clicked Influencee_ID=xp", touched), touched);
+    // Mid-flight: the star over the header strip, half way to the XP star.
+    EXPECT_EQ(pixelAt("388 991"), "250 200 40 255");
+    const int arrived = find("notification xpInfluenceArived ", touched);
+    ASSERT_GT(arrived, touched);
+    EXPECT_GT(find("ApplyInfluence influenceeId=xp influenceValue=15", arrived), arrived);
+    EXPECT_GT(find("XP 15/100", arrived), arrived);
+    EXPECT_EQ(find("XP 15/100"), find("XP 15/100", arrived)) << "no XP before the arrival";
+}
+
+TEST_F(CharacterRun, AWantsBubbleAfterIdleTimeLeadsToItsRoomASecondAfterThePress) {
+    const int idle = find("step         wait 34");
+    ASSERT_GE(idle, 0);
+    const int shown = find("notification babyWants.Hunger ", idle);
+    ASSERT_GT(shown, idle) << "a want of its own, not the one on waking";
+    EXPECT_GT(find("babyWants.in.bedroom", shown), shown);
+    EXPECT_EQ(pixelAt("620 740"), "255 255 255 255") << "the bubble";
+
+    const int press = find("step         touch wantsButton", shown);
+    ASSERT_GT(press, shown);
+    EXPECT_GT(find("eventName=Baby_Wants_Clicked Location_Name=kitchen", press), press);
+    // Not within 0.9 s of the press, but by 1.2 s.
+    const int early = find("step         wait 0.9", press);
+    const int late = find("step         wait 0.3", early);
+    ASSERT_GT(late, early);
+    const int entered = find("notification kitchen.enter ", press);
+    EXPECT_GT(entered, late);
+    EXPECT_LT(entered, find("step         screenshot wanted-room.png", late));
+    EXPECT_GT(find("Location_Transition=bedroom->kitchen", press), press);
+}
+
+} // namespace
