@@ -130,8 +130,8 @@ TEST_F(CoverRun, TheFirstDayPlaysThePetScreenFromTheKitchenBackToTheCoversStore)
 
     const std::size_t drag = at("step         drag Bottle mouth", kitchen);
     std::size_t next = drag;
-    for (const char* fed : {"notification Bottle.toolpickedup", "notification Bottle.enter ", "notification Bottle.visit ",
-                            "notification tool.consumed", "needs: Hunger 75"}) {
+    for (const char* fed : {"notification Bottle.toolpickedup", "notification Bottle.enter ",
+                            "notification Bottle.visit ", "notification tool.consumed", "needs: Hunger 75"}) {
         next = at(fed, next);
         EXPECT_LT(next, lines.size()) << fed << " after the drag, in order";
     }

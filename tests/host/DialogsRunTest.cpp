@@ -49,6 +49,26 @@ protected:
 
 bool has(const std::string& line, const std::string& fragment) { return line.find(fragment) != std::string::npos; }
 
+// The sum of the numbers after key on the lines that hold fragment.
+int sumOf(const std::vector<std::string>& lines, const std::string& fragment, const std::string& key) {
+    int sum = 0;
+    for (const std::string& line : lines) {
+        const std::size_t at = line.find(key);
+        if (has(line, fragment) && at != std::string::npos) sum += std::atoi(line.c_str() + at + key.size());
+    }
+    return sum;
+}
+
+// The coins of the last status line; -1 without one.
+int lastCoins(const std::vector<std::string>& lines) {
+    int coins = -1;
+    for (const std::string& line : lines) {
+        const std::size_t at = line.find(", coins ");
+        if (has(line, "status       level ") && at != std::string::npos) coins = std::atoi(line.c_str() + at + 8);
+    }
+    return coins;
+}
+
 int count(const std::vector<std::string>& lines, const std::string& fragment) {
     int found = 0;
     for (const std::string& line : lines) found += has(line, fragment) ? 1 : 0;
@@ -106,11 +126,13 @@ TEST_F(DialogsRunOnce, TheGiftOfHalfAnHourLaterPaysItsPrizeAsFlyingCoins) {
     EXPECT_EQ(count(lines, "pixel 384 604: 250 220 80 255"), 1) << "the open box's ribbon";
     EXPECT_EQ(count(lines, "handleGiftPrize"), 1);
     EXPECT_EQ(count(lines, "giftDialogClose.end"), 1);
-    // The prize of 43 in chunks of 5, all of them landing in the header.
-    EXPECT_EQ(count(lines, "CreateInfluence"), 9);
-    EXPECT_EQ(count(lines, "ApplyInfluence influenceeId=currency influenceValue=5"), 8);
-    EXPECT_EQ(count(lines, "ApplyInfluence influenceeId=currency influenceValue=3"), 1);
-    EXPECT_EQ(count(lines, "coins 263;"), 1) << "220 and the prize";
+    // The prize (drawn at random: 10 to 49 coins at level 1) in chunks of
+    // at most 5, every one of them landing in the header.
+    const int created = sumOf(lines, "notification CreateInfluence ", "influenceValue=");
+    EXPECT_GE(created, 10);
+    EXPECT_LE(created, 49);
+    EXPECT_EQ(sumOf(lines, "notification ApplyInfluence influenceeId=currency ", "influenceValue="), created);
+    EXPECT_EQ(lastCoins(lines), 220 + created) << "220 and the prize";
     EXPECT_TRUE(exists("gift.png"));
     EXPECT_TRUE(exists("gift-paid.png"));
 }
@@ -135,7 +157,9 @@ TEST_F(DialogsRunOnce, TheAwardsListAndTheProfileOpenAndClose) {
     EXPECT_EQ(count(profile, "pixel 384 780: 150 110 190 255"), 1) << "the panel's title band";
     EXPECT_EQ(count(profile, "profileDialogClose.end"), 1);
     EXPECT_EQ(count(profile, "notification Profile.kitchen.exit "), 1);
-    EXPECT_EQ(count(profile, "coins 263;"), 1) << "nothing paid or lost";
+    EXPECT_EQ(lastCoins(profile),
+              lastCoins(between(m_lines, "step         advance 30m", "step         touch rewardButton")))
+        << "nothing paid or lost";
     EXPECT_TRUE(exists("awards.png"));
     EXPECT_TRUE(exists("profile.png"));
 }
