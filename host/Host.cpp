@@ -580,8 +580,8 @@ Verb::Outcome Session::purchase(const Step& step) {
     const std::string& pack = step.args[0];
     const std::string product = kStoreProductPrefix + pack;
     std::string error;
-    std::optional<std::string> refusal = javaside::callStatic(
-        "com/brevlin/mobile/services/InAppPurchaseService", "completePurchase", {product}, true, &error);
+    std::optional<std::string> refusal = javaside::callStatic("com/brevlin/mobile/services/InAppPurchaseService",
+                                                              "completePurchase", {product}, true, &error);
     if (!refusal) {
         m_out.event("error", "the store's answer failed: " + error, {{"message", jsonString(error)}});
         return Verb::Outcome::stop;
