@@ -57,6 +57,8 @@ const char* const kClockFile = "clock.properties";
 const char* const kSurfaceWidth = "768";
 const char* const kSurfaceHeight = "1024";
 const char* const kFrameSeconds = "0.016666668";
+// The store's product id of a coin pack is this prefix and the pack's id.
+const char* const kStoreProductPrefix = "inAppProduct_";
 // What the billing stand-in answers for the sample content's coin packs
 // (content/Wallet.plist).
 const std::pair<const char*, const char*> kPackPrices[] = {
@@ -150,6 +152,9 @@ private:
     // A touch that finds nothing to touch is the player's miss, not a broken
     // script: written as refused, and the run goes on.
     Verb::Outcome missed(const Step& step, const std::string& why);
+    // The store's billing completes the pending purchase of a coin pack; the
+    // game hears of it from a Java thread, as on a device.
+    Verb::Outcome purchase(const Step& step);
 
     friend const std::vector<Verb>& verbs();
 
@@ -182,7 +187,7 @@ bool Session::startJavaSide() {
     javaside::setState("RepositoryService.assetsDir", m_options.contentDir);
     // The phone's billing service knows the sample content's coin packs.
     for (const auto& [product, price] : kPackPrices) {
-        javaside::setState(std::string("InAppPurchaseService.price.inAppProduct_") + product, price);
+        javaside::setState(std::string("InAppPurchaseService.price.") + kStoreProductPrefix + product, price);
     }
     engine::FileUtils::instance().setContentRoot(m_options.contentDir);
     engine::FileUtils::instance().setWritablePath(m_options.stateDir);
@@ -571,6 +576,28 @@ Verb::Outcome Session::missed(const Step& step, const std::string& why) {
     return Verb::Outcome::ran;
 }
 
+Verb::Outcome Session::purchase(const Step& step) {
+    const std::string& pack = step.args[0];
+    const std::string product = kStoreProductPrefix + pack;
+    std::string error;
+    std::optional<std::string> refusal = javaside::callStatic("com/brevlin/mobile/services/InAppPurchaseService",
+                                                              "completePurchase", {product}, true, &error);
+    if (!refusal) {
+        m_out.event("error", "the store's answer failed: " + error, {{"message", jsonString(error)}});
+        return Verb::Outcome::stop;
+    }
+    if (!refusal->empty()) {
+        m_out.event("refused", "purchase: billing has nothing to complete for " + pack + ": " + *refusal,
+                    {{"product", jsonString(product)}, {"message", jsonString(*refusal)}});
+        return Verb::Outcome::ran;
+    }
+    const int value = m_model->isInAppCurrencyProductExist(pack) ? m_model->getInAppCurrencyValue(pack) : 0;
+    m_out.event("purchase",
+                "purchase: billing completed " + product + " (a pack of " + std::to_string(value) + " coins)",
+                {{"product", jsonString(product)}, {"value", jsonNumber(value)}});
+    return Verb::Outcome::ran;
+}
+
 // The clock goes to its store after every step, so a relaunch after a kill
 // continues at the time of the last finished step.
 bool Session::saveClock() {
@@ -897,12 +924,9 @@ const std::vector<Verb>& verbs() {
          [](Session& s, const Step& step) {
              return s.m_gameVerbs.probe(pointOf(step)) ? Outcome::ran : Outcome::stop;
          }},
-        {"purchase", "<product>", 1, 1, "the store reports an in-app product bought: credit its coins", Verb::kNone,
-         nullptr,
-         [](Session& s, const Step& step) {
-             s.m_modelVerbs.purchase(step.args[0]);
-             return Outcome::ran;
-         }},
+        {"purchase", "<pack>", 1, 1,
+         "the store's billing completes the pending purchase of that coin pack (the store button's \"productId\")",
+         Verb::kNone, nullptr, [](Session& s, const Step& step) { return s.purchase(step); }},
     };
     return table;
 }

@@ -177,17 +177,4 @@ void ModelVerbs::idleAnimation() {
                 {{"animation", jsonString(animation)}, {"text", jsonString(text)}});
 }
 
-// ---- In-app purchase -------------------------------------------------------------
-
-void ModelVerbs::purchase(const std::string& productId) {
-    if (!m_pet->isInAppCurrencyProductExist(productId)) {
-        m_out.event("refused", "purchase: " + productId + " is no coin product of the game",
-                    {{"product", jsonString(productId)}});
-        return;
-    }
-    const int value = m_pet->getInAppCurrencyValue(productId);
-    credited("purchase", "purchase: " + productId + " credited " + std::to_string(value) + " coins",
-             {{"product", jsonString(productId)}, {"value", jsonNumber(value)}}, value);
-}
-
 } // namespace host

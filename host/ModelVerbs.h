@@ -1,7 +1,7 @@
 // The script steps for the parts of the pet model that tools and taps do not
-// reach: the daily bonus, the gift, sleep, the baby wants, the spots, the idle
-// animation and the in-app purchase credit. Each one calls the model only
-// through GameCharacterInterface, as the pet screens do, and writes what the
+// reach: the daily bonus, the gift, sleep, the baby wants, the spots and the
+// idle animation. Each one calls the model only through
+// GameCharacterInterface, as the pet screens do, and writes what the
 // model answered to the transcript (kind = the verb's name; a refusal by the
 // game is a "refused" event and the run goes on).
 #pragma once
@@ -44,9 +44,6 @@ public:
     // that show.
     void spots();
     void idleAnimation();
-    // The store reports productId as bought: its coin value is credited; an
-    // unknown product is refused.
-    void purchase(const std::string& productId);
 
 private:
     void credited(const std::string& kind, const std::string& line, std::vector<std::pair<std::string, Json>> fields,

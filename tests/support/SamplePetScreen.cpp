@@ -1,6 +1,7 @@
 #include "SamplePetScreen.h"
 
 #include "core/log/qvLog.h"
+#include "framework/sublayers/NQSubLayer.h"
 #include "model/GameCharacterInterface.h"
 #include "screens/helpers/PrizeHelper.h"
 #include "screens/scenes/MoplinSceneManager.h"
@@ -46,6 +47,8 @@ bool SamplePetScreen::initAdditions() {
     addMenuHandler("nextScenePressed", &SamplePetScreen::nextScenePressed);
     for (const auto& [room, need] : rooms()) addMenuHandler(room + "HelpPressed", &SamplePetScreen::roomHelpPressed);
     addMenuHandler("showMilestonesPressed", &SamplePetScreen::showMilestonesPressed);
+    addMenuHandler("currencyHeaderPressed", &SamplePetScreen::currencyHeaderPressed);
+    addMenuHandler("InAppButtonPressed", &SamplePetScreen::InAppButtonPressed);
     addMenuHandler("takePhotoPressed", &MoplinViewController::takePhotoPressed);
     addMenuHandler("savedPhotoDialogLayerUnloaded", &MoplinViewController::savedPhotoDialogLayerUnloaded);
     if (!initWithCcbNamed(kLayout)) return false;
@@ -127,6 +130,22 @@ void SamplePetScreen::loadRoom(const std::string& room) {
     }
     for (engine::Node* child : leaving) child->removeFromParent(true);
     loadTools();
+}
+
+void SamplePetScreen::currencyHeaderPressed(engine::Object* sender) {
+    m_inAppHelper.launchInAppDialog(dynamic_cast<engine::Node*>(sender));
+    if (isDropDownMenuOpen()) dropDownPressed(nullptr);
+}
+
+void SamplePetScreen::InAppButtonPressed(engine::Object* sender) {
+    m_inAppHelper.InAppButtonPressed(dynamic_cast<engine::Node*>(sender), getCurrentLocation());
+}
+
+void SamplePetScreen::setClosingDialog(NQSubLayer* dialog) {
+    MoplinViewController::setClosingDialog(dialog);
+    if (dialog == nullptr) return;
+    const std::vector<std::string> closing = dialog->getStringsProperty("unloadAfter", ',');
+    if (!closing.empty()) runAnimation(closing.front());
 }
 
 void SamplePetScreen::roomHelpPressed(engine::Object*) { m_helpCalls.push_back(getCurrentLocation()); }

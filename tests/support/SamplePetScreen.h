@@ -13,8 +13,10 @@
 // "ccb/CCBs/babyTimelines/baby_timelines_<n>.ccbi"; the model's state is shown
 // once the layout is read.
 //
-// The header's awards button ("showMilestonesPressed") opens the awards list;
-// the photo's handlers are registered. Test support, and the host's "Mibbi" scene until the edition's own screen
+// The header's awards button ("showMilestonesPressed") opens the awards list,
+// its coins ("currencyHeaderPressed") the coin store, whose packs
+// ("InAppButtonPressed") buy in the current room; the photo's handlers are
+// registered. Test support, and the host's "Mibbi" scene until the edition's own screen
 // exists (registerSamplePetScreen). GL thread.
 #pragma once
 
@@ -48,6 +50,10 @@ public:
     void completedAnimationSequenceNamed(engine::NQCCBAnimationManager* manager, const std::string& name) override;
     // The header's awards button: the awards list.
     void showMilestonesPressed(engine::Object*) { showAwardsDialog(); }
+    // The header's coins: the coin store, the drop-down closed.
+    void currencyHeaderPressed(engine::Object* sender);
+    // A button of the coin store: a purchase made in the current room.
+    void InAppButtonPressed(engine::Object* sender);
     // The awards of the sample content, in the list's order.
     static const std::vector<std::string>& awards();
 
@@ -75,6 +81,9 @@ public:
     void fixMiniGameInfluence(int) override {}
     void setEnteringMiniGame() override {}
 
+    // A dialog closes through the timeline after which it unloads
+    // ("unloadAfter"), as the store after a purchase starts.
+    void setClosingDialog(NQSubLayer* dialog) override;
     void goToPlayGround() override { moveToLocation("playground", false, false, false); }
     bool isCurrencyAvailable() const override { return true; }
     // None while the screen holds wants back; else the need lowest in

@@ -214,6 +214,8 @@ bool MoplinViewController::init() {
         return false;
     }
 
+    updateGameCenterButton();
+
     if (m_character.getAutoHelpPeriodicDelay() > 0) {
         scheduleEvery("launchAutoHelp", &MoplinViewController::launchAutoHelp, kAutoHelpPeriod);
     }

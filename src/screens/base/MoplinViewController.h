@@ -322,6 +322,9 @@ public:
     void updateRewardedAdsButton(bool adReady, bool logAppeared);
     // Only for an open dialog (a node named dialog under "_dialogs").
     void updateDialogRewardedAdsButton(const std::string& dialog, bool adReady, bool updateLabel, bool logAppeared);
+    // The game-centre button shows only with the Google store ("store" =
+    // "google"); set once the layout is bound, so it never shows otherwise.
+    void updateGameCenterButton();
 
     // ---- Character: timelines, visual state, spots, rewards, wants ------------------------------
     // How many of the non-interruptable timelines exist and are running.

@@ -6,6 +6,7 @@
 #include "core/utils/HelperUtils.h"
 #include "framework/view/NQLayer.h"
 #include "model/GameCharacterInterface.h"
+#include "nqs/services/ConfigurationService.h"
 
 #include <engine/Dictionary.h>
 #include <engine/String.h>
@@ -79,6 +80,11 @@ void MoplinViewController::delayedShowRewardedAd() {
     m_rewardedAdFlag2 = false;
     // An ad that did not show collects nothing: the dialog's own payment stays.
     if (shown) collectDialogRewardThroughAd();
+}
+
+void MoplinViewController::updateGameCenterButton() {
+    if (m_gameCenter == nullptr) return;
+    m_gameCenter->setVisible(NQS::ConfigurationService::instance()->get("store") == "google");
 }
 
 void MoplinViewController::gameCenterPressed(engine::Object* sender) {

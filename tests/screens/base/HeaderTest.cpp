@@ -271,5 +271,71 @@ TEST_F(PetScreenHeader, DebugButtonsMoveWholeLevels) {
     EXPECT_EQ(care.influences, (Names{"xp 100000", "xp -100000", "xp 100000", "xp 100000"}));
 }
 
+// ---- The coin store from the header's coins ------------------------------------------------------
+
+class StoreModel : public CareModel {
+public:
+    using CareModel::CareModel;
+    int getInAppCurrencyValue(const std::string& pack) const override { return pack == "coinspack1" ? 500 : 0; }
+    bool isInAppCurrencyProductExist(const std::string& pack) const override { return pack == "coinspack1"; }
+};
+
+class PetScreenStore : public CareScreenTest {
+protected:
+    SamplePetScreen* openStore() {
+        SamplePetScreen* screen = SamplePetScreen::create(model, 0);
+        if (screen == nullptr) return nullptr;
+        scene()->addChild(screen->getView());
+        frame();
+        screen->dropDownPressed(nullptr);
+        screen->currencyHeaderPressed(withToolId(screen->getView(), "currencyHeader"));
+        frame();
+        return screen;
+    }
+    static engine::Node* store(SamplePetScreen* screen) { return named(screen->*CareState::dialogs, "store"); }
+
+    StoreModel model{log};
+};
+
+TEST_F(PetScreenStore, TheCoinsOpenTheStoreWithTheDropDownClosedAndItsCloseButtonClosesIt) {
+    SamplePetScreen* screen = openStore();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(store(screen), nullptr);
+    EXPECT_FALSE(screen->isDropDownMenuOpen());
+    EXPECT_EQ(javatest::callsTo("InAppPurchaseService", "getProductPriceAndCurrencyString").size(), 4u);
+
+    post("dialogStoreClose.pressed");
+    run(0.3f);
+    EXPECT_EQ(store(screen), nullptr) << "closed through its timeline, then unloaded";
+    EXPECT_TRUE(javatest::callsTo("InAppPurchaseService", "purchase").empty());
+}
+
+TEST_F(PetScreenStore, APurchaseClosesTheStoreAndBillingsAnswerCountsThePackUpInTheHeader) {
+    model.coins = 200;
+    SamplePetScreen* screen = openStore();
+    ASSERT_NE(screen, nullptr);
+    engine::Node* pack = NQLayer::getChildByProperty(store(screen), "productId", "coinspack1");
+    ASSERT_NE(pack, nullptr);
+    screen->InAppButtonPressed(pack);
+    const auto purchases = javatest::callsTo("InAppPurchaseService", "purchase");
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(purchases[0].args, (std::vector<std::string>{"kitchen", "inAppProduct_coinspack1"}));
+    run(0.3f);
+    EXPECT_EQ(store(screen), nullptr) << "the store closes once the purchase is asked";
+
+    post("2034");
+    EXPECT_EQ(model.coins, 700);
+    engine::LabelBMFont* label = screen->*CareState::currencyLabel;
+    ASSERT_NE(label, nullptr);
+    run(0.5f);
+    const int midway = std::stoi(label->getString());
+    EXPECT_GT(midway, 200);
+    EXPECT_LT(midway, 700) << "counting up, not there at once";
+    run(3.0f);
+    EXPECT_EQ(label->getString(), "700");
+    post("2034");
+    EXPECT_EQ(model.coins, 700) << "a second answer credits nothing";
+}
+
 } // namespace
 } // namespace petscreentest

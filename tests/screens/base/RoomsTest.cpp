@@ -499,5 +499,20 @@ TEST_F(PetScreenAdButtons, TheGameCentreButtonOpensWhatItsActionNames) {
     EXPECT_TRUE(javatest::callsTo("GoogleServiceBridge", "showAchievements").empty());
 }
 
+TEST_F(PetScreenAdButtons, TheGameCentreButtonShowsOnlyWithTheGoogleStoreFromTheStart) {
+    for (const char* store : {"google", "amazon", ""}) {
+        SCOPED_TRACE(store);
+        javatest::setState("ConfigurationService.store", store);
+        SamplePetScreen* screen = open();
+        ASSERT_NE(screen, nullptr);
+        engine::Node* button = NQLayer::getChildByProperty(screen->getView(), "action", "leaderboard");
+        ASSERT_NE(button, nullptr);
+        // Before any dialog: the drop-down shows it as soon as it opens.
+        EXPECT_EQ(button->isVisible(), std::string(store) == "google");
+        removeScreens();
+        frame();
+    }
+}
+
 } // namespace
 } // namespace petscreentest
