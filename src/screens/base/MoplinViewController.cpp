@@ -2,6 +2,8 @@
 // bodies of the helpers' interface, the touch blocker among them.
 #include "screens/base/MoplinViewController.h"
 
+#include "screens/base/PetScreenSupport.h"
+
 #include "core/log/qvLog.h"
 #include "core/time/TimeSource.h"
 #include "framework/nodes/NQPressableNode.h"
@@ -31,15 +33,9 @@
 
 #include <sstream>
 
-namespace {
+using petscreen::nowTimeval;
 
-timeval nowTimeval() {
-    const std::int64_t ms = qvzorb::TimeSource::nowMilliseconds();
-    timeval now{};
-    now.tv_sec = static_cast<time_t>(ms / 1000);
-    now.tv_usec = static_cast<suseconds_t>((ms % 1000) * 1000);
-    return now;
-}
+namespace {
 
 std::vector<std::string> splitList(const std::string& text) {
     std::vector<std::string> out;

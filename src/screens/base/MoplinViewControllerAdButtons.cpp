@@ -3,6 +3,8 @@
 // press, and the game-centre button.
 #include "screens/base/MoplinViewController.h"
 
+#include "screens/base/PetScreenSupport.h"
+
 #include "core/utils/HelperUtils.h"
 #include "framework/view/NQLayer.h"
 #include "model/GameCharacterInterface.h"
@@ -12,16 +14,11 @@
 #include <engine/String.h>
 #include <engine/layout/CCBDynamicProperties.h>
 
+using petscreen::textProperty;
+
 namespace {
 
 constexpr float kShowAdDelay = 0.5f;
-
-std::string textProperty(engine::Object* object, const std::string& name, const std::string& fallback) {
-    auto* props = dynamic_cast<engine::CCBDynamicProperties*>(object);
-    if (props == nullptr || !props->hasProperty(name)) return fallback;
-    engine::String* text = props->getCCStringProperty(name);
-    return text != nullptr ? text->text() : fallback;
-}
 
 } // namespace
 

@@ -3,6 +3,8 @@
 // foreground, a tapped reminder, and the sound controls.
 #include "screens/base/MoplinViewController.h"
 
+#include "screens/base/PetScreenSupport.h"
+
 #include "core/log/qvLog.h"
 #include "core/time/TimeSource.h"
 #include "model/GameCharacterInterface.h"
@@ -18,13 +20,8 @@
 #include <engine/String.h>
 #include <engine/TextureCache.h>
 
-namespace {
-
-double secondsOf(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
-
-double nowSeconds() { return static_cast<double>(qvzorb::TimeSource::nowMilliseconds()) / 1000.0; }
-
-} // namespace
+using petscreen::nowSeconds;
+using petscreen::secondsOf;
 
 // ---- Back key ---------------------------------------------------------------------------------------------
 
@@ -59,9 +56,7 @@ void MoplinViewController::handleBackPressed(const std::string& operation) {
 bool MoplinViewController::shouldPauseResume() {
     const double now = nowSeconds();
     if (now - secondsOf(m_lastPauseResume) <= kPauseResumeDebounce) return false;
-    const std::int64_t ms = qvzorb::TimeSource::nowMilliseconds();
-    m_lastPauseResume.tv_sec = static_cast<time_t>(ms / 1000);
-    m_lastPauseResume.tv_usec = static_cast<suseconds_t>((ms % 1000) * 1000);
+    m_lastPauseResume = petscreen::nowTimeval();
     return true;
 }
 

@@ -4,6 +4,8 @@
 // need notifications the layouts react to.
 #include "screens/base/MoplinViewController.h"
 
+#include "screens/base/PetScreenSupport.h"
+
 #include "core/log/qvLog.h"
 #include "core/utils/HelperUtils.h"
 #include "framework/touch/NQNodeInterfaces.h"
@@ -25,6 +27,9 @@
 #include <cstdlib>
 #include <set>
 
+using petscreen::propertiesOf;
+using petscreen::textProperty;
+
 namespace {
 
 constexpr float kDefaultBarSeconds = 0.5f;
@@ -35,17 +40,6 @@ constexpr int kNeedChangeThreshold = 5;
 // While the room's need stays at or above this, a return to 100 is not
 // "full" again.
 constexpr int kNeedFullRearm = 98;
-
-engine::CCBDynamicProperties* propertiesOf(engine::Object* object) {
-    return dynamic_cast<engine::CCBDynamicProperties*>(object);
-}
-
-std::string textProperty(engine::Object* object, const std::string& name) {
-    engine::CCBDynamicProperties* props = propertiesOf(object);
-    if (props == nullptr || !props->hasProperty(name)) return {};
-    engine::String* text = props->getCCStringProperty(name);
-    return text != nullptr ? text->text() : std::string();
-}
 
 } // namespace
 

@@ -4,6 +4,8 @@
 // shares is here: the gate, the analytics, the room's tool bar.
 #include "screens/base/MoplinViewController.h"
 
+#include "screens/base/PetScreenSupport.h"
+
 #include "core/log/qvLog.h"
 #include "core/time/TimeSource.h"
 #include "framework/sublayers/NQSubLayer.h"
@@ -23,6 +25,12 @@
 
 #include "core/testing/ResetForTests.h"
 
+using petscreen::hasProperty;
+using petscreen::nowSeconds;
+using petscreen::propertiesOf;
+using petscreen::secondsOf;
+using petscreen::textProperty;
+
 namespace {
 
 const char* const kCoverPage = "coverPage";
@@ -31,26 +39,6 @@ const char* const kCoverPage = "coverPage";
 bool s_firstLocationClickLogged = false;
 const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::screens, "MoplinViewController rooms",
                                         [] { s_firstLocationClickLogged = false; });
-
-engine::CCBDynamicProperties* propertiesOf(engine::Object* object) {
-    return dynamic_cast<engine::CCBDynamicProperties*>(object);
-}
-
-bool hasProperty(engine::Object* object, const std::string& name) {
-    engine::CCBDynamicProperties* props = propertiesOf(object);
-    return props != nullptr && props->hasProperty(name);
-}
-
-std::string textProperty(engine::Object* object, const std::string& name, const std::string& fallback = {}) {
-    engine::CCBDynamicProperties* props = propertiesOf(object);
-    if (props == nullptr || !props->hasProperty(name)) return fallback;
-    engine::String* text = props->getCCStringProperty(name);
-    return text != nullptr ? text->text() : fallback;
-}
-
-double secondsOf(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
-
-double nowSeconds() { return static_cast<double>(qvzorb::TimeSource::nowMilliseconds()) / 1000.0; }
 
 engine::Dictionary* analytics(std::initializer_list<std::pair<const char*, std::string>> pairs) {
     engine::Dictionary* payload = engine::Dictionary::create();
