@@ -1,4 +1,5 @@
 #include "screens/helpers/MoplinToolOverlayHelper.h"
+#include "framework/ccb/NodeCast.h"
 
 #include "framework/view/NQLayer.h"
 #include "model/GameCharacterInterface.h"
@@ -49,11 +50,11 @@ private:
 };
 
 bool hasProperty(engine::Node* node, const std::string& name) {
-    auto* store = dynamic_cast<engine::CCBDynamicProperties*>(node);
+    auto* store = nodecast::cast<engine::CCBDynamicProperties>(node);
     return store != nullptr && store->hasProperty(name);
 }
 
-bool isRootLayer(engine::Node* node) { return dynamic_cast<NQLayer*>(node) != nullptr; }
+bool isRootLayer(engine::Node* node) { return nodecast::cast<NQLayer>(node) != nullptr; }
 
 // The "level" overlay's label: its first descendant with tag 1.
 engine::LabelBMFont* levelLabel(engine::Node* overlay) {
@@ -196,7 +197,7 @@ MoplinToolOverlayHelper::Overlays MoplinToolOverlayHelper::findOverlays(engine::
 
 void MoplinToolOverlayHelper::OverlaySearch::walk(engine::Node* node) {
     // What NQLayer::getChildByProperty matches: a string property equal to the name.
-    auto* store = dynamic_cast<engine::CCBDynamicProperties*>(node);
+    auto* store = nodecast::cast<engine::CCBDynamicProperties>(node);
     if (store != nullptr && store->hasProperty("overlayId")) {
         if (engine::String* text = store->getCCStringProperty("overlayId")) {
             for (auto [name, slot] : {std::pair<const char*, engine::Node**>{kLevel, &found.level},
