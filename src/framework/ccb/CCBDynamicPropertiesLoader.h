@@ -5,6 +5,7 @@
 // as L would handle it.
 #pragma once
 
+#include "framework/ccb/NodeCast.h"
 #include <android/log.h>
 #include <engine/Node.h>
 #include <engine/layout/CCBDynamicProperties.h>
@@ -18,7 +19,7 @@ namespace ccbdetail {
 // is absent or keeps no custom properties, in which case the property is
 // dropped.
 inline engine::CCBDynamicProperties* storeFor(engine::Node* node, const std::string& name) {
-    auto* store = dynamic_cast<engine::CCBDynamicProperties*>(node);
+    auto* store = nodecast::cast<engine::CCBDynamicProperties>(node);
     if (store == nullptr) {
         __android_log_print(ANDROID_LOG_ERROR, "QV", "onHandlePropT: no property store for %s on %s", name.c_str(),
                             node ? "a node without one" : "no node");

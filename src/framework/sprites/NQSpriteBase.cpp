@@ -1,4 +1,5 @@
 #include "framework/sprites/NQSpriteBase.h"
+#include "framework/ccb/NodeCast.h"
 
 #include "core/log/qvLog.h"
 #include "core/testing/ResetForTests.h"
@@ -37,7 +38,7 @@ engine::Texture* placeholderTexture() {
 }
 
 bool inheritedFlag(engine::Node* node, const std::string& property, bool& value) {
-    auto* store = dynamic_cast<engine::CCBDynamicProperties*>(NQLayer::getNodeForInheritedProperty(node, property));
+    auto* store = nodecast::cast<engine::CCBDynamicProperties>(NQLayer::getNodeForInheritedProperty(node, property));
     if (store == nullptr) return false;
     value = store->getBoolProperty(property);
     return true;

@@ -1,4 +1,5 @@
 #include "framework/touch/NQTouchableNodeManager.h"
+#include "framework/ccb/NodeCast.h"
 
 #include "core/log/qvLog.h"
 #include "framework/touch/NQNodeInterfaces.h"
@@ -17,7 +18,7 @@ void logTool(const char* format, engine::Node* node) {
 }
 
 bool hasTrueProperty(engine::Node* node, const std::string& name) {
-    const auto* store = dynamic_cast<const engine::CCBDynamicProperties*>(node);
+    const auto* store = nodecast::cast<const engine::CCBDynamicProperties>(node);
     return store != nullptr && store->hasProperty(name) && store->getBoolProperty(name);
 }
 

@@ -1,4 +1,5 @@
 #include "framework/view/NQLayer.h"
+#include "framework/ccb/NodeCast.h"
 
 #include "core/log/qvLog.h"
 #include "framework/view/NQViewController.h"
@@ -21,7 +22,7 @@
 namespace {
 
 const engine::CCBDynamicProperties* storeOf(const engine::Node* node) {
-    return dynamic_cast<const engine::CCBDynamicProperties*>(node);
+    return nodecast::cast<const engine::CCBDynamicProperties>(node);
 }
 
 bool hasProperty(const engine::Node* node, const std::string& property) {

@@ -10,6 +10,7 @@
 // without a store have none. GL thread.
 #pragma once
 
+#include "framework/ccb/NodeCast.h"
 #include <engine/Array.h>
 #include <engine/Dictionary.h>
 #include <engine/Layer.h>
@@ -90,13 +91,13 @@ public:
     // Typed lookups (by run-time type check).
     template <class T> static T* getParentOfType(engine::Node* node) {
         for (; node != nullptr; node = node->getParent()) {
-            if (T* typed = dynamic_cast<T*>(node)) return typed;
+            if (T* typed = nodecast::cast<T>(node)) return typed;
         }
         return nullptr;
     }
     template <class T> static T* getFirstChildOfType(engine::Node* node) {
         if (node == nullptr) return nullptr;
-        if (T* typed = dynamic_cast<T*>(node)) return typed;
+        if (T* typed = nodecast::cast<T>(node)) return typed;
         for (engine::Node* child : node->getChildren()) {
             if (T* found = getFirstChildOfType<T>(child)) return found;
         }

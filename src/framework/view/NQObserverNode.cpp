@@ -1,4 +1,5 @@
 #include "framework/view/NQObserverNode.h"
+#include "framework/ccb/NodeCast.h"
 
 #include "core/log/qvLog.h"
 #include "framework/view/NQLayer.h"
@@ -27,7 +28,7 @@ bool NQObserverNodeHelper::runsTimelinesWithoutTarget() const { return dynamic_c
 
 void NQObserverNodeHelper::subscribeReactions() {
     engine::Node* node = observerNode();
-    auto* store = dynamic_cast<engine::CCBDynamicProperties*>(node);
+    auto* store = nodecast::cast<engine::CCBDynamicProperties>(node);
     if (store == nullptr) return;
     for (const std::string& property : store->getPropertiesByPrefix(kPrefix)) {
         const std::string name = property.substr(kPrefix.size());
@@ -47,7 +48,7 @@ void NQObserverNodeHelper::unsubscribeReactions() {
 
 void NQObserverNodeHelper::onNotification(const NQS::NotificationData& data) {
     engine::Node* node = observerNode();
-    auto* store = dynamic_cast<engine::CCBDynamicProperties*>(node);
+    auto* store = nodecast::cast<engine::CCBDynamicProperties>(node);
     if (store == nullptr || data.dictionary == nullptr) return;
     engine::String* id = data.dictionary->valueForKey("notificationId");
     if (id == nullptr) return;

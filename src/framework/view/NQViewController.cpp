@@ -1,4 +1,5 @@
 #include "framework/view/NQViewController.h"
+#include "framework/ccb/NodeCast.h"
 
 #include "core/log/qvAssert.h"
 #include "core/log/qvLog.h"
@@ -42,7 +43,7 @@ qvSimpleAudioEngine::QVSimpleAudioEngine* audio() { return qvSimpleAudioEngine::
 NQS::NotificationCenter& center() { return NQS::NotificationCenter::m_sharedInstance; }
 
 const engine::CCBDynamicProperties* storeOf(const engine::Node* node) {
-    return dynamic_cast<const engine::CCBDynamicProperties*>(node);
+    return nodecast::cast<const engine::CCBDynamicProperties>(node);
 }
 
 const char* kAfterTransitionKey = "applyAfterTransActions";

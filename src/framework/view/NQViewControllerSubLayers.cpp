@@ -6,6 +6,7 @@
 // they are reached through the interfaces they implement
 // (NQScreenNodeInterfaces.h).
 #include "core/log/qvLog.h"
+#include "framework/ccb/NodeCast.h"
 #include "framework/view/NQLayer.h"
 #include "framework/view/NQViewController.h"
 #include "nqs/services/CMService.h"
@@ -26,7 +27,7 @@ namespace {
 const char* kUnusedTexturesKey = "layerUnloaded.removeUnusedTextures";
 
 const engine::CCBDynamicProperties* storeOf(const engine::Node* node) {
-    return dynamic_cast<const engine::CCBDynamicProperties*>(node);
+    return nodecast::cast<const engine::CCBDynamicProperties>(node);
 }
 
 std::string stringProperty(const engine::CCBDynamicProperties* store, const std::string& name) {
@@ -60,8 +61,8 @@ engine::Layer* findLayerNamed(engine::Node* node, const std::string& name) {
 // children; nested sub-layers count their own.
 void collectLoadingSprites(engine::Node* node, std::vector<NQDeferredSpriteInterface*>& out) {
     for (engine::Node* child : node->getChildren()) {
-        if (dynamic_cast<NQSubLayerInterface*>(child) != nullptr) continue;
-        auto* sprite = dynamic_cast<NQDeferredSpriteInterface*>(child);
+        if (nodecast::cast<NQSubLayerInterface>(child) != nullptr) continue;
+        auto* sprite = nodecast::cast<NQDeferredSpriteInterface>(child);
         if (sprite != nullptr && sprite->isLoading()) out.push_back(sprite);
         collectLoadingSprites(child, out);
     }

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <tuple>
+#include <utility>
 
 // The string ring. Process-wide; the mutex only keeps two threads from
 // corrupting a slot, it does not extend the life of a returned pointer.
@@ -26,6 +28,70 @@ std::map<std::string, std::string>& redirects() {
     return *table;
 }
 
+std::string redirected(const char* classPath) {
+    std::string path = classPath;
+    if (g_hasRedirects.load()) {
+        std::lock_guard<std::mutex> lock(g_redirectMutex);
+        auto it = redirects().find(path);
+        if (it != redirects().end()) {
+            path = it->second;
+        }
+    }
+    return path;
+}
+
+jclass findRedirected(JNIEnv* env, const std::string& path) {
+    jclass found = env->FindClass(path.c_str());
+    if (found == nullptr) {
+        env->ExceptionClear();
+    }
+    return found;
+}
+
+// The kept classes by path (redirections applied) and their methods. A class
+// that stays referenced is never unloaded, so neither entry goes stale; both
+// live as long as the process (the test reset leaves them: the JVM and its
+// classes stay the same).
+std::mutex g_cacheMutex;
+std::map<std::string, jclass>& cachedClasses() {
+    static auto* table = new std::map<std::string, jclass>();
+    return *table;
+}
+struct MethodKey {
+    jclass owner;
+    bool isStatic;
+    std::string name;
+    std::string signature;
+    bool operator<(const MethodKey& other) const {
+        return std::tie(owner, isStatic, name, signature) <
+               std::tie(other.owner, other.isStatic, other.name, other.signature);
+    }
+};
+std::map<MethodKey, jmethodID>& cachedMethods() {
+    static auto* table = new std::map<MethodKey, jmethodID>();
+    return *table;
+}
+
+jmethodID cachedMethodOf(JNIEnv* env, jclass owner, const char* name, const char* signature, bool isStatic) {
+    if (env == nullptr || owner == nullptr || name == nullptr || signature == nullptr) {
+        return nullptr;
+    }
+    MethodKey key{owner, isStatic, name, signature};
+    {
+        std::lock_guard<std::mutex> lock(g_cacheMutex);
+        auto it = cachedMethods().find(key);
+        if (it != cachedMethods().end()) {
+            return it->second;
+        }
+    }
+    jmethodID id = isStatic ? env->GetStaticMethodID(owner, name, signature) : env->GetMethodID(owner, name, signature);
+    if (id != nullptr) {
+        std::lock_guard<std::mutex> lock(g_cacheMutex);
+        cachedMethods().emplace(std::move(key), id);
+    }
+    return id;
+}
+
 } // namespace
 
 namespace NQS {
@@ -35,19 +101,46 @@ jclass findClass(JNIEnv* env, const char* classPath) {
     if (env == nullptr || classPath == nullptr) {
         return nullptr;
     }
-    std::string path = classPath;
-    if (g_hasRedirects.load()) {
-        std::lock_guard<std::mutex> lock(g_redirectMutex);
-        auto it = redirects().find(path);
-        if (it != redirects().end()) {
-            path = it->second;
+    return findRedirected(env, redirected(classPath));
+}
+
+jclass cachedClass(JNIEnv* env, const char* classPath) {
+    if (env == nullptr || classPath == nullptr) {
+        return nullptr;
+    }
+    std::string path = redirected(classPath);
+    {
+        std::lock_guard<std::mutex> lock(g_cacheMutex);
+        auto it = cachedClasses().find(path);
+        if (it != cachedClasses().end()) {
+            return it->second;
         }
     }
-    jclass found = env->FindClass(path.c_str());
-    if (found == nullptr) {
-        env->ExceptionClear();
+    jclass local = findRedirected(env, path);
+    if (local == nullptr) {
+        return nullptr;
     }
-    return found;
+    auto global = static_cast<jclass>(env->NewGlobalRef(local));
+    env->DeleteLocalRef(local);
+    if (global == nullptr) {
+        clearException(env);
+        return nullptr;
+    }
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    auto [it, added] = cachedClasses().emplace(path, global);
+    if (!added) {
+        // Another thread kept the class first.
+        env->DeleteGlobalRef(global);
+    }
+    return it->second;
+}
+
+jmethodID cachedMethod(JNIEnv* env, jclass owner, const char* name, const char* signature) {
+    return cachedMethodOf(env, owner, name, signature, false);
+}
+
+jmethodID cachedStaticMethod(JNIEnv* env, jclass owner, const char* name, const char* signature) {
+    return cachedMethodOf(env, owner, name, signature, true);
 }
 
 bool clearException(JNIEnv* env) {
@@ -150,14 +243,13 @@ jobject getInjector() {
     if (env == nullptr) {
         return nullptr;
     }
-    jclass diClass = NQS::jni::findClass(env, "com/brevlin/mobile/services/di/DI");
+    jclass diClass = NQS::jni::cachedClass(env, "com/brevlin/mobile/services/di/DI");
     if (diClass == nullptr) {
         qvLog(QvLogLevel::Debug, "QV", "ERROR diClass is null\n");
         return nullptr;
     }
-    NQS::jni::LocalRef<jclass> di(env, diClass);
     jmethodID getRootInjectorMethod =
-        env->GetStaticMethodID(diClass, "getRootInjector", "()Lcom/google/inject/Injector;");
+        NQS::jni::cachedStaticMethod(env, diClass, "getRootInjector", "()Lcom/google/inject/Injector;");
     if (getRootInjectorMethod == nullptr) {
         NQS::jni::clearException(env);
         qvLog(QvLogLevel::Debug, "QV", "ERROR getRootInjectorMethod is null\n");
@@ -184,13 +276,13 @@ jobject getSingleton(jclass serviceClass) {
     if (!injector) {
         return nullptr;
     }
-    NQS::jni::LocalRef<jclass> injectorClass(env, NQS::jni::findClass(env, "com/google/inject/Injector"));
-    if (!injectorClass) {
+    jclass injectorClass = NQS::jni::cachedClass(env, "com/google/inject/Injector");
+    if (injectorClass == nullptr) {
         qvLog(QvLogLevel::Debug, "QV", "ERROR injectorClass is null\n");
         return nullptr;
     }
     jmethodID getInstanceMethod =
-        env->GetMethodID(injectorClass.get(), "getInstance", "(Ljava/lang/Class;)Ljava/lang/Object;");
+        NQS::jni::cachedMethod(env, injectorClass, "getInstance", "(Ljava/lang/Class;)Ljava/lang/Object;");
     if (getInstanceMethod == nullptr) {
         NQS::jni::clearException(env);
         qvLog(QvLogLevel::Debug, "QV", "ERROR getInstanceMethod is null\n");

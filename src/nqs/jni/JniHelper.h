@@ -3,8 +3,9 @@
 //
 // The calling pattern of a wrapper: log an entry line; find the service class
 // by path, get its object from the app's injector (anew on every call, never
-// kept), find the method by name and JNI signature; call it; delete the local
-// references; log the exit line. A missing class, object or method is logged
+// kept), find the method by name and JNI signature (class and method are
+// kept once found, see cachedClass); call it; delete the local references;
+// log the exit line. A missing class, object or method is logged
 // with a line that names it, and the wrapper returns its neutral value (empty
 // string, false, 0, null or nothing) with no Java exception left pending.
 #pragma once
@@ -50,6 +51,20 @@ namespace jni {
 // FindClass through the test redirections below; a missing class gives null
 // with the NoClassDefFoundError cleared.
 jclass findClass(JNIEnv* env, const char* classPath);
+
+// The class as findClass finds it, as a global reference kept for the life
+// of the process: found once for each path (after the test redirections), so
+// that a wrapper called for every picture or key does not look its class up
+// again. Null when missing (nothing kept; the next call looks again). Never
+// delete it. Any thread.
+jclass cachedClass(JNIEnv* env, const char* classPath);
+
+// An instance (or static) method of a class from cachedClass, found once for
+// each class, name and signature. Null when missing, with GetMethodID's
+// exception left pending for the caller to clear and report, as after a plain
+// lookup; a missing method is not kept. Any thread.
+jmethodID cachedMethod(JNIEnv* env, jclass cachedClass, const char* name, const char* signature);
+jmethodID cachedStaticMethod(JNIEnv* env, jclass cachedClass, const char* name, const char* signature);
 
 // Clears (and describes on stderr) a pending Java exception; true if there was one.
 bool clearException(JNIEnv* env);

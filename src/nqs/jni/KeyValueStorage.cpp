@@ -27,12 +27,11 @@ const ResetForTestsHook kResetHook(ResetLayer::nqs, "NQS::KeyValueStorage key pr
 
 bool getInstanceAndMethod(jobject* instance, jmethodID* method, const char* methodName, const char* signature) {
     JNIEnv* env = ::getEnv();
-    jclass storageClass = jni::findClass(env, kClassPath);
+    jclass storageClass = jni::cachedClass(env, kClassPath);
     if (storageClass == nullptr) {
         qvLog(QvLogLevel::Debug, "QV", "KeyValueStorage::getInstanceAndMethod %s class is null\n", kClassPath);
         return false;
     }
-    jni::LocalRef<jclass> classRef(env, storageClass);
     if (instance != nullptr) {
         *instance = getSingleton(storageClass);
         if (*instance == nullptr) {
@@ -41,7 +40,7 @@ bool getInstanceAndMethod(jobject* instance, jmethodID* method, const char* meth
             return false;
         }
     }
-    *method = env->GetMethodID(storageClass, methodName, signature);
+    *method = jni::cachedMethod(env, storageClass, methodName, signature);
     if (*method == nullptr) {
         jni::clearException(env);
         qvLog(QvLogLevel::Debug, "QV", "KeyValueStorage::getInstanceAndMethod method %s:%s with params '%s' is null\n",

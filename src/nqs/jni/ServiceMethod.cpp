@@ -36,7 +36,7 @@ NamedMissingLines::operator MissingLines() const {
 ServiceMethod::ServiceMethod(const char* classPath, const char* methodName, const char* signature,
                              const MissingLines& lines, Kind kind)
     : m_env(::getEnv()), m_kind(kind) {
-    m_class = findClass(m_env, classPath);
+    m_class = cachedClass(m_env, classPath);
     if (m_class == nullptr) {
         logLine(lines.level, lines.classMissing);
         return;
@@ -47,9 +47,9 @@ ServiceMethod::ServiceMethod(const char* classPath, const char* methodName, cons
             logLine(lines.level, lines.objectMissing);
             return;
         }
-        m_method = m_env->GetMethodID(m_class, methodName, signature);
+        m_method = cachedMethod(m_env, m_class, methodName, signature);
     } else {
-        m_method = m_env->GetStaticMethodID(m_class, methodName, signature);
+        m_method = cachedStaticMethod(m_env, m_class, methodName, signature);
     }
     if (m_method == nullptr) {
         clearException(m_env);
@@ -68,9 +68,6 @@ ServiceMethod::~ServiceMethod() {
     }
     if (m_object != nullptr) {
         m_env->DeleteLocalRef(m_object);
-    }
-    if (m_class != nullptr) {
-        m_env->DeleteLocalRef(m_class);
     }
 }
 

@@ -1,8 +1,8 @@
 // One call of a Java service method, following the wrappers' pattern: the
 // service class by path, its object from the injector, the method by name and
-// signature, each missing piece logged with the wrapper's own line. Every
-// local reference taken (class, object, argument strings, string results) is
-// released when the object goes out of scope. A Java exception thrown by the
+// signature (class and method kept once found), each missing piece logged
+// with the wrapper's own line. Every local reference taken (object, argument
+// strings, string results) is released when the object goes out of scope. A Java exception thrown by the
 // call is described and cleared, and the call gives the neutral value.
 #pragma once
 

@@ -8,7 +8,7 @@
 namespace NQS {
 
 RepositoryService::RepositoryService() : m_env(::getEnv()) {
-    m_class = jni::findClass(m_env, "com/brevlin/mobile/services/RepositoryService");
+    m_class = jni::cachedClass(m_env, "com/brevlin/mobile/services/RepositoryService");
     if (m_class == nullptr) {
         qvLog(QvLogLevel::Error, "QV", "RepositoryService: ERROR repositoryServiceClass is null");
         return;
@@ -26,16 +26,13 @@ RepositoryService::~RepositoryService() {
     if (m_object != nullptr) {
         m_env->DeleteLocalRef(m_object);
     }
-    if (m_class != nullptr) {
-        m_env->DeleteLocalRef(m_class);
-    }
 }
 
 jmethodID RepositoryService::method(const char* name, const char* signature) {
     if (m_object == nullptr) {
         return nullptr;
     }
-    jmethodID id = m_env->GetMethodID(m_class, name, signature);
+    jmethodID id = jni::cachedMethod(m_env, m_class, name, signature);
     if (id == nullptr) {
         jni::clearException(m_env);
         qvLog(QvLogLevel::Error, "QV", "JNI: Couldnt find %s method", name);

@@ -1,6 +1,6 @@
 // The Java repository service for the length of one content-manager
-// operation: it holds the calling thread's environment, the service class and
-// its object, and releases both when destroyed. Each operation looks up one
+// operation: it holds the calling thread's environment, the service class
+// (kept for the process) and its object, which it releases when destroyed. Each operation looks up one
 // Java method and calls it; a missing object or method is logged at error
 // priority and gives the operation's failure value. Internal to the content
 // manager.

@@ -1,4 +1,5 @@
 #include "screens/helpers/MoplinToolOverlayHelper.h"
+#include "framework/ccb/NodeCast.h"
 
 #include "framework/view/NQLayer.h"
 #include "model/GameCharacterInterface.h"
@@ -7,9 +8,11 @@
 #include <engine/InstantActions.h>
 #include <engine/LabelBMFont.h>
 #include <engine/Node.h>
+#include <engine/String.h>
 #include <engine/TransformActions.h>
 #include <engine/layout/CCBDynamicProperties.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,11 +50,11 @@ private:
 };
 
 bool hasProperty(engine::Node* node, const std::string& name) {
-    auto* store = dynamic_cast<engine::CCBDynamicProperties*>(node);
+    auto* store = nodecast::cast<engine::CCBDynamicProperties>(node);
     return store != nullptr && store->hasProperty(name);
 }
 
-bool isRootLayer(engine::Node* node) { return dynamic_cast<NQLayer*>(node) != nullptr; }
+bool isRootLayer(engine::Node* node) { return nodecast::cast<NQLayer>(node) != nullptr; }
 
 // The "level" overlay's label: its first descendant with tag 1.
 engine::LabelBMFont* levelLabel(engine::Node* overlay) {
@@ -106,21 +109,25 @@ int MoplinToolOverlayHelper::getOverlayMask(const std::string& id, OverlayMaskTy
 }
 
 int MoplinToolOverlayHelper::getOverlayMask(engine::Node* button, const std::string& id, OverlayMaskType type) const {
+    return maskOf(findOverlays(button), id, type);
+}
+
+int MoplinToolOverlayHelper::maskOf(const Overlays& overlays, const std::string& id, OverlayMaskType type) const {
     int mask = 0;
-    if (getOverlay(button, kLock) != nullptr) mask |= kOverlayBase;
-    if (getOverlay(button, kCurrency) != nullptr) {
+    if (overlays.lock != nullptr) mask |= kOverlayBase;
+    if (overlays.currency != nullptr) {
         mask |= kOverlayBase;
         if (m_model.getToolCount(id) == 0) mask |= kOverlayCurrency;
     }
-    if (quantityLabel(getOverlay(button, kQuantity)) != nullptr) {
+    if (quantityLabel(overlays.quantity) != nullptr) {
         mask |= kOverlayBase;
         if (m_model.getToolCount(id) >= 1) mask |= kOverlayQuantity;
     }
-    if (levelLabel(getOverlay(button, kLevel)) != nullptr) {
+    if (levelLabel(overlays.level) != nullptr) {
         mask |= kOverlayBase;
         if (m_model.getCurrentLevel() < getRequiredLevel(id, type)) mask |= kOverlayLevelLocked;
     }
-    if (getOverlay(button, kIsNew) != nullptr) {
+    if (overlays.isNew != nullptr) {
         mask |= kOverlayBase;
         if (isNew(id, type)) mask |= kOverlayNew;
     }
@@ -130,18 +137,23 @@ int MoplinToolOverlayHelper::getOverlayMask(engine::Node* button, const std::str
 // ---- Showing --------------------------------------------------------------------------------
 
 bool MoplinToolOverlayHelper::updateOverlays(engine::Node* button, const std::string& id, OverlayMaskType type) {
-    const int mask = getOverlayMask(button, id, type);
+    Overlays overlays = findOverlays(button);
+    const int mask = maskOf(overlays, id, type);
     const bool locked = (mask & kOverlayLevelLocked) != 0;
-    if (type == kOverlayTypeLocation && locked) NQLayer::notify(id + ".levelLocked");
+    if (type == kOverlayTypeLocation && locked) {
+        NQLayer::notify(id + ".levelLocked");
+        // An observer may have changed the layout.
+        overlays = findOverlays(button);
+    }
 
-    engine::Node* level = getOverlay(button, kLevel);
+    engine::Node* level = overlays.level;
     if (engine::LabelBMFont* label = levelLabel(level)) {
         overlaySetVisible(level, locked);
         if (locked) label->setString(std::to_string(getRequiredLevel(id, type)));
     }
-    overlaySetVisible(getOverlay(button, kIsNew), (mask & kOverlayNew) != 0);
-    overlaySetVisible(getOverlay(button, kCurrency), (mask & kOverlayCurrency) != 0 && !locked);
-    engine::Node* quantity = getOverlay(button, kQuantity);
+    overlaySetVisible(overlays.isNew, (mask & kOverlayNew) != 0);
+    overlaySetVisible(overlays.currency, (mask & kOverlayCurrency) != 0 && !locked);
+    engine::Node* quantity = overlays.quantity;
     if (engine::LabelBMFont* label = quantityLabel(quantity)) {
         const bool shown = (mask & kOverlayQuantity) != 0 && !locked;
         overlaySetVisible(quantity, shown);
@@ -149,7 +161,7 @@ bool MoplinToolOverlayHelper::updateOverlays(engine::Node* button, const std::st
         quantity->setVisible(shown);
         if (shown) label->setString(std::to_string(m_model.getToolCount(id)));
     }
-    overlaySetVisible(getOverlay(button, kLock), false);
+    overlaySetVisible(overlays.lock, false);
     return (mask & kOverlayBase) != 0;
 }
 
@@ -164,6 +176,46 @@ engine::Node* MoplinToolOverlayHelper::getOverlay(engine::Node* node, const std:
         if (hasProperty(up, "toolButtonId")) return NQLayer::getChildByProperty(up, "overlayId", overlayId);
     }
     return nullptr;
+}
+
+MoplinToolOverlayHelper::Overlays MoplinToolOverlayHelper::findOverlays(engine::Node* node) {
+    // The same places, in the same order, as getOverlay looks for each one,
+    // but one walk of each place serves all five.
+    OverlaySearch search;
+    if (node == nullptr || isRootLayer(node)) return search.found;
+    search.walk(node);
+    engine::Node* parent = node->getParent();
+    if (!search.done() && parent != nullptr && !isRootLayer(parent)) search.walk(parent);
+    for (engine::Node* up = node; !search.done() && up != nullptr && !isRootLayer(up); up = up->getParent()) {
+        if (hasProperty(up, "toolButtonId")) {
+            search.walk(up);
+            break;
+        }
+    }
+    return search.found;
+}
+
+void MoplinToolOverlayHelper::OverlaySearch::walk(engine::Node* node) {
+    // What NQLayer::getChildByProperty matches: a string property equal to the name.
+    auto* store = nodecast::cast<engine::CCBDynamicProperties>(node);
+    if (store != nullptr && store->hasProperty("overlayId")) {
+        if (engine::String* text = store->getCCStringProperty("overlayId")) {
+            for (auto [name, slot] : {std::pair<const char*, engine::Node**>{kLevel, &found.level},
+                                      {kCurrency, &found.currency},
+                                      {kQuantity, &found.quantity},
+                                      {kIsNew, &found.isNew},
+                                      {kLock, &found.lock}}) {
+                if (*slot == nullptr && text->text() == name) {
+                    *slot = node;
+                    --missing;
+                }
+            }
+        }
+    }
+    for (engine::Node* child : node->getChildren()) {
+        if (done()) return;
+        walk(child);
+    }
 }
 
 void MoplinToolOverlayHelper::overlaySetVisible(engine::Node* overlay, bool visible) {

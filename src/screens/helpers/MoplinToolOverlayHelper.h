@@ -85,6 +85,24 @@ public:
     MoplinInAppHelper* getInAppHelper() const { return m_inAppHelper; }
 
 private:
+    // The button's five overlays, each as getOverlay finds it.
+    struct Overlays {
+        engine::Node* level = nullptr;
+        engine::Node* currency = nullptr;
+        engine::Node* quantity = nullptr;
+        engine::Node* isNew = nullptr;
+        engine::Node* lock = nullptr;
+    };
+    // Walks of subtrees in preorder that keep the first node of each overlay.
+    struct OverlaySearch {
+        Overlays found;
+        int missing = 5;
+        bool done() const { return missing == 0; }
+        void walk(engine::Node* node);
+    };
+    static Overlays findOverlays(engine::Node* button);
+    int maskOf(const Overlays& overlays, const std::string& id, OverlayMaskType type) const;
+
     GameCharacterInterface& m_model;
     MoplinInAppHelper* m_inAppHelper; // not owned, not used
 };

@@ -279,7 +279,23 @@ TEST_F(Overlays, AnOverlayIsFoundFromAnyNodeOfItsButton) {
     EXPECT_EQ(Helper::getOverlay(byName(screen->getView(), "loose"), "isNew"), nullptr);
     EXPECT_EQ(Helper::getOverlay(nullptr, "isNew"), nullptr);
 
+    // The mask and the update find the same overlays from a deep node as
+    // from the button: the label's own overlay through its parent, the
+    // others through the button.
+    model.level = 2;
+    model.toolCounts["soap"] = 3;
+    model.toolLevels["soap"] = 2;
     Helper helper(model, nullptr);
+    EXPECT_EQ(helper.getOverlayMask(deep, "soap", Helper::kOverlayTypeTool), 0x31);
+    engine::Node* deepInFull = NQLayer::getFirstChildWithTag(overlay("full", "level"), 1, false);
+    ASSERT_NE(deepInFull, nullptr);
+    EXPECT_EQ(helper.getOverlayMask(deepInFull, "soap", Helper::kOverlayTypeTool),
+              helper.getOverlayMask(byName(screen->getView(), "full"), "soap", Helper::kOverlayTypeTool));
+    EXPECT_TRUE(helper.updateOverlays(deep, "soap", Helper::kOverlayTypeTool));
+    run(1.6f);
+    EXPECT_TRUE(overlay("stockAndNew", "isNew")->isVisible());
+    EXPECT_EQ(labelOf("stockAndNew", "quantity"), "3");
+
     EXPECT_EQ(helper.getRequiredLevel("soap", static_cast<Helper::OverlayMaskType>(9)), 0);
     EXPECT_EQ(helper.getInAppHelper(), nullptr);
 }
