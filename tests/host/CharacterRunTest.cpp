@@ -2,6 +2,8 @@
 // wakes it with an XP reward that waits in the landing area, flies to the
 // header once touched and raises the XP; then, idle, the pet asks for food in
 // a bubble whose press leads to the kitchen a second later.
+#include "ContentScriptRun.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,27 +17,16 @@
 
 namespace {
 
-bool has(const std::string& line, const std::string& fragment) { return line.find(fragment) != std::string::npos; }
+using hostrun::has;
 
 class CharacterRun : public testing::Test {
 protected:
     // One run for the whole suite: the script takes a few seconds.
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/pet-character-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        s_dir = pattern;
-        const std::string content = PET_DEFAULT_CONTENT_DIR;
-        const std::string command = std::string(PET_HOST_BINARY) + " --state '" + s_dir + "/state' --content '" +
-                                    content + "' --script '" + content + "/scripts/character.txt' --fresh 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string text;
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-        const int raw = pclose(pipe);
-        s_status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) s_lines.push_back(line);
+        const hostrun::ScriptRun run = hostrun::ScriptRun::of("character.txt", "character");
+        s_dir = run.dir;
+        s_status = run.status;
+        s_lines = run.lines;
     }
     static void TearDownTestSuite() { std::system(("rm -rf '" + s_dir + "'").c_str()); }
 

@@ -3,6 +3,8 @@
 // rubbing the face's dirt off, a coin pack bought through the store and its
 // billing counting up in the header, and at level 2 the tweezers taking a
 // spike to the clinic's tray.
+#include "ContentScriptRun.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,25 +18,15 @@
 
 namespace {
 
-bool has(const std::string& line, const std::string& fragment) { return line.find(fragment) != std::string::npos; }
+using hostrun::has;
 
 class RoomsRun : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/pet-rooms-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        s_dir = pattern;
-        const std::string command = std::string(PET_HOST_BINARY) + " --state '" + s_dir + "/state' --content '" +
-                                    PET_DEFAULT_CONTENT_DIR + "' --script '" + PET_DEFAULT_CONTENT_DIR +
-                                    "/scripts/rooms.txt' --fresh 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string text;
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-        const int raw = pclose(pipe);
-        s_status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) s_lines.push_back(line);
+        const hostrun::ScriptRun run = hostrun::ScriptRun::of("rooms.txt", "rooms");
+        s_dir = run.dir;
+        s_status = run.status;
+        s_lines = run.lines;
     }
     static void TearDownTestSuite() { std::system(("rm -rf '" + s_dir + "'").c_str()); }
 
