@@ -2,6 +2,8 @@
 // with the day reached ringed, and collecting it sends its coins flying; half
 // an hour on the gift's prize flies to the header too; the awards list shows
 // every award in a row; the profile shows the pet and its name.
+#include "ContentScriptRun.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,39 +17,22 @@
 
 namespace {
 
+// The script runs once for all the tests; each reads its own part.
 class DialogsRun : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/pet-dialogs-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf '" + m_dir + "'").c_str()); }
-
-    std::vector<std::string> run(int* status) {
-        const std::string content = PET_DEFAULT_CONTENT_DIR;
-        const std::string command = std::string(PET_HOST_BINARY) + " --state '" + m_dir + "/state' --content '" +
-                                    content + "' --script '" + content + "/scripts/dialogs.txt' --fresh 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string text;
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-        const int raw = pclose(pipe);
-        *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-    bool exists(const std::string& name) const {
+    static void SetUpTestSuite() { s_run = hostrun::ScriptRun::of("dialogs.txt", "dialogs"); }
+    static void TearDownTestSuite() { std::system(("rm -rf '" + s_run.dir + "'").c_str()); }
+    static bool exists(const std::string& name) {
         struct stat info {};
-        return stat((m_dir + "/state/" + name).c_str(), &info) == 0 && info.st_size > 0;
+        return stat((s_run.dir + "/state/" + name).c_str(), &info) == 0 && info.st_size > 0;
     }
 
-    std::string m_dir;
+    static hostrun::ScriptRun s_run;
 };
 
-bool has(const std::string& line, const std::string& fragment) { return line.find(fragment) != std::string::npos; }
+hostrun::ScriptRun DialogsRun::s_run;
+
+using hostrun::has;
 
 // The sum of the numbers after key on the lines that hold fragment.
 int sumOf(const std::vector<std::string>& lines, const std::string& fragment, const std::string& key) {
@@ -91,19 +76,9 @@ std::vector<std::string> between(const std::vector<std::string>& lines, const st
     return part;
 }
 
-class DialogsRunOnce : public DialogsRun {
-protected:
-    void SetUp() override {
-        DialogsRun::SetUp();
-        m_lines = run(&m_status);
-    }
-    std::vector<std::string> m_lines;
-    int m_status = 0;
-};
-
-TEST_F(DialogsRunOnce, TheDailyBonusOfALaterDayShowsItsDaysAndPaysItsCoins) {
-    const std::vector<std::string> lines = between(m_lines, "", "step         advance 30m");
-    EXPECT_EQ(m_status, 0);
+TEST_F(DialogsRun, TheDailyBonusOfALaterDayShowsItsDaysAndPaysItsCoins) {
+    const std::vector<std::string> lines = between(s_run.lines, "", "step         advance 30m");
+    EXPECT_EQ(s_run.status, 0);
     EXPECT_EQ(count(lines, "notification dailyBonus.show1 "), 1);
     EXPECT_EQ(count(lines, "eventName=Daily_Bonus_Received Day_Number=1"), 1);
     EXPECT_EQ(count(lines, "bonusDialogClose.end"), 1);
@@ -113,15 +88,15 @@ TEST_F(DialogsRunOnce, TheDailyBonusOfALaterDayShowsItsDaysAndPaysItsCoins) {
     // The ring of the day reached, and none round the second day.
     EXPECT_EQ(count(lines, "pixel 234 764: 255 220 60 255"), 1);
     EXPECT_EQ(count(lines, "pixel 384 764: 250 235 210 255"), 1);
-    EXPECT_EQ(count(m_lines, "refused"), 0);
-    EXPECT_EQ(count(m_lines, "assert"), 0) << "no model assertion from the sample content";
+    EXPECT_EQ(count(s_run.lines, "refused"), 0);
+    EXPECT_EQ(count(s_run.lines, "assert"), 0) << "no model assertion from the sample content";
     EXPECT_TRUE(exists("daily-bonus.png"));
     EXPECT_TRUE(exists("bonus-paid.png"));
 }
 
-TEST_F(DialogsRunOnce, TheGiftOfHalfAnHourLaterPaysItsPrizeAsFlyingCoins) {
+TEST_F(DialogsRun, TheGiftOfHalfAnHourLaterPaysItsPrizeAsFlyingCoins) {
     const std::vector<std::string> lines =
-        between(m_lines, "step         advance 30m", "step         touch rewardButton");
+        between(s_run.lines, "step         advance 30m", "step         touch rewardButton");
     EXPECT_EQ(count(lines, "notification giftDialogWithoutAd"), 1) << "no ad is ready on the host";
     EXPECT_EQ(count(lines, "pixel 384 604: 250 220 80 255"), 1) << "the open box's ribbon";
     EXPECT_EQ(count(lines, "handleGiftPrize"), 1);
@@ -137,9 +112,9 @@ TEST_F(DialogsRunOnce, TheGiftOfHalfAnHourLaterPaysItsPrizeAsFlyingCoins) {
     EXPECT_TRUE(exists("gift-paid.png"));
 }
 
-TEST_F(DialogsRunOnce, TheAwardsListAndTheProfileOpenAndClose) {
+TEST_F(DialogsRun, TheAwardsListAndTheProfileOpenAndClose) {
     const std::vector<std::string> awards =
-        between(m_lines, "step         touch rewardButton", "step         touch dropDown");
+        between(s_run.lines, "step         touch rewardButton", "step         touch dropDown");
     EXPECT_EQ(count(awards, "notification Awards.dialog "), 1);
     EXPECT_EQ(count(awards, "notification Awards.items "), 1);
     for (const char* caption :
@@ -150,7 +125,7 @@ TEST_F(DialogsRunOnce, TheAwardsListAndTheProfileOpenAndClose) {
     EXPECT_EQ(count(awards, "awardsDialogClose.end"), 1);
     EXPECT_EQ(count(awards, "notification Award.noreward "), 1) << "the list closed";
 
-    const std::vector<std::string> profile = between(m_lines, "step         touch dropDown", "no such line");
+    const std::vector<std::string> profile = between(s_run.lines, "step         touch dropDown", "no such line");
     EXPECT_EQ(count(profile, "notification hideAllSpots "), 1);
     EXPECT_EQ(count(profile, "notification Profile.dialog "), 1);
     EXPECT_EQ(count(profile, "pixel 500 380: 255 255 255 255"), 1) << "the name's field";
@@ -158,7 +133,7 @@ TEST_F(DialogsRunOnce, TheAwardsListAndTheProfileOpenAndClose) {
     EXPECT_EQ(count(profile, "profileDialogClose.end"), 1);
     EXPECT_EQ(count(profile, "notification Profile.kitchen.exit "), 1);
     EXPECT_EQ(lastCoins(profile),
-              lastCoins(between(m_lines, "step         advance 30m", "step         touch rewardButton")))
+              lastCoins(between(s_run.lines, "step         advance 30m", "step         touch rewardButton")))
         << "nothing paid or lost";
     EXPECT_TRUE(exists("awards.png"));
     EXPECT_TRUE(exists("profile.png"));
