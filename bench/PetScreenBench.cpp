@@ -1,25 +1,27 @@
-// The pet screen set against the engine alone, over the same layout files
-// (the sample content's "ccb/main.ccbi" with its header, and the first room's
-// background, foreground and tool bar):
+// The pet screen set against the engine alone:
 //
 // - A screen switch: the sample pet screen created in its first room (the
 //   controller, the layout classes and glue, the outlets, handlers and
-//   observers, the room's sub-layers), put on the running scene (its entry)
-//   and taken off again, the pool drained. The floor: the engine's layout
-//   reader reads the same four files with a plain owner (it keeps the named
-//   nodes, nothing else) and plain engine classes registered under the
-//   screen's class names, puts the room's layers under the same nodes, and
-//   the tree goes on the running scene and off again, the pool drained.
+//   observers, the room's sub-layers, the pet's visual state), put on the
+//   running scene (its entry) and taken off again, the pool drained. The
+//   floor: the engine's layout reader reads the same five files (the
+//   sample content's "ccb/main.ccbi" with its header, the first room's
+//   background, foreground and tool bar, the pet's visual state) with a
+//   plain owner (it keeps the named nodes, nothing else) and plain engine
+//   classes registered under the screen's class names, puts the room's
+//   layers and the visual state under the same nodes, and the tree goes on
+//   the running scene and off again, the pool drained.
 // - A frame at rest: the engine's frame loop with the screen entered and
-//   settled (scheduler, actions, observers, the pet model's periodic spot
-//   update), against the same frame steps (an empty scheduler and action
-//   manager stepped, the visit pass, the pool drained) over the plain tree.
-//   No canvas: nothing is drawn on either side. Each stretch is 5 s of 1/60 s
-//   frames, so it takes in the screen's 5 s timers once; the figures are per
-//   frame. The row's argument multiplies the nodes: the room's three layers
-//   are loaded again (by the screen, as it loads a room, and by the plain
-//   reader under the same nodes) until the tree has that many times the
-//   nodes of the one-room tree.
+//   settled (scheduler, actions, observers, the pet model's tick), against
+//   the engine's frame steps alone (an empty scheduler and action manager
+//   stepped, the visit pass, the pool drained) over the same node tree: the
+//   running scene with the screen on it, as the screen left it (the
+//   nodes it shows and hides are the same on both sides). No canvas:
+//   nothing is drawn on either side. Each stretch is 5 s of 1/60 s frames,
+//   so it takes in the screen's 5 s timers once; the figures are per frame.
+//   The row's argument multiplies the nodes: the screen loads the room's
+//   three layers again, as it loads a room, until the tree has that many
+//   times the nodes of the one-room tree.
 //
 // Both sides share one process: the real pet model built from the sample
 // content over the stand-in Java side, as the app's launch builds it. The
@@ -159,20 +161,20 @@ private:
     std::map<std::string, engine::Node*> m_members;
 };
 
-// The floor's tree: the screen's layout and `copies` times the room's
-// layers, read by the engine's reader. Null when a read fails.
-engine::Node* readPlainTree(engine::NodeLoaderLibrary* library, int copies) {
+// The floor's tree: the screen's layout, the room's layers and the pet's
+// visual state, read by the engine's reader. Null when a read fails.
+engine::Node* readPlainTree(engine::NodeLoaderLibrary* library, const std::string& visualStateFile) {
     engine::LayoutReader* reader = engine::LayoutReader::create(library);
     PlainOwner* owner = PlainOwner::create();
     engine::Node* root = reader->readFile(SamplePetScreen::kLayout, owner);
     if (root == nullptr) return nullptr;
-    for (int copy = 0; copy < copies; ++copy) {
-        for (const auto& [outlet, file] : roomLayers()) {
-            engine::Node* parent = owner->member(outlet);
-            engine::Node* layer = reader->readFile(file, owner);
-            if (parent == nullptr || layer == nullptr) return nullptr;
-            parent->addChild(layer);
-        }
+    std::vector<std::pair<std::string, std::string>> layers = roomLayers();
+    layers.emplace_back("_character", visualStateFile);
+    for (const auto& [outlet, file] : layers) {
+        engine::Node* parent = owner->member(outlet);
+        engine::Node* layer = reader->readFile(file, owner);
+        if (parent == nullptr || layer == nullptr) return nullptr;
+        parent->addChild(layer);
     }
     return root;
 }
@@ -262,8 +264,8 @@ SamplePetScreen* showScreen(World& w) {
     return screen != nullptr;
 }
 
-[[gnu::noinline]] bool plainSwitch(World& w, engine::NodeLoaderLibrary* library) {
-    engine::Node* root = readPlainTree(library, 1);
+[[gnu::noinline]] bool plainSwitch(World& w, engine::NodeLoaderLibrary* library, const std::string& visualState) {
+    engine::Node* root = readPlainTree(library, visualState);
     if (root != nullptr) {
         w.scene->addChild(root);
         w.scene->removeChild(root);
@@ -284,7 +286,9 @@ void BM_SwitchVsEngineReader(benchmark::State& state) {
     // One of each first: the model's first-play reset, the files' first
     // reads and the pictures all happen here.
     SamplePetScreen* first = showScreen(w);
-    engine::Node* plain = readPlainTree(library, 1);
+    const std::string visualState =
+        first != nullptr ? first->getVisualStateFileName(w.model->getVisualState()) : std::string();
+    engine::Node* plain = first != nullptr ? readPlainTree(library, visualState) : nullptr;
     if (first == nullptr || plain == nullptr) {
         state.SkipWithError("the screen or the plain tree could not be built");
         library->release();
@@ -300,7 +304,7 @@ void BM_SwitchVsEngineReader(benchmark::State& state) {
     // The Java side's code compiles while it is called: a steady state first.
     for (int i = 0; i < kWarmUpSwitches; ++i) {
         screenSwitch(w);
-        plainSwitch(w, library);
+        plainSwitch(w, library, visualState);
     }
     World::forgetJavaCalls();
 
@@ -312,41 +316,30 @@ void BM_SwitchVsEngineReader(benchmark::State& state) {
             ok = screenSwitch(w) && ok;
             if (++runs % 256 == 0) World::forgetJavaCalls();
         },
-        [&] { ok = plainSwitch(w, library) && ok; });
+        [&] { ok = plainSwitch(w, library, visualState) && ok; });
     library->release();
     World::forgetJavaCalls();
     if (!ok) state.SkipWithError("a build failed during the run");
 }
 
-// The frame steps of the engine's loop, over a scene of its own with nothing
-// scheduled: what a frame of the plain tree costs.
+// The engine's frame steps alone, with a scheduler and an action manager of
+// their own that hold nothing, over the running scene: what a frame of the
+// screen's tree costs when nothing but the engine runs.
 class PlainFrame {
 public:
-    explicit PlainFrame(engine::Node* tree) : m_scene(engine::Scene::create()) {
-        m_scene->retain();
-        m_scene->addChild(tree);
-        m_scene->onEnter();
-        m_scene->onEnterTransitionDidFinish();
-    }
-    ~PlainFrame() {
-        m_scene->onExit();
-        m_scene->cleanup();
-        m_scene->release();
-    }
     void frame(float dt) {
         m_scheduler.beginFrame();
         m_actions.beginFrame();
         m_scheduler.update(dt);
         m_actions.update(dt);
         engine::Canvas none;
-        m_scene->visit(none, engine::AffineTransform::identity());
+        engine::Director::instance().getRunningScene()->visit(none, engine::AffineTransform::identity());
         m_scheduler.endFrame();
         m_actions.endFrame();
         engine::AutoreleasePool::current().drain();
     }
 
 private:
-    engine::Scene* m_scene;
     engine::Scheduler m_scheduler;
     engine::ActionManager m_actions;
 };
@@ -358,56 +351,32 @@ void BM_FrameVsEngineFrame(benchmark::State& state) {
         return;
     }
     const auto times = static_cast<std::size_t>(state.range(0));
-    engine::NodeLoaderLibrary* library = plainLibrary();
-    library->retain();
-
     SamplePetScreen* screen = showScreen(w);
-    engine::Node* plain = screen != nullptr ? readPlainTree(library, 1) : nullptr;
-    if (plain == nullptr) {
-        state.SkipWithError("the screen or the plain tree could not be built");
-        library->release();
+    if (screen == nullptr) {
+        state.SkipWithError("the screen could not be built");
         return;
     }
     // The room's layers again, as many times as make the nodes `times` over.
     const std::size_t oneRoom = countNodes(screen->getView());
-    std::size_t roomNodes = 0;
-    for (const auto& [outlet, file] : roomLayers()) {
-        engine::Node* layer = engine::LayoutReader::create(library)->readFile(file);
-        roomNodes += layer != nullptr ? countNodes(layer) : 0;
-    }
-    const int extra = roomNodes == 0 ? 0 : int(((times - 1) * oneRoom + roomNodes / 2) / roomNodes);
     engine::Node* parents[] = {screen->*Outlets::background, screen->*Outlets::foreground, screen->*Outlets::tools};
-    for (int copy = 0; copy < extra; ++copy) {
+    while (countNodes(screen->getView()) < times * oneRoom) {
         std::size_t i = 0;
         for (const auto& [outlet, file] : roomLayers()) screen->tryLoadLayer(parents[i++], file, 0);
     }
-    plain->retain();
-    engine::Node* tree = extra > 0 ? readPlainTree(library, 1 + extra) : plain;
-    plain->release();
-    if (tree == nullptr) {
-        state.SkipWithError("the plain tree could not be built");
-        w.scene->removeChild(screen->getView());
-        library->release();
-        return;
-    }
-    {
-        PlainFrame floor(tree);
-        // Settled: the pet shown, the header in, the steps after the entry run.
-        World::frames(180);
-        w.holdTextures();
-        World::forgetJavaCalls();
-        state.counters["nodes_system"] = double(countNodes(screen->getView()));
-        state.counters["nodes_floor"] = double(countNodes(tree));
-        state.counters["timers"] = double(engine::Director::instance().getScheduler()->timerCount());
+    // Settled: the pet shown, the header in, the steps after the entry run.
+    World::frames(180);
+    w.holdTextures();
+    World::forgetJavaCalls();
+    state.counters["nodes"] = double(countNodes(screen->getView()));
+    state.counters["timers"] = double(engine::Director::instance().getScheduler()->timerCount());
 
-        bench::versus(
-            state, [&] { engine::Director::instance().mainLoop(kFrame); }, [&] { floor.frame(kFrame); }, 0,
-            kFramesPerStretch);
-    }
+    PlainFrame floor;
+    bench::versus(
+        state, [&] { engine::Director::instance().mainLoop(kFrame); }, [&] { floor.frame(kFrame); }, 0,
+        kFramesPerStretch);
     w.scene->removeChild(screen->getView());
     engine::AutoreleasePool::current().drain();
     World::forgetJavaCalls();
-    library->release();
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cctype>
 #include <cstdlib>
-#include <sstream>
 
 namespace NQS {
 
@@ -56,15 +56,28 @@ std::string ScoringPersistencyController::formatTimeStamp(const boost::posix_tim
 }
 
 bool ScoringPersistencyController::parseTimeStamp(const std::string& text, boost::posix_time::ptime& time) {
-    std::istringstream in(text);
-    long year = 0, month = 0, day = 0, hours = 0, minutes = 0, seconds = 0;
-    if (!(in >> year >> month >> day >> hours >> minutes >> seconds)) {
+    // Six decimal numbers, each after optional white space, then nothing but
+    // white space. Read by hand: the needs read their save times every
+    // second, and a string stream costs more than the rest of the read.
+    const char* next = text.c_str();
+    const char* const end = next + text.size();
+    long fields[6] = {};
+    for (long& field : fields) {
+        char* after = nullptr;
+        errno = 0;
+        field = std::strtol(next, &after, 10);
+        if (after == next || errno == ERANGE) {
+            return false;
+        }
+        next = after;
+    }
+    while (next != end && std::isspace(static_cast<unsigned char>(*next))) {
+        ++next;
+    }
+    if (next != end) {
         return false;
     }
-    std::string rest;
-    if (in >> rest) {
-        return false;
-    }
+    const auto [year, month, day, hours, minutes, seconds] = fields;
     if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59) {
         return false;
     }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -52,9 +53,11 @@ jclass findRedirected(JNIEnv* env, const std::string& path) {
 // that stays referenced is never unloaded, so neither entry goes stale; both
 // live as long as the process (the test reset leaves them: the JVM and its
 // classes stay the same).
+// Both are looked up by views of the caller's texts, so a hit allocates
+// nothing: every call into a Java service passes here.
 std::mutex g_cacheMutex;
-std::map<std::string, jclass>& cachedClasses() {
-    static auto* table = new std::map<std::string, jclass>();
+std::map<std::string, jclass, std::less<>>& cachedClasses() {
+    static auto* table = new std::map<std::string, jclass, std::less<>>();
     return *table;
 }
 struct MethodKey {
@@ -62,13 +65,22 @@ struct MethodKey {
     bool isStatic;
     std::string name;
     std::string signature;
-    bool operator<(const MethodKey& other) const {
-        return std::tie(owner, isStatic, name, signature) <
-               std::tie(other.owner, other.isStatic, other.name, other.signature);
+};
+struct MethodKeyView {
+    jclass owner;
+    bool isStatic;
+    std::string_view name;
+    std::string_view signature;
+};
+struct MethodKeyLess {
+    using is_transparent = void;
+    template <class A, class B> bool operator()(const A& a, const B& b) const {
+        return std::tie(a.owner, a.isStatic, a.name, a.signature) <
+               std::tie(b.owner, b.isStatic, b.name, b.signature);
     }
 };
-std::map<MethodKey, jmethodID>& cachedMethods() {
-    static auto* table = new std::map<MethodKey, jmethodID>();
+std::map<MethodKey, jmethodID, MethodKeyLess>& cachedMethods() {
+    static auto* table = new std::map<MethodKey, jmethodID, MethodKeyLess>();
     return *table;
 }
 
@@ -76,10 +88,9 @@ jmethodID cachedMethodOf(JNIEnv* env, jclass owner, const char* name, const char
     if (env == nullptr || owner == nullptr || name == nullptr || signature == nullptr) {
         return nullptr;
     }
-    MethodKey key{owner, isStatic, name, signature};
     {
         std::lock_guard<std::mutex> lock(g_cacheMutex);
-        auto it = cachedMethods().find(key);
+        auto it = cachedMethods().find(MethodKeyView{owner, isStatic, name, signature});
         if (it != cachedMethods().end()) {
             return it->second;
         }
@@ -87,7 +98,7 @@ jmethodID cachedMethodOf(JNIEnv* env, jclass owner, const char* name, const char
     jmethodID id = isStatic ? env->GetStaticMethodID(owner, name, signature) : env->GetMethodID(owner, name, signature);
     if (id != nullptr) {
         std::lock_guard<std::mutex> lock(g_cacheMutex);
-        cachedMethods().emplace(std::move(key), id);
+        cachedMethods().emplace(MethodKey{owner, isStatic, name, signature}, id);
     }
     return id;
 }
@@ -107,6 +118,13 @@ jclass findClass(JNIEnv* env, const char* classPath) {
 jclass cachedClass(JNIEnv* env, const char* classPath) {
     if (env == nullptr || classPath == nullptr) {
         return nullptr;
+    }
+    if (!g_hasRedirects.load()) {
+        std::lock_guard<std::mutex> lock(g_cacheMutex);
+        auto it = cachedClasses().find(std::string_view(classPath));
+        if (it != cachedClasses().end()) {
+            return it->second;
+        }
     }
     std::string path = redirected(classPath);
     {
