@@ -115,7 +115,8 @@ TEST_F(KeyValuePersistence, MilestoneFlagsAreYesAndAnythingElseIsNo) {
 TEST_F(KeyValuePersistence, StoredTextThatIsNoTimeOrNumberReadsAsAbsent) {
     const ptime untouched(boost::gregorian::date(2000, 1, 1));
     for (const char* text : {"2014 2 30 1 1 1", "2014 13 1 0 0 0", "2014 3 7 24 0 0", "2014 3 7 9 60 0", "2014 3 7 9 5",
-                             "2014 3 7 9 5 0 1", "abc", "", "-1 3 7 9 5 0"}) {
+                             "2014 3 7 9 5 0 1", "abc", "", "-1 3 7 9 5 0", "2014 3 7 9 5 0x", "2014 3 7 9 5 0.5",
+                             "2014 3 7 9 5 99999999999999999999"}) {
         SCOPED_TRACE(text);
         store("Score.s.SaveTime", text);
         store("Milestone.m.Activation", text);
@@ -125,6 +126,12 @@ TEST_F(KeyValuePersistence, StoredTextThatIsNoTimeOrNumberReadsAsAbsent) {
         controller.loadMilestoneActivationTime("m", time);
         EXPECT_EQ(time, untouched);
     }
+    // White space around and between the numbers is no fault.
+    store("Score.s.SaveTime", " 2014  3 7\t9 5 0\n");
+    ptime spaced;
+    ASSERT_TRUE(controller.loadScoreSaveTime("s", spaced));
+    EXPECT_EQ(spaced, ptime(boost::gregorian::date(2014, 3, 7), boost::posix_time::time_duration(9, 5, 0)));
+
     for (const char* text : {"abc", "12abc", "", "99999999999"}) {
         SCOPED_TRACE(text);
         store("Score.s.Value", text);
