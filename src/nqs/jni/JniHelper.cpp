@@ -75,8 +75,7 @@ struct MethodKeyView {
 struct MethodKeyLess {
     using is_transparent = void;
     template <class A, class B> bool operator()(const A& a, const B& b) const {
-        return std::tie(a.owner, a.isStatic, a.name, a.signature) <
-               std::tie(b.owner, b.isStatic, b.name, b.signature);
+        return std::tie(a.owner, a.isStatic, a.name, a.signature) < std::tie(b.owner, b.isStatic, b.name, b.signature);
     }
 };
 std::map<MethodKey, jmethodID, MethodKeyLess>& cachedMethods() {
