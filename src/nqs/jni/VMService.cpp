@@ -20,9 +20,10 @@ JNIEnv* VMService::getEnv() const {
         return nullptr;
     }
     JNIEnv* env = nullptr;
-    m_vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
-    // A no-op on an attached thread (every Java thread is); other threads
-    // stay attached for the rest of the process.
+    if (m_vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK && env != nullptr) {
+        return env; // an attached thread (every Java thread is)
+    }
+    // Other threads stay attached for the rest of the process.
     if (m_vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) < 0) {
         qvLog(QvLogLevel::Debug, "QV", "ERROR !!!!!!!\n");
         return nullptr;
