@@ -19,51 +19,15 @@ namespace {
 
 using hostrun::has;
 
-class CharacterRun : public testing::Test {
-protected:
-    // One run for the whole suite: the script takes a few seconds.
-    static void SetUpTestSuite() {
-        const hostrun::ScriptRun run = hostrun::ScriptRun::of("character.txt", "character");
-        s_dir = run.dir;
-        s_status = run.status;
-        s_lines = run.lines;
-    }
-    static void TearDownTestSuite() { std::system(("rm -rf '" + s_dir + "'").c_str()); }
-
-    // The first line at or after from that holds fragment; -1 when none.
-    static int find(const std::string& fragment, int from = 0) {
-        for (int i = from; i < static_cast<int>(s_lines.size()); ++i) {
-            if (has(s_lines[static_cast<std::size_t>(i)], fragment)) return i;
-        }
-        return -1;
-    }
-    static int count(const std::string& fragment) {
-        int found = 0;
-        for (const std::string& line : s_lines) found += has(line, fragment) ? 1 : 0;
-        return found;
-    }
-    static std::string pixelAt(const std::string& point) {
-        const int line = find("pixel " + point + ":");
-        if (line < 0) return "(no probe)";
-        const std::string& text = s_lines[static_cast<std::size_t>(line)];
-        return text.substr(text.find(':', text.find("pixel " + point)) + 2);
-    }
-    static bool exists(const std::string& name) {
-        struct stat info {};
-        return stat((s_dir + "/state/" + name).c_str(), &info) == 0 && info.st_size > 0;
-    }
-
-    static std::string s_dir;
-    static int s_status;
-    static std::vector<std::string> s_lines;
+// The script runs once for the whole suite; each test reads its own part.
+class CharacterRun : public hostrun::ScriptSuite<CharacterRun> {
+public:
+    static constexpr const char* kScript = "character.txt";
+    static constexpr const char* kTag = "character";
 };
 
-std::string CharacterRun::s_dir;
-int CharacterRun::s_status = -1;
-std::vector<std::string> CharacterRun::s_lines;
-
 TEST_F(CharacterRun, RunsCleanlyAndWritesItsPictures) {
-    EXPECT_EQ(s_status, 0);
+    EXPECT_EQ(s_run.status, 0);
     EXPECT_EQ(count("refused"), 0);
     EXPECT_EQ(count("] alert "), 0) << "the reward templates name their sounds, sparkle and font";
     for (const char* picture :

@@ -3,10 +3,14 @@
 // what the host-run tests of the content's scripts read.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -42,6 +46,62 @@ struct ScriptRun {
         for (std::string line; std::getline(in, line);) run.lines.push_back(line);
         return run;
     }
+};
+
+// A suite of tests over one run of a script: the script takes seconds, so it
+// runs once for the suite and each test reads its own part of the
+// transcript. Suite names its script and folder tag:
+//
+//     class RoomsRun : public hostrun::ScriptSuite<RoomsRun> {
+//     public:
+//         static constexpr const char* kScript = "rooms.txt";
+//         static constexpr const char* kTag = "rooms";
+//     };
+template <class Suite> class ScriptSuite : public testing::Test {
+protected:
+    static void SetUpTestSuite() { s_run = ScriptRun::of(Suite::kScript, Suite::kTag); }
+    static void TearDownTestSuite() { std::system(("rm -rf '" + s_run.dir + "'").c_str()); }
+
+    static const std::vector<std::string>& lines() { return s_run.lines; }
+    static const std::string& line(int index) { return s_run.lines[static_cast<std::size_t>(index)]; }
+    // The index of the first line from `from` on with fragment; -1 when none.
+    static int find(const std::string& fragment, int from = 0) {
+        for (int i = std::max(from, 0); i < static_cast<int>(s_run.lines.size()); ++i) {
+            if (has(line(i), fragment)) return i;
+        }
+        return -1;
+    }
+    // The index of the last line before `before` with fragment; -1 when none.
+    static int findBefore(const std::string& fragment, int before) {
+        for (int i = std::min(before, static_cast<int>(s_run.lines.size())) - 1; i >= 0; --i) {
+            if (has(line(i), fragment)) return i;
+        }
+        return -1;
+    }
+    static int count(const std::string& fragment) {
+        return static_cast<int>(std::count_if(s_run.lines.begin(), s_run.lines.end(),
+                                              [&](const std::string& l) { return has(l, fragment); }));
+    }
+    // The colour the first probe of point read ("(no probe)" without one).
+    static std::string pixelAt(const std::string& point) {
+        const int at = find("pixel " + point + ":");
+        if (at < 0) return "(no probe)";
+        const std::string& text = line(at);
+        return text.substr(text.find(':', text.find("pixel " + point)) + 2);
+    }
+    // The whole transcript, for a failure's message.
+    static std::string all() {
+        std::string text;
+        for (const std::string& l : s_run.lines) text += l + "\n";
+        return text;
+    }
+    // A file of the run's state folder that is there and not empty.
+    static bool exists(const std::string& name) {
+        struct stat info {};
+        return stat((s_run.dir + "/state/" + name).c_str(), &info) == 0 && info.st_size > 0;
+    }
+
+    static inline ScriptRun s_run;
 };
 
 } // namespace hostrun

@@ -17,20 +17,12 @@
 
 namespace {
 
-// The script runs once for all the tests; each reads its own part.
-class DialogsRun : public testing::Test {
-protected:
-    static void SetUpTestSuite() { s_run = hostrun::ScriptRun::of("dialogs.txt", "dialogs"); }
-    static void TearDownTestSuite() { std::system(("rm -rf '" + s_run.dir + "'").c_str()); }
-    static bool exists(const std::string& name) {
-        struct stat info {};
-        return stat((s_run.dir + "/state/" + name).c_str(), &info) == 0 && info.st_size > 0;
-    }
-
-    static hostrun::ScriptRun s_run;
+// The script runs once for the whole suite; each test reads its own part.
+class DialogsRun : public hostrun::ScriptSuite<DialogsRun> {
+public:
+    static constexpr const char* kScript = "dialogs.txt";
+    static constexpr const char* kTag = "dialogs";
 };
-
-hostrun::ScriptRun DialogsRun::s_run;
 
 using hostrun::has;
 
@@ -54,7 +46,7 @@ int lastCoins(const std::vector<std::string>& lines) {
     return coins;
 }
 
-int count(const std::vector<std::string>& lines, const std::string& fragment) {
+int countIn(const std::vector<std::string>& lines, const std::string& fragment) {
     int found = 0;
     for (const std::string& line : lines) found += has(line, fragment) ? 1 : 0;
     return found;
@@ -79,17 +71,17 @@ std::vector<std::string> between(const std::vector<std::string>& lines, const st
 TEST_F(DialogsRun, TheDailyBonusOfALaterDayShowsItsDaysAndPaysItsCoins) {
     const std::vector<std::string> lines = between(s_run.lines, "", "step         advance 30m");
     EXPECT_EQ(s_run.status, 0);
-    EXPECT_EQ(count(lines, "notification dailyBonus.show1 "), 1);
-    EXPECT_EQ(count(lines, "eventName=Daily_Bonus_Received Day_Number=1"), 1);
-    EXPECT_EQ(count(lines, "bonusDialogClose.end"), 1);
-    EXPECT_EQ(count(lines, "CreateInfluence"), 4) << "day 1's 20 coins in chunks of 5";
-    EXPECT_EQ(count(lines, "ApplyInfluence influenceeId=currency influenceValue=5"), 4) << "and all of them land";
-    EXPECT_EQ(count(lines, "coins 220;"), 1) << "200 and the bonus";
+    EXPECT_EQ(countIn(lines, "notification dailyBonus.show1 "), 1);
+    EXPECT_EQ(countIn(lines, "eventName=Daily_Bonus_Received Day_Number=1"), 1);
+    EXPECT_EQ(countIn(lines, "bonusDialogClose.end"), 1);
+    EXPECT_EQ(countIn(lines, "CreateInfluence"), 4) << "day 1's 20 coins in chunks of 5";
+    EXPECT_EQ(countIn(lines, "ApplyInfluence influenceeId=currency influenceValue=5"), 4) << "and all of them land";
+    EXPECT_EQ(countIn(lines, "coins 220;"), 1) << "200 and the bonus";
     // The ring of the day reached, and none round the second day.
-    EXPECT_EQ(count(lines, "pixel 234 764: 255 220 60 255"), 1);
-    EXPECT_EQ(count(lines, "pixel 384 764: 250 235 210 255"), 1);
-    EXPECT_EQ(count(s_run.lines, "refused"), 0);
-    EXPECT_EQ(count(s_run.lines, "assert"), 0) << "no model assertion from the sample content";
+    EXPECT_EQ(countIn(lines, "pixel 234 764: 255 220 60 255"), 1);
+    EXPECT_EQ(countIn(lines, "pixel 384 764: 250 235 210 255"), 1);
+    EXPECT_EQ(countIn(s_run.lines, "refused"), 0);
+    EXPECT_EQ(countIn(s_run.lines, "assert"), 0) << "no model assertion from the sample content";
     EXPECT_TRUE(exists("daily-bonus.png"));
     EXPECT_TRUE(exists("bonus-paid.png"));
 }
@@ -97,10 +89,10 @@ TEST_F(DialogsRun, TheDailyBonusOfALaterDayShowsItsDaysAndPaysItsCoins) {
 TEST_F(DialogsRun, TheGiftOfHalfAnHourLaterPaysItsPrizeAsFlyingCoins) {
     const std::vector<std::string> lines =
         between(s_run.lines, "step         advance 30m", "step         touch rewardButton");
-    EXPECT_EQ(count(lines, "notification giftDialogWithoutAd"), 1) << "no ad is ready on the host";
-    EXPECT_EQ(count(lines, "pixel 384 604: 250 220 80 255"), 1) << "the open box's ribbon";
-    EXPECT_EQ(count(lines, "handleGiftPrize"), 1);
-    EXPECT_EQ(count(lines, "giftDialogClose.end"), 1);
+    EXPECT_EQ(countIn(lines, "notification giftDialogWithoutAd"), 1) << "no ad is ready on the host";
+    EXPECT_EQ(countIn(lines, "pixel 384 604: 250 220 80 255"), 1) << "the open box's ribbon";
+    EXPECT_EQ(countIn(lines, "handleGiftPrize"), 1);
+    EXPECT_EQ(countIn(lines, "giftDialogClose.end"), 1);
     // The prize (drawn at random: 10 to 49 coins at level 1) in chunks of
     // at most 5, every one of them landing in the header.
     const int created = sumOf(lines, "notification CreateInfluence ", "influenceValue=");
@@ -115,23 +107,23 @@ TEST_F(DialogsRun, TheGiftOfHalfAnHourLaterPaysItsPrizeAsFlyingCoins) {
 TEST_F(DialogsRun, TheAwardsListAndTheProfileOpenAndClose) {
     const std::vector<std::string> awards =
         between(s_run.lines, "step         touch rewardButton", "step         touch dropDown");
-    EXPECT_EQ(count(awards, "notification Awards.dialog "), 1);
-    EXPECT_EQ(count(awards, "notification Awards.items "), 1);
+    EXPECT_EQ(countIn(awards, "notification Awards.dialog "), 1);
+    EXPECT_EQ(countIn(awards, "notification Awards.items "), 1);
     for (const char* caption :
          {"Growing Up", "Yummy Mommy", "Baby Stylist", "Sweet Dreams", "Fun Time", "Little Doctor"})
-        EXPECT_GT(count(awards, std::string("Award.item caption=") + caption + " "), 0) << caption;
-    EXPECT_EQ(count(awards, "pixel 222 739: 200 195 205 255"), 1) << "the first row's first star, not earned";
-    EXPECT_EQ(count(awards, "pixel 600 760: 250 235 210 255"), 1) << "the first row";
-    EXPECT_EQ(count(awards, "awardsDialogClose.end"), 1);
-    EXPECT_EQ(count(awards, "notification Award.noreward "), 1) << "the list closed";
+        EXPECT_GT(countIn(awards, std::string("Award.item caption=") + caption + " "), 0) << caption;
+    EXPECT_EQ(countIn(awards, "pixel 222 739: 200 195 205 255"), 1) << "the first row's first star, not earned";
+    EXPECT_EQ(countIn(awards, "pixel 600 760: 250 235 210 255"), 1) << "the first row";
+    EXPECT_EQ(countIn(awards, "awardsDialogClose.end"), 1);
+    EXPECT_EQ(countIn(awards, "notification Award.noreward "), 1) << "the list closed";
 
     const std::vector<std::string> profile = between(s_run.lines, "step         touch dropDown", "no such line");
-    EXPECT_EQ(count(profile, "notification hideAllSpots "), 1);
-    EXPECT_EQ(count(profile, "notification Profile.dialog "), 1);
-    EXPECT_EQ(count(profile, "pixel 500 380: 255 255 255 255"), 1) << "the name's field";
-    EXPECT_EQ(count(profile, "pixel 384 780: 150 110 190 255"), 1) << "the panel's title band";
-    EXPECT_EQ(count(profile, "profileDialogClose.end"), 1);
-    EXPECT_EQ(count(profile, "notification Profile.kitchen.exit "), 1);
+    EXPECT_EQ(countIn(profile, "notification hideAllSpots "), 1);
+    EXPECT_EQ(countIn(profile, "notification Profile.dialog "), 1);
+    EXPECT_EQ(countIn(profile, "pixel 500 380: 255 255 255 255"), 1) << "the name's field";
+    EXPECT_EQ(countIn(profile, "pixel 384 780: 150 110 190 255"), 1) << "the panel's title band";
+    EXPECT_EQ(countIn(profile, "profileDialogClose.end"), 1);
+    EXPECT_EQ(countIn(profile, "notification Profile.kitchen.exit "), 1);
     EXPECT_EQ(lastCoins(profile),
               lastCoins(between(s_run.lines, "step         advance 30m", "step         touch rewardButton")))
         << "nothing paid or lost";

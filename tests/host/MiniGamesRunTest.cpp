@@ -18,46 +18,15 @@ namespace {
 
 using hostrun::has;
 
-class MiniGamesRun : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        const hostrun::ScriptRun run = hostrun::ScriptRun::of("minigames.txt", "minigames");
-        s_dir = run.dir;
-        s_status = run.status;
-        s_lines = run.lines;
-    }
-    static void TearDownTestSuite() { std::system(("rm -rf '" + s_dir + "'").c_str()); }
-
-    // The index of the first line from `from` on with fragment; -1 when none.
-    static int find(const std::string& fragment, int from = 0) {
-        for (int i = from; i < static_cast<int>(s_lines.size()); ++i) {
-            if (has(s_lines[static_cast<std::size_t>(i)], fragment)) return i;
-        }
-        return -1;
-    }
-    static std::string pixelAt(const std::string& point) {
-        const int line = find("pixel " + point + ":");
-        return line < 0 ? std::string()
-                        : s_lines[static_cast<std::size_t>(line)].substr(
-                              s_lines[static_cast<std::size_t>(line)].rfind(": ") + 2);
-    }
-    static std::string all() {
-        std::string text;
-        for (const std::string& line : s_lines) text += line + "\n";
-        return text;
-    }
-
-    static std::string s_dir;
-    static int s_status;
-    static std::vector<std::string> s_lines;
+// The script runs once for the whole suite; each test reads its own part.
+class MiniGamesRun : public hostrun::ScriptSuite<MiniGamesRun> {
+public:
+    static constexpr const char* kScript = "minigames.txt";
+    static constexpr const char* kTag = "minigames";
 };
 
-std::string MiniGamesRun::s_dir;
-int MiniGamesRun::s_status = -1;
-std::vector<std::string> MiniGamesRun::s_lines;
-
 TEST_F(MiniGamesRun, TheTapGameIsPlayedPausedResumedAndClosed) {
-    ASSERT_EQ(s_status, 0) << all();
+    ASSERT_EQ(s_run.status, 0) << all();
     const int start = find("step         touch balloons");
     ASSERT_GE(start, 0);
     const int enter = find("notification miniGame.enter", start);
@@ -98,7 +67,7 @@ TEST_F(MiniGamesRun, TheCoinsLandInTheHeaderAfterTheClose) {
     ASSERT_GE(close, 0);
     const int status = find("status       level", close);
     ASSERT_GT(status, close);
-    EXPECT_FALSE(has(s_lines[static_cast<std::size_t>(status)], "coins 200,")) << "the game's coins are paid";
+    EXPECT_FALSE(has(s_run.lines[static_cast<std::size_t>(status)], "coins 200,")) << "the game's coins are paid";
 }
 
 } // namespace

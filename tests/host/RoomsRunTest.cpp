@@ -20,45 +20,12 @@ namespace {
 
 using hostrun::has;
 
-class RoomsRun : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        const hostrun::ScriptRun run = hostrun::ScriptRun::of("rooms.txt", "rooms");
-        s_dir = run.dir;
-        s_status = run.status;
-        s_lines = run.lines;
-    }
-    static void TearDownTestSuite() { std::system(("rm -rf '" + s_dir + "'").c_str()); }
-
-    // The index of the first line from `from` on with fragment; -1 when none.
-    static int find(const std::string& fragment, int from = 0) {
-        for (int i = std::max(from, 0); i < static_cast<int>(s_lines.size()); ++i) {
-            if (has(s_lines[static_cast<std::size_t>(i)], fragment)) return i;
-        }
-        return -1;
-    }
-    // The index of the last line before `before` with fragment; -1 when none.
-    static int findBefore(const std::string& fragment, int before) {
-        for (int i = before - 1; i >= 0; --i) {
-            if (has(s_lines[static_cast<std::size_t>(i)], fragment)) return i;
-        }
-        return -1;
-    }
-    static const std::string& line(int index) { return s_lines[static_cast<std::size_t>(index)]; }
-    static std::string all() {
-        std::string text;
-        for (const std::string& l : s_lines) text += l + "\n";
-        return text;
-    }
-
-    static std::string s_dir;
-    static int s_status;
-    static std::vector<std::string> s_lines;
+// The script runs once for the whole suite; each test reads its own part.
+class RoomsRun : public hostrun::ScriptSuite<RoomsRun> {
+public:
+    static constexpr const char* kScript = "rooms.txt";
+    static constexpr const char* kTag = "rooms";
 };
-
-std::string RoomsRun::s_dir;
-int RoomsRun::s_status = -1;
-std::vector<std::string> RoomsRun::s_lines;
 
 const char* const kFill = "90 80 100 255"; // a bar's empty part
 const char* const kHunger = "240 140 40 255";
@@ -70,7 +37,7 @@ const char* const kHealth = "220 60 60 255";
 const char* const kCoinsOutline = "40 30 20 255"; // "200": its first digit's outline
 
 TEST_F(RoomsRun, TheArrowsGoThroughTheSixRoomsWithTheHeaderInEach) {
-    ASSERT_EQ(s_status, 0) << all();
+    ASSERT_EQ(s_run.status, 0) << all();
     // Each room's screenshot, then its probes: the room's need bar a fifth and
     // four fifths along (Hunger 55 %, Hygiene 70, Energy 85, Love 75, Fun
     // 60, Health 95: only Energy and Health reach 80 %) and the coins.
@@ -114,8 +81,9 @@ TEST_F(RoomsRun, TheArrowsGoThroughTheSixRoomsWithTheHeaderInEach) {
             at = find(std::string("notification ") + room.name + ".enter", arrow);
             ASSERT_GT(at, arrow) << "the arrow's room";
         }
-        at = find(
-            std::string("screenshot   the running scene saved to ") + s_dir + "/state/rooms-" + room.name + ".png", at);
+        at = find(std::string("screenshot   the running scene saved to ") + s_run.dir + "/state/rooms-" + room.name +
+                      ".png",
+                  at);
         ASSERT_GT(at, 0);
         for (const Probe& probe : room.probes) {
             at = find(std::string("pixel        pixel ") + probe.point + ":", at);
