@@ -6,6 +6,7 @@
 // the posts and the model's calls together.
 #pragma once
 
+#include "RunningScene.h"
 #include "../../framework/FakeGameCharacter.h"
 #include "../minigames/MiniGamesTest.h"
 #include "AlertCapture.h"
@@ -80,19 +81,14 @@ protected:
         qvLogEnable(true);
         useContent("full");
         qvzorb::TimeSource::set(1'800'000'000);
-        m_scene = engine::Scene::create();
-        m_scene->retain();
-        engine::Director::instance().runWithScene(m_scene);
-        frame(0);
+        m_scene = testsupport::startRunningScene();
         BackButtonHelper::getInstance(); // as the first screen does
         recorder.onPost = [this](const PostRecorder::Post& post) { log.push_back(post.name); };
         androidlog::clear();
     }
     void TearDown() override {
         recorder.registrations.clear();
-        m_scene->removeAllChildren();
-        m_scene->release();
-        engine::resetEngineForTests();
+        testsupport::stopRunningScene(m_scene);
         qvLogEnable(m_logWasEnabled);
         javatest::env()->ExceptionClear();
     }

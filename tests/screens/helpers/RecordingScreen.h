@@ -7,6 +7,7 @@
 // fixtures; alerts and broken invariants captured.
 #pragma once
 
+#include "RunningScene.h"
 #include "../../framework/FakeGameCharacter.h"
 #include "AlertCapture.h"
 #include "JvmHarness.h"
@@ -238,10 +239,7 @@ protected:
         javatest::setState("RepositoryService.assetsDir", fixtures());
         engine::FileUtils::instance().setContentRoot(fixtures());
         qvzorb::TimeSource::set(1'800'000'000);
-        m_scene = engine::Scene::create();
-        m_scene->retain();
-        engine::Director::instance().runWithScene(m_scene);
-        frame(0);
+        m_scene = testsupport::startRunningScene();
         screen = new RecordingScreen();
         ASSERT_TRUE(screen->initWithCcbNamed("screen.ccbi"));
         m_scene->addChild(screen->getView());
@@ -250,9 +248,7 @@ protected:
         ASSERT_NE(screen->m_dialogs, nullptr);
     }
     void TearDown() override {
-        m_scene->removeAllChildren();
-        m_scene->release();
-        engine::resetEngineForTests();
+        testsupport::stopRunningScene(m_scene);
         qvLogEnable(m_logWasEnabled);
         javatest::env()->ExceptionClear();
     }

@@ -10,6 +10,7 @@
 // root node (as a real game reports from its steps, actions and touches).
 #pragma once
 
+#include "RunningScene.h"
 #include "AlertCapture.h"
 #include "JvmHarness.h"
 #include "PostRecorder.h"
@@ -178,10 +179,7 @@ protected:
         }
         NQS::GameDataManager::sharedGameDataManager().scores().createScore(GamesManager::kLevelScoreId, 1, false, 100,
                                                                            1);
-        m_scene = engine::Scene::create();
-        m_scene->retain();
-        engine::Director::instance().runWithScene(m_scene);
-        frame(0);
+        m_scene = testsupport::startRunningScene();
         screen = new HostScreen();
         ASSERT_TRUE(screen->initWithCcbNamed("screen.ccbi"));
         m_scene->addChild(screen->getView());
@@ -203,9 +201,7 @@ protected:
     void TearDown() override {
         engine::safeRelease(manager);
         manager = nullptr;
-        m_scene->removeAllChildren();
-        m_scene->release();
-        engine::resetEngineForTests();
+        testsupport::stopRunningScene(m_scene);
         qvLogEnable(m_logWasEnabled);
         javatest::env()->ExceptionClear();
     }

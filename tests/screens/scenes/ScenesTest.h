@@ -3,6 +3,7 @@
 // captured, and a recorder of the centre's posts by name.
 #pragma once
 
+#include "RunningScene.h"
 #include "AlertCapture.h"
 #include "JvmHarness.h"
 #include "PostRecorder.h"
@@ -32,18 +33,13 @@ protected:
     void SetUp() override {
         m_logWasEnabled = QVLOG_ENABLED;
         qvLogEnable(true);
-        m_scene = engine::Scene::create();
-        m_scene->retain();
-        engine::Director::instance().runWithScene(m_scene);
-        frame(0);
+        m_scene = testsupport::startRunningScene();
         BackButtonHelper::getInstance(); // as the first screen does
         androidlog::clear();
     }
     void TearDown() override {
         recorder.registrations.clear();
-        m_scene->removeAllChildren();
-        m_scene->release();
-        engine::resetEngineForTests();
+        testsupport::stopRunningScene(m_scene);
         qvLogEnable(m_logWasEnabled);
         javatest::env()->ExceptionClear();
     }
