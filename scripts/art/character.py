@@ -6,6 +6,7 @@ silent sounds.
 make_art.py merges pictures(base) into its own list, base being make_art
 itself (its canvas, disc and rect), and writes SOUNDS as silence.
 """
+from art.pet_screen import ellipse
 
 ROOMS = "ccb/CCBs/Scenes/rooms/"
 PET = "ccb/CCBs/babyTimelines/"
@@ -15,13 +16,6 @@ WHITE = (255, 255, 255, 255)
 DARK = (50, 40, 60, 255)
 
 SOUNDS = ["sounds/pet/rewardFly.wav", "sounds/pet/rewardCollect.wav"]
-
-
-def ellipse(p, cx, cy, rx, ry, colour):
-    for y in range(len(p)):
-        for x in range(len(p[0])):
-            if ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1:
-                p[y][x] = colour
 
 
 def lamp(base, lit):
