@@ -393,7 +393,7 @@ void MoplinMibbiViewController::moveToLocationOnPress(engine::Node* node, bool u
     const std::string target = !location.empty() ? location : textProperty(node, "location");
     const bool known = target == kDiaperLocation || !getNeedFromLocation(target).empty();
     if (!known) {
-        NQS::qv_alert_user("Location Not Found", target);
+        ::qv_alert_user("Location Not Found", target);
         return;
     }
     auto* pressed = dynamic_cast<NQTouchableToolInterface*>(node);
