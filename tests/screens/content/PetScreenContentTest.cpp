@@ -24,6 +24,7 @@
 #include "screens/tools/NQRubbingToolNode.h"
 
 #include <android/log_sink.h>
+#include <engine/Dictionary.h>
 #include <engine/Director.h>
 #include <engine/EngineReset.h>
 #include <engine/FileUtils.h>
@@ -480,6 +481,62 @@ TEST_F(PetScreenContent, TheHomeDialogOpensOnItsNotificationAndClosesOnCloseAllD
     run(0.5f);
     EXPECT_EQ(NQLayer::getChildByProperty(screen->dialogs, "name", "home"), nullptr);
     EXPECT_EQ(screen->homesUnloaded, 1);
+}
+
+TEST_F(PetScreenContent, EveryToolTheFirstEditionsLayoutsNameIsInTheConfiguration) {
+    engine::Dictionary* configuration =
+        engine::Dictionary::createWithContentsOfFile(javatest::contentDir() + "/GameModelConfiguration.plist");
+    ASSERT_NE(configuration, nullptr);
+    configuration->retain(); // across the frames below
+    auto* tools = dynamic_cast<engine::Dictionary*>(configuration->objectForKey("Tools"));
+    ASSERT_NE(tools, nullptr);
+    const auto isTool = [](engine::Node* node) {
+        return dynamic_cast<Moplin::NQBasicToolSprite*>(node) != nullptr ||
+               dynamic_cast<Moplin::NQLazyBasicToolSprite*>(node) != nullptr ||
+               dynamic_cast<Moplin::NQRubbingToolSprite*>(node) != nullptr ||
+               dynamic_cast<Moplin::NQExtractionToolSprite*>(node) != nullptr;
+    };
+    // The tools and tool buttons of every room, the diaper view and the
+    // visual state, and the level-up dialog's cards.
+    std::vector<std::string> unknown;
+    const auto check = [&](engine::Node* root) {
+        walk(root, [&](engine::Node* node) {
+            std::string id = text(node, "toolButtonId");
+            if (id == "needBar") return; // the header's bars stand for their rooms
+            if (id.empty() && isTool(node)) id = text(node, "toolId");
+            if (!id.empty() && tools->objectForKey(id) == nullptr) unknown.push_back(id);
+        });
+    };
+    loadVisualState(1);
+    std::vector<std::string> locations = kRooms;
+    locations.push_back("diaper");
+    for (const std::string& location : locations) {
+        SCOPED_TRACE(location);
+        for (engine::Node* parent : {screen->background, screen->foreground}) {
+            const char* part = parent == screen->background ? "Background.ccbi" : "Foreground.ccbi";
+            ASSERT_NE(screen->tryLoadLayer(parent, "ccb/CCBs/Scenes/" + location + part, -1), nullptr);
+        }
+        if (location != "diaper") {
+            ASSERT_NE(screen->tryLoadLayer(screen->tools, "ccb/CCBs/UI/UI_" + location + "Tools.ccbi", -1), nullptr);
+        }
+        frame();
+        check(view());
+        for (engine::Node* parent : {screen->background, screen->foreground, screen->tools}) {
+            screen->tryUnloadLayer(parent, location);
+        }
+        frame();
+    }
+    for (const char* suffix : {"", "Vs4", "Vs5"}) {
+        SCOPED_TRACE(suffix);
+        engine::Node* cards =
+            screen->loadNode(std::string("ccb/CCBs/UI/dialogs/levelUp/levelUpInventory") + suffix + ".ccbi");
+        ASSERT_NE(cards, nullptr);
+        for (engine::Node* card : cards->getChildren()) {
+            if (tools->objectForKey(text(card, "name")) == nullptr) unknown.push_back(text(card, "name"));
+        }
+    }
+    EXPECT_EQ(unknown, std::vector<std::string>());
+    configuration->release();
 }
 
 } // namespace
