@@ -410,6 +410,7 @@ def main():
         write(path, png_bytes(len(pixels[0]), len(pixels), pixels))
     font(os.path.join(args.out, "fonts"), "gameDigits")
     font(os.path.join(args.out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
+    font(os.path.join(args.out, "fonts"), "petLetters", dict(GLYPHS, **edition1.letters()))
     for name in SOUNDS:
         silence(os.path.join(args.out, name))
     if CHECK:

@@ -39,10 +39,10 @@ TEST_F(MibbiRoomsRun, RunsCleanlyAndWritesItsPictures) {
     EXPECT_EQ(s_run.status, 0) << all();
     EXPECT_EQ(count("refused"), 0);
     EXPECT_EQ(count("] alert "), 0);
-    for (const char* picture :
-         {"mibbi-kitchen.png", "mibbi-fed.png", "mibbi-bathroom.png", "mibbi-bedroom.png", "mibbi-dressup.png",
-          "mibbi-playground.png", "mibbi-clinic.png", "mibbi-dirty-diaper.png", "mibbi-changing-mat.png",
-          "mibbi-clean-diaper.png", "mibbi-level-up.png", "mibbi-profile.png", "mibbi-awards.png"}) {
+    for (const char* picture : {"mibbi-kitchen.png", "mibbi-fed.png", "mibbi-bathroom.png", "mibbi-bedroom.png",
+                                "mibbi-dressup.png", "mibbi-playground.png", "mibbi-clinic.png",
+                                "mibbi-dirty-diaper.png", "mibbi-changing-mat.png", "mibbi-clean-diaper.png",
+                                "mibbi-level-up.png", "mibbi-profile.png", "mibbi-renamed.png", "mibbi-awards.png"}) {
         EXPECT_TRUE(exists(picture)) << picture;
     }
 }
@@ -172,6 +172,9 @@ TEST_F(MibbiRoomsRun, TheProfileShowsLevelTwoAndRenamesThePet) {
     EXPECT_GT(find("notification characterName.editingDidEnd text=Pip ", typed), typed);
     const int closed = find("step         touch profileClose", typed);
     EXPECT_GT(find("notification beforeProfileDialogClose", closed), closed);
+    const int again = find("notification Profile.data name=Pip level=Level 2 ", closed);
+    ASSERT_GT(again, closed) << "opened again, the new name";
+    EXPECT_GT(screenshot("mibbi-renamed.png", again), again);
 }
 
 TEST_F(MibbiRoomsRun, TheAwardsListHasNineRows) {
