@@ -32,10 +32,7 @@ TEST_F(MibbiCare, TheDiaperImagesFollowItsStateTheRoomAndThePants) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.room) + (c.due ? " due " : " fresh ") + c.diaperUse);
-        if (screen->getCurrentLocation() != c.room) {
-            screen->moveToLocation(c.room, false, true, false);
-            settle();
-        }
+        goTo(screen, c.room);
         ASSERT_EQ(screen->getCurrentLocation(), c.room);
         if (c.due) {
             screen->dirtDiaper();
@@ -164,10 +161,7 @@ TEST_F(MibbiCare, TheLastWashingOrHealingStepRefillsItsNeed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.room) + " " + c.tool);
-        if (screen->getCurrentLocation() != c.room) {
-            screen->moveToLocation(c.room, false, true, false);
-            settle();
-        }
+        goTo(screen, c.room);
         mibbi.spots.clear();
         for (const char* spot : {"DirtFace", "Spike1"}) mibbi.spots[spot] = 0;
         if (c.activeSpot != nullptr) {

@@ -113,17 +113,15 @@ protected:
         PetScreenTest::TearDown();
     }
     // The screen in room index on the running scene, its entry run.
-    MoplinMibbiViewController* open(int index = 0) {
-        MoplinMibbiViewController* screen = MoplinMibbiViewController::create(mibbi, index);
-        if (screen != nullptr) {
-            scene()->addChild(screen->getView());
-            frame();
-            frame();
-        }
-        return screen;
-    }
+    MoplinMibbiViewController* open(int index = 0) { return show(MoplinMibbiViewController::create(mibbi, index)); }
     // A move and its leave timeline, to the end.
     static void settle() { run(1.0f); }
+    // The screen in room (moved there unless it is there already).
+    static void goTo(MoplinMibbiViewController* screen, const std::string& room) {
+        if (screen->getCurrentLocation() == room) return;
+        screen->moveToLocation(room, false, true, false);
+        settle();
+    }
     static engine::Node* named(engine::Node* root, const std::string& name) {
         return root != nullptr ? NQLayer::getChildByProperty(root, "name", name) : nullptr;
     }
