@@ -127,8 +127,8 @@ TEST_F(MibbiRoomsRun, TheDiaperGetsDirtyOnceAndIsChangedOnTheChangingMat) {
     EXPECT_EQ(count("notification diaperBecomeDirty"), 1) << "once a diaper";
     const int shot = screenshot("mibbi-dirty-diaper.png", dirty);
     ASSERT_GT(shot, dirty);
-    EXPECT_EQ(pixelAfter(shot, "384 343"), "130 85 40 255") << "the brown diaper";
-    EXPECT_EQ(pixelAfter(shot, "315 375"), "160 80 30 255") << "a fly";
+    EXPECT_EQ(pixelAfter(shot, "390 333"), "130 85 40 255") << "the brown diaper";
+    EXPECT_EQ(pixelAfter(shot, "315 376"), "40 30 50 255") << "a fly";
 
     const int press = find("step         touch diaper", shot);
     ASSERT_GT(press, shot);

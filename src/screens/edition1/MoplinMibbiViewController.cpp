@@ -511,8 +511,11 @@ void MoplinMibbiViewController::levelUpLayerUnloaded(engine::Object*) {
         m_visualStateRefreshPending = true;
         return;
     }
-    if (m_character.getCurrentLevel() == 3 && !isPlaygroundTutorialCompleted()) {
-        // The playground tutorial is about to start: touches wait for it.
+    // The playground tutorial is about to start: touches wait for it. Only
+    // when the playground is open by then, or nothing would ever clear the
+    // blocker and every touch would stay blocked.
+    if (m_character.getCurrentLevel() == 3 && !isPlaygroundTutorialCompleted() &&
+        m_character.getLocationRequiredLevel("playground") <= 3) {
         activateTouchBlocker();
         if (m_touchBlocker != nullptr) m_touchBlocker->setOpacity(0);
     }

@@ -212,10 +212,15 @@ TEST_F(MibbiRooms, ClosingTheLevelUpDialogAtLevelThreeBeforeThePlaygroundTutoria
     EXPECT_TRUE(blocker->isVisible());
     EXPECT_EQ(blocker->getOpacity(), 0);
 
-    NQS::UserDataService::instance()->put("PlaygroundTutorialStatus", "passed");
     screen->deactivateTouchBlocker();
+    mibbi.roomLevels["playground"] = 5;
     screen->levelUpLayerUnloaded(nullptr);
-    EXPECT_FALSE(blocker->isVisible()) << "no tutorial to wait for: touches stay free";
+    EXPECT_FALSE(blocker->isVisible()) << "the playground still closed: no tutorial to wait for";
+    mibbi.roomLevels.clear();
+
+    NQS::UserDataService::instance()->put("PlaygroundTutorialStatus", "passed");
+    screen->levelUpLayerUnloaded(nullptr);
+    EXPECT_FALSE(blocker->isVisible()) << "the tutorial done: touches stay free";
     NQS::UserDataService::instance()->remove("PlaygroundTutorialStatus");
 }
 
