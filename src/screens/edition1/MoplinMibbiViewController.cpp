@@ -271,8 +271,19 @@ bool MoplinMibbiViewController::moveToLocation(const std::string& location, bool
         moveToMiniGame(previous);
     } else {
         const bool async = !m_miniGamePopupClosing && !previous.empty();
+        // A background that arrives while its foreground is still to be
+        // read waits for it: the move finishes once both are in.
+        m_readingBackground = true;
         tryLoadLayer(m_background, "ccb/CCBs/Scenes/" + location + "Background.ccbi", -1, false, async);
-        tryLoadLayer(m_foreground, "ccb/CCBs/Scenes/" + location + "Foreground.ccbi", -1, false, async);
+        m_readingBackground = false;
+        const engine::Layer* front =
+            tryLoadLayer(m_foreground, "ccb/CCBs/Scenes/" + location + "Foreground.ccbi", -1, false, async);
+        if (front == nullptr && m_backgroundWaiting) {
+            // No foreground to wait for.
+            m_backgroundWaiting = false;
+            autoPlayLayer(roomLayer(m_background));
+            if (!m_locationsHelper.getPreviousLocation().empty()) finishLocationChange();
+        }
         if (m_miniGamePopupClosing) {
             cleanUnusedCache();
             scheduleOwn("loadTools", &MoplinMibbiViewController::loadToolsStep, kToolsAfterPopupDelay);
@@ -318,6 +329,11 @@ bool MoplinMibbiViewController::canAutoPlayLayer(engine::Layer* layer) {
     engine::Node* background = roomLayer(m_background);
     engine::Node* foreground = roomLayer(m_foreground);
     if (layer != nullptr && (layer == background || layer == foreground)) {
+        if (layer == background && m_readingBackground) {
+            m_backgroundWaiting = true; // played when its foreground arrives
+            return false;
+        }
+        if (layer == foreground) m_backgroundWaiting = false;
         engine::Node* other = layer == background ? foreground : background;
         if (other != nullptr) {
             // Played with this one once it has arrived.

@@ -226,6 +226,8 @@ protected:
     bool m_undressOnEntrance = false;
     std::string m_runningHelpAnimation;
     int m_playgroundTutorialCoins = -1; // the coins at the playground tutorial's game; -1 until set
+    bool m_readingBackground = false;   // a room's background is being read
+    bool m_backgroundWaiting = false;   // it arrived before its foreground was read
 
 private:
     std::vector<NQS::NotificationRegistration> m_ownObservers;

@@ -4,6 +4,8 @@
 // the level-up dialog and the awards.
 #include "MibbiScreenTest.h"
 
+#include "SourcePath.h"
+
 #include "framework/nodes/NQPressableNode.h"
 #include "screens/scenes/MoplinSceneManager.h"
 #include "shell/popups/PopupsMgr.h"
@@ -111,6 +113,33 @@ TEST_F(MibbiRooms, ALaterMoveIsOneOrderedTranscriptEndedByTheOldRoomsLeave) {
         EXPECT_TRUE(screen->areToolButtonsAtHome());
         removeScreens();
         frame();
+    }
+}
+
+TEST_F(MibbiRooms, AMoveFinishesOnceBothSceneLayersHaveArrivedInEitherOrder) {
+    // Rooms whose background (the bathroom) or foreground (the bedroom)
+    // loads its picture in the background.
+    const std::string fixtures = testsupport::sourceFolder(__FILE__) + "/fixtures/async";
+    javatest::setState("RepositoryService.assetsDir", fixtures);
+    engine::FileUtils::instance().setContentRoot(fixtures);
+    MoplinMibbiViewController* screen = open();
+    ASSERT_NE(screen, nullptr);
+    for (const char* room : {"bathroom", "bedroom"}) {
+        SCOPED_TRACE(room);
+        const std::string previous = screen->getCurrentLocation();
+        log.clear();
+        screen->nextScenePressed(nullptr);
+        ASSERT_EQ(screen->getCurrentLocation(), room);
+        EXPECT_EQ(logCount(previous + ".exit"), 0) << "one layer is still on its way";
+        EXPECT_EQ(logCount(std::string(room) + ".enter"), 0);
+        for (int i = 0; i < 5 && logCount(previous + ".exit") == 0; ++i) frame();
+        EXPECT_EQ(logCount(previous + ".exit"), 1) << "told once both are in";
+        EXPECT_GT(logIndex(std::string(room) + ".enter"), logIndex(previous + ".exit"));
+        settle();
+        EXPECT_EQ(logCount(previous + ".exit"), 1);
+        EXPECT_FALSE(screen->isLocationChanging()) << "the old room's leave ended the move";
+        EXPECT_EQ(named(screen->*MibbiState::background, previous), nullptr);
+        EXPECT_TRUE(named(screen->*MibbiState::background, room)->isVisible());
     }
 }
 
