@@ -292,7 +292,7 @@ protected:
         frame();
         return screen;
     }
-    static engine::Node* store(SamplePetScreen* screen) { return named(screen->*CareState::dialogs, "store"); }
+    static engine::Node* store(SamplePetScreen* screen) { return named(screen->*CareState::dialogs, "InAppStore"); }
 
     StoreModel model{log};
 };
