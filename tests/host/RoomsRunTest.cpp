@@ -162,9 +162,59 @@ TEST_F(RoomsRun, ABoughtPackCountsUpInTheHeader) {
 
     const int again = find("step         purchase coinspack1", status);
     ASSERT_GT(again, status);
-    EXPECT_TRUE(has(line(again + 1), "refused      purchase: billing has nothing to complete for coinspack1"))
+    EXPECT_TRUE(has(line(again + 1), "refused      purchase: billing has nothing to answer for coinspack1"))
         << line(again + 1);
-    EXPECT_EQ(find("notification inAppPurchaseCompleted", again), -1) << "nothing credited twice";
+    EXPECT_GT(find("notification inAppPurchaseCompleted", again), find("step         purchase coinspack1 completed"))
+        << "nothing credited twice, up to the next purchase";
+}
+
+TEST_F(RoomsRun, ACancelledOrFailedPurchaseCreditsNothingAndLeavesNothingPending) {
+    struct Answer {
+        const char* outcome;
+        const char* notification;
+    };
+    int at = find("step         purchase coinspack1 cancelled");
+    ASSERT_GE(at, 0);
+    const int before = findBefore("status       level", at);
+    ASSERT_GE(before, 0);
+    EXPECT_TRUE(has(line(before), "coins 700;")) << line(before);
+    for (const Answer& answer :
+         {Answer{"cancelled", "inAppPurchaseCancelled"}, Answer{"failed", "inAppPurchaseFailed"}}) {
+        SCOPED_TRACE(answer.outcome);
+        // The store opened again and a pack touched: a purchase pending.
+        const int step = find(std::string("step         purchase coinspack1 ") + answer.outcome, at);
+        ASSERT_GE(step, at);
+        const int opened = findBefore("step         touch currencyHeader", step);
+        EXPECT_GT(findBefore("java         InAppPurchaseService.purchase(bathroom, inAppProduct_coinspack1)", step),
+                  opened);
+        EXPECT_TRUE(
+            has(line(step + 1), std::string("purchase: billing ") + answer.outcome + " inAppProduct_coinspack1"))
+            << line(step + 1);
+        const int heard =
+            find(std::string("notification ") + answer.notification + " productId=coinspack1 location=bathroom", step);
+        const int status = find("status       level", step);
+        ASSERT_GT(heard, step);
+        ASSERT_GT(status, heard);
+        EXPECT_TRUE(has(line(status), "coins 700;")) << "no coins: " << line(status);
+        for (int i = step; i < status; ++i) {
+            EXPECT_FALSE(has(line(i), "CurrencyChanged") || has(line(i), "inAppPurchaseCompleted")) << line(i);
+        }
+        // Nothing is left pending: billing has nothing more to answer.
+        const int again = find("step         purchase coinspack1", status);
+        ASSERT_GT(again, status);
+        EXPECT_TRUE(has(line(again + 1), "refused      purchase: billing has nothing to answer for coinspack1"))
+            << line(again + 1);
+        at = again + 2;
+    }
+    // A later purchase completed is credited once.
+    const int completed = find("step         purchase coinspack1 completed", at);
+    ASSERT_GT(completed, at);
+    const int status = find("status       level", completed);
+    ASSERT_GT(status, completed);
+    EXPECT_TRUE(has(line(status), "coins 1200;")) << line(status);
+    int credits = 0;
+    for (int i = completed; i < status; ++i) credits += has(line(i), "notification CurrencyChanged amount=500") ? 1 : 0;
+    EXPECT_EQ(credits, 1);
 }
 
 TEST_F(RoomsRun, AtLevelTwoTheTweezersTakeASpikeToTheTrayInOneTouch) {
@@ -175,10 +225,10 @@ TEST_F(RoomsRun, AtLevelTwoTheTweezersTakeASpikeToTheTrayInOneTouch) {
     EXPECT_TRUE(has(line(level), "level 2,")) << line(level);
     const int spots = find("spots        spots:", level);
     ASSERT_GT(spots, level);
-    // This run's draw (the host seeds it from its clock) gives Spike2.
-    EXPECT_TRUE(has(line(spots), "Spike2 1")) << line(spots);
+    // This run's draw (the host seeds it from its clock) gives Spike1.
+    EXPECT_TRUE(has(line(spots), "Spike1 1")) << line(spots);
 
-    const int drag = find("step         drag Tweezers Spike2 tray", spots);
+    const int drag = find("step         drag Tweezers Spike1 tray", spots);
     ASSERT_GT(drag, spots);
     EXPECT_GT(find("notification clinic.enter", spots), spots);
     EXPECT_LT(find("notification clinic.enter", spots), drag) << "in the clinic first";
