@@ -667,6 +667,13 @@ std::string gameArgs(const std::vector<std::string>& args) {
     if (args.size() > 2 && args[2] != "tutorial") return "expected tutorial, not '" + args[2] + "'";
     return "";
 }
+std::string coinArgs(const std::vector<std::string>& args) {
+    const std::string& word = args[0];
+    const bool digits = !word.empty() && word.size() <= 9 &&
+                        std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || std::atoi(word.c_str()) < 1) return "expected coins from 1 to 999999999, not '" + word + "'";
+    return "";
+}
 std::string purchaseArgs(const std::vector<std::string>& args) {
     if (args.size() > 1 && args[1] != "completed" && args[1] != "cancelled" && args[1] != "failed")
         return "expected completed, cancelled or failed, not '" + args[1] + "'";
@@ -762,6 +769,12 @@ const std::vector<Verb>& verbs() {
              if (coins > 0) {
                  s.m_model->generateCurrency("click", coins, kConsumeAllDeferred);
              }
+             return Outcome::ran;
+         }},
+        {"earn", "<coins>", 1, 1, "the pet earns that many coins as a prize: a reward that waits in the room",
+         Verb::kNone, coinArgs,
+         [](Session& s, const Step& step) {
+             s.m_model->generateCurrency("prize", std::atoi(step.args[0].c_str()), kConsumeAllDeferred);
              return Outcome::ran;
          }},
         {"apply-influences", "", 0, 0, "land every flying reward", Verb::kNone, nullptr,

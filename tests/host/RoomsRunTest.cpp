@@ -63,13 +63,13 @@ TEST_F(RoomsRun, TheArrowsGoThroughTheSixRoomsWithTheHeaderInEach) {
           {"620 926", kFill},
           {"698 926", kHealth},
           {"748 926", kHealth},
-          {"560 990", "200 150 20 255"}, // the coin
-          {"604 990", kCoinsOutline}}},
-        {"bathroom", {{"186 926", kHygiene}, {"236 926", kFill}, {"604 990", kCoinsOutline}}},
-        {"bedroom", {{"314 926", kEnergy}, {"364 926", kEnergy}, {"604 990", kCoinsOutline}}},
-        {"dressup", {{"442 926", kLove}, {"492 926", kFill}, {"604 990", kCoinsOutline}}},
-        {"playground", {{"570 926", kFun}, {"620 926", kFill}, {"604 990", kCoinsOutline}}},
-        {"clinic", {{"698 926", kHealth}, {"748 926", kHealth}, {"604 990", kCoinsOutline}}},
+          {"470 990", "200 150 20 255"}, // the coin
+          {"514 990", kCoinsOutline}}},
+        {"bathroom", {{"186 926", kHygiene}, {"236 926", kFill}, {"514 990", kCoinsOutline}}},
+        {"bedroom", {{"314 926", kEnergy}, {"364 926", kEnergy}, {"514 990", kCoinsOutline}}},
+        {"dressup", {{"442 926", kLove}, {"492 926", kFill}, {"514 990", kCoinsOutline}}},
+        {"playground", {{"570 926", kFun}, {"620 926", kFill}, {"514 990", kCoinsOutline}}},
+        {"clinic", {{"698 926", kHealth}, {"748 926", kHealth}, {"514 990", kCoinsOutline}}},
     };
     int at = find("scene        the screen kitchen runs");
     ASSERT_GE(at, 0);
@@ -148,12 +148,12 @@ TEST_F(RoomsRun, ABoughtPackCountsUpInTheHeader) {
 
     const int counting = find("rooms-coins-counting.png", completed);
     ASSERT_GT(counting, completed);
-    const int midway = find("pixel        pixel 604 990:", counting);
+    const int midway = find("pixel        pixel 514 990:", counting);
     ASSERT_GT(midway, counting);
     EXPECT_TRUE(has(line(midway), ": 255 255 255 255")) << "a digit of the count under way: " << line(midway);
     const int end = find("rooms-coins-bought.png", midway);
     ASSERT_GT(end, midway);
-    const int last = find("pixel        pixel 604 990:", end);
+    const int last = find("pixel        pixel 514 990:", end);
     ASSERT_GT(last, end);
     EXPECT_TRUE(has(line(last), ": 110 70 150 255")) << "\"700\" leaves the point on the strip: " << line(last);
     const int status = find("status       level", end);
@@ -243,6 +243,36 @@ TEST_F(RoomsRun, AtLevelTwoTheTweezersTakeASpikeToTheTrayInOneTouch) {
     ASSERT_GT(gone, cured);
     EXPECT_LT(gone, next);
     EXPECT_TRUE(has(line(gone), "=0")) << line(gone);
+}
+
+TEST_F(RoomsRun, RewardsWaitAroundThePetAndSevenDigitsOfCoinsFitTheHeader) {
+    const int earned = find("step         earn 9998799");
+    ASSERT_GE(earned, 0);
+    const int back = findBefore("step         touch nextScene", earned);
+    const int kitchen = find("notification kitchen.enter", back);
+    EXPECT_GT(kitchen, back);
+    EXPECT_LT(kitchen, earned) << "in the kitchen";
+    const int waiting = find("rooms-rewards-waiting.png", earned);
+    ASSERT_GT(waiting, earned);
+    EXPECT_TRUE(exists("rooms-rewards-waiting.png"));
+    // The header's coin is in view with the rewards waiting in the room.
+    const int coin = find("pixel        pixel 470 990:", waiting);
+    ASSERT_GT(coin, waiting);
+    EXPECT_TRUE(has(line(coin), ": 200 150 20 255")) << line(coin);
+
+    const int touched = find("step         touch-at 530 587", coin);
+    ASSERT_GT(touched, coin);
+    EXPECT_GT(find("eventName=Influence_Clicked Influencee_ID=currency", touched), touched) << "the prize's coin";
+    const int full = find("rooms-coins-full.png", touched);
+    ASSERT_GT(full, touched);
+    EXPECT_TRUE(exists("rooms-coins-full.png"));
+    // Between the last digit and the awards button the strip shows through.
+    const int gap = find("pixel        pixel 690 990:", full);
+    ASSERT_GT(gap, full);
+    EXPECT_TRUE(has(line(gap), ": 110 70 150 255")) << line(gap);
+    const int status = find("status       level", full);
+    ASSERT_GT(status, full);
+    EXPECT_TRUE(has(line(status), "coins 9999999;")) << line(status);
 }
 
 } // namespace

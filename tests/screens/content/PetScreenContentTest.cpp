@@ -484,6 +484,33 @@ TEST_F(PetScreenContent, TheHomeDialogOpensOnItsNotificationAndClosesOnCloseAllD
     EXPECT_EQ(screen->homesUnloaded, 1);
 }
 
+TEST_F(PetScreenContent, RewardsLandInTheRoomAroundThePetClearOfTheHeader) {
+    run(2.0f); // the header slides in
+    ASSERT_NE(screen->influenceLendingNode, nullptr);
+    ASSERT_NE(screen->influenceDepartureNode, nullptr);
+    const auto world = [](engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        return node->nodeToWorldTransform().apply(engine::Rect(0, 0, size.width, size.height));
+    };
+    const engine::Rect landing = world(screen->influenceLendingNode);
+    EXPECT_GT(landing.size.width, 100.0f) << "room for several rewards";
+    EXPECT_GT(landing.size.height, 50.0f);
+    // Nothing waiting there covers the header: none of its pictures.
+    int pictures = 0;
+    walk(screen->header, [&](engine::Node* node) {
+        if (dynamic_cast<engine::Sprite*>(node) == nullptr || !node->isVisible()) return;
+        ++pictures;
+        const engine::Rect r = world(node);
+        EXPECT_FALSE(r.intersectsRect(landing)) << text(node, "name") << " under the landing area";
+    });
+    EXPECT_GT(pictures, 10) << "the header's strip, icons and bars";
+    // Around the pet: over the place rewards pop out of, in the room.
+    const engine::Point from = screen->influenceDepartureNode->convertToWorldSpace(engine::Point());
+    EXPECT_LE(landing.getMinX(), from.x);
+    EXPECT_GE(landing.getMaxX(), from.x);
+    EXPECT_GT(landing.getMinY(), from.y) << "above the pet's face";
+}
+
 TEST_F(PetScreenContent, EveryPopUpDialogHasItsNameAndClosesOnCloseAllDialogs) {
     // The names the pet screen looks its dialogs up by.
     const std::map<std::string, std::string> names = {
