@@ -252,24 +252,22 @@ TEST_F(RoomsRun, RewardsWaitAroundThePetAndSevenDigitsOfCoinsFitTheHeader) {
     const int kitchen = find("notification kitchen.enter", back);
     EXPECT_GT(kitchen, back);
     EXPECT_LT(kitchen, earned) << "in the kitchen";
-    const int waiting = find("rooms-rewards-waiting.png", earned);
-    ASSERT_GT(waiting, earned);
-    EXPECT_TRUE(exists("rooms-rewards-waiting.png"));
+    // A screenshot after `from`, and the colour its next probe at point read.
+    const auto shotAndProbe = [](const std::string& shot, int from, const std::string& point, int* probe) {
+        const int at = find(shot, from);
+        EXPECT_TRUE(exists(shot)) << shot;
+        *probe = find("pixel        pixel " + point + ":", at);
+        return at > from && *probe > at ? line(*probe).substr(line(*probe).rfind(": ") + 2) : std::string("(none)");
+    };
     // The header's coin is in view with the rewards waiting in the room.
-    const int coin = find("pixel        pixel 470 990:", waiting);
-    ASSERT_GT(coin, waiting);
-    EXPECT_TRUE(has(line(coin), ": 200 150 20 255")) << line(coin);
-
+    int coin = -1;
+    EXPECT_EQ(shotAndProbe("rooms-rewards-waiting.png", earned, "470 990", &coin), "200 150 20 255");
     const int touched = find("step         touch-at 530 587", coin);
     ASSERT_GT(touched, coin);
     EXPECT_GT(find("eventName=Influence_Clicked Influencee_ID=currency", touched), touched) << "the prize's coin";
-    const int full = find("rooms-coins-full.png", touched);
-    ASSERT_GT(full, touched);
-    EXPECT_TRUE(exists("rooms-coins-full.png"));
     // Between the last digit and the awards button the strip shows through.
-    const int gap = find("pixel        pixel 690 990:", full);
-    ASSERT_GT(gap, full);
-    EXPECT_TRUE(has(line(gap), ": 110 70 150 255")) << line(gap);
+    int full = -1;
+    EXPECT_EQ(shotAndProbe("rooms-coins-full.png", touched, "690 990", &full), "110 70 150 255");
     const int status = find("status       level", full);
     ASSERT_GT(status, full);
     EXPECT_TRUE(has(line(status), "coins 9999999;")) << line(status);
