@@ -152,7 +152,7 @@ private:
     // A touch that finds nothing to touch is the player's miss, not a broken
     // script: written as refused, and the run goes on.
     Verb::Outcome missed(const Step& step, const std::string& why);
-    // The store's billing completes the pending purchase of a coin pack; the
+    // The store's billing answers the pending purchase of a coin pack; the
     // game hears of it from a Java thread, as on a device.
     Verb::Outcome purchase(const Step& step);
 
@@ -578,23 +578,24 @@ Verb::Outcome Session::missed(const Step& step, const std::string& why) {
 
 Verb::Outcome Session::purchase(const Step& step) {
     const std::string& pack = step.args[0];
+    const std::string outcome = step.args.size() > 1 ? step.args[1] : "completed";
     const std::string product = kStoreProductPrefix + pack;
     std::string error;
     std::optional<std::string> refusal = javaside::callStatic("com/brevlin/mobile/services/InAppPurchaseService",
-                                                              "completePurchase", {product}, true, &error);
+                                                              "answerPurchase", {product, outcome}, true, &error);
     if (!refusal) {
         m_out.event("error", "the store's answer failed: " + error, {{"message", jsonString(error)}});
         return Verb::Outcome::stop;
     }
     if (!refusal->empty()) {
-        m_out.event("refused", "purchase: billing has nothing to complete for " + pack + ": " + *refusal,
+        m_out.event("refused", "purchase: billing has nothing to answer for " + pack + ": " + *refusal,
                     {{"product", jsonString(product)}, {"message", jsonString(*refusal)}});
         return Verb::Outcome::ran;
     }
     const int value = m_model->isInAppCurrencyProductExist(pack) ? m_model->getInAppCurrencyValue(pack) : 0;
     m_out.event("purchase",
-                "purchase: billing completed " + product + " (a pack of " + std::to_string(value) + " coins)",
-                {{"product", jsonString(product)}, {"value", jsonNumber(value)}});
+                "purchase: billing " + outcome + " " + product + " (a pack of " + std::to_string(value) + " coins)",
+                {{"product", jsonString(product)}, {"outcome", jsonString(outcome)}, {"value", jsonNumber(value)}});
     return Verb::Outcome::ran;
 }
 
@@ -664,6 +665,18 @@ std::string numbers(const std::vector<std::string>& args) {
 std::string gameArgs(const std::vector<std::string>& args) {
     if (!isNumber(args[1]) || std::atoi(args[1].c_str()) < 1) return "expected a level from 1, not '" + args[1] + "'";
     if (args.size() > 2 && args[2] != "tutorial") return "expected tutorial, not '" + args[2] + "'";
+    return "";
+}
+std::string coinArgs(const std::vector<std::string>& args) {
+    const std::string& word = args[0];
+    const bool digits = !word.empty() && word.size() <= 9 &&
+                        std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || std::atoi(word.c_str()) < 1) return "expected coins from 1 to 999999999, not '" + word + "'";
+    return "";
+}
+std::string purchaseArgs(const std::vector<std::string>& args) {
+    if (args.size() > 1 && args[1] != "completed" && args[1] != "cancelled" && args[1] != "failed")
+        return "expected completed, cancelled or failed, not '" + args[1] + "'";
     return "";
 }
 float number(const std::string& word) { return static_cast<float>(std::strtod(word.c_str(), nullptr)); }
@@ -756,6 +769,12 @@ const std::vector<Verb>& verbs() {
              if (coins > 0) {
                  s.m_model->generateCurrency("click", coins, kConsumeAllDeferred);
              }
+             return Outcome::ran;
+         }},
+        {"earn", "<coins>", 1, 1, "the pet earns that many coins as a prize: a reward that waits in the room",
+         Verb::kNone, coinArgs,
+         [](Session& s, const Step& step) {
+             s.m_model->generateCurrency("prize", std::atoi(step.args[0].c_str()), kConsumeAllDeferred);
              return Outcome::ran;
          }},
         {"apply-influences", "", 0, 0, "land every flying reward", Verb::kNone, nullptr,
@@ -924,9 +943,10 @@ const std::vector<Verb>& verbs() {
          [](Session& s, const Step& step) {
              return s.m_gameVerbs.probe(pointOf(step)) ? Outcome::ran : Outcome::stop;
          }},
-        {"purchase", "<pack>", 1, 1,
-         "the store's billing completes the pending purchase of that coin pack (the store button's \"productId\")",
-         Verb::kNone, nullptr, [](Session& s, const Step& step) { return s.purchase(step); }},
+        {"purchase", "<pack> [completed|cancelled|failed]", 1, 2,
+         "the store's billing answers the pending purchase of that coin pack (the store button's \"productId\"): "
+         "completed (the default), cancelled by the player or failed",
+         Verb::kNone, purchaseArgs, [](Session& s, const Step& step) { return s.purchase(step); }},
     };
     return table;
 }

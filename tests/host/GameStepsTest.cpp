@@ -133,6 +133,8 @@ TEST_F(GameSteps, MalformedOrImpossibleStepsStopTheRunAndMissedTouchesAreRefused
         {"rub startApp startTutorial 0", 2, "expected strokes from 1"},
         {"drag startApp noSuchTarget", 0, "refused      drag: no visible node named noSuchTarget"},
         {"rub noSuchTool startApp 2", 0, "refused      rub: no visible node named noSuchTool"},
+        {"purchase coinspack1 refunded", 2, "expected completed, cancelled or failed"},
+        {"purchase coinspack1 cancelled", 0, "refused      purchase: billing has nothing to answer for coinspack1"},
     };
     for (const Case& c : cases) {
         const Output out = run(script(std::string(c.step) + "\n"));
