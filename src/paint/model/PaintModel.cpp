@@ -81,6 +81,22 @@ engine::Array* arrayForKey(NQDictionary* configuration, const char* key) {
     return configuration->objectForKey<engine::Array*>(key);
 }
 
+// One descriptor for each dictionary of the list under key, in order;
+// anything else in the list is skipped with a log line.
+template <class Describe> engine::Array* describeEach(NQDictionary* configuration, const char* key, Describe describe) {
+    engine::Array* described = engine::Array::create();
+    engine::Array* entries = arrayForKey(configuration, key);
+    if (entries == nullptr) return described;
+    for (engine::Object* entry : *entries) {
+        if (NQDictionary* dictionary = asDictionary(entry)) {
+            described->addObject(describe(dictionary));
+        } else {
+            qvLog(QvLogLevel::Error, "QV", "PaintModel: an entry of \"%s\" that is not a dictionary is skipped", key);
+        }
+    }
+    return described;
+}
+
 bool isMagic(const std::string& name) { return name == "magic_wand" || name == "fireworks"; }
 
 } // namespace
@@ -179,19 +195,10 @@ bool PaintModel::checkRequiredKeys() const {
 }
 
 void PaintModel::buildTextures() {
-    engine::Array* textures = engine::Array::create();
-    if (engine::Array* entries = arrayForKey(m_configuration, "brushTextures")) {
-        for (engine::Object* entry : *entries) {
-            NQDictionary* texture = asDictionary(entry);
-            if (texture == nullptr) {
-                qvLog(QvLogLevel::Error, "QV", "PaintModel: a brush texture that is not a dictionary is skipped");
-                continue;
-            }
-            textures->addObject(TextureDescriptor::create(texture->stringForKey("name", ""),
-                                                          texture->boolForKey("hasSelectedImage", false)));
-        }
-    }
-    setTexturesArray(textures);
+    setTexturesArray(describeEach(m_configuration, "brushTextures", [](NQDictionary* texture) {
+        return TextureDescriptor::create(texture->stringForKey("name", ""),
+                                         texture->boolForKey("hasSelectedImage", false));
+    }));
 }
 
 void PaintModel::buildColors() {
@@ -237,19 +244,10 @@ void PaintModel::buildColors() {
 }
 
 void PaintModel::buildCategories() {
-    engine::Array* categories = engine::Array::create();
-    if (engine::Array* entries = arrayForKey(m_configuration, "drawingCategories")) {
-        for (engine::Object* entry : *entries) {
-            NQDictionary* category = asDictionary(entry);
-            if (category == nullptr) {
-                qvLog(QvLogLevel::Error, "QV", "PaintModel: a drawing category that is not a dictionary is skipped");
-                continue;
-            }
-            categories->addObject(DrawingCategoryDescriptor::create(category->stringForKey("name", ""),
-                                                                    category->intForKey("numOfItems", 0)));
-        }
-    }
-    setDrawingCategoriesArray(categories);
+    setDrawingCategoriesArray(describeEach(m_configuration, "drawingCategories", [](NQDictionary* category) {
+        return DrawingCategoryDescriptor::create(category->stringForKey("name", ""),
+                                                 category->intForKey("numOfItems", 0));
+    }));
 }
 
 // Choices --------------------------------------------------------------------------

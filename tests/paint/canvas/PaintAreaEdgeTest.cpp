@@ -3,18 +3,15 @@
 #include "paint/PaintTest.h"
 
 #include <engine/Sprite.h>
-#include <engine/Texture.h>
 
 using namespace painttest;
 
 class PaintAreaEdge : public PaintTest, public testing::WithParamInterface<Scales> {
 protected:
     static engine::Sprite* brush() {
-        std::vector<std::uint8_t> texels(3 * 3 * 4, 255);
-        auto* texture = new engine::Texture();
-        texture->initWithRGBA(texels.data(), 3, 3, engine::PixelFormat::RGBA8888);
-        engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
-        texture->release();
+        Picture dot(3, 3);
+        dot.rect(0, 0, 3, 3, engine::Color4B{255, 255, 255, 255});
+        engine::Sprite* sprite = engine::Sprite::create(dot.save("edge_brush"));
         sprite->setColor(engine::Color3B{0, 0, 200});
         return sprite;
     }
