@@ -163,8 +163,10 @@ void PaintModel::setEngineTextureId(int) {
     const TextureDescriptor* texture = getCurrentBrushTexture();
     if (texture == nullptr) return;
     const std::string file = "Pintaluma/painter/textures/" + texture->getName() + "_texture.png";
-    if (NQPaintEngine* paintEngine = getDefaultPaintEngine())
-        paintEngine->setTextureWithFileName(NQS::CMService::lookForFile(file));
+    const std::string path = NQS::CMService::lookForFile(file);
+    // The engine shows no overlay for an empty name.
+    if (path.empty()) qvLog(QvLogLevel::Error, "QV", "PaintModel: no brush texture file %s", file.c_str());
+    if (NQPaintEngine* paintEngine = getDefaultPaintEngine()) paintEngine->setTextureWithFileName(path);
 }
 
 // Configuration -----------------------------------------------------------------
