@@ -453,10 +453,7 @@ void NQPaintEngine::drawLineWithBrush(engine::Sprite* brush, const engine::Point
     for (int i = 0; i <= n; ++i) {
         const float t = d == 0 ? 0 : i / d;
         const engine::Point p{a.x + dx * t, a.y + dy * t};
-        if (p.x < m_paintArea.origin.x || p.x > m_paintArea.origin.x + m_paintArea.size.width ||
-            p.y < m_paintArea.origin.y || p.y > m_paintArea.origin.y + m_paintArea.size.height) {
-            break;
-        }
+        if (!isPointInBounds(p)) break; // the fill's test, so both end at the same edge
         brush->setPosition(p);
         m_canvas->drawNode(brush);
     }
