@@ -9,14 +9,21 @@
 #include <engine/Touch.h>
 #include <engine/TouchDispatcher.h>
 
-#include <algorithm>
-
 namespace {
 
 constexpr const char* kDefaultFont = "Arial";
 constexpr float kDefaultFontSize = 24;
 
 NQControlButton* buttonOf(engine::Node* node) { return dynamic_cast<NQControlButton*>(node); }
+
+// Applies a button property: true when node is a button and name is
+// property's (apply ran), false to leave it to the base loader.
+template <class Apply> bool onButton(engine::Node* node, const std::string& name, const char* property, Apply apply) {
+    NQControlButton* button = buttonOf(node);
+    if (button == nullptr || name != property) return false;
+    apply(*button);
+    return true;
+}
 
 } // namespace
 
@@ -44,52 +51,37 @@ void NQControlButtonPropertiesLoader::onHandlePropTypeString(engine::Node* node,
 void NQControlButtonPropertiesLoader::onHandlePropTypeFloat(engine::Node* node, engine::Node* parent,
                                                             const std::string& name, float value,
                                                             engine::LayoutReader* reader) {
-    NQControlButton* button = buttonOf(node);
-    if (button != nullptr && name == "fontSize")
-        button->setTitleFont(button->getTitleLabel()->getFontName(), value);
-    else
+    if (!onButton(node, name, "fontSize",
+                  [&](NQControlButton& b) { b.setTitleFont(b.getTitleLabel()->getFontName(), value); }))
         engine::NodeLoader::onHandlePropTypeFloat(node, parent, name, value, reader);
 }
 
 void NQControlButtonPropertiesLoader::onHandlePropTypeColor3(engine::Node* node, engine::Node* parent,
                                                              const std::string& name, const engine::Color3B& value,
                                                              engine::LayoutReader* reader) {
-    NQControlButton* button = buttonOf(node);
-    if (button != nullptr && name == "titleColor")
-        button->setTitleColor(value);
-    else
+    if (!onButton(node, name, "titleColor", [&](NQControlButton& b) { b.setTitleColor(value); }))
         engine::NodeLoader::onHandlePropTypeColor3(node, parent, name, value, reader);
 }
 
 void NQControlButtonPropertiesLoader::onHandlePropTypeCheck(engine::Node* node, engine::Node* parent,
                                                             const std::string& name, bool value,
                                                             engine::LayoutReader* reader) {
-    NQControlButton* button = buttonOf(node);
-    if (button != nullptr && name == "enabled")
-        button->setEnabled(value);
-    else if (button != nullptr && name == "selected")
-        button->setSelected(value);
-    else
+    if (!onButton(node, name, "enabled", [&](NQControlButton& b) { b.setEnabled(value); }) &&
+        !onButton(node, name, "selected", [&](NQControlButton& b) { b.setSelected(value); }))
         engine::NodeLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
 }
 
 void NQControlButtonPropertiesLoader::onHandlePropTypeSize(engine::Node* node, engine::Node* parent,
                                                            const std::string& name, const engine::Size& value,
                                                            engine::LayoutReader* reader) {
-    NQControlButton* button = buttonOf(node);
-    if (button != nullptr && name == "preferredSize")
-        button->setPreferredSize(value);
-    else
+    if (!onButton(node, name, "preferredSize", [&](NQControlButton& b) { b.setPreferredSize(value); }))
         engine::NodeLoader::onHandlePropTypeSize(node, parent, name, value, reader);
 }
 
 void NQControlButtonPropertiesLoader::onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent,
                                                                   const std::string& name, engine::SpriteFrame* frame,
                                                                   engine::LayoutReader* reader) {
-    NQControlButton* button = buttonOf(node);
-    if (button != nullptr && name == "backgroundSpriteFrame")
-        button->setBackgroundFrame(frame);
-    else
+    if (!onButton(node, name, "backgroundSpriteFrame", [&](NQControlButton& b) { b.setBackgroundFrame(frame); }))
         engine::NodeLoader::onHandlePropTypeSpriteFrame(node, parent, name, frame, reader);
 }
 
@@ -98,10 +90,8 @@ void NQControlButtonPropertiesLoader::onHandlePropTypeBlockControl(engine::Node*
                                                                    engine::ControlHandler handler,
                                                                    unsigned controlEvents,
                                                                    engine::LayoutReader* reader) {
-    NQControlButton* button = buttonOf(node);
-    if (button != nullptr && name == "block")
-        button->addControlHandler(target, handler, controlEvents);
-    else
+    if (!onButton(node, name, "block",
+                  [&](NQControlButton& b) { b.addControlHandler(target, handler, controlEvents); }))
         engine::NodeLoader::onHandlePropTypeBlockControl(node, parent, name, target, handler, controlEvents, reader);
 }
 
