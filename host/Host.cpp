@@ -185,6 +185,8 @@ bool Session::startJavaSide() {
     }
     // The content folder is the app's assets, for the Java services and the engine alike.
     javaside::setState("RepositoryService.assetsDir", m_options.contentDir);
+    // A developer build bundles the developer menu file, which no content folder ships.
+    javaside::setState("RepositoryService.servedFiles", m_options.developer ? "BrevlinDebugMenu.xml" : "");
     // The phone's billing service knows the sample content's coin packs.
     for (const auto& [product, price] : kPackPrices) {
         javaside::setState(std::string("InAppPurchaseService.price.") + kStoreProductPrefix + product, price);
@@ -959,7 +961,7 @@ std::string usage() {
     std::string steps = verbsHelp();
     steps.pop_back(); // the caller ends the text
     return "usage: pet_host [--script FILE] [--content DIR] [--state DIR] [--fresh] [--json FILE]\n"
-           "                [--all-java-calls] [--log]\n"
+           "                [--all-java-calls] [--log] [--developer]\n"
            "  --script FILE     the steps to run (default: <content>/scripts/first-day.txt)\n"
            "  --content DIR     the app's assets (default: the sample content)\n"
            "  --state DIR       where the Java side's data and the clock are kept between runs (default: state)\n"
@@ -967,6 +969,7 @@ std::string usage() {
            "  --json FILE       also write the transcript as JSON lines\n"
            "  --all-java-calls  also list storage reads in the transcript\n"
            "  --log             echo the Android log to standard error\n"
+           "  --developer       the app bundles the developer menu (\"BrevlinDebugMenu.xml\"): debug mode\n"
            "script steps, one a line (# starts a comment; \"quoted words\" keep their spaces):\n" +
            steps;
 }
@@ -997,6 +1000,8 @@ bool parseOptions(int argc, char** argv, Options* options, std::string* message)
             options->allJavaCalls = true;
         } else if (flag == "--log") {
             options->echoLog = true;
+        } else if (flag == "--developer") {
+            options->developer = true;
         } else if (flag == "--help" || flag == "-h") {
             *message = usage();
             return false;

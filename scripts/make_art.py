@@ -20,7 +20,7 @@ import sys
 import wave
 import zlib
 
-from art import character, dialogs, minigames, paint, pet_screen
+from art import character, developer, dialogs, minigames, paint, pet_screen
 
 
 def png_bytes(width, height, pixels):
@@ -314,6 +314,7 @@ PICTURES.update(minigames.pictures(sys.modules[__name__]))
 PICTURES.update(dialogs.pictures(sys.modules[__name__]))
 PICTURES.update(character.pictures(sys.modules[__name__]))
 PICTURES.update(paint.pictures(sys.modules[__name__]))
+PICTURES.update(developer.pictures(sys.modules[__name__]))
 
 
 # A 5 x 7 font of the characters the games show, one string of five
