@@ -30,10 +30,20 @@ bool QvBaseSprite::isTouched(engine::Touch* touch) const {
     return boundingBox().containsPoint(at);
 }
 
+namespace {
+
+// The node's bounding box (its parent's space) taken to world coordinates.
+engine::Rect worldBoundingBox(const engine::Node* node) {
+    const engine::Node* parent = node->getParent();
+    return parent != nullptr ? parent->nodeToWorldTransform().apply(node->boundingBox()) : node->boundingBox();
+}
+
+} // namespace
+
 bool QvBaseSprite::isTouchingObject(engine::Node* node) {
     if (node == nullptr) return false;
     if (node->getParent() == getParent()) return checkCollisionUsingBoundingBoxes(boundingBox(), node->boundingBox());
-    return checkNodesCollision(this, node);
+    return checkCollisionUsingBoundingBoxes(worldBoundingBox(this), worldBoundingBox(node));
 }
 
 engine::FiniteTimeAction* QvBaseSprite::getGoToAction() const {
