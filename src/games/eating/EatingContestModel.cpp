@@ -146,12 +146,17 @@ void EatingContestModel::loadLevelData(int levelIndex) {
 }
 
 void EatingContestModel::randomizeTimeForOpponentAction() {
-    m_opponentActionTimes.clear();
     std::vector<int> draws;
     for (int i = 0; i < m_opponentItems; ++i) draws.push_back(getRandomIntInRange(1000, 1500));
+    m_opponentActionTimes = shareOfLevel(draws, m_timeForLevel);
+}
+
+std::vector<float> EatingContestModel::shareOfLevel(const std::vector<int>& draws, int timeForLevel) {
+    std::vector<float> times;
     const double total = std::accumulate(draws.begin(), draws.end(), 0.0);
-    for (int draw : draws) m_opponentActionTimes.push_back(static_cast<float>(draw / total * (m_timeForLevel - 1.0)));
-    m_opponentActionTimes.push_back(kFinalActionSeconds);
+    for (int draw : draws) times.push_back(static_cast<float>(draw / total * (timeForLevel - 1.0)));
+    times.push_back(kFinalActionSeconds);
+    return times;
 }
 
 std::string EatingContestModel::unplayable(int levelIndex) const {

@@ -71,6 +71,8 @@ public:
     // n whole numbers from 1000 to 1499 for the opponent's n items, each
     // replaced by its share of timeForLevel - 1 seconds; then the final 10.
     void randomizeTimeForOpponentAction();
+    // Each draw's share of timeForLevel - 1 seconds, then the final 10.
+    static std::vector<float> shareOfLevel(const std::vector<int>& draws, int timeForLevel);
 
     // Why the configuration cannot be played at levelIndex (the missing
     // tables, a level past the list, values that give no schedule or no
