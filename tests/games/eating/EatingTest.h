@@ -53,6 +53,63 @@ struct RecordingReader : IExternalLayerCallback {
     std::function<void()> onReport;
 };
 
+// A configuration of levels alike but for their own values: item type 0 the
+// hot dog (three bites), type 1 the cake (two), the sample's pictures.
+struct Config {
+    struct Level {
+        int time = 8;
+        int minItems = 0;
+        int maxItems = 0;
+        std::string weights = "100,0";
+        int maxBarItems = 10;
+    };
+    std::vector<Level> levels{Level{}, Level{}};
+    std::string bites = "3,2";
+
+    std::string text() const {
+        const std::string images = "miniGames/eating/images/";
+        std::string body = "<key>levels</key><array>";
+        for (const Level& level : levels) {
+            body += "<dict><key>timeForLevel</key><integer>" + std::to_string(level.time) +
+                    "</integer><key>minNumOfItemsForOpponent</key><integer>" + std::to_string(level.minItems) +
+                    "</integer><key>maxNumOfItemsForOpponent</key><integer>" + std::to_string(level.maxItems) +
+                    "</integer><key>itemTypeProbabilty</key><string>" + level.weights +
+                    "</string><key>progressBarMaxItems</key><integer>" + std::to_string(level.maxBarItems) +
+                    "</integer>";
+            const std::pair<const char*, const char*> pictures[] = {{"opponentBody", "body"},
+                                                                    {"opponentEyesOpen", "eyesOpen"},
+                                                                    {"opponentEyesClose", "eyesClosed"},
+                                                                    {"opponentHandNormal", "handNormal"},
+                                                                    {"opponentHandGrabbing", "handGrabbing"},
+                                                                    {"opponentHandHolding1", "handHolding1"},
+                                                                    {"opponentHandHolding2", "handHolding2"},
+                                                                    {"opponentHandEating", "handEating"},
+                                                                    {"opponentMouthNormal", "mouthNormal"},
+                                                                    {"opponentMouthOpen", "mouthOpen"},
+                                                                    {"opponentMouthClose", "mouthClosed"},
+                                                                    {"opponentMouthEndLevel", "mouthEnd"}};
+            for (const auto& [key, file] : pictures)
+                body += std::string("<key>") + key + "</key><string>" + images + "opponent/" + file + ".png</string>";
+            body += "<key>progressBarOpponentIcon</key><string>" + images + "UI/iconOpponent.png</string>";
+            body += "<key>opponentBiteSound</key><string>miniGames/eating/sounds/opponent_bite.mp3</string></dict>";
+        }
+        body += "</array><key>itemsImages</key><array><array>";
+        for (int i = 0; i < 3; ++i) body += "<string>" + images + "items/hotdog" + std::to_string(i) + ".png</string>";
+        body += "</array><array>";
+        for (int i = 0; i < 2; ++i) body += "<string>" + images + "items/cake" + std::to_string(i) + ".png</string>";
+        body += "</array></array><key>bitesPerItemType</key><string>" + bites +
+                "</string><key>progressBarPlayer</key><string>" + images +
+                "UI/barPlayer.png</string><key>progressBarOpponent</key><string>" + images +
+                "UI/barOpponent.png</string>";
+        const std::pair<const char*, const char*> sounds[] = {
+            {"playerBiteSound", "player_bite"}, {"winLevelSound", "win_level"}, {"loseLevelSound", "lose_level"}};
+        for (const auto& [key, file] : sounds)
+            body += std::string("<key>") + key + "</key><string>miniGames/eating/sounds/" + file + ".mp3</string>";
+        body += "<key>particlesConfig</key><string>miniGames/eating/particles/bite.plist</string>";
+        return "<plist version=\"1.0\"><dict>" + body + "</dict></plist>";
+    }
+};
+
 inline std::string readText(const std::string& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -96,6 +153,12 @@ protected:
         std::filesystem::remove_all(m_root);
     }
 
+    // The sample layout as the content has it.
+    void restoreLayout() {
+        namespace fs = std::filesystem;
+        fs::copy_file(fs::path(javatest::contentDir()) / "miniGames/eating/eatingContest.ccbi",
+                      m_root / "miniGames/eating/eatingContest.ccbi", fs::copy_options::overwrite_existing);
+    }
     // The sample layout with each (from, to) replaced.
     void editLayout(const std::vector<std::pair<std::string, std::string>>& edits) {
         const std::string path = (m_root / "miniGames/eating/eatingContest.ccbi").string();
@@ -107,6 +170,10 @@ protected:
     // Creates a level through the launcher's row and shows it; false when
     // create answered null. parameters replace the launcher's (a value of
     // "<none>" removes the key).
+    bool start(int level, const Config& config, std::map<std::string, std::string> parameters = {}) {
+        const std::string text = config.text();
+        return start(level, std::move(parameters), &text);
+    }
     bool start(int level, std::map<std::string, std::string> parameters = {}, const std::string* text = nullptr) {
         MiniGameEntry* row = MiniGameTable::instance().find(MiniGameNames::kEatingContest);
         EXPECT_NE(row, nullptr);
