@@ -660,10 +660,11 @@ void EatingContestView::setImage(engine::Sprite* sprite, const std::string& file
     sprite->setTextureRect(engine::Rect{engine::Point{}, texture->getContentSize()});
 }
 
-int EatingContestView::playSound(const std::string& file) {
+int EatingContestView::playSound(const std::string& file, int loop) {
     const std::string path = NQS::CMService::lookForFile(file);
     if (path.empty()) return 0;
-    return qvSimpleAudioEngine::QVSimpleAudioEngine::sharedEngine()->playEffect(path, 1, "-1");
+    const int id = qvSimpleAudioEngine::QVSimpleAudioEngine::sharedEngine()->playEffect(path, loop, "-1");
+    return id > 0 ? id : 0;
 }
 
 } // namespace EatingContestGame

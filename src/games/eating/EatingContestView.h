@@ -106,6 +106,9 @@ public:
     engine::Node* outlet(const std::string& name) const { return outletNode(name); }
     // "m:ss".
     static std::string timeText(int seconds);
+    // Plays the sound file (resolved) through the audio facade with key
+    // "-1"; its id, or 0 when the file is not there or nothing plays.
+    static int playSound(const std::string& file, int loop = 1);
 
 private:
     void setUpBars();
@@ -118,7 +121,6 @@ private:
     void hideTutorialHints();
     // The picture file (resolved) onto sprite; unchanged when it does not load.
     static void setImage(engine::Sprite* sprite, const std::string& file);
-    static int playSound(const std::string& file);
     engine::ProgressTimer* makeBar(const std::string& image, engine::Sprite* holder);
     engine::Point barTarget(float percentage, engine::Node* start, engine::Node* end, engine::Node* icon) const;
 

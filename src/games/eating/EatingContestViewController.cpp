@@ -38,12 +38,7 @@ EatingContestModel* model() { return EatingContestModel::sharedModel(); }
 
 qvSimpleAudioEngine::QVSimpleAudioEngine* audio() { return qvSimpleAudioEngine::QVSimpleAudioEngine::sharedEngine(); }
 
-int playSound(const std::string& file, int loop = 1) {
-    const std::string path = NQS::CMService::lookForFile(file);
-    if (path.empty()) return 0;
-    const int id = audio()->playEffect(path, loop, "-1");
-    return id > 0 ? id : 0;
-}
+int playSound(const std::string& file, int loop = 1) { return EatingContestView::playSound(file, loop); }
 
 // A launch flag: a decimal that is not 0.
 bool flag(const std::map<std::string, std::string>& parameters, const char* key) {

@@ -69,8 +69,7 @@ TEST_F(EatingContestGameTest, HowALevelStartsFollowsTheLaunch) {
         EXPECT_EQ(reader.starts, c.startsAtOnce) << c.level;
         run(0.6f);
         EXPECT_EQ(view().getGameState(), c.state) << c.level;
-        root->removeFromParent(true);
-        game->destroy();
+        endLevel();
     }
 }
 
@@ -359,8 +358,7 @@ TEST_F(EatingContestGameTest, ScoresAndResultsByTheEnd) {
         const auto events = javatest::callsTo("AnalyticsService", "logEventWithParam");
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(events[0].args, (std::vector<std::string>{c.event, "Level", std::to_string(c.level), "false"}));
-        root->removeFromParent(true);
-        game->destroy();
+        endLevel();
     }
 }
 
@@ -440,8 +438,7 @@ TEST_F(EatingContestGameTest, RefusedConfigurationsAndLayoutsShowNothing) {
 TEST_F(EatingContestGameTest, DestroyEndsTheControllerOnceAndTheRowReleasesTheModel) {
     ASSERT_TRUE(start(1, Config{}));
     run(3);
-    root->removeFromParent(true);
-    game->destroy();
+    endLevel();
     game->destroy();
     EXPECT_EQ(controller().getView(), nullptr);
     run(10);

@@ -146,8 +146,7 @@ protected:
     }
     void TearDown() override {
         if (m_touch != nullptr) m_touch->release();
-        if (root != nullptr && root->getParent() != nullptr) root->removeFromParent(true);
-        if (game) game->destroy();
+        endLevel();
         game.reset();
         EatingContestModel::sharedModel()->setConfiguration(nullptr);
         std::filesystem::remove_all(m_root);
@@ -190,6 +189,12 @@ protected:
         scene->addChild(root);
         frame();
         return true;
+    }
+    // The level's node off the scene, then the launcher's destroy.
+    void endLevel() {
+        if (root != nullptr && root->getParent() != nullptr) root->removeFromParent(true);
+        root = nullptr;
+        if (game) game->destroy();
     }
     EatingContestViewController& controller() { return *static_cast<EatingContestViewController*>(game.get()); }
     EatingContestView& view() { return *static_cast<EatingContestView*>(root); }
