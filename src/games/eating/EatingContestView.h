@@ -26,7 +26,6 @@ namespace engine {
 class ColorLayer;
 class LabelBMFont;
 class LabelTTF;
-class MenuItem;
 class ProgressTimer;
 class Sprite;
 } // namespace engine
@@ -165,7 +164,6 @@ private:
     EatingContestViewController* m_controller = nullptr; // retained
     ServingGame::QvBaseSprite* m_playerItem = nullptr;   // kept by its parent
     engine::Sprite* m_opponentItem = nullptr;            // kept by its parent
-    engine::MenuItem* m_goButton = nullptr;              // the sender of the first "buttonPressedGo"
     bool m_placed = false;
     int m_gameState = kNotStarted;
     int m_secondsLeft = 0;
@@ -180,7 +178,6 @@ private:
     float m_opponentPercentage = 0;
     engine::Color3B m_timerColour;
     bool m_paused = false;
-    bool m_dragging = false; // the held item follows the finger
 };
 
 } // namespace EatingContestGame
