@@ -20,7 +20,7 @@ import sys
 import wave
 import zlib
 
-from art import character, dialogs, minigames, pet_screen
+from art import balloons, character, dialogs, minigames, pet_screen
 
 
 def png_bytes(width, height, pixels):
@@ -313,6 +313,7 @@ PICTURES.update(pet_screen.pictures(sys.modules[__name__]))
 PICTURES.update(minigames.pictures(sys.modules[__name__]))
 PICTURES.update(dialogs.pictures(sys.modules[__name__]))
 PICTURES.update(character.pictures(sys.modules[__name__]))
+PICTURES.update(balloons.pictures(sys.modules[__name__]))
 
 
 # A 5 x 7 font of the characters the games show, one string of five
@@ -411,6 +412,8 @@ def main():
     font(os.path.join(args.out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
     for name in SOUNDS:
         silence(os.path.join(args.out, name))
+    for name, data in balloons.files(sys.modules[__name__]).items():
+        write(os.path.join(args.out, name), data)
     if CHECK:
         print("make_art: not what the generator makes (run scripts/make_art.py):\n  " + "\n  ".join(CHECK))
         return 1
