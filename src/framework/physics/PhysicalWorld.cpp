@@ -73,6 +73,11 @@ void VisiblePhysicalObject::setDrawingPosition(float x, float y) {
     const engine::Point anchor = m_node->getAnchorPoint();
     const float ox = (anchor.x - 0.5f) * size.width * m_node->getScaleX();
     const float oy = (anchor.y - 0.5f) * size.height * m_node->getScaleY();
+    if (ox == 0 && oy == 0) {
+        // Anchored at the centre (the usual case): nothing to turn.
+        m_node->setPosition(engine::Point{x, y});
+        return;
+    }
     const float c = std::cos(m_angle);
     const float s = std::sin(m_angle);
     m_node->setPosition(engine::Point{x + c * ox - s * oy, y + s * ox + c * oy});
