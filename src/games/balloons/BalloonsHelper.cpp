@@ -19,7 +19,7 @@
 #include <engine/TouchDispatcher.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -129,7 +129,6 @@ int BalloonsHelper::integerValue(const std::string& key) const {
         const std::string& value = text->text();
         const char* begin = value.c_str();
         char* end = nullptr;
-        errno = 0;
         const double number = std::strtod(begin, &end);
         while (end != nullptr && *end != '\0' && std::isspace(static_cast<unsigned char>(*end))) ++end;
         if (end != begin && end != nullptr && *end == '\0' && std::isfinite(number)) {
