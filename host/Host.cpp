@@ -920,10 +920,6 @@ const std::vector<Verb>& verbs() {
              return s.m_gameVerbs.swipe(pointOf(step), pointOf(step, 2), number(step.args[4])) ? Outcome::ran
                                                                                                : Outcome::stop;
          }},
-        {"probe", "<x> <y>", 2, 2, "print the last frame's RGBA at a window point", Verb::kReport, numbers,
-         [](Session& s, const Step& step) {
-             return s.m_gameVerbs.probe(pointOf(step)) ? Outcome::ran : Outcome::stop;
-         }},
         {"layer", "<name>", 1, 1,
          "open a native layer by the factory's name (balloonsHelper...) above the running scene; refused when "
          "its loader builds nothing",
@@ -948,6 +944,10 @@ const std::vector<Verb>& verbs() {
                  values->setObject(engine::String::create(step.args[i + 1]), step.args[i]);
              NQS::NotificationCenter::m_sharedInstance.postNotification(step.args[0], NQS::NotificationData(values));
              return Outcome::ran;
+         }},
+        {"probe", "<x> <y>", 2, 2, "print the last frame's RGBA at a window point", Verb::kReport, numbers,
+         [](Session& s, const Step& step) {
+             return s.m_gameVerbs.probe(pointOf(step)) ? Outcome::ran : Outcome::stop;
          }},
         {"purchase", "<pack>", 1, 1,
          "the store's billing completes the pending purchase of that coin pack (the store button's \"productId\")",

@@ -19,8 +19,9 @@ import struct
 import sys
 import wave
 import zlib
+from art import balloons
 
-from art import balloons, character, dialogs, minigames, pet_screen
+from art import character, dialogs, minigames, pet_screen
 
 
 def png_bytes(width, height, pixels):
@@ -309,11 +310,11 @@ PICTURES = {
 }
 
 
+PICTURES.update(balloons.pictures(sys.modules[__name__]))
 PICTURES.update(pet_screen.pictures(sys.modules[__name__]))
 PICTURES.update(minigames.pictures(sys.modules[__name__]))
 PICTURES.update(dialogs.pictures(sys.modules[__name__]))
 PICTURES.update(character.pictures(sys.modules[__name__]))
-PICTURES.update(balloons.pictures(sys.modules[__name__]))
 
 
 # A 5 x 7 font of the characters the games show, one string of five

@@ -130,13 +130,13 @@ TEST_F(GameSteps, MalformedOrImpossibleStepsStopTheRunAndMissedTouchesAreRefused
         {"game noSuchGame 1", 1, "no game named noSuchGame"},
         {"touch noSuchNode", 0, "refused      touch: no visible node named noSuchNode"},
         {"touch-tag 4242", 0, "refused      touch-tag: no visible node with tag 4242"},
-        {"rub startApp startTutorial 0", 2, "expected strokes from 1"},
-        {"drag startApp noSuchTarget", 0, "refused      drag: no visible node named noSuchTarget"},
-        {"rub noSuchTool startApp 2", 0, "refused      rub: no visible node named noSuchTool"},
         {"layer noSuchLayer", 0, "refused      layer: no layer named noSuchLayer"},
         {"layer-close balloonsHelper", 0, "refused      layer-close: no layer balloonsHelper is open"},
         {"post someName key", 2, "expected <key> <value> pairs after the name"},
         {"post \"some name\" key value", 0, "notification some name key=value"},
+        {"rub startApp startTutorial 0", 2, "expected strokes from 1"},
+        {"drag startApp noSuchTarget", 0, "refused      drag: no visible node named noSuchTarget"},
+        {"rub noSuchTool startApp 2", 0, "refused      rub: no visible node named noSuchTool"},
     };
     for (const Case& c : cases) {
         const Output out = run(script(std::string(c.step) + "\n"));
