@@ -223,6 +223,7 @@ TEST_F(BalloonsTest, AStageOfTwoBatchesOfThreeArrivesIsPoppedBatchByBatchAndEnds
     EXPECT_EQ(imageOf(balloons[0]), "bubble_0.png");
     EXPECT_EQ(layer->getBatchesLeft(), 0);
     EXPECT_EQ(layer->getBalloonLayer()->getChildren().size(), 1u) << "the first batch is gone";
+    EXPECT_EQ(bodies(layer), 2) << "the walls and the new balloon: the popped ones' bodies went with them";
 
     run(1.5f);
     ASSERT_EQ(balloons.size(), 3u);
