@@ -1,5 +1,6 @@
 #include "GameVerbs.h"
 
+#include "framework/nativelayers/CNativeLayersFactory.h"
 #include "framework/view/NQLayer.h"
 #include "framework/view/NQViewController.h"
 #include "screens/minigames/GamesManager.h"
@@ -14,9 +15,11 @@
 #include <engine/TouchDispatcher.h>
 #include <engine/layout/CCBDynamicProperties.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace host {
 
@@ -102,6 +105,7 @@ GameVerbs::GameVerbs(Transcript& out, std::function<bool(int)> frames) : m_out(o
 
 GameVerbs::~GameVerbs() {
     for (auto& [finger, touch] : m_touches) touch->release();
+    for (auto& [name, layer] : m_layers) layer->release();
     engine::safeRelease(m_launcher);
     engine::safeRelease(m_gameHost);
 }
@@ -239,6 +243,51 @@ bool GameVerbs::rub(const engine::Point& from, const engine::Point& at, int stro
     }
     path.push_back(at);
     return drag(from, path);
+}
+
+bool GameVerbs::openLayer(const std::string& name, std::string* why) {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (scene == nullptr) {
+        *why = "no scene runs";
+        return false;
+    }
+    if (m_layers.count(name) != 0) {
+        *why = name + " is open already";
+        return false;
+    }
+    CNativeLayersFactory factory;
+    factory.init();
+    std::unique_ptr<INativeLayer> loader(factory.get(name));
+    if (!loader) {
+        *why = "no layer named " + name;
+        return false;
+    }
+    engine::Node* layer = loader->create(nullptr, nullptr);
+    if (layer == nullptr) {
+        *why = "the " + name + " loader built nothing";
+        return false;
+    }
+    int top = 0;
+    for (engine::Node* child : scene->getChildren()) top = std::max(top, child->getZOrder());
+    layer->retain();
+    m_layers[name] = layer;
+    scene->addChild(layer, top + 1);
+    m_out.event("layer", "layer " + name + " opened", {{"name", jsonString(name)}});
+    return true;
+}
+
+bool GameVerbs::closeLayer(const std::string& name, std::string* why) {
+    const auto found = m_layers.find(name);
+    if (found == m_layers.end()) {
+        *why = "no layer " + name + " is open";
+        return false;
+    }
+    engine::Node* layer = found->second;
+    m_layers.erase(found);
+    layer->removeFromParent(true);
+    layer->release();
+    m_out.event("layer", "layer " + name + " closed", {{"name", jsonString(name)}});
+    return true;
 }
 
 bool GameVerbs::probe(const engine::Point& at) {

@@ -19,6 +19,7 @@ import struct
 import sys
 import wave
 import zlib
+from art import balloons
 
 from art import character, developer, dialogs, eating, minigames, paint, pet_screen
 
@@ -309,6 +310,7 @@ PICTURES = {
 }
 
 
+PICTURES.update(balloons.pictures(sys.modules[__name__]))
 PICTURES.update(pet_screen.pictures(sys.modules[__name__]))
 PICTURES.update(minigames.pictures(sys.modules[__name__]))
 PICTURES.update(dialogs.pictures(sys.modules[__name__]))
@@ -415,6 +417,8 @@ def main():
     font(os.path.join(args.out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
     for name in SOUNDS:
         silence(os.path.join(args.out, name))
+    for name, data in balloons.files(sys.modules[__name__]).items():
+        write(os.path.join(args.out, name), data)
     if CHECK:
         print("make_art: not what the generator makes (run scripts/make_art.py):\n  " + "\n  ".join(CHECK))
         return 1
