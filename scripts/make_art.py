@@ -20,7 +20,7 @@ import sys
 import wave
 import zlib
 
-from art import character, dialogs, minigames, pet_screen
+from art import character, conveyor, dialogs, minigames, pet_screen
 
 
 def png_bytes(width, height, pixels):
@@ -313,6 +313,7 @@ PICTURES.update(pet_screen.pictures(sys.modules[__name__]))
 PICTURES.update(minigames.pictures(sys.modules[__name__]))
 PICTURES.update(dialogs.pictures(sys.modules[__name__]))
 PICTURES.update(character.pictures(sys.modules[__name__]))
+PICTURES.update(conveyor.pictures(sys.modules[__name__]))
 
 
 # A 5 x 7 font of the characters the games show, one string of five
@@ -391,7 +392,8 @@ def write(path, data):
 
 
 SOUNDS = ["sounds/toss/music.wav", "sounds/toss/throw.wav", "sounds/toss/noThrow.wav", "sounds/toss/hit.wav",
-          "sounds/toss/directHit.wav", "sounds/toss/miss.wav", "sounds/toss/fan.wav"] + character.SOUNDS
+          "sounds/toss/directHit.wav", "sounds/toss/miss.wav", "sounds/toss/fan.wav"] + character.SOUNDS \
+    + conveyor.SOUNDS
 
 
 def main():
@@ -409,6 +411,7 @@ def main():
         write(path, png_bytes(len(pixels[0]), len(pixels), pixels))
     font(os.path.join(args.out, "fonts"), "gameDigits")
     font(os.path.join(args.out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
+    font(os.path.join(args.out, conveyor.FONT_DIR), conveyor.FONT)
     for name in SOUNDS:
         silence(os.path.join(args.out, name))
     if CHECK:
