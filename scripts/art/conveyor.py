@@ -167,12 +167,13 @@ def toy(base, colour, stage, stages):
 
 
 def bomb(base):
-    """A bomb, 72 x 80: a black ball with a shine and a fuse."""
-    p = base.canvas(72, 80)
-    base.disc(p, 36, 46, 32, (30, 30, 40, 255))
-    base.disc(p, 26, 36, 7, (110, 110, 130, 255))
-    base.rect(p, 30, 6, 42, 16, (90, 90, 100, 255))
-    base.rect(p, 34, 0, 38, 8, (200, 150, 60, 255))
+    """A bomb, 80 x 84 (wider than the belt, so it rides on its line): a
+    black ball with a shine and a fuse."""
+    p = base.canvas(80, 84)
+    base.disc(p, 40, 50, 32, (30, 30, 40, 255))
+    base.disc(p, 30, 40, 7, (110, 110, 130, 255))
+    base.rect(p, 34, 10, 46, 20, (90, 90, 100, 255))
+    base.rect(p, 38, 2, 42, 12, (200, 150, 60, 255))
     return p
 
 

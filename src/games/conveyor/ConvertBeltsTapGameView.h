@@ -46,7 +46,10 @@ public:
     static constexpr float kSecondTick = 1.0f;
     static constexpr float kGameTick = 0.1f;
     static constexpr float kMultiTouchOffDelay = 2.0f;
-    static constexpr int kTouchPriority = 1000;
+    // Above the screens' own delegates (1000 minus their z order), whose
+    // menus would otherwise take every touch on the board first; touches
+    // the game does not use go on to them.
+    static constexpr int kTouchPriority = -10;
 
     static ConvertBeltsTapGameView* create();
     ~ConvertBeltsTapGameView() override;
