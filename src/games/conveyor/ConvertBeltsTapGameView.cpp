@@ -254,11 +254,15 @@ void ConvertBeltsTapGameView::layBelt(const engine::Point& offset) {
     if (!(tile.width > 0 && tile.height > 0)) return;
     const int count =
         m_landscape ? static_cast<int>(2 * win.width / tile.width) : static_cast<int>(2 * win.height / tile.height);
+    // Twice the tiles that fit the window, each half a tile on from the
+    // last: the strip covers the window from its far edge, the first tile
+    // flush with it.
     for (int i = 0; i < count; ++i) {
         engine::Sprite* piece = i == 0 ? first : createViewSprite(ViewParams(belt.resource, 1));
         if (piece == nullptr) return;
-        const engine::Point at = m_landscape ? engine::Point{win.width - tile.width / 2 - i * tile.width, line.y}
-                                             : engine::Point{line.x, win.height - tile.height / 2 - i * tile.height};
+        const engine::Point at = m_landscape
+                                     ? engine::Point{win.width - tile.width / 2 - i * tile.width / 2, line.y}
+                                     : engine::Point{line.x, win.height - tile.height / 2 - i * tile.height / 2};
         piece->setPosition(engine::Point{at.x + offset.x, at.y + offset.y});
         addChild(piece, 1);
         m_beltTiles.push_back(piece);
