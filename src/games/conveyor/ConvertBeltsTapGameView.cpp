@@ -82,11 +82,11 @@ engine::Color3B colour(int r, int g, int b) {
     return engine::Color3B{byte(r), byte(g), byte(b)};
 }
 
-// A non-negative random integer below span; span / 2 for a span of none,
-// which places the object in the middle of its range.
+// A non-negative random integer below span (cut to a whole number); with
+// no span to draw from, half of it: the middle of the object's range.
 float pick(float span) {
     const long whole = static_cast<long>(span);
-    if (whole <= 0) return span > 0 ? span / 2 : 0;
+    if (whole <= 0) return span / 2;
     return static_cast<float>(lrand48() % whole);
 }
 

@@ -387,6 +387,14 @@ TEST_F(ConveyorGameTest, LandscapeObjectsEnterOnTheBelt) {
     EXPECT_GT(high, 384 + 14);
 }
 
+TEST_F(ConveyorGameTest, AnObjectAsHighAsTheBeltRidesOnItsMiddle) {
+    javatest::setState("ConfigurationService.orientation", "landscape");
+    startScene(1024, 768);
+    picture("belt.png", 200, 80);
+    ASSERT_TRUE(start(Settings{}, 2));
+    EXPECT_FLOAT_EQ(view().entryPoint(engine::Size{80, 80}).y, 384);
+}
+
 TEST_F(ConveyorGameTest, LandscapeRideTakesSpeedTimesTheWayOverTheWidth) {
     javatest::setState("ConfigurationService.orientation", "landscape");
     startScene(1024, 768);
@@ -482,6 +490,11 @@ TEST_F(ConveyorGameTest, TheLauncherEndingALevelMidwayLeavesNothingRunning) {
     controller().touchBegan(5700);
     game->destroy();
     game->destroy();
+    // Every preloaded sound but the win's is unloaded, once.
+    std::vector<std::string> unloaded;
+    for (const auto& call : javatest::callsTo("EngineSound", "unloadEffect")) unloaded.push_back(call.args.at(0));
+    EXPECT_EQ(unloaded.size(), 12u);
+    EXPECT_EQ(std::count(unloaded.begin(), unloaded.end(), "successSound.wav"), 0);
     root->removeFromParent();
     game.reset();
     run(3);
