@@ -237,7 +237,7 @@ void ConvertBeltsTapGameView::build() {
         }
     }
 
-    if (parseFont(resourceFile("levelIndicator"), font)) addLevelIndicator(resourceFile("levelIndicator"));
+    if (parseFont(resourceFile("levelIndicator"), font)) addLevelIndicator();
 
     m_controller->updateState();
 }
@@ -269,7 +269,7 @@ void ConvertBeltsTapGameView::layBelt(const engine::Point& offset) {
     }
 }
 
-void ConvertBeltsTapGameView::addLevelIndicator(const std::string&) {
+void ConvertBeltsTapGameView::addLevelIndicator() {
     ResourcesConfig level;
     m_configuration->getResourceConfig("levelIndicator", level);
     const engine::Point at = percentPoint(level.positionX, level.positionY);

@@ -115,7 +115,7 @@ private:
     void layBelt(const engine::Point& offset);
     engine::Sprite* addResourceSprite(const std::string& name, int zOrder, int tag = -1);
     engine::ProgressTimer* addProgress(const std::string& name, int zOrder, bool radial, float percent);
-    void addLevelIndicator(const std::string& font);
+    void addLevelIndicator();
     // The resource's position in window points; (0, 0) for none.
     engine::Point resourcePoint(const std::string& name) const;
     std::string resourceFile(const std::string& name) const;
