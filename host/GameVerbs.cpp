@@ -75,8 +75,28 @@ engine::Node* topMost(engine::Node* node, const std::function<bool(engine::Node*
     return matches(node) ? node : nullptr;
 }
 
+// The centre of the node's content; a node of no size that only holds
+// others (a game's container of a moving picture) shows what its sized
+// children show, so the centre of their boxes.
 engine::Point centreOf(engine::Node* node) {
     const engine::Size size = node->getContentSize();
+    if (size.width == 0 && size.height == 0) {
+        bool any = false;
+        float left = 0, bottom = 0, right = 0, top = 0;
+        for (engine::Node* child : node->getChildren()) {
+            const engine::Size own = child->getContentSize();
+            if (!child->isVisible() || own.width == 0 || own.height == 0) continue;
+            const engine::Rect box = child->boundingBox();
+            const float x0 = box.origin.x, y0 = box.origin.y;
+            const float x1 = x0 + box.size.width, y1 = y0 + box.size.height;
+            left = any ? std::min(left, x0) : x0;
+            bottom = any ? std::min(bottom, y0) : y0;
+            right = any ? std::max(right, x1) : x1;
+            top = any ? std::max(top, y1) : y1;
+            any = true;
+        }
+        if (any) return node->convertToWorldSpace(engine::Point{(left + right) / 2, (bottom + top) / 2});
+    }
     return node->convertToWorldSpace(engine::Point{size.width / 2, size.height / 2});
 }
 

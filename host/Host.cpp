@@ -3,7 +3,6 @@
 #include "JavaSide.h"
 #include "GameVerbs.h"
 #include "ModelVerbs.h"
-#include "SampleTapGame.h"
 #include "core/qvzorb/QVArray.h"
 #include "core/qvzorb/QVDictionary.h"
 #include "core/time/TimeSource.h"
@@ -621,11 +620,6 @@ int Session::run(const std::vector<Step>& steps) {
     // The pet screen the cover's start opens, until the edition's own.
     if (!registerSamplePetScreen()) {
         m_out.event("error", "cannot add the sample pet screen to the scene manager");
-        return 1;
-    }
-    // The playground's tap game, until the real one is plugged in.
-    if (!registerSampleTapGame()) {
-        m_out.event("error", "cannot plug the sample tap game into the games table");
         return 1;
     }
     bool launched = launch();

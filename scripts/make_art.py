@@ -21,7 +21,7 @@ import wave
 import zlib
 from art import balloons
 
-from art import character, developer, dialogs, eating, minigames, paint, pet_screen
+from art import character, conveyor, developer, dialogs, eating, minigames, paint, pet_screen
 
 
 def png_bytes(width, height, pixels):
@@ -318,6 +318,7 @@ PICTURES.update(character.pictures(sys.modules[__name__]))
 PICTURES.update(paint.pictures(sys.modules[__name__]))
 PICTURES.update(developer.pictures(sys.modules[__name__]))
 PICTURES.update(eating.pictures(sys.modules[__name__]))
+PICTURES.update(conveyor.pictures(sys.modules[__name__]))
 
 
 # A 5 x 7 font of the characters the games show, one string of five
@@ -396,7 +397,8 @@ def write(path, data):
 
 
 SOUNDS = ["sounds/toss/music.wav", "sounds/toss/throw.wav", "sounds/toss/noThrow.wav", "sounds/toss/hit.wav",
-          "sounds/toss/directHit.wav", "sounds/toss/miss.wav", "sounds/toss/fan.wav"] + character.SOUNDS + paint.SOUNDS
+          "sounds/toss/directHit.wav", "sounds/toss/miss.wav", "sounds/toss/fan.wav"] + character.SOUNDS + paint.SOUNDS \
+    + conveyor.SOUNDS
 SOUNDS += eating.SOUNDS
 
 
@@ -415,6 +417,7 @@ def main():
         write(path, png_bytes(len(pixels[0]), len(pixels), pixels))
     font(os.path.join(args.out, "fonts"), "gameDigits")
     font(os.path.join(args.out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
+    font(os.path.join(args.out, conveyor.FONT_DIR), conveyor.FONT)
     for name in SOUNDS:
         silence(os.path.join(args.out, name))
     for name, data in balloons.files(sys.modules[__name__]).items():

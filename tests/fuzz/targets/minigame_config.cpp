@@ -1,10 +1,11 @@
 // The mini-games' level data: the input as a game's configuration
-// dictionary (a property list) handed to the game's create through the
-// launcher's row, as the launcher hands the configuration it fetched; then a
-// few frames of play with touches on the stack and the plate, and destroy.
-// The eating contest ("eatingContest") reads it now, with the sample
-// content's layout and pictures; its level is 1 or 2 and its tutorial on or
-// off by the input's length. Each refusal must answer null.
+// dictionary (a property list) handed to the create of every game plugged
+// into the launcher's table, as the launcher hands the configuration it
+// fetched; then a few frames of play with touches (the eating contest's
+// stack and plate, the window's centre), a pause and resume, and destroy, as
+// the launcher ends a game. Layouts and pictures come from the sample
+// content; the level is 1 or 2 and the tutorial on or off by the input's
+// length. Each refusal must answer null.
 #include "JavaFuzzSupport.h"
 
 #include "core/qvzorb/QVDictionary.h"
@@ -28,9 +29,7 @@ void touch(engine::TouchPhase phase, const engine::Point& at) {
     engine::Director::instance().getTouchDispatcher()->dispatch(phase, {&finger});
 }
 
-void play(const std::string& game, qvzorb::QVDictionary* configuration, std::size_t size) {
-    MiniGameEntry* row = MiniGameTable::instance().find(game);
-    if (row == nullptr || !row->makeGame) std::abort();
+void play(const MiniGameEntry* row, qvzorb::QVDictionary* configuration, std::size_t size) {
     ExternalLayerOwner layer = row->makeGame();
     Reader reader;
     ExternalLayerConfig config;
@@ -51,6 +50,9 @@ void play(const std::string& game, qvzorb::QVDictionary* configuration, std::siz
             touch(engine::TouchPhase::Began, engine::Point{440, 250});
             touch(engine::TouchPhase::Ended, engine::Point{440, 250});
         }
+        const engine::Size window = director.getWinSize();
+        touch(engine::TouchPhase::Began, engine::Point{window.width / 2, window.height / 2});
+        touch(engine::TouchPhase::Ended, engine::Point{window.width / 2, window.height / 2});
         layer->pause();
         director.mainLoop(1);
         layer->resume();
@@ -77,7 +79,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     qvzorb::QVDictionary* configuration = QVDictUtils::xmlToDictionary(text);
-    if (configuration != nullptr) play(MiniGameNames::kEatingContest, configuration, size);
+    if (configuration != nullptr) {
+        for (const MiniGameEntry& row : MiniGameTable::instance().entries()) {
+            if (row.makeGame) play(&row, configuration, size);
+        }
+    }
     fuzzsupport::engineEndOfInput([] {});
     return 0;
 }

@@ -560,7 +560,9 @@ TEST_F(Launcher, DestroyingTheLauncherEndsTheRunningGame) {
 }
 
 TEST_F(Launcher, AnUnknownNameStartsNothingButIsLogged) {
-    // Neither a name without a row nor a row whose game is not plugged in.
+    // Neither a name without a row nor a row whose game is not plugged in
+    // (the balloons row unplugged here: its game plugs itself in).
+    MiniGameTable::instance().find(MiniGameNames::kBalloons)->makeGame = nullptr;
     for (const char* name : {"noSuchGame", MiniGameNames::kBalloons}) {
         SCOPED_TRACE(name);
         fresh();
