@@ -18,6 +18,7 @@
 #include <engine/Touch.h>
 #include <engine/TouchDispatcher.h>
 
+#include <climits>
 #include <cmath>
 #include <ctime>
 
@@ -176,6 +177,22 @@ TEST_F(TossBallGameTest, LastLevelsGoalEndsTheGame) {
     land(target1);
     run(0.75f);
     EXPECT_EQ(reader.reports, (std::vector<Pairs>{hit(10), {{"success", "yes"}, {"score", "10"}}}));
+}
+
+// Points from the configuration add up to a level score held at the int
+// range: the level is passed, not lost to a sum wrapped negative.
+TEST_F(TossBallGameTest, TheLevelScoreHoldsAtTheIntRange) {
+    Settings settings;
+    settings.points = "<string>5</string><string>2147483647</string><string>99999999999</string>";
+    settings.level = "<key>LevelUpPoints</key><string>2147483647</string>";
+    ASSERT_TRUE(start(settings, 2));
+    run(1.05f);
+    land(target0);
+    land(target1);
+    EXPECT_EQ(controller().getLevelScore(), INT_MAX);
+    run(0.75f);
+    EXPECT_EQ(reader.reports,
+              (std::vector<Pairs>{hit(5), hit(INT_MAX), {{"levelUp", "yes"}, {"score", "2147483647"}}}));
 }
 
 TEST_F(TossBallGameTest, MissesSpendTheInventoryThenEndTheGame) {
