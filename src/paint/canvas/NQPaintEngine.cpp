@@ -491,9 +491,10 @@ void NQPaintEngine::drawLineWithBrush(engine::Sprite* brush, const engine::Point
 
 bool NQPaintEngine::clipStroke(const engine::Sprite* brush, engine::Point& a, engine::Point& b) const {
     // The stroke stops where it first leaves the paint area, so one that
-    // starts outside it draws nothing.
-    if (a.x < m_paintArea.origin.x || a.x > m_paintArea.origin.x + m_paintArea.size.width ||
-        a.y < m_paintArea.origin.y || a.y > m_paintArea.origin.y + m_paintArea.size.height) {
+    // starts outside it (or in an area whose edges are not numbers) draws
+    // nothing.
+    if (!(a.x >= m_paintArea.origin.x && a.x <= m_paintArea.origin.x + m_paintArea.size.width &&
+          a.y >= m_paintArea.origin.y && a.y <= m_paintArea.origin.y + m_paintArea.size.height)) {
         return false;
     }
     // Only stamps that can mark the canvas count: the line is cut to the
@@ -513,6 +514,7 @@ bool NQPaintEngine::clipStroke(const engine::Sprite* brush, engine::Point& a, en
     const double bottom = std::max(static_cast<double>(m_paintArea.origin.y), -reach);
     const double top = std::min(static_cast<double>(m_paintArea.origin.y) + m_paintArea.size.height,
                                 m_height / static_cast<double>(scale) + reach);
+    if (!(left <= right && bottom <= top)) return false; // also when an edge is not a number
     const double dx = static_cast<double>(b.x) - a.x;
     const double dy = static_cast<double>(b.y) - a.y;
     // Liang-Barsky: each edge narrows the part of the line inside it. The
