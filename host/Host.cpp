@@ -3,7 +3,6 @@
 #include "JavaSide.h"
 #include "GameVerbs.h"
 #include "ModelVerbs.h"
-#include "SampleTapGame.h"
 #include "core/qvzorb/QVArray.h"
 #include "core/qvzorb/QVDictionary.h"
 #include "core/time/TimeSource.h"
@@ -150,7 +149,7 @@ private:
     // A touch that finds nothing to touch is the player's miss, not a broken
     // script: written as refused, and the run goes on.
     Verb::Outcome missed(const Step& step, const std::string& why);
-    // The store's billing completes the pending purchase of a coin pack; the
+    // The store's billing answers the pending purchase of a coin pack; the
     // game hears of it from a Java thread, as on a device.
     Verb::Outcome purchase(const Step& step);
 
@@ -183,6 +182,8 @@ bool Session::startJavaSide() {
     }
     // The content folder is the app's assets, for the Java services and the engine alike.
     javaside::setState("RepositoryService.assetsDir", m_options.contentDir);
+    // A developer build bundles the developer menu file, which no content folder ships.
+    javaside::setState("RepositoryService.servedFiles", m_options.developer ? "BrevlinDebugMenu.xml" : "");
     // The phone's billing service knows the sample content's coin packs.
     for (const auto& [product, price] : kPackPrices) {
         javaside::setState(std::string("InAppPurchaseService.price.") + kStoreProductPrefix + product, price);
@@ -576,23 +577,24 @@ Verb::Outcome Session::missed(const Step& step, const std::string& why) {
 
 Verb::Outcome Session::purchase(const Step& step) {
     const std::string& pack = step.args[0];
+    const std::string outcome = step.args.size() > 1 ? step.args[1] : "completed";
     const std::string product = kStoreProductPrefix + pack;
     std::string error;
     std::optional<std::string> refusal = javaside::callStatic("com/brevlin/mobile/services/InAppPurchaseService",
-                                                              "completePurchase", {product}, true, &error);
+                                                              "answerPurchase", {product, outcome}, true, &error);
     if (!refusal) {
         m_out.event("error", "the store's answer failed: " + error, {{"message", jsonString(error)}});
         return Verb::Outcome::stop;
     }
     if (!refusal->empty()) {
-        m_out.event("refused", "purchase: billing has nothing to complete for " + pack + ": " + *refusal,
+        m_out.event("refused", "purchase: billing has nothing to answer for " + pack + ": " + *refusal,
                     {{"product", jsonString(product)}, {"message", jsonString(*refusal)}});
         return Verb::Outcome::ran;
     }
     const int value = m_model->isInAppCurrencyProductExist(pack) ? m_model->getInAppCurrencyValue(pack) : 0;
     m_out.event("purchase",
-                "purchase: billing completed " + product + " (a pack of " + std::to_string(value) + " coins)",
-                {{"product", jsonString(product)}, {"value", jsonNumber(value)}});
+                "purchase: billing " + outcome + " " + product + " (a pack of " + std::to_string(value) + " coins)",
+                {{"product", jsonString(product)}, {"outcome", jsonString(outcome)}, {"value", jsonNumber(value)}});
     return Verb::Outcome::ran;
 }
 
@@ -613,11 +615,6 @@ int Session::run(const std::vector<Step>& steps) {
     }
     startClock();
     observe();
-    // The playground's tap game, until the real one is plugged in.
-    if (!registerSampleTapGame()) {
-        m_out.event("error", "cannot plug the sample tap game into the games table");
-        return 1;
-    }
     bool launched = launch();
     settle();
     if (!launched || !saveClock()) {
@@ -657,6 +654,18 @@ std::string numbers(const std::vector<std::string>& args) {
 std::string gameArgs(const std::vector<std::string>& args) {
     if (!isNumber(args[1]) || std::atoi(args[1].c_str()) < 1) return "expected a level from 1, not '" + args[1] + "'";
     if (args.size() > 2 && args[2] != "tutorial") return "expected tutorial, not '" + args[2] + "'";
+    return "";
+}
+std::string coinArgs(const std::vector<std::string>& args) {
+    const std::string& word = args[0];
+    const bool digits = !word.empty() && word.size() <= 9 &&
+                        std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || std::atoi(word.c_str()) < 1) return "expected coins from 1 to 999999999, not '" + word + "'";
+    return "";
+}
+std::string purchaseArgs(const std::vector<std::string>& args) {
+    if (args.size() > 1 && args[1] != "completed" && args[1] != "cancelled" && args[1] != "failed")
+        return "expected completed, cancelled or failed, not '" + args[1] + "'";
     return "";
 }
 float number(const std::string& word) { return static_cast<float>(std::strtod(word.c_str(), nullptr)); }
@@ -749,6 +758,12 @@ const std::vector<Verb>& verbs() {
              if (coins > 0) {
                  s.m_model->generateCurrency("click", coins, kConsumeAllDeferred);
              }
+             return Outcome::ran;
+         }},
+        {"earn", "<coins>", 1, 1, "the pet earns that many coins as a prize: a reward that waits in the room",
+         Verb::kNone, coinArgs,
+         [](Session& s, const Step& step) {
+             s.m_model->generateCurrency("prize", std::atoi(step.args[0].c_str()), kConsumeAllDeferred);
              return Outcome::ran;
          }},
         {"apply-influences", "", 0, 0, "land every flying reward", Verb::kNone, nullptr,
@@ -920,13 +935,39 @@ const std::vector<Verb>& verbs() {
              return s.m_gameVerbs.swipe(pointOf(step), pointOf(step, 2), number(step.args[4])) ? Outcome::ran
                                                                                                : Outcome::stop;
          }},
+        {"layer", "<name>", 1, 1,
+         "open a native layer by the factory's name (balloonsHelper...) above the running scene; refused when "
+         "its loader builds nothing",
+         Verb::kNone, nullptr,
+         [](Session& s, const Step& step) {
+             std::string why;
+             return s.m_gameVerbs.openLayer(step.args[0], &why) ? Outcome::ran : s.missed(step, why);
+         }},
+        {"layer-close", "<name>", 1, 1, "remove the layer a layer step opened", Verb::kNone, nullptr,
+         [](Session& s, const Step& step) {
+             std::string why;
+             return s.m_gameVerbs.closeLayer(step.args[0], &why) ? Outcome::ran : s.missed(step, why);
+         }},
+        {"post", "<name> [<key> <value>]...", 1, 99, "post a notification on the library's centre with those values",
+         Verb::kNone,
+         [](const std::vector<std::string>& args) {
+             return args.size() % 2 == 1 ? std::string() : std::string("expected <key> <value> pairs after the name");
+         },
+         [](Session&, const Step& step) {
+             engine::Dictionary* values = engine::Dictionary::create();
+             for (std::size_t i = 1; i + 1 < step.args.size(); i += 2)
+                 values->setObject(engine::String::create(step.args[i + 1]), step.args[i]);
+             NQS::NotificationCenter::m_sharedInstance.postNotification(step.args[0], NQS::NotificationData(values));
+             return Outcome::ran;
+         }},
         {"probe", "<x> <y>", 2, 2, "print the last frame's RGBA at a window point", Verb::kReport, numbers,
          [](Session& s, const Step& step) {
              return s.m_gameVerbs.probe(pointOf(step)) ? Outcome::ran : Outcome::stop;
          }},
-        {"purchase", "<pack>", 1, 1,
-         "the store's billing completes the pending purchase of that coin pack (the store button's \"productId\")",
-         Verb::kNone, nullptr, [](Session& s, const Step& step) { return s.purchase(step); }},
+        {"purchase", "<pack> [completed|cancelled|failed]", 1, 2,
+         "the store's billing answers the pending purchase of that coin pack (the store button's \"productId\"): "
+         "completed (the default), cancelled by the player or failed",
+         Verb::kNone, purchaseArgs, [](Session& s, const Step& step) { return s.purchase(step); }},
     };
     return table;
 }
@@ -939,7 +980,7 @@ std::string usage() {
     std::string steps = verbsHelp();
     steps.pop_back(); // the caller ends the text
     return "usage: pet_host [--script FILE] [--content DIR] [--state DIR] [--fresh] [--json FILE]\n"
-           "                [--all-java-calls] [--log]\n"
+           "                [--all-java-calls] [--log] [--developer]\n"
            "  --script FILE     the steps to run (default: <content>/scripts/first-day.txt)\n"
            "  --content DIR     the app's assets (default: the sample content)\n"
            "  --state DIR       where the Java side's data and the clock are kept between runs (default: state)\n"
@@ -947,6 +988,7 @@ std::string usage() {
            "  --json FILE       also write the transcript as JSON lines\n"
            "  --all-java-calls  also list storage reads in the transcript\n"
            "  --log             echo the Android log to standard error\n"
+           "  --developer       the app bundles the developer menu (\"BrevlinDebugMenu.xml\"): debug mode\n"
            "script steps, one a line (# starts a comment; \"quoted words\" keep their spaces):\n" +
            steps;
 }
@@ -977,6 +1019,8 @@ bool parseOptions(int argc, char** argv, Options* options, std::string* message)
             options->allJavaCalls = true;
         } else if (flag == "--log") {
             options->echoLog = true;
+        } else if (flag == "--developer") {
+            options->developer = true;
         } else if (flag == "--help" || flag == "-h") {
             *message = usage();
             return false;

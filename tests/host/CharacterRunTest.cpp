@@ -50,13 +50,14 @@ TEST_F(CharacterRun, TheLampPutsThePetToSleepAndWakesItWithAnXpRewardThatFliesOn
     const int created = find("CreateInfluence influenceId=2 influenceeId=xp influenceValue=15 influenceSize=1", on);
     ASSERT_GT(created, on) << "the Energy won asleep, as XP";
     EXPECT_GT(find("notification lightsOn ", on), on);
-    // It waits in the landing area until the touch at the area's centre.
-    const int touched = find("step         touch-at 560 990", created);
+    // It waits in the landing area, above the pet in the room, until the
+    // touch where it landed.
+    const int touched = find("step         touch-at 420 649", created);
     ASSERT_GT(touched, created);
     EXPECT_GT(find("ApplyInfluence influenceeId=xp influenceValue=15"), touched) << "nothing applied before the touch";
     EXPECT_GT(find("eventName=Influence_Clicked Influencee_ID=xp", touched), touched);
-    // Mid-flight: the star over the header strip, half way to the XP star.
-    EXPECT_EQ(pixelAt("388 991"), "250 200 40 255");
+    // Mid-flight: the star on its way up from the room to the XP star.
+    EXPECT_EQ(pixelAt("291 766"), "250 200 40 255");
     const int arrived = find("notification xpInfluenceArived ", touched);
     ASSERT_GT(arrived, touched);
     EXPECT_GT(find("ApplyInfluence influenceeId=xp influenceValue=15", arrived), arrived);

@@ -109,7 +109,8 @@ TEST_F(CoverRun, AFirstPlayShowsTheCoverAndTheIntroAndTheBackKeyClosesIt) {
 
 // The same run goes on into the pet screen: the kitchen with the pet, the
 // bottle fed by a drag, the next room, a reminder's room, the back key to the
-// cover (now with its intro and store buttons) and the store.
+// cover (now with its intro and store buttons), the store and the back key
+// closing it.
 TEST_F(CoverRun, TheFirstDayPlaysThePetScreenFromTheKitchenBackToTheCoversStore) {
     int status = 0;
     const std::vector<std::string> lines = run(&status);
@@ -145,8 +146,26 @@ TEST_F(CoverRun, TheFirstDayPlaysThePetScreenFromTheKitchenBackToTheCoversStore)
     const std::size_t cover = at("scene        the screen coverPage runs", bedroom);
     EXPECT_LT(cover, lines.size()) << "the back key returns to the cover";
     EXPECT_LT(at("eventName=InApp_Dialog_Opened", cover), lines.size());
-    for (const char* picture : {"kitchen.png", "bathroom.png", "bedroom.png", "cover-later.png", "store.png"})
+    for (const char* picture :
+         {"kitchen.png", "bathroom.png", "bedroom.png", "cover-later.png", "store.png", "store-closed.png"})
         EXPECT_FALSE(readFile(m_dir + "/state/" + picture).empty()) << picture;
+
+    // The back key closes the store by its closing timeline: the first pack
+    // is gone from under the probe and the start button is free again.
+    const std::size_t open = at("pixel 384 540:", cover);
+    ASSERT_LT(open, lines.size());
+    EXPECT_TRUE(has(lines[open], ": 90 190 100 255")) << "the first pack: " << lines[open];
+    const std::size_t back = at("step         back", open);
+    ASSERT_LT(back, lines.size());
+    const std::size_t closing = at("notification dialogStoreClose.start", at("notification closeAllDialogs", back));
+    ASSERT_LT(closing, lines.size()) << "the store's closing timeline on the back key";
+    EXPECT_TRUE(has(lines[closing], "layerName=InAppStore")) << lines[closing];
+    const std::size_t closed = at("pixel 384 540:", back);
+    ASSERT_LT(closed, lines.size());
+    EXPECT_FALSE(has(lines[closed], ": 90 190 100 255")) << "the store stays: " << lines[closed];
+    const std::size_t start = at("pixel 384 369:", closed);
+    ASSERT_LT(start, lines.size());
+    EXPECT_TRUE(has(lines[start], ": 255 255 255 255")) << "the start button's face: " << lines[start];
 }
 
 TEST_F(CoverRun, MoreAppsCanBeTouchedOnlyOnceTheShelfIsReady) {

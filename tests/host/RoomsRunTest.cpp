@@ -63,13 +63,13 @@ TEST_F(RoomsRun, TheArrowsGoThroughTheSixRoomsWithTheHeaderInEach) {
           {"620 926", kFill},
           {"698 926", kHealth},
           {"748 926", kHealth},
-          {"560 990", "200 150 20 255"}, // the coin
-          {"604 990", kCoinsOutline}}},
-        {"bathroom", {{"186 926", kHygiene}, {"236 926", kFill}, {"604 990", kCoinsOutline}}},
-        {"bedroom", {{"314 926", kEnergy}, {"364 926", kEnergy}, {"604 990", kCoinsOutline}}},
-        {"dressup", {{"442 926", kLove}, {"492 926", kFill}, {"604 990", kCoinsOutline}}},
-        {"playground", {{"570 926", kFun}, {"620 926", kFill}, {"604 990", kCoinsOutline}}},
-        {"clinic", {{"698 926", kHealth}, {"748 926", kHealth}, {"604 990", kCoinsOutline}}},
+          {"470 990", "200 150 20 255"}, // the coin
+          {"514 990", kCoinsOutline}}},
+        {"bathroom", {{"186 926", kHygiene}, {"236 926", kFill}, {"514 990", kCoinsOutline}}},
+        {"bedroom", {{"314 926", kEnergy}, {"364 926", kEnergy}, {"514 990", kCoinsOutline}}},
+        {"dressup", {{"442 926", kLove}, {"492 926", kFill}, {"514 990", kCoinsOutline}}},
+        {"playground", {{"570 926", kFun}, {"620 926", kFill}, {"514 990", kCoinsOutline}}},
+        {"clinic", {{"698 926", kHealth}, {"748 926", kHealth}, {"514 990", kCoinsOutline}}},
     };
     int at = find("scene        the screen kitchen runs");
     ASSERT_GE(at, 0);
@@ -148,12 +148,12 @@ TEST_F(RoomsRun, ABoughtPackCountsUpInTheHeader) {
 
     const int counting = find("rooms-coins-counting.png", completed);
     ASSERT_GT(counting, completed);
-    const int midway = find("pixel        pixel 604 990:", counting);
+    const int midway = find("pixel        pixel 514 990:", counting);
     ASSERT_GT(midway, counting);
     EXPECT_TRUE(has(line(midway), ": 255 255 255 255")) << "a digit of the count under way: " << line(midway);
     const int end = find("rooms-coins-bought.png", midway);
     ASSERT_GT(end, midway);
-    const int last = find("pixel        pixel 604 990:", end);
+    const int last = find("pixel        pixel 514 990:", end);
     ASSERT_GT(last, end);
     EXPECT_TRUE(has(line(last), ": 110 70 150 255")) << "\"700\" leaves the point on the strip: " << line(last);
     const int status = find("status       level", end);
@@ -162,9 +162,59 @@ TEST_F(RoomsRun, ABoughtPackCountsUpInTheHeader) {
 
     const int again = find("step         purchase coinspack1", status);
     ASSERT_GT(again, status);
-    EXPECT_TRUE(has(line(again + 1), "refused      purchase: billing has nothing to complete for coinspack1"))
+    EXPECT_TRUE(has(line(again + 1), "refused      purchase: billing has nothing to answer for coinspack1"))
         << line(again + 1);
-    EXPECT_EQ(find("notification inAppPurchaseCompleted", again), -1) << "nothing credited twice";
+    EXPECT_GT(find("notification inAppPurchaseCompleted", again), find("step         purchase coinspack1 completed"))
+        << "nothing credited twice, up to the next purchase";
+}
+
+TEST_F(RoomsRun, ACancelledOrFailedPurchaseCreditsNothingAndLeavesNothingPending) {
+    struct Answer {
+        const char* outcome;
+        const char* notification;
+    };
+    int at = find("step         purchase coinspack1 cancelled");
+    ASSERT_GE(at, 0);
+    const int before = findBefore("status       level", at);
+    ASSERT_GE(before, 0);
+    EXPECT_TRUE(has(line(before), "coins 700;")) << line(before);
+    for (const Answer& answer :
+         {Answer{"cancelled", "inAppPurchaseCancelled"}, Answer{"failed", "inAppPurchaseFailed"}}) {
+        SCOPED_TRACE(answer.outcome);
+        // The store opened again and a pack touched: a purchase pending.
+        const int step = find(std::string("step         purchase coinspack1 ") + answer.outcome, at);
+        ASSERT_GE(step, at);
+        const int opened = findBefore("step         touch currencyHeader", step);
+        EXPECT_GT(findBefore("java         InAppPurchaseService.purchase(bathroom, inAppProduct_coinspack1)", step),
+                  opened);
+        EXPECT_TRUE(
+            has(line(step + 1), std::string("purchase: billing ") + answer.outcome + " inAppProduct_coinspack1"))
+            << line(step + 1);
+        const int heard =
+            find(std::string("notification ") + answer.notification + " productId=coinspack1 location=bathroom", step);
+        const int status = find("status       level", step);
+        ASSERT_GT(heard, step);
+        ASSERT_GT(status, heard);
+        EXPECT_TRUE(has(line(status), "coins 700;")) << "no coins: " << line(status);
+        for (int i = step; i < status; ++i) {
+            EXPECT_FALSE(has(line(i), "CurrencyChanged") || has(line(i), "inAppPurchaseCompleted")) << line(i);
+        }
+        // Nothing is left pending: billing has nothing more to answer.
+        const int again = find("step         purchase coinspack1", status);
+        ASSERT_GT(again, status);
+        EXPECT_TRUE(has(line(again + 1), "refused      purchase: billing has nothing to answer for coinspack1"))
+            << line(again + 1);
+        at = again + 2;
+    }
+    // A later purchase completed is credited once.
+    const int completed = find("step         purchase coinspack1 completed", at);
+    ASSERT_GT(completed, at);
+    const int status = find("status       level", completed);
+    ASSERT_GT(status, completed);
+    EXPECT_TRUE(has(line(status), "coins 1200;")) << line(status);
+    int credits = 0;
+    for (int i = completed; i < status; ++i) credits += has(line(i), "notification CurrencyChanged amount=500") ? 1 : 0;
+    EXPECT_EQ(credits, 1);
 }
 
 TEST_F(RoomsRun, AtLevelTwoTheTweezersTakeASpikeToTheTrayInOneTouch) {
@@ -175,10 +225,10 @@ TEST_F(RoomsRun, AtLevelTwoTheTweezersTakeASpikeToTheTrayInOneTouch) {
     EXPECT_TRUE(has(line(level), "level 2,")) << line(level);
     const int spots = find("spots        spots:", level);
     ASSERT_GT(spots, level);
-    // This run's draw (the host seeds it from its clock) gives Spike2.
-    EXPECT_TRUE(has(line(spots), "Spike2 1")) << line(spots);
+    // This run's draw (the host seeds it from its clock) gives Spike1.
+    EXPECT_TRUE(has(line(spots), "Spike1 1")) << line(spots);
 
-    const int drag = find("step         drag Tweezers Spike2 tray", spots);
+    const int drag = find("step         drag Tweezers Spike1 tray", spots);
     ASSERT_GT(drag, spots);
     EXPECT_GT(find("notification clinic.enter", spots), spots);
     EXPECT_LT(find("notification clinic.enter", spots), drag) << "in the clinic first";
@@ -193,6 +243,34 @@ TEST_F(RoomsRun, AtLevelTwoTheTweezersTakeASpikeToTheTrayInOneTouch) {
     ASSERT_GT(gone, cured);
     EXPECT_LT(gone, next);
     EXPECT_TRUE(has(line(gone), "=0")) << line(gone);
+}
+
+TEST_F(RoomsRun, RewardsWaitAroundThePetAndSevenDigitsOfCoinsFitTheHeader) {
+    const int earned = find("step         earn 9998799");
+    ASSERT_GE(earned, 0);
+    const int back = findBefore("step         touch nextScene", earned);
+    const int kitchen = find("notification kitchen.enter", back);
+    EXPECT_GT(kitchen, back);
+    EXPECT_LT(kitchen, earned) << "in the kitchen";
+    // A screenshot after `from`, and the colour its next probe at point read.
+    const auto shotAndProbe = [](const std::string& shot, int from, const std::string& point, int* probe) {
+        const int at = find(shot, from);
+        EXPECT_TRUE(exists(shot)) << shot;
+        *probe = find("pixel        pixel " + point + ":", at);
+        return at > from && *probe > at ? line(*probe).substr(line(*probe).rfind(": ") + 2) : std::string("(none)");
+    };
+    // The header's coin is in view with the rewards waiting in the room.
+    int coin = -1;
+    EXPECT_EQ(shotAndProbe("rooms-rewards-waiting.png", earned, "470 990", &coin), "200 150 20 255");
+    const int touched = find("step         touch-at 530 587", coin);
+    ASSERT_GT(touched, coin);
+    EXPECT_GT(find("eventName=Influence_Clicked Influencee_ID=currency", touched), touched) << "the prize's coin";
+    // Between the last digit and the awards button the strip shows through.
+    int full = -1;
+    EXPECT_EQ(shotAndProbe("rooms-coins-full.png", touched, "690 990", &full), "110 70 150 255");
+    const int status = find("status       level", full);
+    ASSERT_GT(status, full);
+    EXPECT_TRUE(has(line(status), "coins 9999999;")) << line(status);
 }
 
 } // namespace

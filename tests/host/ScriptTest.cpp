@@ -54,13 +54,16 @@ TEST(HostScript, TheHelpListsEveryVerbTheParserAccepts) {
         // A word for each of the verb's words: the first of its choices
         // ("show|collect"), the word itself for a bracketed keyword
         // ("[tutorial]"), a number for a point, a time in seconds, a tag, a
-        // level or a finger, else a duration, which the other verbs' words
-        // accept.
+        // level, a finger or coins, else a duration, which the other verbs'
+        // words accept.
         std::vector<std::string> words;
         std::istringstream given(verb.arguments);
         for (std::string part; given >> part;) {
-            static const std::set<std::string> numbers{"<x>",  "<y>",       "<x1>",  "<y1>",    "<x2>",
-                                                       "<y2>", "<seconds>", "<tag>", "<level>", "[finger]"};
+            static const std::set<std::string> numbers{"<x>",       "<y>",   "<x1>",    "<y1>",     "<x2>",   "<y2>",
+                                                       "<seconds>", "<tag>", "<level>", "[finger]", "<coins>"};
+            // A bracketed choice ("[completed|cancelled|failed]") is a choice.
+            if (part.front() == '[' && part.back() == ']' && part.find('|') != std::string::npos)
+                part = part.substr(1, part.size() - 2);
             if (part.find('|') != std::string::npos) {
                 words.push_back(part.substr(0, part.find('|')));
             } else if (numbers.count(part)) {

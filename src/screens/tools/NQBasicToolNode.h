@@ -19,7 +19,9 @@
 // screen is asked, so a tool refused for its group posts nothing and holds
 // nothing; it is released at a drop, a reject, a cancel or the consumption.
 // After a drag that moved it, the tool posts "backInPlace" once it stands at
-// its home point again with no action running. Targets are kept by engine
+// its home point again with no action running. The tool's own lock, taken
+// at the target, is released once the tool is home again with nothing moving
+// it, so it takes the next touch. Targets are kept by engine
 // object id. GL thread.
 #pragma once
 
@@ -236,14 +238,17 @@ private:
         }
         basictool::animateProgressBar(this);
     }
-    // After a drag that moved the tool, "backInPlace" once it is home again
-    // and nothing moves it.
+    // Once the tool stands at home again and nothing moves it, its visit is
+    // over: the lock taken at the target is released (nothing else would,
+    // and a locked tool refuses every later touch), and after a drag that
+    // moved it "backInPlace" is posted.
     void watchForHome() {
-        if (isAtHome()) return;
-        this->schedule(kBackInPlaceKey, [this](float) {
+        const bool moved = !isAtHome();
+        this->schedule(kBackInPlaceKey, [this, moved](float) {
             if (!isAtHome() || this->numberOfRunningActions() != 0) return;
             this->unschedule(kBackInPlaceKey);
-            this->postNotifications("backInPlace", nullptr, nullptr);
+            this->unlock();
+            if (moved) this->postNotifications("backInPlace", nullptr, nullptr);
         });
     }
 

@@ -210,6 +210,24 @@ TEST_F(PetScreenHeader, CoinsCountUpByATenthEvery50msAndDownAtOnce) {
     EXPECT_EQ(label->getString(), "1,234,567");
 }
 
+TEST_F(PetScreenHeader, SevenDigitsOfCoinsStandClearOfTheAwardsButton) {
+    SamplePetScreen* screen = open();
+    ASSERT_NE(screen, nullptr);
+    engine::LabelBMFont* label = screen->*CareState::currencyLabel;
+    engine::Node* awards = named(screen->getView(), "rewardButton");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(awards, nullptr);
+    screen->updateCurrencyLabel(9999999);
+    ASSERT_EQ(label->getString(), "9,999,999");
+    // Both in the window's points: the label's right edge, the button's left.
+    const engine::Size size = label->getContentSize();
+    const float labelRight = label->convertToWorldSpace(engine::Point(size.width, size.height / 2)).x;
+    const float labelLeft = label->convertToWorldSpace(engine::Point(0, size.height / 2)).x;
+    const float awardsLeft = awards->convertToWorldSpace(engine::Point(0, 0)).x;
+    EXPECT_GT(labelRight - labelLeft, 100.0f) << "the digits are drawn";
+    EXPECT_LT(labelRight, awardsLeft) << "the coins touch the awards button";
+}
+
 class MarketScreen : public SamplePetScreen {
 public:
     using SamplePetScreen::SamplePetScreen;
@@ -292,7 +310,7 @@ protected:
         frame();
         return screen;
     }
-    static engine::Node* store(SamplePetScreen* screen) { return named(screen->*CareState::dialogs, "store"); }
+    static engine::Node* store(SamplePetScreen* screen) { return named(screen->*CareState::dialogs, "InAppStore"); }
 
     StoreModel model{log};
 };

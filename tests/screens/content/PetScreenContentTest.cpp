@@ -36,6 +36,8 @@
 #include <engine/layout/CCBDynamicProperties.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -59,7 +61,8 @@ const std::set<std::string> kScreenHandlers = {
     "helpPressed",           "profilePressed",        "nextToolsPressed",      "prevScenePressed",
     "nextScenePressed",      "categoryPressed",       "CloseDialogPressed",    "diaperPressed",
     "takePhotoPressed",      "InAppButtonPressed",    "currencyHeaderPressed", "moveToPlaygroundPressed",
-    "infoPressed",           "inAppPressed",          "showMilestonesPressed", "freeCoinsPressed"};
+    "infoPressed",           "inAppPressed",          "showMilestonesPressed", "freeCoinsPressed",
+    "debugPlayerPressed"};
 
 const engine::CCBDynamicProperties* store(const engine::Node* node) {
     return dynamic_cast<const engine::CCBDynamicProperties*>(node);
@@ -537,6 +540,82 @@ TEST_F(PetScreenContent, EveryToolTheFirstEditionsLayoutsNameIsInTheConfiguratio
     }
     EXPECT_EQ(unknown, std::vector<std::string>());
     configuration->release();
+}
+
+TEST_F(PetScreenContent, RewardsLandInTheRoomAroundThePetClearOfTheHeader) {
+    run(2.0f); // the header slides in
+    ASSERT_NE(screen->influenceLendingNode, nullptr);
+    ASSERT_NE(screen->influenceDepartureNode, nullptr);
+    const auto world = [](engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        return node->nodeToWorldTransform().apply(engine::Rect(0, 0, size.width, size.height));
+    };
+    const engine::Rect landing = world(screen->influenceLendingNode);
+    EXPECT_GT(landing.size.width, 100.0f) << "room for several rewards";
+    EXPECT_GT(landing.size.height, 50.0f);
+    // Nothing waiting there covers the header: none of its pictures.
+    int pictures = 0;
+    walk(screen->header, [&](engine::Node* node) {
+        if (dynamic_cast<engine::Sprite*>(node) == nullptr || !node->isVisible()) return;
+        ++pictures;
+        const engine::Rect r = world(node);
+        EXPECT_FALSE(r.intersectsRect(landing)) << text(node, "name") << " under the landing area";
+    });
+    EXPECT_GT(pictures, 10) << "the header's strip, icons and bars";
+    // Around the pet: over the place rewards pop out of, in the room.
+    const engine::Point from = screen->influenceDepartureNode->convertToWorldSpace(engine::Point());
+    EXPECT_LE(landing.getMinX(), from.x);
+    EXPECT_GE(landing.getMaxX(), from.x);
+    EXPECT_GT(landing.getMinY(), from.y) << "above the pet's face";
+}
+
+TEST_F(PetScreenContent, EveryPopUpDialogHasItsNameAndClosesOnCloseAllDialogs) {
+    // The names the pet screen looks its dialogs up by.
+    const std::map<std::string, std::string> names = {
+        {"InApp/store.ccbi", "InAppStore"}, {"home/home.ccbi", "home"},
+        {"goToPlay.ccbi", "goPlay"},        {"gift.ccbi", "giftDialog"},
+        {"dailyBonus.ccbi", "dailyBonus"},  {"miniGameOver.ccbi", "miniGamesFinishDialog"}};
+    // Not pop-ups for the back key: the mini-game's own dialogs (the
+    // tracker's mini-game states answer the key over them); the awards
+    // list's rows are no dialogs at all.
+    const std::set<std::string> notPopUps = {"miniGameOver.ccbi", "miniGamePause.ccbi"};
+    const std::set<std::string> rows = {"awards/awardRow.ccbi", "awards/awardRows.ccbi"};
+    const std::filesystem::path folder = std::filesystem::path(javatest::contentDir()) / "ccb/CCBs/UI/dialogs";
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string file = entry.path().lexically_relative(folder).string();
+        if (entry.path().extension() == ".ccbi" && rows.count(file) == 0) files.push_back(file);
+    }
+    std::sort(files.begin(), files.end());
+    ASSERT_GE(files.size(), names.size());
+    int popUps = 0;
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        engine::Layer* layer = screen->tryLoadLayer(screen->dialogs, "ccb/CCBs/UI/dialogs/" + file, -1, false, false);
+        auto* dialog = dynamic_cast<NQSubLayer*>(layer);
+        ASSERT_NE(dialog, nullptr);
+        const std::string name = text(dialog, "name");
+        if (names.count(file) != 0) {
+            EXPECT_EQ(name, names.at(file));
+        }
+        const bool popUp =
+            store(dialog)->hasProperty("isPopupDialog") && store(dialog)->getBoolProperty("isPopupDialog");
+        if (notPopUps.count(file) != 0) {
+            EXPECT_FALSE(popUp);
+            dialog->removeFromParent();
+            continue;
+        }
+        ++popUps;
+        EXPECT_TRUE(popUp) << "the back key closes every other dialog";
+        const std::string closing = text(dialog, "unloadAfter");
+        EXPECT_TRUE(screen->hasAnimation(closing)) << closing;
+        EXPECT_EQ(text(dialog, "oncloseAllDialogs"), closing) << "closes by its closing timeline";
+        NQS::NotificationCenter::m_sharedInstance.postNotification("closeAllDialogs");
+        run(0.5f);
+        EXPECT_EQ(NQLayer::getChildByProperty(screen->dialogs, "name", name), nullptr) << name << " still open";
+        if (NQLayer::getChildByProperty(screen->dialogs, "name", name) != nullptr) dialog->removeFromParent();
+    }
+    EXPECT_EQ(popUps, static_cast<int>(files.size() - notPopUps.size()));
 }
 
 } // namespace

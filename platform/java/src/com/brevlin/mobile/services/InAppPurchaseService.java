@@ -5,9 +5,10 @@ import org.standin.State;
 
 /**
  * The store's billing. A purchase is recorded and kept pending until billing
- * answers it: the host's completePurchase, as the store would, or a test
+ * answers it: the host's answerPurchase, as the store would, or a test
  * through ActionUtilsWrapperJni (newPurchase or inAppPurchaseComplete for a
- * completed one, inAppPurchaseRefund for a cancelled one). State:
+ * completed one, inAppPurchaseRefund for a cancelled one, inAppPurchaseFailed
+ * for a failed one). State:
  * "InAppPurchaseService.price." + product id, the product's price text
  * (absent: empty); "InAppPurchaseService.pending", the product id of the
  * purchase not answered yet (absent: none).
@@ -27,12 +28,18 @@ public class InAppPurchaseService {
     }
 
     /**
-     * The store completes the pending purchase of productId: it is no longer
-     * pending and the game hears of it through newPurchase, on the calling
-     * thread. Returns "" when done, else why nothing happened (no purchase
-     * pending, or one of another product, which stays pending).
+     * The store answers the pending purchase of productId with outcome
+     * ("completed", "cancelled" or "failed"): it is no longer pending, and
+     * the game hears of it on the calling thread, through newPurchase when
+     * completed, inAppPurchaseRefund when cancelled and inAppPurchaseFailed
+     * when failed. Returns "" when done, else why nothing happened (an
+     * unknown outcome, no purchase pending, or one of another product, which
+     * stays pending).
      */
-    public static String completePurchase(String productId) {
+    public static String answerPurchase(String productId, String outcome) {
+        if (!outcome.equals("completed") && !outcome.equals("cancelled") && !outcome.equals("failed")) {
+            return "no such outcome " + outcome;
+        }
         String pending = State.get(PENDING);
         if (pending == null) {
             return "no purchase is pending";
@@ -41,7 +48,13 @@ public class InAppPurchaseService {
             return "the pending purchase is " + pending;
         }
         State.remove(PENDING);
-        ActionUtilsWrapperJni.newPurchase(productId);
+        if (outcome.equals("completed")) {
+            ActionUtilsWrapperJni.newPurchase(productId);
+        } else if (outcome.equals("cancelled")) {
+            ActionUtilsWrapperJni.inAppPurchaseRefund();
+        } else {
+            ActionUtilsWrapperJni.inAppPurchaseFailed();
+        }
         return "";
     }
 }
