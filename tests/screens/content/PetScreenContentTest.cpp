@@ -577,9 +577,11 @@ TEST_F(PetScreenContent, EveryPopUpDialogHasItsNameAndClosesOnCloseAllDialogs) {
         {"dailyBonus.ccbi", "dailyBonus"},  {"miniGameOver.ccbi", "miniGamesFinishDialog"}};
     // Not pop-ups for the back key: the mini-game's own dialogs (the
     // tracker's mini-game states answer the key over them); the awards
-    // list's rows are no dialogs at all.
+    // list's rows and the level-up dialog's cards are no dialogs at all.
     const std::set<std::string> notPopUps = {"miniGameOver.ccbi", "miniGamePause.ccbi"};
-    const std::set<std::string> rows = {"awards/awardRow.ccbi", "awards/awardRows.ccbi"};
+    const std::set<std::string> rows = {"awards/awardRow.ccbi", "awards/awardRows.ccbi",
+                                        "levelUp/levelUpInventory.ccbi", "levelUp/levelUpInventoryVs4.ccbi",
+                                        "levelUp/levelUpInventoryVs5.ccbi"};
     const std::filesystem::path folder = std::filesystem::path(javatest::contentDir()) / "ccb/CCBs/UI/dialogs";
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
