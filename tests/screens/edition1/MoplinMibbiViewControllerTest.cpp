@@ -253,6 +253,36 @@ TEST_F(MibbiRooms, ClosingTheLevelUpDialogAtLevelThreeBeforeThePlaygroundTutoria
     NQS::UserDataService::instance()->remove("PlaygroundTutorialStatus");
 }
 
+TEST_F(MibbiRooms, TheProfileGetsThePetsDataAndItsCloseReloadsTheSpots) {
+    MoplinMibbiViewController* screen = open();
+    ASSERT_NE(screen, nullptr);
+    screen->dirtDiaper();
+    screen->updateDiaperNode();
+    ASSERT_TRUE(shown(screen->*MibbiState::dirtyDiaper));
+    PostRecorder posts;
+    posts.listen({"Profile.data"});
+    log.clear();
+    screen->profilePressed(nullptr);
+    ASSERT_EQ(posts.posts.size(), 1u);
+    EXPECT_EQ(
+        posts.posts[0].texts,
+        (std::map<std::string, std::string>{
+            {"name", "Mibbi"}, {"level", "Level 3"}, {"age", "2 Months old"}, {"notificationId", "Profile.data"}}));
+    EXPECT_GT(logIndex("characterState1"), logIndex("Profile.data"));
+    EXPECT_TRUE(screen->isProfileOpen());
+    EXPECT_FALSE(shown(screen->*MibbiState::dirtyDiaper)) << "not over the dialog";
+    screen->updateDiaperNode();
+    EXPECT_FALSE(shown(screen->*MibbiState::dirtyDiaper)) << "nor brought back while it is open";
+
+    log.clear();
+    post("beforeProfileDialogClose");
+    EXPECT_FALSE(screen->isProfileOpen());
+    const int spots = logIndex("showAllSpots");
+    ASSERT_GE(spots, 0);
+    EXPECT_GT(logIndex("kitchen.reloaded", spots), spots);
+    EXPECT_GT(logIndex("reloadSpots", spots), spots);
+}
+
 TEST_F(MibbiRooms, TheAwardsListHasTheNineAwardsInOrder) {
     MoplinMibbiViewController* screen = open();
     ASSERT_NE(screen, nullptr);
