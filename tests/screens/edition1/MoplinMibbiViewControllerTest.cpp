@@ -7,6 +7,7 @@
 #include "SourcePath.h"
 
 #include "framework/nodes/NQPressableNode.h"
+#include "framework/sprites/NQSprite.h"
 #include "screens/scenes/MoplinSceneManager.h"
 #include "shell/popups/PopupsMgr.h"
 
@@ -14,6 +15,7 @@
 #include <engine/Director.h>
 #include <engine/Layer.h>
 #include <engine/Scene.h>
+#include <engine/Touch.h>
 
 namespace mibbitest {
 namespace {
@@ -185,6 +187,24 @@ TEST_F(MibbiRooms, ArrowsAndPresses) {
         }
     }
     EXPECT_EQ(capture.alerts, Names{"Location Not Found: attic"});
+}
+
+TEST_F(MibbiRooms, APressOnARoomAboveThePetsLevelIsReleased) {
+    mibbi.roomLevels["playground"] = 5;
+    MoplinMibbiViewController* screen = open();
+    ASSERT_NE(screen, nullptr);
+    screen->homePressed(nullptr);
+    frame();
+    auto* button = dynamic_cast<NQPressableSprite*>(named(screen->getView(), "homePlayground"));
+    ASSERT_NE(button, nullptr);
+    engine::Touch touch(0);
+    button->touchBegan(&touch, nullptr);
+    ASSERT_TRUE(button->isPressed());
+    log.clear();
+    screen->moveToLocationOnPress(button, false, "");
+    EXPECT_EQ(logCount("playground.tooYoung"), 1);
+    EXPECT_FALSE(button->isPressed()) << "released";
+    EXPECT_EQ(screen->getCurrentLocation(), "kitchen");
 }
 
 TEST_F(MibbiRooms, WantsPointToTheLowestNeedsRoomOrTheDiaperAndWaitBelowTheLowerLimit) {
