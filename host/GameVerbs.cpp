@@ -7,6 +7,7 @@
 #include "screens/minigames/MiniGameTable.h"
 
 #include <engine/Director.h>
+#include <engine/EditBox.h>
 #include <engine/Image.h>
 #include <engine/Scene.h>
 #include <engine/String.h>
@@ -186,6 +187,18 @@ bool GameVerbs::findByName(const std::string& name, engine::Point* centre) const
     });
     if (found != nullptr) *centre = centreOf(found);
     return found != nullptr;
+}
+
+bool GameVerbs::type(const std::string& text) {
+    engine::Node* found = topMost(engine::Director::instance().getRunningScene(), [](engine::Node* node) {
+        auto* box = dynamic_cast<engine::EditBox*>(node);
+        return box != nullptr && box->isKeyboardOpen();
+    });
+    auto* box = dynamic_cast<engine::EditBox*>(found);
+    if (box == nullptr) return false;
+    box->replaceTypedText(text);
+    box->pressReturn();
+    return true;
 }
 
 bool GameVerbs::findByTag(int tag, engine::Point* centre) const {

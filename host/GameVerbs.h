@@ -57,6 +57,10 @@ public:
     bool rub(const engine::Point& from, const engine::Point& at, int strokes);
     // A "pixel" line with the RGBA of the last frame at a window point.
     bool probe(const engine::Point& at);
+    // In the edit box of the running scene whose keyboard is open, text
+    // replaces what is typed there and the return key is pressed; false
+    // (nothing done) when no keyboard is open.
+    bool type(const std::string& text);
 
     // Native layers by name, as a host embedding the library opens them:
     // the factory's loader builds the layer, added to the running scene

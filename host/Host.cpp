@@ -22,8 +22,6 @@
 #include "nqs/services/GameLevelData.h"
 #include "shell/app/LaunchSeams.h"
 
-#include "SamplePetScreen.h"
-
 #include <android/log_sink.h>
 #include <engine/CrossFadeTransition.h>
 #include <engine/Director.h>
@@ -617,11 +615,6 @@ int Session::run(const std::vector<Step>& steps) {
     }
     startClock();
     observe();
-    // The pet screen the cover's start opens, until the edition's own.
-    if (!registerSamplePetScreen()) {
-        m_out.event("error", "cannot add the sample pet screen to the scene manager");
-        return 1;
-    }
     bool launched = launch();
     settle();
     if (!launched || !saveClock()) {
@@ -904,6 +897,13 @@ const std::vector<Verb>& verbs() {
              if (!s.m_gameVerbs.findByName(step.args[0], &at))
                  return s.missed(step, "no visible node named " + step.args[0]);
              return s.m_gameVerbs.tap(at) ? Outcome::ran : Outcome::stop;
+         }},
+        {"type", "<text>", 1, 1,
+         "in the edit box whose keyboard is open, the text replaces what is there, then the return key "
+         "(refused when no keyboard is open)",
+         Verb::kNone, nullptr,
+         [](Session& s, const Step& step) {
+             return s.m_gameVerbs.type(step.args[0]) ? Outcome::ran : s.missed(step, "no keyboard is open");
          }},
         {"touch-tag", "<tag>", 1, 1, "tap the centre of the top-most visible node with that tag", Verb::kNone, numbers,
          [](Session& s, const Step& step) {

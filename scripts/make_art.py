@@ -21,7 +21,7 @@ import wave
 import zlib
 from art import balloons
 
-from art import character, conveyor, developer, dialogs, eating, minigames, paint, pet_screen
+from art import character, conveyor, developer, dialogs, eating, edition1, minigames, paint, pet_screen
 
 
 def png_bytes(width, height, pixels):
@@ -315,6 +315,7 @@ PICTURES.update(pet_screen.pictures(sys.modules[__name__]))
 PICTURES.update(minigames.pictures(sys.modules[__name__]))
 PICTURES.update(dialogs.pictures(sys.modules[__name__]))
 PICTURES.update(character.pictures(sys.modules[__name__]))
+PICTURES.update(edition1.pictures(sys.modules[__name__]))
 PICTURES.update(paint.pictures(sys.modules[__name__]))
 PICTURES.update(developer.pictures(sys.modules[__name__]))
 PICTURES.update(eating.pictures(sys.modules[__name__]))
@@ -417,6 +418,7 @@ def main():
         write(path, png_bytes(len(pixels[0]), len(pixels), pixels))
     font(os.path.join(args.out, "fonts"), "gameDigits")
     font(os.path.join(args.out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
+    font(os.path.join(args.out, "fonts"), "petLetters", dict(GLYPHS, **edition1.letters()))
     font(os.path.join(args.out, conveyor.FONT_DIR), conveyor.FONT)
     for name in SOUNDS:
         silence(os.path.join(args.out, name))

@@ -68,7 +68,7 @@ TEST_F(CharacterRun, TheLampPutsThePetToSleepAndWakesItWithAnXpRewardThatFliesOn
 TEST_F(CharacterRun, AWantsBubbleAfterIdleTimeLeadsToItsRoomASecondAfterThePress) {
     const int idle = find("step         wait 34");
     ASSERT_GE(idle, 0);
-    const int shown = find("notification babyWants.Hunger ", idle);
+    const int shown = find("notification babyWants.kitchen ", idle);
     ASSERT_GT(shown, idle) << "a want of its own, not the one on waking";
     EXPECT_GT(find("babyWants.in.bedroom", shown), shown);
     EXPECT_EQ(pixelAt("620 740"), "255 255 255 255") << "the bubble";

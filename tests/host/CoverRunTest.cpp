@@ -138,9 +138,11 @@ TEST_F(CoverRun, TheFirstDayPlaysThePetScreenFromTheKitchenBackToTheCoversStore)
     }
     const std::size_t bathroom = at("notification bathroom.enter", drag);
     EXPECT_LT(bathroom, lines.size());
-    const std::size_t bedroom = at("notification bedroom.enter", at("step         reminder bedroom"));
+    const std::size_t reminder = at("step         reminder bedroom");
+    const std::size_t bedroom = at("notification bedroom.enter", reminder);
     EXPECT_LT(bedroom, lines.size());
-    EXPECT_LT(at("Opened_On_Local_Notification Location_Name=bedroom", bedroom), lines.size());
+    // The move is asked for at once; the room is entered once its layers are in.
+    EXPECT_LT(at("Opened_On_Local_Notification Location_Name=bedroom", reminder), bedroom);
     const std::size_t cover = at("scene        the screen coverPage runs", bedroom);
     EXPECT_LT(cover, lines.size()) << "the back key returns to the cover";
     EXPECT_LT(at("eventName=InApp_Dialog_Opened", cover), lines.size());

@@ -109,11 +109,11 @@ TEST_F(DialogsRun, TheAwardsListAndTheProfileOpenAndClose) {
         between(s_run.lines, "step         touch rewardButton", "step         touch dropDown");
     EXPECT_EQ(countIn(awards, "notification Awards.dialog "), 1);
     EXPECT_EQ(countIn(awards, "notification Awards.items "), 1);
-    for (const char* caption :
-         {"Growing Up", "Yummy Mommy", "Baby Stylist", "Sweet Dreams", "Fun Time", "Little Doctor"})
+    for (const char* caption : {"Growing Up", "Yummy Mommy", "Baby Stylist", "Sweet Dreams", "Fun Time", "Tush Wiper",
+                                "Nurse", "Tidy Baby", "Good Listener"})
         EXPECT_GT(countIn(awards, std::string("Award.item caption=") + caption + " "), 0) << caption;
-    EXPECT_EQ(countIn(awards, "pixel 222 739: 200 195 205 255"), 1) << "the first row's first star, not earned";
-    EXPECT_EQ(countIn(awards, "pixel 600 760: 250 235 210 255"), 1) << "the first row";
+    EXPECT_EQ(countIn(awards, "pixel 267 786: 200 195 205 255"), 1) << "the first row's first star, not earned";
+    EXPECT_EQ(countIn(awards, "pixel 560 790: 250 235 210 255"), 1) << "the first row";
     EXPECT_EQ(countIn(awards, "awardsDialogClose.end"), 1);
     EXPECT_EQ(countIn(awards, "notification Award.noreward "), 1) << "the list closed";
 

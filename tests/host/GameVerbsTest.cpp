@@ -7,6 +7,8 @@
 #include "framework/view/NQViewController.h"
 
 #include <engine/Director.h>
+#include <engine/EditBox.h>
+#include <engine/NinePatchSprite.h>
 #include <engine/EngineReset.h>
 #include <engine/GLView.h>
 #include <engine/Scene.h>
@@ -141,6 +143,33 @@ TEST_F(GameVerbsTest, ANameFindsAScreensOutletOrANamedNodeButNoHiddenOne) {
     thing->setVisible(true);
     view->setScale(0);
     EXPECT_FALSE(m_verbs.findByName("_thing", &at)) << "nor one under a flattened parent";
+}
+
+// An edit box that reports its delegate's calls.
+class TypedBox : public engine::EditBoxDelegate {
+public:
+    void editBoxTextChanged(engine::EditBox*, const std::string& text) override { seen.push_back("changed " + text); }
+    void editBoxReturn(engine::EditBox* box) override { seen.push_back("return " + box->getText()); }
+    void editBoxEditingDidEnd(engine::EditBox* box) override { seen.push_back("ended " + box->getText()); }
+    std::vector<std::string> seen;
+};
+
+TEST_F(GameVerbsTest, TypeReplacesTheTextOfTheOpenKeyboardAndPressesReturn) {
+    engine::EditBox* box = engine::EditBox::create(engine::Size{200, 40}, engine::NinePatchSprite::create());
+    ASSERT_NE(box, nullptr);
+    TypedBox delegate;
+    box->setDelegate(&delegate);
+    box->setText("Mibbi");
+    m_scene->addChild(box);
+    EXPECT_FALSE(m_verbs.type("Pip")) << "no keyboard is open";
+    EXPECT_EQ(box->getText(), "Mibbi");
+    box->touchDownAction();
+    ASSERT_TRUE(box->isKeyboardOpen());
+    EXPECT_TRUE(m_verbs.type("Pip"));
+    EXPECT_EQ(box->getText(), "Pip");
+    EXPECT_FALSE(box->isKeyboardOpen()) << "the return key closes it";
+    EXPECT_EQ(delegate.seen, (std::vector<std::string>{"changed Pip", "return Pip", "ended Pip"}));
+    box->setDelegate(nullptr);
 }
 
 } // namespace

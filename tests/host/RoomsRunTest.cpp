@@ -262,7 +262,7 @@ TEST_F(RoomsRun, RewardsWaitAroundThePetAndSevenDigitsOfCoinsFitTheHeader) {
     // The header's coin is in view with the rewards waiting in the room.
     int coin = -1;
     EXPECT_EQ(shotAndProbe("rooms-rewards-waiting.png", earned, "470 990", &coin), "200 150 20 255");
-    const int touched = find("step         touch-at 530 587", coin);
+    const int touched = find("step         touch-at 472 562", coin);
     ASSERT_GT(touched, coin);
     EXPECT_GT(find("eventName=Influence_Clicked Influencee_ID=currency", touched), touched) << "the prize's coin";
     // Between the last digit and the awards button the strip shows through.

@@ -41,9 +41,9 @@ TEST_F(ToolsRun, EveryKindOfToolWorksTwiceInARow) {
         {"drag Ball body", "Ball", "Fun", true},
         {"drag Ball body", "Ball", "Fun", true},
         {"rub Sponge DirtLeg 6", "Sponge", "Hygiene", true},
-        {"rub Sponge DirtFace 6", "Sponge", "Hygiene", true},
+        {"rub Sponge DirtArm 6", "Sponge", "Hygiene", true},
         {"drag Tweezers Spike2 tray", "Tweezers", "Health", true},
-        {"drag Tweezers Spike3 tray", "Tweezers", "Health", true},
+        {"drag Tweezers Spike1 tray", "Tweezers", "Health", true},
     };
     int at = 0;
     for (const Use& use : uses) {

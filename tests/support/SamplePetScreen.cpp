@@ -4,7 +4,6 @@
 #include "framework/sublayers/NQSubLayer.h"
 #include "model/GameCharacterInterface.h"
 #include "screens/helpers/PrizeHelper.h"
-#include "screens/scenes/MoplinSceneManager.h"
 #include "screens/tools/TrayController.h"
 
 #include <engine/Array.h>
@@ -194,10 +193,4 @@ void SamplePetScreen::moveToLocationOnPress(engine::Node* node, bool, const std:
 
 float SamplePetScreen::getBabyWantsPeriod(const std::string& periodId) const {
     return m_character.getBabyWantsPeriod(periodId);
-}
-
-bool registerSamplePetScreen() {
-    return MoplinSceneManager::registerScene(
-        SamplePetScreen::kSceneName,
-        [](GameCharacterInterface& character) -> NQViewController* { return SamplePetScreen::create(character, 0); });
 }

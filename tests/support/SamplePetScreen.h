@@ -16,8 +16,7 @@
 // The header's awards button ("showMilestonesPressed") opens the awards list,
 // its coins ("currencyHeaderPressed") the coin store, whose packs
 // ("InAppButtonPressed") buy in the current room; the photo's handlers are
-// registered. Test support, and the host's "Mibbi" scene until the edition's own screen
-// exists (registerSamplePetScreen). GL thread.
+// registered. Test support for the pet-screen base and its benchmark. GL thread.
 #pragma once
 
 #include "screens/base/MoplinViewController.h"
@@ -28,7 +27,6 @@
 class SamplePetScreen : public MoplinViewController {
 public:
     static constexpr const char* kLayout = "ccb/main.ccbi";
-    static constexpr const char* kSceneName = "Mibbi";
 
     // The rooms in arrow order, each with the need it cares for.
     static const std::vector<std::pair<std::string, std::string>>& rooms();
@@ -106,7 +104,3 @@ private:
     int m_dressupSpritesReset = 0;
     std::vector<std::string> m_helpCalls;
 };
-
-// Adds "Mibbi" to the scene manager's table: the sample screen in its first
-// room. False when the table refuses the row.
-bool registerSamplePetScreen();

@@ -371,7 +371,7 @@ public:
     void savedPhotoDialogLayerUnloaded(engine::Object* sender);
     // The gift dialog went: an opened gift not paid yet is paid now, so the
     // box never stays hidden and unarmed.
-    void giftDialogLayerUnloaded(engine::Object* sender);
+    virtual void giftDialogLayerUnloaded(engine::Object* sender);
     // After a rewarded ad that showed: an open gift dialog's prize claimed
     // through the ad, the gift and bonus dialogs closed.
     void collectDialogRewardThroughAd();

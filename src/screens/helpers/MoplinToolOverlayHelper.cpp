@@ -1,8 +1,10 @@
 #include "screens/helpers/MoplinToolOverlayHelper.h"
+
 #include "framework/ccb/NodeCast.h"
 
 #include "framework/view/NQLayer.h"
 #include "model/GameCharacterInterface.h"
+#include "screens/minigames/MiniGameTable.h"
 
 #include <engine/CompositeActions.h>
 #include <engine/InstantActions.h>
@@ -90,8 +92,11 @@ bool MoplinToolOverlayHelper::isNew(const std::string& id, OverlayMaskType type)
     if (type == kOverlayTypeTool) {
         if (getRequiredLevel(id, type) != level) return false;
         // A tool with a stock, or a mini-game of the playground never played.
+        // Only a game has a high score: the model refuses to look one up for
+        // the playground's toys.
         return m_model.getToolCount(id) != -1 ||
-               (m_model.getToolLocation(id) == "playground" && m_model.getMiniGameHighScore(id) == -1);
+               (m_model.getToolLocation(id) == "playground" && MiniGameTable::instance().find(id) != nullptr &&
+                m_model.getMiniGameHighScore(id) == -1);
     }
     if (type == kOverlayTypeCategory) {
         for (const std::string& tool : m_model.getUnlockedTools(level)) {

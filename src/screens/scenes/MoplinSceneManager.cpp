@@ -6,6 +6,7 @@
 #include "framework/view/NQLayer.h"
 #include "framework/view/NQViewController.h"
 #include "screens/developer/MoplinDebugPlayerViewController.h"
+#include "screens/edition1/MoplinMibbiViewController.h"
 #include "screens/scenes/MoplinCoverViewController.h"
 #include "shell/popups/CampaignManagerService.h"
 #include "shell/popups/PopupsMgr.h"
@@ -32,6 +33,10 @@ const std::map<std::string, SceneFactory>& scenes() {
         {"DebugPlayer",
          [](GameCharacterInterface& character) -> NQViewController* {
              return MoplinDebugPlayerViewController::create(character);
+         }},
+        {"Mibbi",
+         [](GameCharacterInterface& character) -> NQViewController* {
+             return MoplinMibbiViewController::create(character, 0);
          }},
     };
     return table;

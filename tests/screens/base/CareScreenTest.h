@@ -77,15 +77,7 @@ protected:
         javatest::setState("RewardedAdsServiceBridge.adReady", "false");
     }
     // The sample screen in room index on the running scene, its entry run.
-    SamplePetScreen* open(int index = 0) {
-        SamplePetScreen* screen = SamplePetScreen::create(care, index);
-        if (screen != nullptr) {
-            scene()->addChild(screen->getView());
-            frame();
-            frame();
-        }
-        return screen;
-    }
+    SamplePetScreen* open(int index = 0) { return show(SamplePetScreen::create(care, index)); }
     static engine::Node* named(engine::Node* root, const std::string& name) {
         return NQLayer::getChildByProperty(root, "name", name);
     }

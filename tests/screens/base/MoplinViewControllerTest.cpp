@@ -4,7 +4,6 @@
 
 #include "framework/nodes/NQPressableNode.h"
 #include "framework/view/NQLayer.h"
-#include "screens/scenes/MoplinSceneManager.h"
 #include "nqs/services/UserDataService.h"
 #include "shell/popups/PopupsMgr.h"
 
@@ -328,35 +327,6 @@ TEST_F(PetScreenBase, TheInterfaceBodies) {
     screen->cleanTouchBlocker();
     EXPECT_FALSE(blocker->isVisible());
     EXPECT_EQ(blocker->getChildrenCount(), 0u);
-}
-
-} // namespace
-} // namespace petscreentest
-
-namespace petscreentest {
-namespace {
-
-TEST_F(PetScreenBase, TheSampleScreenIsTheSceneMibbiOnceRegistered) {
-    EXPECT_FALSE(MoplinSceneManager::hasScene("Mibbi"));
-    ASSERT_TRUE(registerSamplePetScreen());
-    EXPECT_TRUE(registerSamplePetScreen()) << "registered again, replacing the row";
-    EXPECT_FALSE(MoplinSceneManager::registerScene("Cover", [](GameCharacterInterface&) { return nullptr; }))
-        << "the table's own rows stay";
-    EXPECT_FALSE(MoplinSceneManager::registerScene(
-        "", [](GameCharacterInterface& c) { return static_cast<NQViewController*>(SamplePetScreen::create(c, 0)); }));
-
-    MoplinSceneManager manager;
-    ASSERT_TRUE(manager.replaceScene("Mibbi", model));
-    run(0.5f);
-    engine::Node* layer = engine::Director::instance().getRunningScene()->getChildByTag(1);
-    ASSERT_NE(layer, nullptr);
-    ASSERT_EQ(layer->getChildrenCount(), 1u);
-    auto* view = dynamic_cast<NQLayer*>(layer->getChildren()[0]);
-    ASSERT_NE(view, nullptr);
-    auto* screen = dynamic_cast<SamplePetScreen*>(view->getViewController());
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->getCurrentLocation(), "kitchen");
-    EXPECT_TRUE(capture.alerts.empty());
 }
 
 } // namespace

@@ -132,6 +132,16 @@ protected:
         }
         return screen;
     }
+    // Puts the screen's view on the running scene and runs its entry (two
+    // frames); null stays null.
+    template <class Screen> Screen* show(Screen* screen) {
+        if (screen != nullptr) {
+            m_scene->addChild(screen->getView());
+            frame();
+            frame();
+        }
+        return screen;
+    }
     void removeScreens() { m_scene->removeAllChildren(); }
     engine::Scene* scene() const { return m_scene; }
 

@@ -24,6 +24,7 @@
 #include "screens/tools/NQRubbingToolNode.h"
 
 #include <android/log_sink.h>
+#include <engine/Dictionary.h>
 #include <engine/Director.h>
 #include <engine/EngineReset.h>
 #include <engine/FileUtils.h>
@@ -485,6 +486,62 @@ TEST_F(PetScreenContent, TheHomeDialogOpensOnItsNotificationAndClosesOnCloseAllD
     EXPECT_EQ(screen->homesUnloaded, 1);
 }
 
+TEST_F(PetScreenContent, EveryToolTheFirstEditionsLayoutsNameIsInTheConfiguration) {
+    engine::Dictionary* configuration =
+        engine::Dictionary::createWithContentsOfFile(javatest::contentDir() + "/GameModelConfiguration.plist");
+    ASSERT_NE(configuration, nullptr);
+    configuration->retain(); // across the frames below
+    auto* tools = dynamic_cast<engine::Dictionary*>(configuration->objectForKey("Tools"));
+    ASSERT_NE(tools, nullptr);
+    const auto isTool = [](engine::Node* node) {
+        return dynamic_cast<Moplin::NQBasicToolSprite*>(node) != nullptr ||
+               dynamic_cast<Moplin::NQLazyBasicToolSprite*>(node) != nullptr ||
+               dynamic_cast<Moplin::NQRubbingToolSprite*>(node) != nullptr ||
+               dynamic_cast<Moplin::NQExtractionToolSprite*>(node) != nullptr;
+    };
+    // The tools and tool buttons of every room, the diaper view and the
+    // visual state, and the level-up dialog's cards.
+    std::vector<std::string> unknown;
+    const auto check = [&](engine::Node* root) {
+        walk(root, [&](engine::Node* node) {
+            std::string id = text(node, "toolButtonId");
+            if (id == "needBar") return; // the header's bars stand for their rooms
+            if (id.empty() && isTool(node)) id = text(node, "toolId");
+            if (!id.empty() && tools->objectForKey(id) == nullptr) unknown.push_back(id);
+        });
+    };
+    loadVisualState(1);
+    std::vector<std::string> locations = kRooms;
+    locations.push_back("diaper");
+    for (const std::string& location : locations) {
+        SCOPED_TRACE(location);
+        for (engine::Node* parent : {screen->background, screen->foreground}) {
+            const char* part = parent == screen->background ? "Background.ccbi" : "Foreground.ccbi";
+            ASSERT_NE(screen->tryLoadLayer(parent, "ccb/CCBs/Scenes/" + location + part, -1), nullptr);
+        }
+        if (location != "diaper") {
+            ASSERT_NE(screen->tryLoadLayer(screen->tools, "ccb/CCBs/UI/UI_" + location + "Tools.ccbi", -1), nullptr);
+        }
+        frame();
+        check(view());
+        for (engine::Node* parent : {screen->background, screen->foreground, screen->tools}) {
+            screen->tryUnloadLayer(parent, location);
+        }
+        frame();
+    }
+    for (const char* suffix : {"", "Vs4", "Vs5"}) {
+        SCOPED_TRACE(suffix);
+        engine::Node* cards =
+            screen->loadNode(std::string("ccb/CCBs/UI/dialogs/levelUp/levelUpInventory") + suffix + ".ccbi");
+        ASSERT_NE(cards, nullptr);
+        for (engine::Node* card : cards->getChildren()) {
+            if (tools->objectForKey(text(card, "name")) == nullptr) unknown.push_back(text(card, "name"));
+        }
+    }
+    EXPECT_EQ(unknown, std::vector<std::string>());
+    configuration->release();
+}
+
 TEST_F(PetScreenContent, RewardsLandInTheRoomAroundThePetClearOfTheHeader) {
     run(2.0f); // the header slides in
     ASSERT_NE(screen->influenceLendingNode, nullptr);
@@ -520,9 +577,11 @@ TEST_F(PetScreenContent, EveryPopUpDialogHasItsNameAndClosesOnCloseAllDialogs) {
         {"dailyBonus.ccbi", "dailyBonus"},  {"miniGameOver.ccbi", "miniGamesFinishDialog"}};
     // Not pop-ups for the back key: the mini-game's own dialogs (the
     // tracker's mini-game states answer the key over them); the awards
-    // list's rows are no dialogs at all.
+    // list's rows and the level-up dialog's cards are no dialogs at all.
     const std::set<std::string> notPopUps = {"miniGameOver.ccbi", "miniGamePause.ccbi"};
-    const std::set<std::string> rows = {"awards/awardRow.ccbi", "awards/awardRows.ccbi"};
+    const std::set<std::string> rows = {"awards/awardRow.ccbi", "awards/awardRows.ccbi",
+                                        "levelUp/levelUpInventory.ccbi", "levelUp/levelUpInventoryVs4.ccbi",
+                                        "levelUp/levelUpInventoryVs5.ccbi"};
     const std::filesystem::path folder = std::filesystem::path(javatest::contentDir()) / "ccb/CCBs/UI/dialogs";
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {

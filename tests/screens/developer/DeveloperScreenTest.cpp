@@ -4,6 +4,10 @@
 // back leaves through the scene manager.
 #include "DeveloperTest.h"
 
+#include <android/log_sink.h>
+
+#include "core/log/qvLog.h"
+
 #include "framework/menus/NQMenu.h"
 #include "framework/menus/NQMenuItemImageCCB.h"
 #include "framework/view/NQNode.h"
@@ -348,19 +352,31 @@ TEST_F(DeveloperTest, BackToAppStopsTheRefreshAndAsksForTheEditionsScene) {
     };
     for (const Case& c : {Case{"older", "Mibbi"}, Case{"picker", "Tovik"}}) {
         SCOPED_TRACE(c.layout);
+        // "Mibbi" is the table's own row (its screen finds no layout here);
+        // the second edition's is plugged in.
         Names built;
-        for (const char* name : {"Mibbi", "Tovik"}) {
-            MoplinSceneManager::registerScene(name, [&built, name](GameCharacterInterface&) -> NQViewController* {
-                built.push_back(name);
-                return nullptr;
-            });
-        }
+        MoplinSceneManager::registerScene("Tovik", [&built](GameCharacterInterface&) -> NQViewController* {
+            built.push_back("Tovik");
+            return nullptr;
+        });
+        const auto mibbiAsked = [] {
+            int asked = 0;
+            for (const androidlog::Line& line : androidlog::lines()) {
+                if (line.text.find("MoplinMibbiViewController::create") != std::string::npos) ++asked;
+            }
+            return asked;
+        };
+        const bool logWasEnabled = QVLOG_ENABLED;
+        qvLogEnable(true); // the screen's failed build is logged
+        const int mibbiBefore = mibbiAsked();
         Screen* screen = open(c.layout);
         ASSERT_NE(screen, nullptr);
         screen->retain();
         screen->setMessage("kept");
         tap(named(screen, "backToApp"));
-        EXPECT_EQ(built, (Names{c.scene}));
+        EXPECT_EQ(built, std::string(c.scene) == "Tovik" ? Names{"Tovik"} : Names{});
+        EXPECT_EQ(mibbiAsked() - mibbiBefore, std::string(c.scene) == "Mibbi" ? 1 : 0);
+        qvLogEnable(logWasEnabled);
         run(1.5f);
         EXPECT_EQ(labelText(screen->getView()->getChildByTag(Screen::kMessageTag)), "")
             << "no refresh after the way back";

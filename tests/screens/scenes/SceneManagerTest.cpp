@@ -5,13 +5,16 @@
 #include "SourcePath.h"
 #include "framework/view/NQLayer.h"
 #include "nqs/services/UserDataService.h"
+#include "screens/edition1/MoplinMibbiViewController.h"
 #include "screens/scenes/BackButtonHelper.h"
 #include "screens/scenes/MoplinCoverViewController.h"
 #include "screens/scenes/MoplinSceneManager.h"
 #include "shell/popups/CampaignManagerService.h"
 #include "shell/popups/PopupsMgr.h"
 
+#include <engine/Director.h>
 #include <engine/FileUtils.h>
+#include <engine/Scene.h>
 #include <engine/LabelTTF.h>
 #include <engine/Layer.h>
 #include <engine/layout/CCBDynamicProperties.h>
@@ -51,6 +54,14 @@ protected:
             std::count(capture.consoleAlerts.begin(), capture.consoleAlerts.end(), "Scene Manager: Unknown Scene\n"));
     }
     static bool asked(const std::string& scene) { return logLines("no screen for the scene \"" + scene + "\"") > 0; }
+    // The first edition's pet screen on the running scene; null when another runs.
+    static MoplinMibbiViewController* runningPetScreen() {
+        engine::Scene* running = engine::Director::instance().getRunningScene();
+        engine::Node* layer = running != nullptr ? running->getChildByTag(1) : nullptr;
+        if (layer == nullptr || layer->getChildren().empty()) return nullptr;
+        auto* view = dynamic_cast<NQLayer*>(layer->getChildren().front());
+        return view != nullptr ? dynamic_cast<MoplinMibbiViewController*>(view->getViewController()) : nullptr;
+    }
 
     // The cover's button whose "toolId" (or other key) is id; null when none.
     static engine::Node* tool(MoplinCoverViewController* cover, const std::string& id, const char* key = "toolId") {
@@ -148,16 +159,14 @@ TEST_F(CoverTest, LaterPlaysStartTheEditionsSceneOnce) {
     run(0.1f);
     cover->startAppPressed(nullptr);
     run(0.45f);
-    EXPECT_FALSE(asked("Mibbi")) << "the scene waits 0.6 s";
-    run(0.2f);
-    EXPECT_EQ(logLines("no screen for the scene \"Mibbi\""), 1);
-    EXPECT_FALSE(cover->isIntroShowing());
-    // No such scene yet: the running scene stays and the start works again.
-    EXPECT_EQ(currentCover(), cover);
-    EXPECT_FALSE(cover->isStartPressed());
-    cover->startAppPressed(nullptr);
+    EXPECT_EQ(runningPetScreen(), nullptr) << "the scene waits 0.6 s";
+    run(0.6f);
+    MoplinMibbiViewController* screen = runningPetScreen();
+    ASSERT_NE(screen, nullptr) << "the edition's pet screen, after its cross-fade";
+    EXPECT_EQ(screen->getCurrentLocation(), "kitchen");
     run(0.7f);
-    EXPECT_EQ(logLines("no screen for the scene \"Mibbi\""), 2);
+    EXPECT_EQ(runningPetScreen(), screen) << "the second press started nothing more";
+    EXPECT_EQ(logLines("no screen for the scene"), 0);
 }
 
 TEST_F(CoverTest, AStartButtonWithoutAnAppNameStartsMibbi) {
@@ -184,8 +193,8 @@ TEST_F(CoverTest, SkipClosesTheIntroOnTheNextFrameAndStartsTheSceneSoonAfter) {
     EXPECT_FALSE(cover->isIntroShowing());
     EXPECT_EQ(cover->getView()->getChildByTag(MoplinCoverViewController::kIntroTag), nullptr);
     EXPECT_FALSE(asked("Mibbi"));
-    run(0.12f);
-    EXPECT_EQ(logLines("no screen for the scene \"Mibbi\""), 1) << "skipping leads to the pet scene";
+    run(0.12f + 0.4f);
+    EXPECT_NE(runningPetScreen(), nullptr) << "skipping leads to the pet scene";
     EXPECT_FALSE(asked("MibbiTutorial"));
 }
 
