@@ -20,6 +20,7 @@ import sys
 import wave
 import zlib
 
+from art import serving
 from art import character, developer, dialogs, eating, minigames, paint, pet_screen
 
 
@@ -316,6 +317,7 @@ PICTURES.update(character.pictures(sys.modules[__name__]))
 PICTURES.update(paint.pictures(sys.modules[__name__]))
 PICTURES.update(developer.pictures(sys.modules[__name__]))
 PICTURES.update(eating.pictures(sys.modules[__name__]))
+PICTURES.update(serving.pictures(sys.modules[__name__]))
 
 
 # A 5 x 7 font of the characters the games show, one string of five
@@ -395,8 +397,8 @@ def write(path, data):
 
 SOUNDS = ["sounds/toss/music.wav", "sounds/toss/throw.wav", "sounds/toss/noThrow.wav", "sounds/toss/hit.wav",
           "sounds/toss/directHit.wav", "sounds/toss/miss.wav", "sounds/toss/fan.wav"] + character.SOUNDS + paint.SOUNDS
-          "sounds/toss/directHit.wav", "sounds/toss/miss.wav", "sounds/toss/fan.wav"] + character.SOUNDS
 SOUNDS += eating.SOUNDS
+SOUNDS += serving.SOUNDS
 
 
 def main():
