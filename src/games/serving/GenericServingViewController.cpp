@@ -79,8 +79,7 @@ GenericServingViewController* GenericServingViewController::create(const Externa
         if (controller->m_view != nullptr) {
             GenericServingView* view = controller->m_view;
             view->unscheduleAllSelectors();
-            controller->retain(); // the view's release must not end it here
-            view->setViewController(nullptr);
+            view->setViewController(nullptr); // the view's reference; ours goes below
             controller->m_view = nullptr;
         }
         controller->m_callback = nullptr;

@@ -2,9 +2,9 @@
 // dictionary (a property list) handed to the game's create through the
 // launcher's row, as the launcher hands the configuration it fetched; then a
 // few frames of play with touches on the stack and the plate, and destroy.
-// The eating contest ("eatingContest") reads it now, with the sample
-// content's layout and pictures; its level is 1 or 2 and its tutorial on or
-// off by the input's length. Each refusal must answer null.
+// The eating contest ("eatingContest") and the serving game ("servingGame")
+// read it in turn, with the sample content's layouts and pictures; its level
+// is 1 or 2 and its tutorial on or off by the input's length. Each refusal must answer null.
 #include "JavaFuzzSupport.h"
 
 #include "core/qvzorb/QVDictionary.h"
@@ -78,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     qvzorb::QVDictionary* configuration = QVDictUtils::xmlToDictionary(text);
     if (configuration != nullptr) play(MiniGameNames::kEatingContest, configuration, size);
+    if (configuration != nullptr) play(MiniGameNames::kServing, configuration, size);
     fuzzsupport::engineEndOfInput([] {});
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "ServingTest.h"
 
+#include "nqs/notification/NotificationCenter.h"
+
 #include <engine/LabelTTF.h>
 #include <engine/ProgressTimer.h>
 
@@ -327,6 +329,46 @@ TEST_F(ServingGameTest, PausedNoPatienceRunsAndNoTouchIsTaken) {
     EXPECT_EQ(customerAt(0)->getMood(), 1);
     drag(kHotDog, kGrill);
     EXPECT_TRUE(maker().isHotDogOnGrill());
+}
+
+TEST_F(ServingGameTest, TheDebugButtonsEndTheLevelOnlyWithTheDebugFlag) {
+    struct Case {
+        bool debug;
+        engine::Point at;
+        ExternalLayerResults report; // empty: none
+    };
+    const Case cases[] = {{true, {560, 885}, {{"success", "notLastLevel"}}},
+                          {true, {560, 845}, {{"failure", ""}}},
+                          {false, {560, 885}, {}}};
+    for (const Case& c : cases) {
+        reader = RecordingReader();
+        Config config;
+        config.debug = c.debug;
+        ASSERT_TRUE(start(1, config));
+        EXPECT_EQ(view().outlet("m_debugLayer") != nullptr, c.debug);
+        tap(c.at);
+        tap(c.at);
+        ASSERT_EQ(reader.reports.size(), c.report.empty() ? 0u : 1u);
+        if (!c.report.empty()) {
+            EXPECT_EQ(reader.reports[0], c.report);
+        }
+        endLevel();
+    }
+}
+
+TEST_F(ServingGameTest, TheGameCallbackPostsTheOutcome) {
+    std::vector<std::string> posted;
+    const char* names[] = {"servingGame-failure", "servingGame-success-lastLevel", "servingGame-success-notLastLevel"};
+    for (const char* name : names)
+        NQS::NotificationCenter::m_sharedInstance.addObserver(
+            name, this, [&posted, name](const std::string&, const NQS::NotificationData&) { posted.push_back(name); });
+    GenericServingGameCallback callback;
+    callback.notify({{"failure", ""}}, nullptr);
+    callback.notify({{"success", "lastLevel"}}, nullptr);
+    callback.notify({{"success", "notLastLevel"}}, nullptr);
+    callback.notify({{"success", "other"}}, nullptr);
+    NQS::NotificationCenter::m_sharedInstance.removeObserver(this);
+    EXPECT_EQ(posted, std::vector<std::string>(std::begin(names), std::end(names)));
 }
 
 TEST_F(ServingGameTest, EachRefusalGivesNullAndNothingRuns) {
