@@ -1,6 +1,7 @@
 #include "games/serving/GenericServingCustomerView.h"
 
 #include "core/log/qvAssert.h"
+#include "framework/helpers/NodeHelpers.h"
 #include "games/serving/GenericServingCustomerViewController.h"
 #include "games/serving/GenericServingModel.h"
 #include "games/serving/QvBaseSprite.h"
@@ -13,8 +14,6 @@
 #include <engine/InstantActions.h>
 #include <engine/MoveActions.h>
 #include <engine/Sprite.h>
-#include <engine/Texture.h>
-#include <engine/TextureCache.h>
 #include <engine/TransformActions.h>
 
 namespace ServingGame {
@@ -70,12 +69,7 @@ void GenericServingCustomerView::setViewController(GenericServingCustomerViewCon
 }
 
 void GenericServingCustomerView::setImage(engine::Sprite* sprite, const std::string& file) {
-    if (sprite == nullptr) return;
-    const std::string path = NQS::CMService::lookForFile(file);
-    engine::Texture* texture = path.empty() ? nullptr : engine::TextureCache::instance().addImage(path);
-    if (texture == nullptr) return;
-    sprite->setTexture(texture);
-    sprite->setTextureRect(engine::Rect{engine::Point{}, texture->getContentSize()});
+    setSpriteImage(sprite, file);
 }
 
 void GenericServingCustomerView::createNewCustomer(int location, int customerType, int requestIndex) {

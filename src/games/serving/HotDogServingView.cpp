@@ -2,6 +2,7 @@
 
 #include "core/log/qvAssert.h"
 #include "core/log/qvLog.h"
+#include "framework/helpers/NodeHelpers.h"
 #include "games/serving/GenericServingCustomerView.h"
 #include "games/serving/GenericServingModel.h"
 #include "games/serving/HotDogServingViewController.h"
@@ -28,14 +29,6 @@ constexpr const char* kGrillSound = "sizeling_sound.mp3";
 constexpr int kGrillSoundLoops = 10;
 
 qvSimpleAudioEngine::QVSimpleAudioEngine* audio() { return qvSimpleAudioEngine::QVSimpleAudioEngine::sharedEngine(); }
-
-// node's position taken into the space of target's parent.
-engine::Point positionIn(engine::Node* node, engine::Node* target) {
-    engine::Node* from = node->getParent();
-    engine::Node* to = target->getParent();
-    const engine::Point world = from != nullptr ? from->convertToWorldSpace(node->getPosition()) : node->getPosition();
-    return to != nullptr ? to->convertToNodeSpace(world) : world;
-}
 
 } // namespace
 
@@ -273,7 +266,7 @@ void HotDogServingView::endTouch() {
     } else if (item == m_hotDog) {
         if (m_hotDog->isTouchingObject(m_grill)) {
             m_controller->handleHotDogOverGrill();
-            const engine::Point place = positionIn(m_grillPlacementHolder, m_hotDog);
+            const engine::Point place = positionInParentOf(m_grillPlacementHolder, m_hotDog);
             m_hotDog->setPosition(place);
             m_hotDog->setBasePosition(place);
             if (m_helpStep == 0) {
@@ -356,7 +349,7 @@ void HotDogServingView::hotDogRemovedFromGrill() {
 void HotDogServingView::resetHotDog() {
     if (m_controller != nullptr) m_controller->hotDogBurningEnded();
     setHotDogImage("hotDogNotReady.png");
-    const engine::Point place = positionIn(m_hotDogPlacementHolder, m_hotDog);
+    const engine::Point place = positionInParentOf(m_hotDogPlacementHolder, m_hotDog);
     m_hotDog->setBasePosition(place);
     m_hotDog->setPosition(place);
     m_hotDog->setRotation(m_hotDogPlacementHolder->getRotation());
@@ -420,7 +413,7 @@ void HotDogServingView::removeDishAnimation(const std::string& itemType) {
 
 void HotDogServingView::runTrashcanAnimation(const std::string&) {
     QvBaseSprite* bun = m_bun;
-    const engine::Point above = positionIn(m_trashFront, bun) + engine::Point{0, 200};
+    const engine::Point above = positionInParentOf(m_trashFront, bun) + engine::Point{0, 200};
     bun->runAction(engine::Sequence::create(
         {engine::Spawn::create({engine::MoveTo::create(0.3f, above), engine::ScaleTo::create(0.3f, 0.5f)}),
          engine::MoveBy::create(0.2f, engine::Point{0, -160}), engine::Call::create([this, bun] {
@@ -458,8 +451,8 @@ void HotDogServingView::helpCheckLater() {
 }
 
 void HotDogServingView::moveHandBetween(engine::Node* from, engine::Node* to) {
-    const engine::Point start = positionIn(from, m_helpHand);
-    const engine::Point end = positionIn(to, m_helpHand);
+    const engine::Point start = positionInParentOf(from, m_helpHand);
+    const engine::Point end = positionInParentOf(to, m_helpHand);
     m_helpHand->stopAllActions();
     m_helpHand->runAction(engine::Sequence::create({engine::Place::create(start), engine::Show::create(),
                                                     engine::MoveTo::create(1, end), engine::MoveTo::create(1, start),

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "AlertCapture.h"
+#include "GameLevelRun.h"
 #include "JvmHarness.h"
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVDictionaryUtils.h"
@@ -185,7 +186,6 @@ protected:
         frame(0);
     }
     void TearDown() override {
-        if (m_touch != nullptr) m_touch->release();
         endLevel();
         game.reset();
         GenericServingModel::sharedModel()->setConfiguration(nullptr);
@@ -194,22 +194,10 @@ protected:
     // Creates a level through the launcher's row and shows it; false when
     // create answered null. parameters replace the fixture's (a value of
     // "<none>" removes the key).
-    bool start(int level, const Config& config, std::map<std::string, std::string> parameters = {}) {
-        MiniGameEntry* row = MiniGameTable::instance().find(MiniGameNames::kServing);
-        EXPECT_NE(row, nullptr);
-        EXPECT_TRUE(row->makeGame);
-        game = row->makeGame();
-        ExternalLayerConfig launch;
-        launch.configuration = QVDictUtils::xmlToDictionary(config.plist());
-        launch.parameters = {{"initLevel", std::to_string(level)}, {"showWelcome", "0"}, {"showTutorial", "0"}};
-        for (const auto& [key, value] : parameters) launch.parameters[key] = value;
-        for (auto it = launch.parameters.begin(); it != launch.parameters.end();)
-            it = it->second == "<none>" ? launch.parameters.erase(it) : std::next(it);
-        root = game->create(launch, &reader);
-        if (root == nullptr) return false;
-        scene->addChild(root);
-        frame();
-        return true;
+    bool start(int level, const Config& config, const std::map<std::string, std::string>& parameters = {}) {
+        root = testsupport::startGameLevel(MiniGameNames::kServing, QVDictUtils::xmlToDictionary(config.plist()), level,
+                                           parameters, &reader, game, scene);
+        return root != nullptr;
     }
     // The level's node off the scene, then the launcher's destroy.
     void endLevel() {
@@ -239,19 +227,9 @@ protected:
         return false;
     }
 
-    static void frame(float dt = 1.0f / 60) { engine::Director::instance().mainLoop(dt); }
-    static void run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) frame();
-    }
-    void touch(engine::TouchPhase phase, const engine::Point& at) {
-        if (m_touch == nullptr) m_touch = new engine::Touch(1);
-        m_touch->setLocations(at, engine::Point{at.x, kHeight - at.y});
-        engine::Director::instance().getTouchDispatcher()->dispatch(phase, {m_touch});
-        if (phase == engine::TouchPhase::Ended) {
-            m_touch->release();
-            m_touch = nullptr;
-        }
-    }
+    static void frame(float dt = 1.0f / 60) { testsupport::frame(dt); }
+    static void run(float seconds) { testsupport::runFrames(seconds); }
+    void touch(engine::TouchPhase phase, const engine::Point& at) { m_finger.touch(phase, at); }
     // One touch from a point to another through their middle.
     void drag(const engine::Point& from, const engine::Point& to) {
         touch(engine::TouchPhase::Began, from);
@@ -300,7 +278,7 @@ protected:
     engine::Scene* scene = nullptr; // kept by the director
 
 private:
-    engine::Touch* m_touch = nullptr;
+    testsupport::SceneFinger m_finger{kHeight};
 };
 
 } // namespace servingtest
