@@ -7,6 +7,8 @@
 #include <engine/Node.h>
 #include <engine/ParticleSystem.h>
 #include <engine/Sprite.h>
+#include <engine/Texture.h>
+#include <engine/TextureCache.h>
 
 #include <algorithm>
 #include <cmath>
@@ -126,6 +128,23 @@ engine::ParticleSystem* addParticles(const std::string& file, engine::Node* pare
     system->setPosition(position);
     if (parent != nullptr) parent->addChild(system);
     return system;
+}
+
+engine::Point positionInParentOf(engine::Node* node, engine::Node* target) {
+    engine::Node* from = node->getParent();
+    engine::Node* to = target->getParent();
+    const engine::Point world = from != nullptr ? from->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    return to != nullptr ? to->convertToNodeSpace(world) : world;
+}
+
+bool setSpriteImage(engine::Sprite* sprite, const std::string& file) {
+    if (sprite == nullptr) return false;
+    const std::string path = NQS::CMService::lookForFile(file);
+    engine::Texture* texture = path.empty() ? nullptr : engine::TextureCache::instance().addImage(path);
+    if (texture == nullptr) return false;
+    sprite->setTexture(texture);
+    sprite->setTextureRect(engine::Rect{engine::Point{}, texture->getContentSize()});
+    return true;
 }
 
 void pauseActions(engine::Node* node) {

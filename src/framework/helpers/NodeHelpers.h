@@ -11,6 +11,7 @@
 namespace engine {
 class Node;
 class ParticleSystem;
+class Sprite;
 } // namespace engine
 
 // Random numbers, all from lrand48 (a non-negative 31-bit value).
@@ -53,6 +54,14 @@ bool checkNodesCollision(engine::Node* a, engine::Node* b);
 // at position in parent (when given) and removed when it finishes; null
 // (logged) when the file cannot be resolved or read.
 engine::ParticleSystem* addParticles(const std::string& file, engine::Node* parent, const engine::Point& position);
+
+// The node's position taken from its parent's space into the space of
+// target's parent (a node without a parent stands in world space).
+engine::Point positionInParentOf(engine::Node* node, engine::Node* target);
+// The picture file (resolved by the content manager, loaded through the
+// texture cache) onto sprite, the texture rectangle the whole picture;
+// false, the sprite unchanged, without a sprite or when the file does not load.
+bool setSpriteImage(engine::Sprite* sprite, const std::string& file);
 
 // Pauses (resumes) the node's timers and actions, then those of every
 // descendant, depth first. Nothing for none.

@@ -51,12 +51,7 @@ EatingContestModel* model() { return EatingContestModel::sharedModel(); }
 std::string sound(const char* name) { return std::string(kSounds) + name; }
 
 // point, from node's parent's space into target's parent's space.
-engine::Point positionIn(engine::Node* node, engine::Node* target) {
-    engine::Node* from = node->getParent();
-    engine::Node* to = target->getParent();
-    const engine::Point world = from != nullptr ? from->convertToWorldSpace(node->getPosition()) : node->getPosition();
-    return to != nullptr ? to->convertToNodeSpace(world) : world;
-}
+engine::Point positionIn(engine::Node* node, engine::Node* target) { return positionInParentOf(node, target); }
 
 } // namespace
 
@@ -651,14 +646,7 @@ void EatingContestView::blink() {
 
 // Helpers ----------------------------------------------------------------------------------------
 
-void EatingContestView::setImage(engine::Sprite* sprite, const std::string& file) {
-    if (sprite == nullptr) return;
-    const std::string path = NQS::CMService::lookForFile(file);
-    engine::Texture* texture = path.empty() ? nullptr : engine::TextureCache::instance().addImage(path);
-    if (texture == nullptr) return;
-    sprite->setTexture(texture);
-    sprite->setTextureRect(engine::Rect{engine::Point{}, texture->getContentSize()});
-}
+void EatingContestView::setImage(engine::Sprite* sprite, const std::string& file) { setSpriteImage(sprite, file); }
 
 int EatingContestView::playSound(const std::string& file, int loop) {
     const std::string path = NQS::CMService::lookForFile(file);

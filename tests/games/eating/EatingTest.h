@@ -5,6 +5,7 @@
 #pragma once
 
 #include "AlertCapture.h"
+#include "GameLevelRun.h"
 #include "JvmHarness.h"
 #include "SourcePath.h"
 #include "core/qvzorb/QVDictionary.h"
@@ -145,7 +146,6 @@ protected:
         frame(0);
     }
     void TearDown() override {
-        if (m_touch != nullptr) m_touch->release();
         endLevel();
         game.reset();
         EatingContestModel::sharedModel()->setConfiguration(nullptr);
@@ -169,26 +169,16 @@ protected:
     // Creates a level through the launcher's row and shows it; false when
     // create answered null. parameters replace the launcher's (a value of
     // "<none>" removes the key).
-    bool start(int level, const Config& config, std::map<std::string, std::string> parameters = {}) {
+    bool start(int level, const Config& config, const std::map<std::string, std::string>& parameters = {}) {
         const std::string text = config.text();
-        return start(level, std::move(parameters), &text);
+        return start(level, parameters, &text);
     }
-    bool start(int level, std::map<std::string, std::string> parameters = {}, const std::string* text = nullptr) {
-        MiniGameEntry* row = MiniGameTable::instance().find(MiniGameNames::kEatingContest);
-        EXPECT_NE(row, nullptr);
-        EXPECT_TRUE(row->makeGame);
-        game = row->makeGame();
-        ExternalLayerConfig config;
-        config.configuration = QVDictUtils::xmlToDictionary(text != nullptr ? *text : configurationText);
-        config.parameters = {{"initLevel", std::to_string(level)}, {"showWelcome", "0"}, {"showTutorial", "0"}};
-        for (const auto& [key, value] : parameters) config.parameters[key] = value;
-        for (auto it = config.parameters.begin(); it != config.parameters.end();)
-            it = it->second == "<none>" ? config.parameters.erase(it) : std::next(it);
-        root = game->create(config, &reader);
-        if (root == nullptr) return false;
-        scene->addChild(root);
-        frame();
-        return true;
+    bool start(int level, const std::map<std::string, std::string>& parameters = {},
+               const std::string* text = nullptr) {
+        root = testsupport::startGameLevel(MiniGameNames::kEatingContest,
+                                           QVDictUtils::xmlToDictionary(text != nullptr ? *text : configurationText),
+                                           level, parameters, &reader, game, scene);
+        return root != nullptr;
     }
     // The level's node off the scene, then the launcher's destroy.
     void endLevel() {
@@ -199,19 +189,9 @@ protected:
     EatingContestViewController& controller() { return *static_cast<EatingContestViewController*>(game.get()); }
     EatingContestView& view() { return *static_cast<EatingContestView*>(root); }
 
-    static void frame(float dt = 1.0f / 60) { engine::Director::instance().mainLoop(dt); }
-    static void run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) frame();
-    }
-    void touch(engine::TouchPhase phase, const engine::Point& at) {
-        if (m_touch == nullptr) m_touch = new engine::Touch(1);
-        m_touch->setLocations(at, engine::Point{at.x, kHeight - at.y});
-        engine::Director::instance().getTouchDispatcher()->dispatch(phase, {m_touch});
-        if (phase == engine::TouchPhase::Ended) {
-            m_touch->release();
-            m_touch = nullptr;
-        }
-    }
+    static void frame(float dt = 1.0f / 60) { testsupport::frame(dt); }
+    static void run(float seconds) { testsupport::runFrames(seconds); }
+    void touch(engine::TouchPhase phase, const engine::Point& at) { m_finger.touch(phase, at); }
     void tap(const engine::Point& at) {
         touch(engine::TouchPhase::Began, at);
         frame();
@@ -247,7 +227,7 @@ protected:
 
 private:
     std::filesystem::path m_root;
-    engine::Touch* m_touch = nullptr;
+    testsupport::SceneFinger m_finger{kHeight};
 };
 
 } // namespace eatingtest
