@@ -21,7 +21,7 @@ import wave
 import zlib
 from art import balloons
 
-from art import character, developer, dialogs, eating, minigames, paint, pet_screen
+from art import catching, character, developer, dialogs, eating, minigames, paint, pet_screen
 
 
 def png_bytes(width, height, pixels):
@@ -318,6 +318,7 @@ PICTURES.update(character.pictures(sys.modules[__name__]))
 PICTURES.update(paint.pictures(sys.modules[__name__]))
 PICTURES.update(developer.pictures(sys.modules[__name__]))
 PICTURES.update(eating.pictures(sys.modules[__name__]))
+PICTURES.update(catching.pictures(sys.modules[__name__]))
 
 
 # A 5 x 7 font of the characters the games show, one string of five
@@ -398,6 +399,7 @@ def write(path, data):
 SOUNDS = ["sounds/toss/music.wav", "sounds/toss/throw.wav", "sounds/toss/noThrow.wav", "sounds/toss/hit.wav",
           "sounds/toss/directHit.wav", "sounds/toss/miss.wav", "sounds/toss/fan.wav"] + character.SOUNDS + paint.SOUNDS
 SOUNDS += eating.SOUNDS
+SOUNDS += catching.SOUNDS
 
 
 def main():

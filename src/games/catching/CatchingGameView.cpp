@@ -6,6 +6,7 @@
 #include "framework/helpers/NodeHelpers.h"
 #include "games/catching/CatchingGameItemView.h"
 #include "games/catching/CatchingGameModel.h"
+#include "games/catching/CatchingGameOpponentView.h"
 #include "games/catching/CatchingGameViewController.h"
 #include "games/serving/QvBaseSprite.h"
 #include "nqs/services/QVSimpleAudioEngine.h"
@@ -22,6 +23,7 @@
 #include <engine/ParticleSystem.h>
 #include <engine/ProgressFromTo.h>
 #include <engine/ProgressTimer.h>
+#include <engine/Scheduler.h>
 #include <engine/Sprite.h>
 #include <engine/Texture.h>
 #include <engine/TextureCache.h>
@@ -31,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace CatchingGameV2 {
 
@@ -163,6 +166,26 @@ void CatchingGameView::moveNodeTo(engine::Node* node, engine::Node* parent) {
     node->removeFromParent(false);
     parent->addChild(node);
     node->release();
+}
+
+void CatchingGameView::setFrozen(bool frozen) {
+    if (frozen == m_frozen) return;
+    m_frozen = frozen;
+    std::vector<engine::NQCCBAnimationManager*> managers{m_animationManager};
+    for (CatchingGameItemView* item : m_items) managers.push_back(item->getAnimationManager());
+    if (m_controller != nullptr) {
+        for (CatchingGameOpponentView* cannon : m_controller->getOpponents())
+            managers.push_back(cannon->getAnimationManager());
+    }
+    engine::Scheduler* scheduler = engine::Director::instance().getScheduler();
+    for (engine::NQCCBAnimationManager* manager : managers) {
+        if (manager == nullptr) continue;
+        if (frozen) {
+            scheduler->pauseTarget(manager);
+        } else {
+            scheduler->resumeTarget(manager);
+        }
+    }
 }
 
 // Stage ------------------------------------------------------------------------------------

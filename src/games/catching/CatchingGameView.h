@@ -80,8 +80,11 @@ public:
     void pauseGame();
     // NQS::qv_assert naming the first required outlet the layout left unbound.
     void requireOutlets() const;
-    // The launcher's pause: no touch is taken while frozen.
-    void setFrozen(bool frozen) { m_frozen = frozen; }
+    // The launcher's pause: the timelines of the view, its items and the
+    // cannons stand still and no touch is taken while frozen (the caller
+    // pauses the nodes' steps and actions).
+    void setFrozen(bool frozen);
+    bool isFrozen() const { return m_frozen; }
 
     // Called by the items.
     void onItemHitPlayer(CatchingGameItemView* item);
