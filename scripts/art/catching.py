@@ -117,6 +117,19 @@ def alarm_frame(base):
     return p
 
 
+def hand(base):
+    """The eating contest's pointing hand with a dark edge, to show on snow."""
+    p = base.canvas(64, 88)
+    base.rect(p, 22, 0, 42, 48, DARK)
+    base.disc(p, 32, 60, 27, DARK)
+    inner = eating.pointing_hand(base)
+    for y, row in enumerate(inner):
+        for x, colour in enumerate(row):
+            if colour[3]:
+                p[y + 2][x + 2] = colour
+    return p
+
+
 def tap(base):
     p = base.canvas(160, 60, (40, 120, 200, 255))
     base.rect(p, 4, 4, 156, 56, (110, 180, 250, 255))
@@ -155,7 +168,7 @@ def pictures(base):
         UI + "timer.png": lambda: eating.timer_frame(base),
         UI + "timerAlarm.png": lambda: alarm_frame(base),
         UI + "timerFill.png": lambda: eating.timer_fill(base),
-        UI + "hand.png": lambda: eating.pointing_hand(base),
+        UI + "hand.png": lambda: hand(base),
         UI + "tap.png": lambda: tap(base),
         UI + "welcome.png": lambda: welcome(base),
         GAME + "particles/spark.png": lambda: spark(base),

@@ -46,6 +46,19 @@ struct ScriptRun {
         for (std::string line; std::getline(in, line);) run.lines.push_back(line);
         return run;
     }
+
+    // The lines from the first one with fragment on, the run's folder
+    // written "<dir>": what two runs of one script share.
+    std::vector<std::string> linesFrom(const std::string& fragment) const {
+        std::vector<std::string> kept;
+        for (std::string l : lines) {
+            if (kept.empty() && !has(l, fragment)) continue;
+            for (std::size_t at = l.find(dir); !dir.empty() && at != std::string::npos; at = l.find(dir))
+                l.replace(at, dir.size(), "<dir>");
+            kept.push_back(l);
+        }
+        return kept;
+    }
 };
 
 // A suite of tests over one run of a script: the script takes seconds, so it
