@@ -106,6 +106,14 @@ bool CatchingGameViewController::init(const ExternalLayerConfig& config, IExtern
     view->setViewController(this);
     setView(view);
     view->requireOutlets();
+    // The item layouts are read at every shot: a fault shows here, not in play.
+    for (CatchingGameItemView* item : {view->createBallView(), view->createBombView()}) {
+        if (item == nullptr) {
+            qvLog(QvLogLevel::Error, kTag, "CatchingGame: an item layout cannot be read; nothing shown");
+            return false;
+        }
+        item->setAnimationManager(nullptr);
+    }
     m_callback = callback;
 
     m_ballsToShoot = getRandomIntInRange(model()->getMinBallsToShoot(), model()->getMaxBallsToShoot());
