@@ -2,9 +2,11 @@
 // dictionary (a property list) handed to the game's create through the
 // launcher's row, as the launcher hands the configuration it fetched; then a
 // few frames of play with touches on the stack and the plate, and destroy.
-// The eating contest ("eatingContest") reads it now, with the sample
-// content's layout and pictures; its level is 1 or 2 and its tutorial on or
-// off by the input's length. Each refusal must answer null.
+// The eating contest ("eatingContest") and the present-catching game
+// ("catchingGame") read it, with the sample content's layouts and pictures;
+// the level is 1 or 2 and the tutorial on or off by the input's length (the
+// middle of the window is tapped too, where the catching tutorial's present
+// waits). Each refusal must answer null.
 #include "JavaFuzzSupport.h"
 
 #include "core/qvzorb/QVDictionary.h"
@@ -50,6 +52,8 @@ void play(const std::string& game, qvzorb::QVDictionary* configuration, std::siz
             director.mainLoop(0.3f);
             touch(engine::TouchPhase::Began, engine::Point{440, 250});
             touch(engine::TouchPhase::Ended, engine::Point{440, 250});
+            touch(engine::TouchPhase::Began, engine::Point{384, 512});
+            touch(engine::TouchPhase::Ended, engine::Point{384, 512});
         }
         layer->pause();
         director.mainLoop(1);
@@ -78,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     qvzorb::QVDictionary* configuration = QVDictUtils::xmlToDictionary(text);
     if (configuration != nullptr) play(MiniGameNames::kEatingContest, configuration, size);
+    if (configuration != nullptr) play(MiniGameNames::kCatching, configuration, size);
     fuzzsupport::engineEndOfInput([] {});
     return 0;
 }

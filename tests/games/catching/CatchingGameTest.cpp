@@ -107,6 +107,35 @@ TEST_F(CatchingGameTest, TheTutorialShotWaitsInTheMiddleAndItsTapStartsTheLevelT
     EXPECT_TRUE(reader.reports.empty());
 }
 
+TEST_F(CatchingGameTest, TheWelcomePopUpWaitsForATouchThenTheTutorialOrTheLevel) {
+    for (const char* tutorial : {"1", "0"}) {
+        reader = RecordingReader();
+        javatest::clearCalls();
+        ASSERT_TRUE(start(1, quiet(), {{"showWelcome", "1"}, {"showTutorial", tutorial}}));
+        EXPECT_EQ(reader.starts, 0) << tutorial;
+        run(0.55f);
+        EXPECT_TRUE(view().isWelcomeShown());
+        EXPECT_TRUE(view().outlet("m_startPopup")->isVisible());
+        run(2);
+        EXPECT_EQ(effectsOf("cannon_shot"), 0u) << "nothing starts under the pop-up";
+        tap({700, 100});
+        EXPECT_FALSE(view().isWelcomeShown());
+        EXPECT_EQ(reader.starts, 1) << "closing it announces the game";
+        EXPECT_EQ(effectsOf("click"), 1u);
+        run(0.4f);
+        EXPECT_FALSE(view().outlet("m_startPopup")->isVisible());
+        if (std::string(tutorial) == "1") {
+            EXPECT_EQ(effectsOf("cannon_shot"), 1u) << "then the tutorial's shot";
+            EXPECT_TRUE(view().getTutorial());
+        } else {
+            EXPECT_EQ(effectsOf("narration_start"), 1u) << "without the tutorial, the level itself";
+        }
+    }
+    reader = RecordingReader();
+    ASSERT_TRUE(start(2, quiet(), {{"showWelcome", "1"}}));
+    EXPECT_EQ(reader.starts, 1) << "level 2 has no welcome";
+}
+
 // Shots ----------------------------------------------------------------------------------------
 
 TEST_F(CatchingGameTest, ALevelDrawsItsShotsBelowTheMaximumUnlessBothBoundsAreEqual) {
