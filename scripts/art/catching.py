@@ -7,7 +7,8 @@ prompt, the welcome pop-up and the particles' spark.
 
 make_art.py merges pictures(base) into its own list, base being make_art
 itself (its canvas, disc and rect), and writes SOUNDS as silence. The timer,
-the bar's frame and the hand are the eating contest's drawings.
+the bar's frame, the "tap" prompt and the hand are the eating contest's
+drawings.
 """
 from art import eating
 from art.pet_screen import ellipse
@@ -130,14 +131,6 @@ def hand(base):
     return p
 
 
-def tap(base):
-    p = base.canvas(160, 60, (40, 120, 200, 255))
-    base.rect(p, 4, 4, 156, 56, (110, 180, 250, 255))
-    for x in (40, 80, 120):
-        base.disc(p, x, 30, 10, WHITE)
-    return p
-
-
 def welcome(base):
     p = eating.panel(base, PAPER)()
     base.rect(p, 110, 80, 190, 160, PAPER)
@@ -169,7 +162,7 @@ def pictures(base):
         UI + "timerAlarm.png": lambda: alarm_frame(base),
         UI + "timerFill.png": lambda: eating.timer_fill(base),
         UI + "hand.png": lambda: hand(base),
-        UI + "tap.png": lambda: tap(base),
+        UI + "tap.png": lambda: eating.tap_hint(base),
         UI + "welcome.png": lambda: welcome(base),
         GAME + "particles/spark.png": lambda: spark(base),
     }

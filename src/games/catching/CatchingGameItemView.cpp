@@ -5,6 +5,7 @@
 #include "framework/helpers/NodeHelpers.h"
 #include "framework/view/NQLayer.h"
 #include "games/catching/CatchingGameModel.h"
+#include "games/catching/CatchingGameSupport.h"
 #include "games/catching/CatchingGameView.h"
 #include "games/serving/QvBaseSprite.h"
 
@@ -43,20 +44,11 @@ bool CatchingGameItemView::init() {
 }
 
 void CatchingGameItemView::requireOutlets() const {
-    for (const char* name : {"m_rootNode", "m_itemSprite", "m_hitParticles", "m_playerPlaceHolder"}) {
-        if (outletNode(name) == nullptr) NQS::qv_assert(__FILE__, __LINE__, name);
-    }
+    CatchingGameV2::requireOutlets(*this, {"m_rootNode", "m_itemSprite", "m_hitParticles", "m_playerPlaceHolder"});
 }
 
 void CatchingGameItemView::setAnimationManager(engine::NQCCBAnimationManager* manager) {
-    if (manager == m_animationManager) return;
-    if (manager != nullptr) manager->retain();
-    engine::NQCCBAnimationManager* old = m_animationManager;
-    m_animationManager = manager;
-    if (old != nullptr) {
-        if (old->getDelegate() == this) old->setDelegate(nullptr);
-        old->autorelease(); // it may be the one calling us
-    }
+    keepAnimationManager(m_animationManager, manager, this);
 }
 
 void CatchingGameItemView::runTimeline(const std::string& name) {

@@ -3,6 +3,7 @@
 #include "core/log/qvAssert.h"
 #include "core/log/qvLog.h"
 #include "games/catching/CatchingGameModel.h"
+#include "games/catching/CatchingGameSupport.h"
 #include "games/catching/CatchingGameView.h"
 #include "games/catching/CatchingGameViewController.h"
 
@@ -32,20 +33,11 @@ bool CatchingGameOpponentView::init() {
 }
 
 void CatchingGameOpponentView::requireOutlets() const {
-    for (const char* name : {"m_rootNode", "m_itemReleasePosition"}) {
-        if (outletNode(name) == nullptr) NQS::qv_assert(__FILE__, __LINE__, name);
-    }
+    CatchingGameV2::requireOutlets(*this, {"m_rootNode", "m_itemReleasePosition"});
 }
 
 void CatchingGameOpponentView::setAnimationManager(engine::NQCCBAnimationManager* manager) {
-    if (manager == m_animationManager) return;
-    if (manager != nullptr) manager->retain();
-    engine::NQCCBAnimationManager* old = m_animationManager;
-    m_animationManager = manager;
-    if (old != nullptr) {
-        if (old->getDelegate() == this) old->setDelegate(nullptr);
-        old->autorelease(); // it may be the one calling us
-    }
+    keepAnimationManager(m_animationManager, manager, this);
 }
 
 void CatchingGameOpponentView::runTimeline(const std::string& name) {

@@ -6,6 +6,7 @@
 #include "framework/helpers/NodeHelpers.h"
 #include "games/catching/CatchingGameItemView.h"
 #include "games/catching/CatchingGameModel.h"
+#include "games/catching/CatchingGameSupport.h"
 #include "games/catching/CatchingGameOpponentView.h"
 #include "games/catching/CatchingGameViewController.h"
 #include "games/serving/QvBaseSprite.h"
@@ -122,10 +123,9 @@ bool CatchingGameView::init() {
 }
 
 void CatchingGameView::requireOutlets() const {
-    for (const char* name : {"m_progressBarPlaceholder", "m_timerFrame", "m_opponentNode", "m_progressBarIcon",
-                             "m_progressBarParticlesHolder", "m_itemsSpawnNode", "m_timerFill"}) {
-        if (outletNode(name) == nullptr) NQS::qv_assert(__FILE__, __LINE__, name);
-    }
+    CatchingGameV2::requireOutlets(*this,
+                                   {"m_progressBarPlaceholder", "m_timerFrame", "m_opponentNode", "m_progressBarIcon",
+                                    "m_progressBarParticlesHolder", "m_itemsSpawnNode", "m_timerFill"});
     if (m_digitalTimer == nullptr && m_digitalTimerBM == nullptr)
         NQS::qv_assert(__FILE__, __LINE__, "m_digitalTimer or m_digitalTimerBM");
     if (m_controller != nullptr && m_controller->isTutorialRequested() &&
@@ -145,14 +145,7 @@ void CatchingGameView::setViewController(CatchingGameViewController* controller)
 }
 
 void CatchingGameView::setAnimationManager(engine::NQCCBAnimationManager* manager) {
-    if (manager == m_animationManager) return;
-    if (manager != nullptr) manager->retain();
-    engine::NQCCBAnimationManager* old = m_animationManager;
-    m_animationManager = manager;
-    if (old != nullptr) {
-        if (old->getDelegate() == this) old->setDelegate(nullptr);
-        old->autorelease(); // it may be the one calling us
-    }
+    keepAnimationManager(m_animationManager, manager, this);
 }
 
 void CatchingGameView::playSound(const std::string& path) {

@@ -23,7 +23,6 @@ engine::Texture* textureOf(const std::string& file) {
     return engine::TextureCache::instance().addImage(NQS::CMService::lookForFile(file));
 }
 
-using Pairs = ExternalLayerResults;
 const Pairs kWon{{"success", "notLastLevel"}};
 
 class CatchingGameTest : public CatchingTest {

@@ -9,6 +9,7 @@
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVDictionaryUtils.h"
 #include "framework/view/NQLayer.h"
+#include "games/MiniGameTestSupport.h"
 #include "games/catching/CatchingGameItemView.h"
 #include "games/catching/CatchingGameLoader.h"
 #include "games/catching/CatchingGameModel.h"
@@ -39,29 +40,10 @@ namespace catchingtest {
 
 using namespace CatchingGameV2;
 
-// The launcher's side: every report and start, in order, with how many
-// analytics events had been logged when each report came.
-struct RecordingReader : IExternalLayerCallback {
-    void notify(const ExternalLayerResults& results, IExternalLayer*) override {
-        reports.push_back(results);
-        eventsAtReport.push_back(javatest::callsTo("AnalyticsService", "logEventWithParam").size());
-        if (onReport) onReport();
-    }
-    void notifyGameStart() override { ++starts; }
-    std::vector<ExternalLayerResults> reports;
-    std::vector<std::size_t> eventsAtReport;
-    int starts = 0;
-    std::function<void()> onReport;
-};
-
-// Plays of a sound file (by a fragment of its name).
-inline std::size_t effectsOf(const std::string& sound) {
-    std::size_t count = 0;
-    for (const javatest::JavaCall& call : javatest::callsTo("EngineSound", "playEffectWithPitch")) {
-        if (!call.args.empty() && call.args[0].find(sound) != std::string::npos) ++count;
-    }
-    return count;
-}
+using minigametest::effectsOf;
+using minigametest::readText;
+using minigametest::RecordingReader;
+using Pairs = ExternalLayerResults;
 
 // A configuration of the sample's resources and layouts with levels of
 // its own. Every level key is written unless its value is empty; extra
@@ -165,39 +147,18 @@ struct Config {
     }
 };
 
-inline std::string readText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class CatchingTest : public testing::Test {
 protected:
     static constexpr float kHeight = 1024;
 
     void SetUp() override {
-        namespace fs = std::filesystem;
-        const fs::path content = javatest::contentDir();
-        m_root = fs::temp_directory_path() / ("catching-test-" + std::to_string(::getpid()));
-        fs::remove_all(m_root);
-        fs::create_directories(m_root / "miniGames");
-        fs::copy(content / "miniGames/catching", m_root / "miniGames/catching", fs::copy_options::recursive);
-        fs::copy(content / "fonts", m_root / "fonts", fs::copy_options::recursive);
-        javatest::setState("RepositoryService.assetsDir", m_root.string());
-        engine::FileUtils::instance().setContentRoot(m_root.string());
-        engine::GLView* view = engine::GLView::create(engine::Size{768, kHeight});
-        engine::Director::instance().setOpenGLView(view);
-        engine::Director::instance().setContentScaleFactor(1);
-        scene = engine::Scene::create();
-        engine::Director::instance().runWithScene(scene);
+        m_root = minigametest::stageGame("catching", "miniGames/catching", kHeight, &scene);
         // The game hangs beneath a screen's root layer, as on the pet screen.
         screen = NQLayer::create();
         scene->addChild(screen);
         frame(0);
     }
     void TearDown() override {
-        if (m_touch != nullptr) m_touch->release();
         endLevel();
         game.reset();
         CatchingGameModel::sharedModel()->setConfiguration(nullptr);
@@ -256,19 +217,9 @@ protected:
     CatchingGameViewController& controller() { return *view().getViewController(); }
     CatchingGameLoader& loader() { return *static_cast<CatchingGameLoader*>(game.get()); }
 
-    static void frame(float dt = 1.0f / 60) { engine::Director::instance().mainLoop(dt); }
-    static void run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) frame();
-    }
-    void touch(engine::TouchPhase phase, const engine::Point& at) {
-        if (m_touch == nullptr) m_touch = new engine::Touch(1);
-        m_touch->setLocations(at, engine::Point{at.x, kHeight - at.y});
-        engine::Director::instance().getTouchDispatcher()->dispatch(phase, {m_touch});
-        if (phase == engine::TouchPhase::Ended) {
-            m_touch->release();
-            m_touch = nullptr;
-        }
-    }
+    static void frame(float dt = 1.0f / 60) { minigametest::frame(dt); }
+    static void run(float seconds) { minigametest::run(seconds); }
+    void touch(engine::TouchPhase phase, const engine::Point& at) { m_finger.touch(phase, at); }
     void tap(const engine::Point& at) {
         touch(engine::TouchPhase::Began, at);
         touch(engine::TouchPhase::Ended, at);
@@ -293,7 +244,7 @@ protected:
 
 private:
     std::filesystem::path m_root;
-    engine::Touch* m_touch = nullptr;
+    minigametest::Finger m_finger{kHeight};
 };
 
 } // namespace catchingtest

@@ -7,6 +7,7 @@
 #include "AlertCapture.h"
 #include "JvmHarness.h"
 #include "SourcePath.h"
+#include "games/MiniGameTestSupport.h"
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVDictionaryUtils.h"
 #include "games/eating/EatingContestModel.h"
@@ -38,20 +39,8 @@ using EatingContestGame::EatingContestModel;
 using EatingContestGame::EatingContestView;
 using EatingContestGame::EatingContestViewController;
 
-// The launcher's side: every report and start, in order, with what was
-// logged to analytics when each report came.
-struct RecordingReader : IExternalLayerCallback {
-    void notify(const ExternalLayerResults& results, IExternalLayer*) override {
-        reports.push_back(results);
-        eventsAtReport.push_back(javatest::callsTo("AnalyticsService", "logEventWithParam").size());
-        if (onReport) onReport();
-    }
-    void notifyGameStart() override { ++starts; }
-    std::vector<ExternalLayerResults> reports;
-    std::vector<std::size_t> eventsAtReport;
-    int starts = 0;
-    std::function<void()> onReport;
-};
+using minigametest::readText;
+using minigametest::RecordingReader;
 
 // A configuration of levels alike but for their own values: item type 0 the
 // hot dog (three bites), type 1 the cake (two), the sample's pictures.
@@ -110,13 +99,6 @@ struct Config {
     }
 };
 
-inline std::string readText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 inline void replaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -127,25 +109,12 @@ protected:
     static constexpr float kHeight = 1024;
 
     void SetUp() override {
-        namespace fs = std::filesystem;
-        const fs::path content = javatest::contentDir();
-        m_root = fs::temp_directory_path() / ("eating-test-" + std::to_string(::getpid()));
-        fs::remove_all(m_root);
-        fs::create_directories(m_root / "miniGames");
-        fs::copy(content / "miniGames/eating", m_root / "miniGames/eating", fs::copy_options::recursive);
-        fs::copy(content / "fonts", m_root / "fonts", fs::copy_options::recursive);
-        configurationText = readText((content / "eatingContestConfiguration.plist").string());
-        javatest::setState("RepositoryService.assetsDir", m_root.string());
-        engine::FileUtils::instance().setContentRoot(m_root.string());
-        engine::GLView* view = engine::GLView::create(engine::Size{768, kHeight});
-        engine::Director::instance().setOpenGLView(view);
-        engine::Director::instance().setContentScaleFactor(1);
-        scene = engine::Scene::create();
-        engine::Director::instance().runWithScene(scene);
+        m_root = minigametest::stageGame("eating", "miniGames/eating", kHeight, &scene);
+        configurationText =
+            readText((std::filesystem::path(javatest::contentDir()) / "eatingContestConfiguration.plist").string());
         frame(0);
     }
     void TearDown() override {
-        if (m_touch != nullptr) m_touch->release();
         endLevel();
         game.reset();
         EatingContestModel::sharedModel()->setConfiguration(nullptr);
@@ -199,19 +168,9 @@ protected:
     EatingContestViewController& controller() { return *static_cast<EatingContestViewController*>(game.get()); }
     EatingContestView& view() { return *static_cast<EatingContestView*>(root); }
 
-    static void frame(float dt = 1.0f / 60) { engine::Director::instance().mainLoop(dt); }
-    static void run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) frame();
-    }
-    void touch(engine::TouchPhase phase, const engine::Point& at) {
-        if (m_touch == nullptr) m_touch = new engine::Touch(1);
-        m_touch->setLocations(at, engine::Point{at.x, kHeight - at.y});
-        engine::Director::instance().getTouchDispatcher()->dispatch(phase, {m_touch});
-        if (phase == engine::TouchPhase::Ended) {
-            m_touch->release();
-            m_touch = nullptr;
-        }
-    }
+    static void frame(float dt = 1.0f / 60) { minigametest::frame(dt); }
+    static void run(float seconds) { minigametest::run(seconds); }
+    void touch(engine::TouchPhase phase, const engine::Point& at) { m_finger.touch(phase, at); }
     void tap(const engine::Point& at) {
         touch(engine::TouchPhase::Began, at);
         frame();
@@ -247,7 +206,7 @@ protected:
 
 private:
     std::filesystem::path m_root;
-    engine::Touch* m_touch = nullptr;
+    minigametest::Finger m_finger{kHeight};
 };
 
 } // namespace eatingtest
