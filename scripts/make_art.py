@@ -21,7 +21,7 @@ import wave
 import zlib
 from art import balloons
 
-from art import character, conveyor, developer, dialogs, eating, edition1, minigames, paint, pet_screen, serving
+from art import catching, character, conveyor, developer, dialogs, eating, edition1, minigames, paint, pet_screen, serving
 
 
 def png_bytes(width, height, pixels):
@@ -321,6 +321,7 @@ PICTURES.update(developer.pictures(sys.modules[__name__]))
 PICTURES.update(eating.pictures(sys.modules[__name__]))
 PICTURES.update(conveyor.pictures(sys.modules[__name__]))
 PICTURES.update(serving.pictures(sys.modules[__name__]))
+PICTURES.update(catching.pictures(sys.modules[__name__]))
 
 
 # A 5 x 7 font of the characters the games show, one string of five
@@ -403,6 +404,7 @@ SOUNDS = ["sounds/toss/music.wav", "sounds/toss/throw.wav", "sounds/toss/noThrow
     + conveyor.SOUNDS
 SOUNDS += eating.SOUNDS
 SOUNDS += serving.SOUNDS
+SOUNDS += catching.SOUNDS
 
 
 def main():

@@ -47,18 +47,21 @@ struct ScriptRun {
         return run;
     }
 
-    // The lines from the first game step on, the run's own folder written
-    // "<dir>": what two runs of one game script share.
-    std::vector<std::string> fromGameOn() const {
+    // The lines from the first one with fragment on, the run's folder
+    // written "<dir>": what two runs of one script share.
+    std::vector<std::string> linesFrom(const std::string& fragment) const {
         std::vector<std::string> kept;
         for (std::string l : lines) {
-            if (kept.empty() && !has(l, "step         game")) continue;
-            for (std::size_t at = l.find(dir); at != std::string::npos; at = l.find(dir))
+            if (kept.empty() && !has(l, fragment)) continue;
+            for (std::size_t at = l.find(dir); !dir.empty() && at != std::string::npos; at = l.find(dir))
                 l.replace(at, dir.size(), "<dir>");
             kept.push_back(l);
         }
         return kept;
     }
+
+    // What two runs of one game script share: the lines from its first game step on.
+    std::vector<std::string> fromGameOn() const { return linesFrom("step         game"); }
 };
 
 // A suite of tests over one run of a script: the script takes seconds, so it

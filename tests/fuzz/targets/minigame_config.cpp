@@ -2,7 +2,8 @@
 // dictionary (a property list) handed to the create of every game plugged
 // into the launcher's table, as the launcher hands the configuration it
 // fetched; then a few frames of play with touches (the eating contest's
-// stack and plate, the window's centre), a pause and resume, and destroy, as
+// stack and plate, the window's centre, where the catching tutorial's present
+// waits), a pause and resume, and destroy, as
 // the launcher ends a game. Layouts and pictures come from the sample
 // content; the level is 1 or 2 and the tutorial on or off by the input's
 // length. Each refusal must answer null.
@@ -49,6 +50,8 @@ void play(const MiniGameEntry* row, qvzorb::QVDictionary* configuration, std::si
             director.mainLoop(0.3f);
             touch(engine::TouchPhase::Began, engine::Point{440, 250});
             touch(engine::TouchPhase::Ended, engine::Point{440, 250});
+            touch(engine::TouchPhase::Began, engine::Point{384, 512});
+            touch(engine::TouchPhase::Ended, engine::Point{384, 512});
         }
         const engine::Size window = director.getWinSize();
         touch(engine::TouchPhase::Began, engine::Point{window.width / 2, window.height / 2});

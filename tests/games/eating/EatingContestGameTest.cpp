@@ -22,13 +22,7 @@ engine::Texture* textureOf(const std::string& file) {
     return engine::TextureCache::instance().addImage(NQS::CMService::lookForFile(file));
 }
 
-std::size_t effectsOf(const std::string& sound) {
-    std::size_t count = 0;
-    for (const javatest::JavaCall& call : javatest::callsTo("EngineSound", "playEffectWithPitch")) {
-        if (!call.args.empty() && call.args[0].find(sound) != std::string::npos) ++count;
-    }
-    return count;
-}
+using minigametest::effectsOf;
 
 class EatingContestGameTest : public EatingTest {
 public:

@@ -8,6 +8,7 @@
 #include "GameLevelRun.h"
 #include "JvmHarness.h"
 #include "SourcePath.h"
+#include "games/MiniGameTestSupport.h"
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVDictionaryUtils.h"
 #include "games/eating/EatingContestModel.h"
@@ -39,20 +40,8 @@ using EatingContestGame::EatingContestModel;
 using EatingContestGame::EatingContestView;
 using EatingContestGame::EatingContestViewController;
 
-// The launcher's side: every report and start, in order, with what was
-// logged to analytics when each report came.
-struct RecordingReader : IExternalLayerCallback {
-    void notify(const ExternalLayerResults& results, IExternalLayer*) override {
-        reports.push_back(results);
-        eventsAtReport.push_back(javatest::callsTo("AnalyticsService", "logEventWithParam").size());
-        if (onReport) onReport();
-    }
-    void notifyGameStart() override { ++starts; }
-    std::vector<ExternalLayerResults> reports;
-    std::vector<std::size_t> eventsAtReport;
-    int starts = 0;
-    std::function<void()> onReport;
-};
+using minigametest::readText;
+using minigametest::RecordingReader;
 
 // A configuration of levels alike but for their own values: item type 0 the
 // hot dog (three bites), type 1 the cake (two), the sample's pictures.
@@ -111,13 +100,6 @@ struct Config {
     }
 };
 
-inline std::string readText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 inline void replaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -128,21 +110,9 @@ protected:
     static constexpr float kHeight = 1024;
 
     void SetUp() override {
-        namespace fs = std::filesystem;
-        const fs::path content = javatest::contentDir();
-        m_root = fs::temp_directory_path() / ("eating-test-" + std::to_string(::getpid()));
-        fs::remove_all(m_root);
-        fs::create_directories(m_root / "miniGames");
-        fs::copy(content / "miniGames/eating", m_root / "miniGames/eating", fs::copy_options::recursive);
-        fs::copy(content / "fonts", m_root / "fonts", fs::copy_options::recursive);
-        configurationText = readText((content / "eatingContestConfiguration.plist").string());
-        javatest::setState("RepositoryService.assetsDir", m_root.string());
-        engine::FileUtils::instance().setContentRoot(m_root.string());
-        engine::GLView* view = engine::GLView::create(engine::Size{768, kHeight});
-        engine::Director::instance().setOpenGLView(view);
-        engine::Director::instance().setContentScaleFactor(1);
-        scene = engine::Scene::create();
-        engine::Director::instance().runWithScene(scene);
+        m_root = minigametest::stageGame("eating", "miniGames/eating", kHeight, &scene);
+        configurationText =
+            readText((std::filesystem::path(javatest::contentDir()) / "eatingContestConfiguration.plist").string());
         frame(0);
     }
     void TearDown() override {
