@@ -20,7 +20,7 @@ import sys
 import wave
 import zlib
 
-from art import character, developer, dialogs, minigames, paint, pet_screen
+from art import character, developer, dialogs, minigames, paint, pet_screen, slicing
 
 
 def png_bytes(width, height, pixels):
@@ -315,6 +315,7 @@ PICTURES.update(dialogs.pictures(sys.modules[__name__]))
 PICTURES.update(character.pictures(sys.modules[__name__]))
 PICTURES.update(paint.pictures(sys.modules[__name__]))
 PICTURES.update(developer.pictures(sys.modules[__name__]))
+PICTURES.update(slicing.pictures(sys.modules[__name__]))
 
 
 # A 5 x 7 font of the characters the games show, one string of five
@@ -394,6 +395,7 @@ def write(path, data):
 
 SOUNDS = ["sounds/toss/music.wav", "sounds/toss/throw.wav", "sounds/toss/noThrow.wav", "sounds/toss/hit.wav",
           "sounds/toss/directHit.wav", "sounds/toss/miss.wav", "sounds/toss/fan.wav"] + character.SOUNDS + paint.SOUNDS
+SOUNDS += slicing.SOUNDS
 
 
 def main():
@@ -411,6 +413,7 @@ def main():
         write(path, png_bytes(len(pixels[0]), len(pixels), pixels))
     font(os.path.join(args.out, "fonts"), "gameDigits")
     font(os.path.join(args.out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
+    font(os.path.join(args.out, slicing.GAME), "slicingFont", dict(GLYPHS, **slicing.GLYPHS))
     for name in SOUNDS:
         silence(os.path.join(args.out, name))
     if CHECK:

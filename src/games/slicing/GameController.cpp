@@ -497,7 +497,15 @@ b2Body* GameController::createBodyForItem(engine::Node* node) {
     def.position.Set(node->getPosition().x / kPointsPerMetre, node->getPosition().y / kPointsPerMetre);
     def.angle = -node->getRotation() * kRadiansPerDegree;
     def.userData.pointer = reinterpret_cast<uintptr_t>(node);
-    return m_world->CreateBody(&def);
+    b2Body* body = m_world->CreateBody(&def);
+    // Without fixtures this Box2D leaves a dynamic body massless (it would
+    // never move): it gets the unit mass.
+    b2MassData mass;
+    mass.mass = 1;
+    mass.center.SetZero();
+    mass.I = 0;
+    body->SetMassData(&mass);
+    return body;
 }
 
 void GameController::launchEmitter(const std::string& name, bool final) {
@@ -659,6 +667,7 @@ void GameController::removeItem(b2Body* body, SlicingItem* node, bool partsToo) 
 void GameController::updatePhysics(float) {
     if (m_world == nullptr) return;
     m_world->Step(getTimeScale() * kStep, 1, 1);
+
     int finalInFlight = 0;
     const engine::Size size = screen();
     for (b2Body* body = m_world->GetBodyList(); body != nullptr;) {
