@@ -3,7 +3,6 @@
 #include "JavaSide.h"
 #include "GameVerbs.h"
 #include "ModelVerbs.h"
-#include "SampleTapGame.h"
 #include "core/qvzorb/QVArray.h"
 #include "core/qvzorb/QVDictionary.h"
 #include "core/time/TimeSource.h"
@@ -623,11 +622,6 @@ int Session::run(const std::vector<Step>& steps) {
         m_out.event("error", "cannot add the sample pet screen to the scene manager");
         return 1;
     }
-    // The playground's tap game, until the real one is plugged in.
-    if (!registerSampleTapGame()) {
-        m_out.event("error", "cannot plug the sample tap game into the games table");
-        return 1;
-    }
     bool launched = launch();
     settle();
     if (!launched || !saveClock()) {
@@ -940,6 +934,31 @@ const std::vector<Verb>& verbs() {
          [](Session& s, const Step& step) {
              return s.m_gameVerbs.swipe(pointOf(step), pointOf(step, 2), number(step.args[4])) ? Outcome::ran
                                                                                                : Outcome::stop;
+         }},
+        {"layer", "<name>", 1, 1,
+         "open a native layer by the factory's name (balloonsHelper...) above the running scene; refused when "
+         "its loader builds nothing",
+         Verb::kNone, nullptr,
+         [](Session& s, const Step& step) {
+             std::string why;
+             return s.m_gameVerbs.openLayer(step.args[0], &why) ? Outcome::ran : s.missed(step, why);
+         }},
+        {"layer-close", "<name>", 1, 1, "remove the layer a layer step opened", Verb::kNone, nullptr,
+         [](Session& s, const Step& step) {
+             std::string why;
+             return s.m_gameVerbs.closeLayer(step.args[0], &why) ? Outcome::ran : s.missed(step, why);
+         }},
+        {"post", "<name> [<key> <value>]...", 1, 99, "post a notification on the library's centre with those values",
+         Verb::kNone,
+         [](const std::vector<std::string>& args) {
+             return args.size() % 2 == 1 ? std::string() : std::string("expected <key> <value> pairs after the name");
+         },
+         [](Session&, const Step& step) {
+             engine::Dictionary* values = engine::Dictionary::create();
+             for (std::size_t i = 1; i + 1 < step.args.size(); i += 2)
+                 values->setObject(engine::String::create(step.args[i + 1]), step.args[i]);
+             NQS::NotificationCenter::m_sharedInstance.postNotification(step.args[0], NQS::NotificationData(values));
+             return Outcome::ran;
          }},
         {"probe", "<x> <y>", 2, 2, "print the last frame's RGBA at a window point", Verb::kReport, numbers,
          [](Session& s, const Step& step) {
