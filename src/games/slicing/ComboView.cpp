@@ -35,6 +35,17 @@ void ComboView::setAnimationManager(engine::NQCCBAnimationManager* manager) {
     engine::assignRetained(m_animationManager, manager);
 }
 
+void ComboView::keepOnlyFreezeCube() {
+    if (m_freezeCube != nullptr) m_freezeCube->retain();
+    removeAllChildren(true);
+    for (NQLabelBMFont*& label : m_comboLabels) label = nullptr;
+    m_comboLabelDefault = nullptr;
+    m_progressLabel = nullptr;
+    if (m_freezeCube == nullptr) return;
+    addChild(m_freezeCube);
+    m_freezeCube->release();
+}
+
 void ComboView::runComboAnimation() {
     if (m_animationManager != nullptr && m_animationManager->getSequenceId("animation") >= 0)
         m_animationManager->runAnimations("animation");

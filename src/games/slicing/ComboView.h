@@ -37,6 +37,8 @@ public:
     virtual void setAnimationManager(engine::NQCCBAnimationManager* manager);
     void onExit() override;
 
+    // Takes every child but the freeze cube away (the labels with them).
+    void keepOnlyFreezeCube();
     // Runs "animation" when the layout has it.
     void runComboAnimation();
 

@@ -1129,12 +1129,9 @@ void GameController::createFreezeCube() {
         if (record == nullptr || !record->launched || record->kind->effectType == kEffectFreeze) continue;
         ComboView* view = readComboView(this);
         if (view == nullptr) return;
+        view->keepOnlyFreezeCube();
         engine::Sprite* cube = view->getFreezeCube();
         if (cube == nullptr) continue;
-        cube->retain();
-        view->removeAllChildren(true);
-        view->addChild(cube);
-        cube->release();
         cube->setVisible(true);
         cube->setPosition(record->node->getPosition());
         cube->setRotation(record->node->getRotation());

@@ -146,7 +146,7 @@ void GameModel::loadLevelData(QVDictionary* root, int index, bool showTutorial) 
     if (root == nullptr) refuse("Couldn't find the slicing configuration");
     require(root, "levels", missing("levels"));
     QVDictionary* level = getConfInfoLevel(root, index);
-    if (level == nullptr) refuse("Couldn't find level " + std::to_string(index) + " in config.plist");
+    if (level == nullptr) refuse("Couldn't find level entry " + std::to_string(index) + " in config.plist");
     m_showTutorial = showTutorial;
     const auto step = [](const char* name, const auto& load) {
         qvLog(QvLogLevel::Debug, "QV", "load %s started", name);
