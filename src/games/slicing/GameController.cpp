@@ -670,6 +670,8 @@ void GameController::updatePhysics(float) {
 
     int finalInFlight = 0;
     const engine::Size size = screen();
+    // An item is out beyond a tenth of the screen to the sides and below.
+    const float right = size.width + xPct(10), left = xPct(-10), bottom = yPct(-10);
     for (b2Body* body = m_world->GetBodyList(); body != nullptr;) {
         b2Body* next = body->GetNext();
         SlicingItem* node = itemOf(body);
@@ -698,7 +700,7 @@ void GameController::updatePhysics(float) {
         }
         node->setRotation(-body->GetAngle() * kDegreesPerRadian);
         if (m_state == kFinalStage && record.final) ++finalInFlight;
-        const bool out = position.x > size.width + xPct(10) || position.x < xPct(-10) || position.y < yPct(-10);
+        const bool out = position.x > right || position.x < left || position.y < bottom;
         if (!out) {
             if (position.x > 0 && position.x < size.width && position.y > 0 && !record.enteredScreen) {
                 if (node->getAnimationManager() != nullptr) node->runAttackAnimation(record.kind->attackAmount);
