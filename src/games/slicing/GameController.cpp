@@ -201,6 +201,20 @@ GameController::~GameController() {
         if (id != 0) qvSimpleAudioEngine::QVSimpleAudioEngine::sharedEngine()->stopEffect(id);
     }
     m_appearanceSoundIds.clear();
+    releaseNodes();
+    engine::safeRelease(m_clock);
+    m_world.reset();
+    if (!model().getComboSound().empty())
+        qvSimpleAudioEngine::QVSimpleAudioEngine::sharedEngine()->unloadEffect(path(model().getComboSound()));
+}
+
+void GameController::detachView() {
+    releaseNodes();
+    m_view = nullptr;
+    m_itemLayer = nullptr;
+}
+
+void GameController::releaseNodes() {
     if (m_world != nullptr) {
         for (b2Body* body = m_world->GetBodyList(); body != nullptr;) {
             b2Body* next = body->GetNext();
@@ -217,8 +231,6 @@ GameController::~GameController() {
     m_itemsInPlay.clear();
     for (ComboView* cube : m_freezeCubes) cube->release();
     m_freezeCubes.clear();
-    engine::safeRelease(m_clock);
-    m_world.reset();
     if (m_itemLayer != nullptr) {
         const std::vector<engine::Node*> children = m_itemLayer->getChildren();
         for (engine::Node* child : children) {
@@ -229,8 +241,6 @@ GameController::~GameController() {
             item->removeFromParent(true);
         }
     }
-    if (!model().getComboSound().empty())
-        qvSimpleAudioEngine::QVSimpleAudioEngine::sharedEngine()->unloadEffect(path(model().getComboSound()));
 }
 
 // Pause and resume ----------------------------------------------------------------------

@@ -111,6 +111,9 @@ public:
     void cleanLevel();
     // The view's exit transition started: everything stops.
     void reset();
+    // The view is going: every item node, label, tail and freeze cube goes
+    // with it, and the controller touches no node from then on.
+    void detachView();
 
     // Items and physics ------------------------------------------------------
     void launchEmitter(const std::string& name, bool final);
@@ -184,6 +187,7 @@ private:
     engine::Node* build(const ExternalLayerConfig& config);
     void loadView();
     void stopClock();
+    void releaseNodes();
     void storeRecord(const EmitterSpecificItem& record);
     void eraseRecord(SlicingItem* node);
     // A launched item has ended (cut or fallen): it leaves the counts.

@@ -32,6 +32,7 @@ GameView* GameView::create() {
 GameView::~GameView() {
     if (m_animationManager != nullptr) m_animationManager->setDelegate(nullptr);
     engine::safeRelease(m_animationManager);
+    if (m_gameController != nullptr) m_gameController->detachView();
     setGameController(nullptr);
 }
 

@@ -172,7 +172,7 @@ TEST_F(SlicingGame, AnItemOfThreeSlicesCountsDownAndIsHitOncePerRun) {
     ASSERT_EQ(nut->getParts().size(), 1u);
     slicing::SlicingItem* kernel = nut->getParts().front();
     stroke({p});
-    ASSERT_EQ(controller().recordOf(nut), nullptr);
+    ASSERT_EQ(controller().getItemsInPlay().count(nut), 0u) << "the shell is gone";
     EXPECT_EQ(bodyOf(kernel), body);
     const slicing::EmitterSpecificItem* part = controller().recordOf(kernel);
     ASSERT_NE(part, nullptr);
@@ -189,7 +189,7 @@ TEST_F(SlicingGame, ThreePartsCutRightwardsRecoilOutwardsAndAlongTheStroke) {
     const std::vector<slicing::SlicingItem*> parts = item->getParts();
     ASSERT_EQ(parts.size(), 3u);
     stroke({at(item)});
-    ASSERT_EQ(controller().recordOf(item), nullptr);
+    ASSERT_EQ(controller().getItemsInPlay().count(item), 0u);
     std::map<std::string, b2Vec2> velocity;
     for (slicing::SlicingItem* part : parts) {
         b2Body* body = bodyOf(part);
@@ -319,7 +319,7 @@ TEST_F(SlicingGame, TheFinalWaveFollowsTheLastRegularItemAndWinsWhenAllOfItIsCut
         frame();
         EXPECT_EQ(controller().getGameState(), slicing::kFinalStage) << "no win at 100 %";
         slicing::SlicingItem* regular = launched().front();
-        while (controller().recordOf(regular) != nullptr) {
+        while (controller().getItemsInPlay().count(regular) != 0) {
             EXPECT_FALSE(controller().isFinalLaunched()) << "not while a regular item flies";
             frame();
         }
