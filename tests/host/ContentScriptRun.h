@@ -46,6 +46,19 @@ struct ScriptRun {
         for (std::string line; std::getline(in, line);) run.lines.push_back(line);
         return run;
     }
+
+    // The lines from the first `game` step on, the run's folder written as
+    // "<dir>": what two runs of a game's script must share to the letter.
+    std::vector<std::string> fromGameStep() const {
+        std::vector<std::string> kept;
+        for (std::string l : lines) {
+            if (kept.empty() && !has(l, "step         game")) continue;
+            for (std::size_t at = l.find(dir); at != std::string::npos; at = l.find(dir))
+                l.replace(at, dir.size(), "<dir>");
+            kept.push_back(l);
+        }
+        return kept;
+    }
 };
 
 // A suite of tests over one run of a script: the script takes seconds, so it

@@ -48,18 +48,8 @@ TEST_F(SlicingRun, ACutPieceFliesAndThePointsBarFills) {
 TEST_F(SlicingRun, ASecondRunIsTheSameFromTheGameOn) {
     const hostrun::ScriptRun again = hostrun::ScriptRun::of(kScript, "slicing-again");
     std::system(("rm -rf '" + again.dir + "'").c_str());
-    const auto fromGame = [](const hostrun::ScriptRun& run) {
-        std::vector<std::string> kept;
-        for (std::string l : run.lines) {
-            if (kept.empty() && !hostrun::has(l, "step         game")) continue;
-            for (std::size_t at = l.find(run.dir); at != std::string::npos; at = l.find(run.dir))
-                l.replace(at, run.dir.size(), "<dir>");
-            kept.push_back(l);
-        }
-        return kept;
-    };
-    const std::vector<std::string> first = fromGame(s_run);
-    const std::vector<std::string> second = fromGame(again);
+    const std::vector<std::string> first = s_run.fromGameStep();
+    const std::vector<std::string> second = again.fromGameStep();
     ASSERT_FALSE(first.empty());
     ASSERT_EQ(second.size(), first.size());
     for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(second[i], first[i]) << "line " << i;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "JvmHarness.h"
+#include "RunningScene.h"
 #include "SourcePath.h"
 #include "core/qvzorb/QVDictionaryUtils.h"
 #include "framework/common2d/GameClockModel.h"
@@ -134,10 +135,9 @@ protected:
         engine::GLView* view = engine::GLView::create(engine::Size{768, 1024});
         engine::Director::instance().setOpenGLView(view);
         engine::Director::instance().setContentScaleFactor(1);
-        scene = engine::Scene::create();
-        engine::Director::instance().runWithScene(scene);
-        frame(0);
+        scene = testsupport::startRunningScene();
     }
+    ~SlicingTest() override { testsupport::stopRunningScene(scene); }
     void TearDown() override {
         if (root != nullptr) root->removeFromParent(true);
         root = nullptr;
