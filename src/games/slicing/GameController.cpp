@@ -34,7 +34,6 @@ namespace slicing {
 
 namespace {
 
-constexpr const char* kUpdateKey = "slicingPhysics";
 constexpr double kPi = 3.14159265358979323846;
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kRadiansPerDegree = 0.017453292f;
