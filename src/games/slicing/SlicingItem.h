@@ -64,4 +64,6 @@ private:
     engine::NQCCBAnimationManager* m_animationManager = nullptr; // retained
 };
 
+using SlicingItemLoader = SlicingItem::Loader;
+
 } // namespace slicing

@@ -41,6 +41,13 @@ protected:
         }
         return nullptr;
     }
+    // Sounds played from the file (the stand-in's record).
+    static int played(const std::string& file) {
+        int count = 0;
+        for (const auto& call : javatest::callsTo("EngineSound", "playEffectWithPitch"))
+            count += !call.args.empty() && call.args[0].find(file) != std::string::npos;
+        return count;
+    }
     std::string labelText(slicing::SlicingItem* node) {
         frame(); // the step writes the label
         const slicing::EmitterSpecificItem* r = controller().recordOf(node);
@@ -56,6 +63,8 @@ TEST_F(SlicingGame, AWaveStartsWhereItsEmitterStandsAndScattersItsThrows) {
     config.emitters["side"]["itemsPadding"] = str("10");
     config.emitters["side"]["angleScatterAmmount"] = str("30");
     config.emitters["side"]["forceScatterAmmount"] = str("2");
+    config.emitter("away", {"two"}, 1, "120", "50");
+    config.emitters["away"]["emitterTarget"] = dict({{"x", str("300")}, {"y", str("60")}});
     config.emitter("five", {"two"}, 5);
     config.emitters["five"]["angleScatterAmmount"] = str("10");
     config.emitters["five"]["forceScatterAmmount"] = str("0.5");
@@ -72,6 +81,15 @@ TEST_F(SlicingGame, AWaveStartsWhereItsEmitterStandsAndScattersItsThrows) {
     EXPECT_EQ(side.throwForce, 0);
     run(3);
     ASSERT_TRUE(controller().getItemsInPlay().empty());
+
+    // Thrown from outside and away from the screen, it never comes in: it
+    // is dropped without cost and its wave ends.
+    controller().launchEmitter("away", false);
+    ASSERT_EQ(controller().getItemsInPlay().size(), 1u);
+    run(0.2f);
+    EXPECT_TRUE(controller().getItemsInPlay().empty());
+    EXPECT_EQ(controller().getOnScreenCount(), 0);
+    EXPECT_TRUE(controller().getActiveEmitters().empty());
 
     controller().launchEmitter("five", false);
     std::multiset<std::pair<int, float>> throws;
@@ -155,6 +173,7 @@ TEST_F(SlicingGame, AnItemOfThreeSlicesCountsDownAndIsHitOncePerRun) {
     controller().handleMoved(engine::Point{p.x - 10, p.y});
     controller().handleMoved(engine::Point{p.x + 10, p.y});
     EXPECT_EQ(labelText(nut), "2");
+    EXPECT_EQ(played("piece.png"), 1) << "a beat sound";
     // A move shorter than the threshold hits nothing, but the blade follows.
     controller().handleMoved(engine::Point{p.x + 14, p.y});
     EXPECT_EQ(labelText(nut), "2");
@@ -165,6 +184,7 @@ TEST_F(SlicingGame, AnItemOfThreeSlicesCountsDownAndIsHitOncePerRun) {
     controller().handleMoved(engine::Point{p.x + 60, p.y + 200});
     controller().handleMoved(engine::Point{p.x, p.y});
     EXPECT_EQ(labelText(nut), "1");
+    EXPECT_EQ(played("piece.png"), 2);
     controller().handleEnded(p);
 
     // The last hit knocks the shell off: the part flies on with its body.
