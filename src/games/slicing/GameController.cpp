@@ -371,12 +371,13 @@ void GameController::notifyEvent(const std::string& name) {
 // Level status and the end -------------------------------------------------------------------
 
 void GameController::checkGameStatus() {
+    // The tutorial scores nothing and ends only by its own lessons.
+    if (m_state == kTutorial || m_state == kNotStarted) return;
     const double goal = model().getLevelGoal();
     if (static_cast<double>(m_score) >= 0.9 * goal && !model().getFinalEmitter().empty()) {
         if (!m_finalLaunched && m_state != kFinalStage && m_state != kOver) changeGameState(kFinalStage);
         return;
     }
-    if (m_state == kTutorial || m_state == kNotStarted) return;
     if (m_score < model().getLevelGoal()) {
         if (model().getCurrentLives() < 1) finishLevel(false);
         return;
@@ -395,7 +396,7 @@ void GameController::finishLevel(bool won) {
 }
 
 void GameController::cleanLevel() {
-    if (m_reported) return;
+    if (m_reported || m_view == nullptr) return;
     m_reported = true;
     m_stopped = true;
     scheduler().unscheduleAllForTarget(this);
