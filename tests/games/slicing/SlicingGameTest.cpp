@@ -362,6 +362,25 @@ TEST_F(SlicingGame, TheFinalWaveFollowsTheLastRegularItemAndWinsWhenAllOfItIsCut
     }
 }
 
+TEST_F(SlicingGame, APauseBeforeTheFinalWaveResumesIntoItAndTheWaveComes) {
+    Config config;
+    config.level["levelGoal"] = str("30");
+    config.level["finalEmitter"] = str("finale");
+    config.emitter("finale", {"two"}, 1);
+    ASSERT_TRUE(start(config));
+    controller().pause();
+    controller().onPointsItemTaken(30);
+    frame();
+    EXPECT_EQ(controller().getGameState(), slicing::kFinalStage) << "the status test runs while paused";
+    EXPECT_EQ(controller().getGameClock()->getState(), Qv2dCommon::GameClock::paused) << "the scene stays paused";
+    run(2);
+    EXPECT_FALSE(controller().isFinalLaunched());
+    controller().resume();
+    EXPECT_EQ(controller().getGameClock()->getState(), Qv2dCommon::GameClock::running);
+    for (int i = 0; i < 120 && !controller().isFinalLaunched(); ++i) frame();
+    EXPECT_TRUE(controller().isFinalLaunched());
+}
+
 TEST_F(SlicingGame, WithoutAFinalWaveTheGoalStopsTheClockAndTheLastItemsEndWins) {
     Config config;
     config.level["levelGoal"] = str("30");
@@ -440,6 +459,17 @@ TEST_F(SlicingGame, TheTutorialTeachesTheItemThenTheBombAndStartsWhenTheBombFall
     EXPECT_EQ(controller().getGameState(), slicing::kPlaying);
     ASSERT_NE(controller().getGameClock(), nullptr);
     EXPECT_EQ(controller().getGameClock()->getState(), Qv2dCommon::GameClock::running);
+}
+
+TEST_F(SlicingGame, AnAttackInTheTutorialTakesNoLife) {
+    Config config;
+    config.root["tutorialItem"] = str("attack");
+    ASSERT_TRUE(start(config, {{"level", "1"}, {"showTutorial", "1"}}));
+    run(0.5f);
+    ASSERT_EQ(controller().getGameState(), slicing::kTutorial);
+    ASSERT_EQ(launched().size(), 1u);
+    EXPECT_TRUE(record(launched().front()).enteredScreen);
+    EXPECT_EQ(model().getCurrentLives(), 3);
 }
 
 TEST_F(SlicingGame, EndingWithItemsInFlightAndFreezeCubesUpLeavesNothingBehind) {
