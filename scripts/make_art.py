@@ -21,7 +21,7 @@ import wave
 import zlib
 from art import balloons
 
-from art import catching, character, conveyor, developer, dialogs, eating, edition1, minigames, paint, pet_screen, serving
+from art import catching, character, conveyor, developer, dialogs, eating, edition1, minigames, paint, pet_screen, serving, slicing
 
 
 def png_bytes(width, height, pixels):
@@ -322,6 +322,7 @@ PICTURES.update(eating.pictures(sys.modules[__name__]))
 PICTURES.update(conveyor.pictures(sys.modules[__name__]))
 PICTURES.update(serving.pictures(sys.modules[__name__]))
 PICTURES.update(catching.pictures(sys.modules[__name__]))
+PICTURES.update(slicing.pictures(sys.modules[__name__]))
 
 
 # A 5 x 7 font of the characters the games show, one string of five
@@ -405,6 +406,7 @@ SOUNDS = ["sounds/toss/music.wav", "sounds/toss/throw.wav", "sounds/toss/noThrow
 SOUNDS += eating.SOUNDS
 SOUNDS += serving.SOUNDS
 SOUNDS += catching.SOUNDS
+SOUNDS += slicing.SOUNDS
 
 
 def main():
@@ -424,6 +426,7 @@ def main():
     font(os.path.join(args.out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
     font(os.path.join(args.out, "fonts"), "petLetters", dict(GLYPHS, **edition1.letters()))
     font(os.path.join(args.out, conveyor.FONT_DIR), conveyor.FONT)
+    font(os.path.join(args.out, slicing.GAME), "slicingFont", dict(GLYPHS, **slicing.GLYPHS))
     for name in SOUNDS:
         silence(os.path.join(args.out, name))
     for name, data in balloons.files(sys.modules[__name__]).items():

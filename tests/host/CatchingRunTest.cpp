@@ -52,8 +52,8 @@ TEST_F(CatchingRun, CannonsBarAndTimerShowTheGame) {
 TEST_F(CatchingRun, ASecondRunIsTheSameFromTheGameOn) {
     const hostrun::ScriptRun again = hostrun::ScriptRun::of(kScript, "catching-again");
     std::system(("rm -rf '" + again.dir + "'").c_str());
-    const std::vector<std::string> first = s_run.linesFrom("step         game");
-    const std::vector<std::string> second = again.linesFrom("step         game");
+    const std::vector<std::string> first = s_run.fromGameOn();
+    const std::vector<std::string> second = again.fromGameOn();
     ASSERT_FALSE(first.empty());
     ASSERT_EQ(second.size(), first.size());
     for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(second[i], first[i]) << "line " << i;
