@@ -5,6 +5,7 @@
 #include "core/testing/ResetForTests.h"
 #include "framework/view/NQLayer.h"
 #include "framework/view/NQViewController.h"
+#include "screens/edition2/MoplinTovikViewController.h"
 #include "screens/scenes/MoplinCoverViewController.h"
 #include "shell/popups/CampaignManagerService.h"
 #include "shell/popups/PopupsMgr.h"
@@ -27,6 +28,10 @@ const std::map<std::string, SceneFactory>& scenes() {
         {"Cover",
          [](GameCharacterInterface& character) -> NQViewController* {
              return MoplinCoverViewController::create(character);
+         }},
+        {"Tovik",
+         [](GameCharacterInterface& character) -> NQViewController* {
+             return MoplinTovikViewController::create(character, 0);
          }},
     };
     return table;
