@@ -4,7 +4,7 @@ PNG files, a bitmap font (a .fnt text file and its page), and silent WAV
 sounds, with the standard library only (zlib, struct, wave), so any machine
 with Python 3 can make them again.
 
-    scripts/make_art.py [--out DIR]    # default: content/
+    scripts/make_art.py [--out DIR]    # default: content/ (the second edition's in DIR/edition2/)
     scripts/make_art.py --check        # fails when content/ differs from what it makes
 
 Every picture is listed in PICTURES below (a file name inside the output
@@ -20,7 +20,7 @@ import sys
 import wave
 import zlib
 
-from art import character, dialogs, minigames, pet_screen
+from art import character, dialogs, edition2, minigames, pet_screen
 
 
 def png_bytes(width, height, pixels):
@@ -403,14 +403,18 @@ def main():
     global CHECK
     if args.check:
         CHECK = []
-    for name, draw in PICTURES.items():
-        pixels = draw()
-        path = os.path.join(args.out, name)
-        write(path, png_bytes(len(pixels[0]), len(pixels), pixels))
-    font(os.path.join(args.out, "fonts"), "gameDigits")
-    font(os.path.join(args.out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
-    for name in SOUNDS:
-        silence(os.path.join(args.out, name))
+    # The second edition's folder is a whole asset root of its own.
+    second = dict((name, PICTURES[name]) for name in edition2.SHARED)
+    second.update(edition2.pictures(sys.modules[__name__]))
+    for out, pictures, sounds in ((args.out, PICTURES, SOUNDS),
+                                  (os.path.join(args.out, "edition2"), second, character.SOUNDS)):
+        for name, draw in pictures.items():
+            pixels = draw()
+            write(os.path.join(out, name), png_bytes(len(pixels[0]), len(pixels), pixels))
+        font(os.path.join(out, "fonts"), "gameDigits")
+        font(os.path.join(out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
+        for name in sounds:
+            silence(os.path.join(out, name))
     if CHECK:
         print("make_art: not what the generator makes (run scripts/make_art.py):\n  " + "\n  ".join(CHECK))
         return 1

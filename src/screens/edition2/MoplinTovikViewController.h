@@ -24,6 +24,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class MoplinTovikViewController : public MoplinViewController {
@@ -217,5 +218,10 @@ private:
     // retained; only compared), and whether ".exit"/".enter" are still due.
     std::set<engine::Layer*> m_readyRoomLayers;
     bool m_finishPending = false;
+    bool m_holdRoomLayers = false; // inside an asynchronous move
+    // The sub-layers named as the current room under _background and _foreground.
+    std::pair<engine::Layer*, engine::Layer*> currentRoomLayers();
+    // The end of a move: layers that came in during it start, ".exit"/".enter" follow.
+    void releaseRoomLayers();
     std::vector<NQS::NotificationRegistration> m_editionObservers;
 };

@@ -93,6 +93,7 @@ bool MoplinTovikViewController::moveToLocation(const std::string& location, bool
         const bool async = !previous.empty() && !isMiniGamePopupClosing();
         m_readyRoomLayers.clear();
         m_finishPending = async;
+        m_holdRoomLayers = async;
         tryLoadLayer(m_background, "ccb/CCBs/Scenes/" + location + "Background.ccbi", -1, true, async);
         tryLoadLayer(m_foreground, "ccb/CCBs/Scenes/" + location + "Foreground.ccbi", -1, true, async);
 
@@ -158,6 +159,7 @@ bool MoplinTovikViewController::moveToLocation(const std::string& location, bool
     }
     tryUnloadLayer(m_tools, previous);
     updateRewardButton();
+    if (m_holdRoomLayers) releaseRoomLayers();
     return true;
 }
 
@@ -179,16 +181,21 @@ void MoplinTovikViewController::finishLocationChange() {
     notify(getCurrentLocation() + ".enter");
 }
 
-bool MoplinTovikViewController::canAutoPlayLayer(engine::Layer* layer) {
+std::pair<engine::Layer*, engine::Layer*> MoplinTovikViewController::currentRoomLayers() {
     const std::string room = getCurrentLocation();
-    auto* background = m_background != nullptr
-                           ? dynamic_cast<engine::Layer*>(NQLayer::getChildByProperty(m_background, "name", room))
-                           : nullptr;
-    auto* foreground = m_foreground != nullptr
-                           ? dynamic_cast<engine::Layer*>(NQLayer::getChildByProperty(m_foreground, "name", room))
-                           : nullptr;
+    auto find = [&room](engine::Node* parent) {
+        return parent != nullptr ? dynamic_cast<engine::Layer*>(NQLayer::getChildByProperty(parent, "name", room))
+                                 : nullptr;
+    };
+    return {find(m_background), find(m_foreground)};
+}
+
+bool MoplinTovikViewController::canAutoPlayLayer(engine::Layer* layer) {
+    const auto [background, foreground] = currentRoomLayers();
     if (layer == nullptr || (layer != background && layer != foreground)) return true;
     m_readyRoomLayers.insert(layer);
+    // Inside the move the layers wait for its last notifications.
+    if (m_holdRoomLayers) return false;
     engine::Layer* other = layer == background ? foreground : background;
     // The other one's timelines wait until it is in too, so both start in
     // the same frame.
@@ -196,6 +203,19 @@ bool MoplinTovikViewController::canAutoPlayLayer(engine::Layer* layer) {
     if (other != nullptr) autoPlayLayer(other);
     if (m_finishPending) finishLocationChange();
     return true;
+}
+
+void MoplinTovikViewController::releaseRoomLayers() {
+    m_holdRoomLayers = false;
+    const auto [background, foreground] = currentRoomLayers();
+    for (engine::Layer* layer : {background, foreground}) {
+        if (layer != nullptr && m_readyRoomLayers.count(layer) == 0) return;
+    }
+    // Both were in before the move ended: they start now.
+    for (engine::Layer* layer : {background, foreground}) {
+        if (layer != nullptr) autoPlayLayer(layer);
+    }
+    if (m_finishPending) finishLocationChange();
 }
 
 void MoplinTovikViewController::animationDidComplete(const std::string& name) {

@@ -43,10 +43,13 @@ std::vector<std::string> splitIds(const std::string& list) {
 bool MoplinTovikViewController::notifyToolTouched(engine::Node* node, const std::string& toolId, bool isCategory) {
     engine::CCBDynamicProperties* props = propertiesOf(node);
     if (props != nullptr && props->hasProperty("skip") && props->getBoolProperty("skip")) return false;
+    // Only a node with the overlay is asked about: the model knows no
+    // buttons, dialogs or the pet's body.
     std::string reaction;
-    const int required =
-        isCategory ? m_character.getCategoryRequiredLevel(toolId) : m_character.getToolRequiredLevel(toolId);
-    if (getOverlay(node, "level") != nullptr && m_character.getCurrentLevel() < required) {
+    auto required = [&] {
+        return isCategory ? m_character.getCategoryRequiredLevel(toolId) : m_character.getToolRequiredLevel(toolId);
+    };
+    if (getOverlay(node, "level") != nullptr && m_character.getCurrentLevel() < required()) {
         reaction = "TooYoung";
     } else if (getOverlay(node, "currency") != nullptr && m_character.getToolCount(toolId) == 0) {
         stopHelpAnimation();
