@@ -390,6 +390,8 @@ def wants_icon(base, room):
 
 
 def cover_background(base):
+    """Drawn at 96 x 128 and written at 384 x 512, the size of the first
+    edition's cover (shown at scale 2)."""
     p = base.canvas(96, 128, (40, 60, 120, 255))
     for y in range(96):
         for x in range(96):
@@ -399,7 +401,7 @@ def cover_background(base):
     ps.ellipse(p, 48, 118, 70, 26, SNOW)
     ps.polygon(p, [(78, 40), (92, 100), (64, 100)], HOLIDAY_GREEN)
     ps.star(p, 78, 40, 5, 2, (250, 220, 60, 255))
-    return p
+    return [[p[y // 4][x // 4] for x in range(384)] for y in range(512)]
 
 
 def splash(base):
