@@ -121,7 +121,12 @@ bool MoplinTovikViewController::moveToLocation(const std::string& location, bool
         if (m_locationsHelper.shouldHideHeader()) tryUnloadLayer(m_header, "header");
         if (m_locationsHelper.shouldHideFooter()) tryUnloadLayer(m_footer, "footer");
         if (m_locationsHelper.shouldHideCharacter()) {
-            if (m_visualState > 0) tryUnloadLayer(m_characterNode, "characterState" + std::to_string(m_visualState));
+            if (m_visualState > 0) {
+                tryUnloadLayer(m_characterNode, "characterState" + std::to_string(m_visualState));
+                // No look is loaded any more: the next room that shows the
+                // pet loads it again (else the pet came back invisible).
+                m_visualState = 0;
+            }
             if (m_characterNode != nullptr) m_characterNode->setVisible(false);
         }
         if (m_locationsHelper.shouldHideGift()) {

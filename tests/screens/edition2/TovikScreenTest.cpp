@@ -276,6 +276,8 @@ TEST_F(TovikScreenTest, RoomPairsTurnTheHeaderFooterAndPetOnAndOff) {
         EXPECT_EQ(named(screen, "header") != nullptr, c.header) << "header";
         EXPECT_EQ(named(screen, "footer") != nullptr, c.footer) << "footer";
         EXPECT_EQ((screen->*Outlets::character)->isVisible(), c.pet) << "pet";
+        // The look comes back with the pet.
+        EXPECT_EQ(named(screen, "characterState1") != nullptr, c.pet) << "look";
     }
 }
 
