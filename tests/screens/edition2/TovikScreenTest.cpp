@@ -10,6 +10,8 @@
 #include "SourcePath.h"
 #include "core/log/CVarsContainer.h"
 #include "core/time/TimeSource.h"
+#include "framework/dressup/NQDressUpSprite.h"
+#include "framework/sprites/NQSpriteBase.h"
 #include "framework/view/NQLayer.h"
 #include "framework/view/NQNode.h"
 #include "nqs/notification/NotificationCenter.h"
@@ -588,6 +590,30 @@ TEST_F(TovikScreenTest, TheNewLookWaitsForAQuietMomentPollingEverySecond) {
     EXPECT_EQ(screen->getVisualStateShown(), 2);
     EXPECT_FALSE(scheduled(screen, "changeVisualState"));
     EXPECT_NE(named(screen, "characterState2"), nullptr);
+}
+
+TEST_F(TovikScreenTest, PreloadingStartsTwoOnDemandSpritesAStepNoneOfDressUpThenStops) {
+    MoplinTovikViewController* screen = build();
+    run(0.1f);
+    EXPECT_FALSE(scheduled(screen, "loadOnDemandSprites")) << "nothing to preload in the look";
+    NQNode* parent = NQNode::create();
+    std::vector<NQSpriteBase*> sprites;
+    for (int i = 0; i < 3; ++i) {
+        NQSpriteBase* sprite = NQSpriteBase::create();
+        sprite->setOnDemand(true);
+        sprite->setFilename("ccb/ccbResources/ui/dialogs/profile/empty.png");
+        sprites.push_back(sprite);
+        // The third under the second: a sprite's children share its step.
+        (i == 2 ? static_cast<engine::Node*>(sprites[1]) : parent)->addChild(sprite);
+    }
+    NQDressUpSprite* worn = NQDressUpSprite::create();
+    worn->setOnDemand(true);
+    parent->addChild(worn);
+    (screen->*Outlets::character)->addChild(parent);
+    EXPECT_EQ(screen->preloadOnDemandSprites(parent, 2), 2);
+    EXPECT_EQ(screen->preloadOnDemandSprites(parent, 2), 1);
+    EXPECT_EQ(screen->preloadOnDemandSprites(parent, 2), 0);
+    EXPECT_FALSE(worn->isLoading() || worn->isLoaded());
 }
 
 TEST_F(TovikScreenTest, TheFunAMiniGameAddedIsTakenBackOneSecondLaterTheLastAmountWinning) {
