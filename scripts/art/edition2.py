@@ -334,10 +334,7 @@ def room_button(base, room):
     wall, floor, mark = ROOM_COLOURS[room]
 
     def draw():
-        p = base.canvas(96, 96)
-        base.disc(p, 48, 48, 47, DARK)
-        base.disc(p, 48, 48, 43, wall)
-        ps.ellipse(p, 48, 72, 38, 12, floor)
+        p = ps.room_disc(base, wall, floor)
         if room == "kitchen":
             ps.ellipse(p, 48, 52, 20, 10, (230, 230, 240, 255))
             base.rect(p, 30, 40, 66, 52, (0, 0, 0, 0))

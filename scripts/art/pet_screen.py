@@ -542,14 +542,20 @@ def gift_box(base):
     return p
 
 
+def room_disc(base, wall, floor):
+    """A room's round button: a dark rim, the wall and a floor; 96 x 96."""
+    p = base.canvas(96, 96)
+    base.disc(p, 48, 48, 47, DARK)
+    base.disc(p, 48, 48, 43, wall)
+    ellipse(p, 48, 70, 38, 14, floor)
+    return p
+
+
 def room_icon(base, room):
     wall, floor, mark = ROOM_COLOURS[room]
 
     def draw():
-        p = base.canvas(96, 96)
-        base.disc(p, 48, 48, 47, DARK)
-        base.disc(p, 48, 48, 43, wall)
-        ellipse(p, 48, 70, 38, 14, floor)
+        p = room_disc(base, wall, floor)
         if room == "kitchen":
             rounded(base, p, 38, 26, 58, 66, 5, WHITE)
             base.rect(p, 42, 18, 54, 26, mark)

@@ -150,6 +150,17 @@ protected:
         }
         return screen;
     }
+    // The screen off the stage, for the next one of a table's cases.
+    static void drop(MoplinTovikViewController* screen) {
+        screen->getView()->removeFromParent(true);
+        frame();
+    }
+    // "ConsumeTool" as the model posts it.
+    static void consumed(const std::string& toolId) {
+        engine::Dictionary* payload = engine::Dictionary::create();
+        payload->setObject(engine::String::create(toolId), "toolId");
+        NQS::NotificationCenter::m_sharedInstance.postNotification("ConsumeTool", NQS::NotificationData(payload));
+    }
     static bool scheduled(MoplinTovikViewController* screen, const char* step) {
         return engine::Director::instance().getScheduler()->isScheduled(static_cast<MoplinViewController*>(screen),
                                                                         step);
@@ -393,13 +404,11 @@ TEST_F(TovikScreenTest, TheTowelDriesThePetOnlyWithNoDirtLeftUnderTheSponge) {
     // The mouth of the look is seen; it is no spot, so it counts while seen:
     // here it is hidden, so only the spot decides.
     NQLayer::getChildByProperty(screen->getView(), "targetId", "mouth")->setVisible(false);
-    engine::Dictionary* payload = engine::Dictionary::create();
-    payload->setObject(engine::String::create("Towel"), "toolId");
     model.spots = {{"DirtFace", true}};
-    NQS::NotificationCenter::m_sharedInstance.postNotification("ConsumeTool", NQS::NotificationData(payload));
+    consumed("Towel");
     EXPECT_TRUE(log.empty());
     model.spots = {{"DirtFace", false}};
-    NQS::NotificationCenter::m_sharedInstance.postNotification("ConsumeTool", NQS::NotificationData(payload));
+    consumed("Towel");
     EXPECT_EQ(log, (Names{"refillNeed Hygiene 2", "award TidyBaby"}));
 }
 
@@ -413,12 +422,9 @@ TEST_F(TovikScreenTest, ConsumedToolsAskForAWantExceptSpeakersAndAtLevelOne) {
         SCOPED_TRACE(c.tool + " at " + std::to_string(c.level));
         model.level = c.level;
         MoplinTovikViewController* screen = build();
-        engine::Dictionary* payload = engine::Dictionary::create();
-        payload->setObject(engine::String::create(c.tool), "toolId");
-        NQS::NotificationCenter::m_sharedInstance.postNotification("ConsumeTool", NQS::NotificationData(payload));
+        consumed(c.tool);
         EXPECT_EQ(scheduled(screen, "launchBabyWantsOnNeedFullDelayed"), c.wants);
-        screen->getView()->removeFromParent(true);
-        frame();
+        drop(screen);
     }
 }
 
@@ -538,8 +544,7 @@ TEST_F(TovikScreenTest, ReachingTheLivingRoomsLevelForcesTheNextWantThere) {
         EXPECT_TRUE(scheduled(screen, "launchBabyWantsForcedDelayed"));
         run(0.1f);
         EXPECT_FALSE(scheduled(screen, "launchBabyWantsForcedDelayed"));
-        screen->getView()->removeFromParent(true);
-        frame();
+        drop(screen);
     }
 }
 
