@@ -19,8 +19,9 @@ import struct
 import sys
 import wave
 import zlib
+from art import balloons
 
-from art import character, dialogs, edition2, minigames, pet_screen
+from art import character, conveyor, developer, dialogs, edition2, eating, minigames, paint, pet_screen
 
 
 def png_bytes(width, height, pixels):
@@ -309,10 +310,15 @@ PICTURES = {
 }
 
 
+PICTURES.update(balloons.pictures(sys.modules[__name__]))
 PICTURES.update(pet_screen.pictures(sys.modules[__name__]))
 PICTURES.update(minigames.pictures(sys.modules[__name__]))
 PICTURES.update(dialogs.pictures(sys.modules[__name__]))
 PICTURES.update(character.pictures(sys.modules[__name__]))
+PICTURES.update(paint.pictures(sys.modules[__name__]))
+PICTURES.update(developer.pictures(sys.modules[__name__]))
+PICTURES.update(eating.pictures(sys.modules[__name__]))
+PICTURES.update(conveyor.pictures(sys.modules[__name__]))
 
 
 # A 5 x 7 font of the characters the games show, one string of five
@@ -391,7 +397,15 @@ def write(path, data):
 
 
 SOUNDS = ["sounds/toss/music.wav", "sounds/toss/throw.wav", "sounds/toss/noThrow.wav", "sounds/toss/hit.wav",
-          "sounds/toss/directHit.wav", "sounds/toss/miss.wav", "sounds/toss/fan.wav"] + character.SOUNDS
+          "sounds/toss/directHit.wav", "sounds/toss/miss.wav", "sounds/toss/fan.wav"] + character.SOUNDS + paint.SOUNDS \
+    + conveyor.SOUNDS
+SOUNDS += eating.SOUNDS
+
+
+def write_pictures(out, pictures):
+    for name, draw in pictures.items():
+        pixels = draw()
+        write(os.path.join(out, name), png_bytes(len(pixels[0]), len(pixels), pixels))
 
 
 def main():
@@ -403,18 +417,23 @@ def main():
     global CHECK
     if args.check:
         CHECK = []
+    write_pictures(args.out, PICTURES)
+    font(os.path.join(args.out, "fonts"), "gameDigits")
+    font(os.path.join(args.out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
+    font(os.path.join(args.out, conveyor.FONT_DIR), conveyor.FONT)
+    for name in SOUNDS:
+        silence(os.path.join(args.out, name))
+    for name, data in balloons.files(sys.modules[__name__]).items():
+        write(os.path.join(args.out, name), data)
     # The second edition's folder is a whole asset root of its own.
+    second_out = os.path.join(args.out, "edition2")
     second = dict((name, PICTURES[name]) for name in edition2.SHARED)
     second.update(edition2.pictures(sys.modules[__name__]))
-    for out, pictures, sounds in ((args.out, PICTURES, SOUNDS),
-                                  (os.path.join(args.out, "edition2"), second, character.SOUNDS)):
-        for name, draw in pictures.items():
-            pixels = draw()
-            write(os.path.join(out, name), png_bytes(len(pixels[0]), len(pixels), pixels))
-        font(os.path.join(out, "fonts"), "gameDigits")
-        font(os.path.join(out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
-        for name in sounds:
-            silence(os.path.join(out, name))
+    write_pictures(second_out, second)
+    font(os.path.join(second_out, "fonts"), "gameDigits")
+    font(os.path.join(second_out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
+    for name in character.SOUNDS:
+        silence(os.path.join(second_out, name))
     if CHECK:
         print("make_art: not what the generator makes (run scripts/make_art.py):\n  " + "\n  ".join(CHECK))
         return 1

@@ -5,6 +5,7 @@
 #include "core/testing/ResetForTests.h"
 #include "framework/view/NQLayer.h"
 #include "framework/view/NQViewController.h"
+#include "screens/developer/MoplinDebugPlayerViewController.h"
 #include "screens/edition2/MoplinTovikViewController.h"
 #include "screens/scenes/MoplinCoverViewController.h"
 #include "shell/popups/CampaignManagerService.h"
@@ -28,6 +29,10 @@ const std::map<std::string, SceneFactory>& scenes() {
         {"Cover",
          [](GameCharacterInterface& character) -> NQViewController* {
              return MoplinCoverViewController::create(character);
+         }},
+        {"DebugPlayer",
+         [](GameCharacterInterface& character) -> NQViewController* {
+             return MoplinDebugPlayerViewController::create(character);
          }},
         {"Tovik",
          [](GameCharacterInterface& character) -> NQViewController* {
