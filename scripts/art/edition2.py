@@ -56,8 +56,8 @@ SHARED = [
     "ccb/CCBs/UI/header/%s%s.png" % (kind, need) for need in ("Hunger", "Hygiene", "Energy", "Fun")
     for kind in ("fill", "icon")
 ] + [
-    MAIN + name + ".png" for name in ("debugPlayer", "dropDown", "gameCenter", "gift", "giftBar", "hand", "help", "home", "next",
-                                      "panel", "photo", "profile")
+    MAIN + name + ".png" for name in ("debugPlayer", "dropDown", "gameCenter", "gift", "giftBar", "hand", "help",
+                                      "home", "next", "panel", "photo", "profile")
 ] + [
     TOOLS + name + ".png" for name in ("balloons", "coinBadge", "countBadge", "levelBadge", "lock", "newBadge",
                                        "rewardedAd", "sponge", "toolBar")
