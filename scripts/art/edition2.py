@@ -57,7 +57,7 @@ SHARED = [
     for kind in ("fill", "icon")
 ] + [
     MAIN + name + ".png" for name in ("debugPlayer", "dropDown", "gameCenter", "gift", "giftBar", "hand", "help",
-                                      "home", "next", "panel", "photo", "profile")
+                                      "next", "panel", "photo", "profile")
 ] + [
     TOOLS + name + ".png" for name in ("balloons", "coinBadge", "countBadge", "levelBadge", "lock", "newBadge",
                                        "rewardedAd", "sponge", "toolBar")
