@@ -45,6 +45,7 @@ endfunction()
 # null checks, so the sanitizer must leave that signal to it.
 set(PET_TEST_ENVIRONMENT
   "PET_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content"
+  "PET_EDITION2_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content/edition2"
   "TZ=UTC"
   "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0:abort_on_error=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

@@ -4,7 +4,7 @@ PNG files, a bitmap font (a .fnt text file and its page), and silent WAV
 sounds, with the standard library only (zlib, struct, wave), so any machine
 with Python 3 can make them again.
 
-    scripts/make_art.py [--out DIR]    # default: content/
+    scripts/make_art.py [--out DIR]    # default: content/ (the second edition's in DIR/edition2/)
     scripts/make_art.py --check        # fails when content/ differs from what it makes
 
 Every picture is listed in PICTURES below (a file name inside the output
@@ -21,7 +21,7 @@ import wave
 import zlib
 from art import balloons
 
-from art import catching, character, conveyor, developer, dialogs, eating, edition1, minigames, paint, pet_screen, serving, slicing
+from art import catching, character, conveyor, developer, dialogs, eating, edition1, edition2, minigames, paint, pet_screen, serving, slicing
 
 
 def png_bytes(width, height, pixels):
@@ -409,6 +409,12 @@ SOUNDS += catching.SOUNDS
 SOUNDS += slicing.SOUNDS
 
 
+def write_pictures(out, pictures):
+    for name, draw in pictures.items():
+        pixels = draw()
+        write(os.path.join(out, name), png_bytes(len(pixels[0]), len(pixels), pixels))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))
@@ -418,10 +424,7 @@ def main():
     global CHECK
     if args.check:
         CHECK = []
-    for name, draw in PICTURES.items():
-        pixels = draw()
-        path = os.path.join(args.out, name)
-        write(path, png_bytes(len(pixels[0]), len(pixels), pixels))
+    write_pictures(args.out, PICTURES)
     font(os.path.join(args.out, "fonts"), "gameDigits")
     font(os.path.join(args.out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
     font(os.path.join(args.out, "fonts"), "petLetters", dict(GLYPHS, **edition1.letters()))
@@ -431,6 +434,15 @@ def main():
         silence(os.path.join(args.out, name))
     for name, data in balloons.files(sys.modules[__name__]).items():
         write(os.path.join(args.out, name), data)
+    # The second edition's folder is a whole asset root of its own.
+    second_out = os.path.join(args.out, "edition2")
+    second = dict((name, PICTURES[name]) for name in edition2.SHARED)
+    second.update(edition2.pictures(sys.modules[__name__]))
+    write_pictures(second_out, second)
+    font(os.path.join(second_out, "fonts"), "gameDigits")
+    font(os.path.join(second_out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
+    for name in character.SOUNDS:
+        silence(os.path.join(second_out, name))
     if CHECK:
         print("make_art: not what the generator makes (run scripts/make_art.py):\n  " + "\n  ".join(CHECK))
         return 1

@@ -1,6 +1,8 @@
-// One run of the host program on a script of the sample content, in a
-// folder of its own, with its exit status and text transcript a line each:
-// what the host-run tests of the content's scripts read.
+// One run of the host program on a script of a content folder (the sample
+// content, or the second edition's from the tests' environment,
+// PET_EDITION2_CONTENT_DIR), in a folder of its own, with its exit status and
+// text transcript a line each: what the host-run tests of the content's
+// scripts read.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <type_traits>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -26,13 +29,13 @@ struct ScriptRun {
     int status = -1;                // the host's exit status
     std::vector<std::string> lines; // standard output and error, a line each
 
-    // A fresh run of content/scripts/<script>; tag names the folder.
-    static ScriptRun of(const std::string& script, const std::string& tag) {
+    // A fresh run of <content>/scripts/<script>; tag names the folder.
+    static ScriptRun of(const std::string& script, const std::string& tag,
+                        const std::string& content = PET_DEFAULT_CONTENT_DIR) {
         ScriptRun run;
         std::string pattern = "/tmp/pet-" + tag + "-test-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr) return run;
         run.dir = pattern;
-        const std::string content = PET_DEFAULT_CONTENT_DIR;
         const std::string command = std::string(PET_HOST_BINARY) + " --state '" + run.dir + "/state' --content '" +
                                     content + "' --script '" + content + "/scripts/" + script + "' --fresh 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
@@ -64,9 +67,24 @@ struct ScriptRun {
     std::vector<std::string> fromGameOn() const { return linesFrom("step         game"); }
 };
 
+// The second edition's content folder, from the tests' environment.
+inline std::string edition2Content() {
+    const char* dir = std::getenv("PET_EDITION2_CONTENT_DIR");
+    return dir != nullptr ? dir : std::string(PET_DEFAULT_CONTENT_DIR) + "/edition2";
+}
+
+// The content folder a suite names (static content()), else the sample content.
+template <class Suite, class = void> struct SuiteContent {
+    static std::string get() { return PET_DEFAULT_CONTENT_DIR; }
+};
+template <class Suite> struct SuiteContent<Suite, std::void_t<decltype(Suite::content())>> {
+    static std::string get() { return Suite::content(); }
+};
+
 // A suite of tests over one run of a script: the script takes seconds, so it
 // runs once for the suite and each test reads its own part of the
-// transcript. Suite names its script and folder tag:
+// transcript. Suite names its script and folder tag (and may name its
+// content folder with a static content()):
 //
 //     class RoomsRun : public hostrun::ScriptSuite<RoomsRun> {
 //     public:
@@ -75,7 +93,7 @@ struct ScriptRun {
 //     };
 template <class Suite> class ScriptSuite : public testing::Test {
 protected:
-    static void SetUpTestSuite() { s_run = ScriptRun::of(Suite::kScript, Suite::kTag); }
+    static void SetUpTestSuite() { s_run = ScriptRun::of(Suite::kScript, Suite::kTag, SuiteContent<Suite>::get()); }
     static void TearDownTestSuite() { std::system(("rm -rf '" + s_run.dir + "'").c_str()); }
 
     static const std::vector<std::string>& lines() { return s_run.lines; }

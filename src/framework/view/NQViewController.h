@@ -111,6 +111,9 @@ public:
     void unregisterNodeTouchObserver(NQNodeTouchObserverInterface* observer);
     // 0.01 s later (once, however often asked) every held touch is cancelled.
     void cancelAllTouches();
+    // On the next frame (once, however often asked before then) every held
+    // touch is cancelled.
+    void delayedCancelAllTouches();
     NQTouchableNodeManager& getTouchableNodeManager();
     // "touchPointNotification" {"point"} and "touchPointEndedNotification",
     // for the touch trail.
@@ -269,6 +272,8 @@ private:
     engine::NQCCBAnimationManager* ownerOf(const std::string& name);
     void releaseManager(engine::NQCCBAnimationManager* manager);
     void endTouch(engine::Touch* touch, engine::TouchEvent* event, bool cancelled);
+    // Cancels every held touch after delay seconds, under key (once while pending).
+    void scheduleTouchesCancel(const char* key, float delay);
     // Still registered, and alive when it is a node (a dead one is dropped).
     bool observerAlive(NQNodeTouchObserverInterface* observer);
 

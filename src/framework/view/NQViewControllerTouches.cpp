@@ -16,6 +16,7 @@
 namespace {
 
 const char* const kCancelAllTouches = "cancelAllTouches";
+const char* const kDelayedCancelAllTouches = "delayedCancelAllTouches";
 
 // The observers as they are now; each is checked again before its call,
 // since an earlier one may unregister it.
@@ -121,12 +122,16 @@ bool NQViewController::observerAlive(NQNodeTouchObserverInterface* observer) {
     return true;
 }
 
-void NQViewController::cancelAllTouches() {
+void NQViewController::cancelAllTouches() { scheduleTouchesCancel(kCancelAllTouches, 0.01f); }
+
+void NQViewController::delayedCancelAllTouches() { scheduleTouchesCancel(kDelayedCancelAllTouches, 0.0f); }
+
+void NQViewController::scheduleTouchesCancel(const char* key, float delay) {
     // The touch state is the timer's target: it unschedules it when it goes.
     engine::Scheduler& scheduler = *engine::Director::instance().getScheduler();
-    if (scheduler.isScheduled(&m_touchState, kCancelAllTouches)) return;
+    if (scheduler.isScheduled(&m_touchState, key)) return;
     scheduler.scheduleOnce(
-        &m_touchState, kCancelAllTouches,
+        &m_touchState, key,
         [this](float) {
             std::vector<engine::Touch*> held;
             for (const auto& entry : m_touchState.touches) {
@@ -138,7 +143,7 @@ void NQViewController::cancelAllTouches() {
                 touch->release();
             }
         },
-        0.01f);
+        delay);
 }
 
 // ---- Dispatch ------------------------------------------------------------------------------

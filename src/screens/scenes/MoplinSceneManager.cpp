@@ -7,6 +7,7 @@
 #include "framework/view/NQViewController.h"
 #include "screens/developer/MoplinDebugPlayerViewController.h"
 #include "screens/edition1/MoplinMibbiViewController.h"
+#include "screens/edition2/MoplinTovikViewController.h"
 #include "screens/scenes/MoplinCoverViewController.h"
 #include "shell/popups/CampaignManagerService.h"
 #include "shell/popups/PopupsMgr.h"
@@ -37,6 +38,10 @@ const std::map<std::string, SceneFactory>& scenes() {
         {"Mibbi",
          [](GameCharacterInterface& character) -> NQViewController* {
              return MoplinMibbiViewController::create(character, 0);
+         }},
+        {"Tovik",
+         [](GameCharacterInterface& character) -> NQViewController* {
+             return MoplinTovikViewController::create(character, 0);
          }},
     };
     return table;

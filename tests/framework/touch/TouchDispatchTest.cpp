@@ -167,6 +167,22 @@ TEST_F(TouchDispatchTest, CancelAllTouchesCancelsEachHeldTouchOnceAMomentLater) 
     EXPECT_EQ(touchLog().size(), 2u) << "once per node; a cancelled touch has no end";
 }
 
+TEST_F(TouchDispatchTest, DelayedCancelAllTouchesCancelsEachHeldTouchOnceOnTheNextFrame) {
+    auto* multi = openTouchScreen("touch/multi.ccbi");
+    ASSERT_NE(multi, nullptr);
+    began(1, {120, 650});
+    began(2, {320, 650});
+    touchLog().clear();
+    multi->delayedCancelAllTouches();
+    multi->delayedCancelAllTouches();
+    EXPECT_TRUE(touchLog().empty()) << "not before the next frame";
+    frame(0.001f);
+    std::sort(touchLog().begin(), touchLog().end());
+    EXPECT_EQ(touchLog(), (std::vector<std::string>{"m1 cancelled", "m2 cancelled"}));
+    frames(3);
+    EXPECT_EQ(touchLog().size(), 2u) << "a second ask before the frame changes nothing";
+}
+
 TEST_F(TouchDispatchTest, ANodeThatLeavesTheStageWhileTouchedGetsNoEnd) {
     RecordingObserver observer;
     screen->registerNodeTouchObserver(&observer);

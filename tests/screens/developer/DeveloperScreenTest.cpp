@@ -14,6 +14,7 @@
 #include "framework/widgets/NQControlButton.h"
 #include "screens/scenes/MoplinSceneManager.h"
 
+#include <android/log_sink.h>
 #include <engine/ProgressTimer.h>
 
 namespace developertest {
@@ -352,31 +353,25 @@ TEST_F(DeveloperTest, BackToAppStopsTheRefreshAndAsksForTheEditionsScene) {
     };
     for (const Case& c : {Case{"older", "Mibbi"}, Case{"picker", "Tovik"}}) {
         SCOPED_TRACE(c.layout);
-        // "Mibbi" is the table's own row (its screen finds no layout here);
-        // the second edition's is plugged in.
+        // Both are the table's own rows; their screens find no layout here.
         Names built;
-        MoplinSceneManager::registerScene("Tovik", [&built](GameCharacterInterface&) -> NQViewController* {
-            built.push_back("Tovik");
-            return nullptr;
-        });
-        const auto mibbiAsked = [] {
-            int asked = 0;
-            for (const androidlog::Line& line : androidlog::lines()) {
-                if (line.text.find("MoplinMibbiViewController::create") != std::string::npos) ++asked;
-            }
-            return asked;
-        };
+        androidlog::clear();
         const bool logWasEnabled = QVLOG_ENABLED;
-        qvLogEnable(true); // the screen's failed build is logged
-        const int mibbiBefore = mibbiAsked();
+        qvLogEnable(true);
         Screen* screen = open(c.layout);
         ASSERT_NE(screen, nullptr);
         screen->retain();
         screen->setMessage("kept");
         tap(named(screen, "backToApp"));
-        EXPECT_EQ(built, std::string(c.scene) == "Tovik" ? Names{"Tovik"} : Names{});
-        EXPECT_EQ(mibbiAsked() - mibbiBefore, std::string(c.scene) == "Mibbi" ? 1 : 0);
+        for (const androidlog::Line& line : androidlog::lines()) {
+            // This folder has no pet screen layout: the table's screen is asked for and not built.
+            if (line.text.find("no screen for the scene \"" + std::string(c.scene) + "\"") != std::string::npos &&
+                built.empty()) {
+                built.push_back(c.scene);
+            }
+        }
         qvLogEnable(logWasEnabled);
+        EXPECT_EQ(built, (Names{c.scene}));
         run(1.5f);
         EXPECT_EQ(labelText(screen->getView()->getChildByTag(Screen::kMessageTag)), "")
             << "no refresh after the way back";

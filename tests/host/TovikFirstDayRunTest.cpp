@@ -1,0 +1,111 @@
+// The second edition's first day (content/edition2/scripts/first-day.txt):
+// the cover opening "Tovik", the kitchen with the pet dressed, the header and
+// the footer's bars and the foods, a food eaten, every room by its button
+// (each its own art; no footer in the dress-up room and the playground, no
+// bars or pet in the market), the locked living room under its blocker, the
+// sponge on a spot, the level-up dialog, a speaker played, the back key to
+// the cover. Each screenshot's probes are read.
+#include "ContentScriptRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using hostrun::has;
+
+class TovikFirstDayRun : public hostrun::ScriptSuite<TovikFirstDayRun> {
+public:
+    static constexpr const char* kScript = "first-day.txt";
+    static constexpr const char* kTag = "tovik-first-day";
+    static std::string content() { return hostrun::edition2Content(); }
+
+protected:
+    // The colour of the n-th probe of point (0 the first).
+    static std::string probe(const std::string& point, int n) {
+        int at = -1;
+        for (int i = 0; i <= n; ++i) at = find("pixel " + point + ":", at + 1);
+        if (at < 0) return "(no probe)";
+        const std::string& text = line(at);
+        return text.substr(text.find(':', text.find("pixel " + point)) + 2);
+    }
+};
+
+const char* const kSweater = "210 50 60 255";
+const char* const kHungerBar = "240 140 40 255";
+
+TEST_F(TovikFirstDayRun, TheCoverOpensTovikInTheKitchenDressedWithHeaderFooterAndFoods) {
+    ASSERT_EQ(s_run.status, 0) << all();
+    EXPECT_GE(find("the screen coverPage runs"), 0);
+    EXPECT_GT(find("the screen kitchen runs"), find("touch skipIntro"));
+    for (const char* shot : {"cover.png", "kitchen.png"}) EXPECT_TRUE(exists(shot)) << shot;
+    EXPECT_EQ(probe("340 340", 0), kSweater);
+    EXPECT_EQ(probe("300 724", 0), "250 225 180 255") << "the kitchen's wall";
+    EXPECT_EQ(probe("130 150", 0), "240 130 40 255") << "the carrot on the table";
+    EXPECT_EQ(probe("120 34", 0), kHungerBar) << "the footer's Hunger bar";
+}
+
+TEST_F(TovikFirstDayRun, ACarrotAtTheMouthFillsHunger) {
+    const int first = find("status       needs: Hunger 55");
+    ASSERT_GE(first, 0) << all();
+    EXPECT_GT(find("needs: Hunger 70", first), first);
+}
+
+TEST_F(TovikFirstDayRun, EachRoomShowsItsOwnArtAndOnlyWhatItShows) {
+    // Probes in script order: bathroom, bedroom, dress-up room, locked living
+    // room, playground, living room, market, back in the living room.
+    const char* walls[] = {"210 240 245 255", "60 70 130 255", "220 240 255 255", "35 86 76 255",
+                           "82 106 146 255",  "40 140 70 255", "245 240 220 255", "40 140 70 255"};
+    for (int n = 0; n < 8; ++n) EXPECT_EQ(probe("600 600", n), walls[n]) << n;
+    // No footer bars in the dress-up room and the playground; none and no
+    // pet in the market (the kitchen's probes come first).
+    EXPECT_EQ(probe("120 34", 3), "170 120 110 255");
+    EXPECT_EQ(probe("120 34", 5), "120 131 152 255");
+    EXPECT_EQ(probe("120 34", 7), "150 150 160 255");
+    EXPECT_EQ(probe("340 340", 7), "150 150 160 255");
+    // Dressed everywhere but the bath, and back after the market.
+    EXPECT_NE(probe("340 340", 1), kSweater);
+    for (int n : {2, 3, 6, 8}) EXPECT_EQ(probe("340 340", n), kSweater) << n;
+    for (const char* shot : {"bathroom.png", "bedroom.png", "dressup.png", "livingroom-locked.png", "playground.png",
+                             "kitchenMarket.png", "back-home.png"}) {
+        EXPECT_TRUE(exists(shot)) << shot;
+    }
+}
+
+TEST_F(TovikFirstDayRun, TheLockedLivingRoomShowsItsLevelOnTheBlocker) {
+    const int pressed = find("touch livingroomButton");
+    ASSERT_GE(pressed, 0);
+    const int locked = find("roomLockLevel level=2", pressed);
+    EXPECT_GT(locked, pressed);
+    EXPECT_LT(locked, find("screenshot livingroom-locked.png"));
+}
+
+TEST_F(TovikFirstDayRun, TheSpongeRubsTheFaceClean) {
+    const int dirty = find("spots: Dirt DirtFace");
+    ASSERT_GE(dirty, 0) << all();
+    const int rubbed = find("rub Sponge DirtFace", dirty);
+    ASSERT_GT(rubbed, dirty);
+    const int after = find("spots: Dirt", rubbed);
+    ASSERT_GT(after, rubbed);
+    EXPECT_FALSE(has(line(after), "DirtFace"));
+}
+
+TEST_F(TovikFirstDayRun, AtLevelTwoTheLivingRoomOpensAndItsSpeakerPlays) {
+    const int levelUp = find("notification LevelUp.dialog");
+    ASSERT_GE(levelUp, 0) << all();
+    EXPECT_TRUE(exists("level-up.png"));
+    const int speaker = find("touch speakerTool1", levelUp);
+    ASSERT_GT(speaker, levelUp);
+    EXPECT_GT(find("ConsumeTool toolId=speakerTool1", speaker), speaker);
+    EXPECT_LT(find("refused", speaker), 0);
+}
+
+TEST_F(TovikFirstDayRun, TheBackKeyLeadsToTheCover) {
+    const int back = find("step         back");
+    ASSERT_GE(back, 0);
+    EXPECT_GT(find("the screen coverPage runs", back), back);
+    EXPECT_TRUE(exists("cover-again.png"));
+}
+
+} // namespace

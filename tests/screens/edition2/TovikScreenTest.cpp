@@ -1,0 +1,646 @@
+// The second edition's pet screen on this folder's layouts ("full": every
+// outlet, a header and a footer nested in the screen, rooms whose "Leave"
+// timeline ends a change, two looks; "bare": a screen layout that cannot be
+// read), on the engine's frame clock, with a pet model set up per test.
+#include "../../framework/FakeGameCharacter.h"
+#include "AlertCapture.h"
+#include "JvmHarness.h"
+#include "PostRecorder.h"
+#include "RunningScene.h"
+#include "SourcePath.h"
+#include "core/log/CVarsContainer.h"
+#include "core/time/TimeSource.h"
+#include "framework/dressup/NQDressUpSprite.h"
+#include "framework/sprites/NQSpriteBase.h"
+#include "framework/view/NQLayer.h"
+#include "framework/view/NQNode.h"
+#include "nqs/notification/NotificationCenter.h"
+#include "nqs/services/UserDataService.h"
+#include "screens/base/PetScreenSupport.h"
+#include "screens/edition2/MoplinTovikViewController.h"
+#include "screens/scenes/BackButtonHelper.h"
+#include "screens/scenes/MoplinSceneManager.h"
+
+#include <engine/Director.h>
+#include <engine/FileUtils.h>
+#include <engine/Scene.h>
+#include <engine/Scheduler.h>
+#include <engine/String.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class TovikModel : public FakeGameCharacter {
+public:
+    explicit TovikModel(Names& log) : m_log(log) {}
+
+    int getCurrentLevel() const override { return level; }
+    int getVisualState() const override { return look; }
+    int getLocationRequiredLevel(const std::string& location) override { return value(roomLevels, location, 1); }
+    int getToolRequiredLevel(const std::string& toolId) const override { return value(toolLevels, toolId, 1); }
+    int getToolCount(const std::string& toolId) const override { return value(counts, toolId, -1); }
+    int getNeedValueInPercents(const std::string& needId) const override { return value(needs, needId, 50); }
+    std::string getNeedWithLowestValue(const std::set<std::string>& excluded) const override {
+        std::string lowest;
+        for (const auto& [need, percent] : needs) {
+            if (excluded.count(need) == 0 && (lowest.empty() || percent < needs.at(lowest))) lowest = need;
+        }
+        return lowest;
+    }
+    int getBabyWantsLowerNeedLimit() const override { return 60; }
+    int getBabyWantsUpperNeedLimit() const override { return 90; }
+    float getBabyWantsPeriod(const std::string& periodId) const override {
+        return periodId == "Diaper" ? 180.0f : periodId == "Idle" ? 25.0f : 45.0f;
+    }
+    bool spotExists(const std::string& spotId) const override { return spots.count(spotId) != 0; }
+    bool isSpotActive(const std::string& spotId) const override { return spots.count(spotId) != 0 && spots.at(spotId); }
+    std::string getToolReaction(const std::string& toolId) const override {
+        return toolId == "veg1" ? "reactionYummy" : "";
+    }
+    bool consumeTool(const std::string& toolId, ConsumeMode mode, int count) override {
+        m_log.push_back("consumeTool " + toolId);
+        return true;
+    }
+    bool refillNeed(const std::string& needId, ConsumeMode mode) override {
+        m_log.push_back("refillNeed " + needId + " " + std::to_string(mode));
+        return true;
+    }
+    void incrementAwardScore(const std::string& scoreId) const override { m_log.push_back("award " + scoreId); }
+    bool applyInfluence(const std::string& influenceeId, int amount) override {
+        m_log.push_back("applyInfluence " + influenceeId + " " + std::to_string(amount));
+        return true;
+    }
+
+    int level = 2;
+    int look = 1;
+    std::map<std::string, int> roomLevels{{"livingroom", 2}, {"playground", 3}};
+    std::map<std::string, int> toolLevels{{"outfit4", 2}, {"balloons", 3}};
+    std::map<std::string, int> counts;
+    std::map<std::string, int> needs{{"Hunger", 95}, {"Hygiene", 95}, {"Energy", 95}, {"Fun", 95}};
+    std::map<std::string, bool> spots;
+
+private:
+    template <class Map, class Key> static int value(const Map& map, const Key& key, int fallback) {
+        const auto found = map.find(key);
+        return found != map.end() ? found->second : fallback;
+    }
+    Names& m_log;
+};
+
+// The protected outlets the tests look at.
+struct Outlets : MoplinTovikViewController {
+    static constexpr auto character = &Outlets::m_characterNode;
+    static constexpr auto roomBlocker = &Outlets::m_roomBlocker;
+    static constexpr auto background = &Outlets::m_background;
+    static constexpr auto foreground = &Outlets::m_foreground;
+    static constexpr auto babyWants = &Outlets::m_babyWants;
+    static constexpr auto currencyParent = &Outlets::m_currencyParent;
+    static constexpr auto gotoMarket1 = &Outlets::m_gotoMarket1;
+    static constexpr auto gotoMarketBag = &Outlets::m_gotoMarketBag;
+    static constexpr auto headPosition = &Outlets::m_headPosition;
+    static constexpr auto giftNode = &Outlets::m_giftNode;
+    static constexpr auto giftHand = &Outlets::m_giftHand;
+    static constexpr auto lastIdleAnimation = &Outlets::m_lastIdleAnimation;
+};
+
+class TovikScreenTest : public testing::Test {
+protected:
+    void SetUp() override {
+        useContent("full");
+        qvzorb::TimeSource::set(1'800'000'000);
+        m_scene = testsupport::startRunningScene();
+        BackButtonHelper::getInstance();
+        NQS::UserDataService::instance()->put("PlaygroundTutorialStatus", "passed");
+        recorder.listen({".willExit", "kitchen.willExit", "dressCharacter", "undressCharacter", "roomLockLevel",
+                         "roomUnlockLevel", "location.changeStarted", "kitchen.exit", "bathroom.enter",
+                         "location.changeEnded", "locationChanged", "veg2.TooYoung", "veg1.Currency",
+                         "touchPointEndedNotification", "speakerTool1.Play", "levelUp.items", "noToolsUnlocked",
+                         "babyWants.kitchen.exit"});
+    }
+    void TearDown() override {
+        recorder.registrations.clear();
+        testsupport::stopRunningScene(m_scene);
+        javatest::env()->ExceptionClear();
+    }
+
+    static void useContent(const std::string& folder) {
+        const std::string root = testsupport::sourceFolder(__FILE__) + "/fixtures/" + folder;
+        javatest::setState("RepositoryService.assetsDir", root);
+        engine::FileUtils::instance().setContentRoot(root);
+    }
+    static void frame(float dt = 1.0f / 60) { engine::Director::instance().mainLoop(dt); }
+    static void run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5f); ++i) {
+            qvzorb::TimeSource::setMilliseconds(qvzorb::TimeSource::nowMilliseconds() + 10);
+            frame(0.01f);
+        }
+    }
+    MoplinTovikViewController* build(int initialIndex = 0) {
+        MoplinTovikViewController* screen = MoplinTovikViewController::create(model, initialIndex);
+        if (screen != nullptr) {
+            m_scene->addChild(screen->getView());
+            frame();
+        }
+        return screen;
+    }
+    // The screen off the stage, for the next one of a table's cases.
+    static void drop(MoplinTovikViewController* screen) {
+        screen->getView()->removeFromParent(true);
+        frame();
+    }
+    // "ConsumeTool" as the model posts it.
+    static void consumed(const std::string& toolId) {
+        engine::Dictionary* payload = engine::Dictionary::create();
+        payload->setObject(engine::String::create(toolId), "toolId");
+        NQS::NotificationCenter::m_sharedInstance.postNotification("ConsumeTool", NQS::NotificationData(payload));
+    }
+    static bool giftShown(MoplinTovikViewController* screen) {
+        engine::Node* gift = NQLayer::getChildByProperty(screen->getView(), "toolId", "gift");
+        return gift != nullptr && gift->isVisible() && (screen->*Outlets::giftHand)->isVisible();
+    }
+    static bool scheduled(MoplinTovikViewController* screen, const char* step) {
+        return engine::Director::instance().getScheduler()->isScheduled(static_cast<MoplinViewController*>(screen),
+                                                                        step);
+    }
+    static engine::Node* named(MoplinTovikViewController* screen, const std::string& name) {
+        return NQLayer::getChildByProperty(screen->getView(), "name", name);
+    }
+    // A node with the given custom properties and overlays (children with
+    // "overlayId"), added to parent.
+    static engine::Node* toolNode(engine::Node* parent, const std::map<std::string, std::string>& texts,
+                                  const std::vector<std::string>& overlays = {}) {
+        NQNode* node = NQNode::create();
+        for (const auto& [key, text] : texts) node->setProperty(key, text);
+        for (const std::string& overlay : overlays) {
+            NQNode* child = NQNode::create();
+            child->setProperty("overlayId", overlay);
+            node->addChild(child);
+        }
+        parent->addChild(node);
+        return node;
+    }
+
+    Names log;
+    TovikModel model{log};
+    testsupport::AlertCapture capture;
+    PostRecorder recorder;
+
+private:
+    engine::Scene* m_scene = nullptr;
+};
+
+// ---- Creation --------------------------------------------------------------------------------------
+
+TEST_F(TovikScreenTest, TheSceneTableBuildsTheScreenInItsFirstRoomSynchronouslyWithTheClapsAndNoPopup) {
+    EXPECT_TRUE(MoplinSceneManager::hasScene("Tovik"));
+    MoplinTovikViewController* screen = build();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getCurrentLocation(), "kitchen");
+    // Loaded at once: the room's layers are there before any frame.
+    EXPECT_NE(NQLayer::getChildByProperty(screen->*Outlets::background, "name", "kitchen"), nullptr);
+    EXPECT_TRUE(screen->isAnimationRunning("reactionVeryExcitedClaps"));
+    EXPECT_FALSE(screen->isLocationChanging());
+    EXPECT_EQ(recorder.names(), (Names{".willExit", "dressCharacter", "location.changeEnded", "location.changeEnded"}));
+    // The first room shows the header and the footer nested in the screen.
+    EXPECT_NE(named(screen, "header"), nullptr);
+    EXPECT_NE(named(screen, "footer"), nullptr);
+    EXPECT_FALSE(named(screen, "whiteLayer")->isVisible());
+    EXPECT_EQ(screen->getMainHouseLocation(), "kitchen");
+    EXPECT_EQ(screen->getPlaygroundTutorialCoins(), -1);
+}
+
+TEST_F(TovikScreenTest, TheLevelUpInventoryIsLoadedOnEntryAndHandedToTheDialog) {
+    MoplinTovikViewController* screen = build();
+    ASSERT_NE(screen->getLevelUpInventory(), nullptr);
+    EXPECT_EQ(petscreen::textProperty(screen->getLevelUpInventory(), "name"), "levelUpInventory");
+    engine::Array* items = engine::Array::create();
+    items->addObject(engine::String::create("veg2"));
+    screen->launchLevelUpDialog(items);
+    ASSERT_EQ(recorder.count("levelUp.items"), 1);
+    screen->launchLevelUpDialog(engine::Array::create());
+    EXPECT_EQ(recorder.count("noToolsUnlocked"), 1);
+}
+
+TEST_F(TovikScreenTest, WithThePlaygroundTutorialNotCompletedTheCoinsGiftAndMarketSignsStayHidden) {
+    NQS::UserDataService::instance()->put("PlaygroundTutorialStatus", "started");
+    MoplinTovikViewController* screen = build(1);
+    ASSERT_NE(screen->*Outlets::giftNode, nullptr);
+    EXPECT_FALSE(giftShown(screen)) << "not even in the bathroom";
+    EXPECT_FALSE((screen->*Outlets::currencyParent)->isVisible());
+    ASSERT_TRUE(screen->moveToLocation("kitchen", false, false, true));
+    EXPECT_FLOAT_EQ((screen->*Outlets::gotoMarket1)->getScale(), 0.0f);
+    EXPECT_FALSE((screen->*Outlets::gotoMarketBag)->isVisible());
+    EXPECT_FALSE(screen->isCurrencyAvailable());
+}
+
+TEST_F(TovikScreenTest, AScreenLayoutThatCannotBeReadLeavesNoObserverBehind) {
+    useContent("bare");
+    EXPECT_EQ(MoplinTovikViewController::create(model, 0), nullptr);
+    // Nothing hears these any more (the sanitizer build catches a dangling observer).
+    NQS::NotificationCenter::m_sharedInstance.postNotification("ConsumeTool");
+    NQS::NotificationCenter::m_sharedInstance.postNotification("tool.pressed");
+    NQS::NotificationCenter::m_sharedInstance.postNotification("babyWants.exit");
+    run(1);
+    EXPECT_TRUE(log.empty());
+}
+
+// ---- Rooms --------------------------------------------------------------------------------------
+
+TEST_F(TovikScreenTest, ARoomChangeTellsItsStepsInOrderAndEndsWithTheOldRoomsLeaveTimeline) {
+    MoplinTovikViewController* screen = build();
+    recorder.posts.clear();
+    ASSERT_TRUE(screen->moveToLocation("bathroom", false, false, true));
+    frame();
+    // The want that the change closes is told to the old room first.
+    ASSERT_EQ(recorder.posts.front().name, "babyWants.kitchen.exit");
+    recorder.posts.erase(recorder.posts.begin());
+    EXPECT_EQ(recorder.names(), (Names{"kitchen.willExit", "dressCharacter", "undressCharacter", "roomUnlockLevel",
+                                       "location.changeStarted", "kitchen.exit", "bathroom.enter"}));
+    EXPECT_TRUE(screen->isLocationChanging());
+    recorder.posts.clear();
+    run(0.3f);
+    const Names tail = recorder.names();
+    const auto ended = std::find(tail.begin(), tail.end(), "location.changeEnded");
+    ASSERT_NE(ended, tail.end());
+    ASSERT_NE(ended + 1, tail.end());
+    EXPECT_EQ(*(ended + 1), "locationChanged");
+    EXPECT_FALSE(screen->isLocationChanging());
+    EXPECT_EQ(NQLayer::getChildByProperty(screen->*Outlets::background, "name", "kitchen"), nullptr);
+    EXPECT_EQ(NQLayer::getChildByProperty(screen->*Outlets::foreground, "name", "kitchen"), nullptr);
+}
+
+TEST_F(TovikScreenTest, RoomPairsTurnTheHeaderFooterAndPetOnAndOff) {
+    struct Case {
+        std::string next;
+        bool header, footer, pet, gift;
+    };
+    // Each from the room before it: the market has none of them, the dress-up
+    // room and the playground no footer, the kitchen no gift.
+    const std::vector<Case> cases = {
+        {"kitchenMarket", false, false, false, false}, {"kitchen", true, true, true, false},
+        {"dressup", true, false, true, true},          {"bathroom", true, true, true, true},
+        {"playground", true, false, true, true},       {"kitchen", true, true, true, false},
+    };
+    MoplinTovikViewController* screen = build();
+    run(0.2f); // the pet shows 0.1 s after the entry
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.next);
+        ASSERT_TRUE(screen->moveToLocation(c.next, false, false, true));
+        run(0.3f);
+        EXPECT_EQ(named(screen, "header") != nullptr, c.header) << "header";
+        EXPECT_EQ(named(screen, "footer") != nullptr, c.footer) << "footer";
+        EXPECT_EQ((screen->*Outlets::character)->isVisible(), c.pet) << "pet";
+        EXPECT_EQ(giftShown(screen), c.gift) << "gift";
+        // The look comes back with the pet.
+        EXPECT_EQ(named(screen, "characterState1") != nullptr, c.pet) << "look";
+    }
+}
+
+TEST_F(TovikScreenTest, AFooterRoomDuringFooterExitReloadsTheFooter) {
+    MoplinTovikViewController* screen = build();
+    engine::Node* before = named(screen, "footer");
+    ASSERT_NE(before, nullptr);
+    ASSERT_TRUE(screen->runAnimation("footerExit"));
+    ASSERT_TRUE(screen->moveToLocation("bathroom", false, false, true));
+    // A new footer, in place and not on its way out.
+    ASSERT_NE(named(screen, "footer"), nullptr);
+    EXPECT_FALSE(screen->isAnimationRunning("footerExit"));
+}
+
+TEST_F(TovikScreenTest, ALockedRoomShowsItsBlockerWithItsLevel) {
+    model.level = 1;
+    MoplinTovikViewController* screen = build();
+    ASSERT_TRUE(screen->moveToLocation("livingroom", false, false, true));
+    const PostRecorder::Post* locked = recorder.last("roomLockLevel");
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(locked->texts.at("level"), "2");
+    EXPECT_TRUE((screen->*Outlets::roomBlocker)->isVisible());
+    run(0.3f);
+    ASSERT_TRUE(screen->moveToLocation("kitchen", false, false, true));
+    EXPECT_FALSE((screen->*Outlets::roomBlocker)->isVisible());
+}
+
+TEST_F(TovikScreenTest, ClosingTheTutorialUndressesThePetInAnyRoom) {
+    NQS::CVarsContainer::instance()->setVar("closingTutorialTovik", 1.0f);
+    MoplinTovikViewController* screen = build();
+    recorder.posts.clear();
+    ASSERT_TRUE(screen->moveToLocation("bedroom", false, false, true));
+    EXPECT_EQ(recorder.count("undressCharacter"), 1);
+}
+
+TEST_F(TovikScreenTest, NoRoomChangeWhileTheLevelUpDialogIsOpen) {
+    MoplinTovikViewController* screen = build();
+    NQS::NotificationCenter::m_sharedInstance.postNotification("LevelUp.dialog");
+    frame();
+    ASSERT_TRUE(screen->isLevelUpDialogOpen());
+    recorder.posts.clear();
+    EXPECT_FALSE(screen->moveToLocation("bathroom", false, false, true));
+    screen->moveToLocationOnPress(nullptr, true, "bathroom");
+    EXPECT_EQ(screen->getCurrentLocation(), "kitchen");
+    EXPECT_TRUE(recorder.posts.empty());
+    screen->levelUpLayerUnloaded(nullptr);
+    EXPECT_TRUE(screen->moveToLocation("bathroom", false, false, true));
+}
+
+TEST_F(TovikScreenTest, TheMainHouseAfterTheBedroomTheDressUpRoomAndTheMarketIsTheBedroom) {
+    MoplinTovikViewController* screen = build();
+    for (const char* room : {"bedroom", "dressup", "kitchenMarket"}) {
+        ASSERT_TRUE(screen->moveToLocation(room, false, false, true));
+        run(0.3f);
+    }
+    screen->mainHousePressed(nullptr);
+    EXPECT_EQ(screen->getCurrentLocation(), "bedroom");
+}
+
+TEST_F(TovikScreenTest, AnUnknownRoomOnAPressIsAnAlert) {
+    MoplinTovikViewController* screen = build();
+    screen->moveToLocationOnPress(nullptr, false, "attic");
+    ASSERT_EQ(capture.alerts.size(), 1u);
+    EXPECT_EQ(capture.alerts.front(), "Location Not Found: attic");
+}
+
+// ---- Tools -------------------------------------------------------------------------------------------
+
+TEST_F(TovikScreenTest, ATouchedToolIsRefusedWhenTooYoungOrOutOfStock) {
+    MoplinTovikViewController* screen = build();
+    model.toolLevels["veg2"] = 3;
+    model.counts = {{"veg1", 0}, {"veg3", 4}};
+    engine::Node* parent = screen->*Outlets::foreground;
+    struct Case {
+        std::string name;
+        engine::Node* node;
+        std::string toolId;
+        bool goesOn;
+        std::string reaction;
+    };
+    const std::vector<Case> cases = {
+        {"locked", toolNode(parent, {{"toolId", "veg2"}}, {"level"}), "veg2", false, "veg2.TooYoung"},
+        {"no stock", toolNode(parent, {{"toolId", "veg1"}}, {"currency"}), "veg1", false, "veg1.Currency"},
+        {"stock left", toolNode(parent, {{"toolId", "veg3"}}, {"level", "currency"}), "veg3", true, ""},
+        {"no overlays", toolNode(parent, {{"toolId", "characterBody"}}), "characterBody", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.posts.clear();
+        EXPECT_EQ(screen->notifyToolTouched(c.node, c.toolId, false), c.goesOn);
+        if (c.reaction.empty()) {
+            EXPECT_TRUE(recorder.posts.empty());
+            continue;
+        }
+        EXPECT_EQ(recorder.names(), Names{c.reaction});
+        run(0.25f);
+        EXPECT_EQ(recorder.count("touchPointEndedNotification"), 0);
+        run(0.1f);
+        EXPECT_EQ(recorder.count("touchPointEndedNotification"), 1);
+    }
+    NQNode* skipped = NQNode::create();
+    skipped->setProperty("skip", true);
+    EXPECT_FALSE(screen->notifyToolTouched(skipped, "veg3", false));
+}
+
+TEST_F(TovikScreenTest, TheTowelDriesThePetOnlyWithNoDirtLeftUnderTheSponge) {
+    MoplinTovikViewController* screen = build(1);
+    ASSERT_EQ(screen->getCurrentLocation(), "bathroom");
+    toolNode(screen->*Outlets::foreground, {{"toolId", "Sponge"}, {"toolTargetIds", "DirtFace, mouth"}});
+    toolNode(screen->*Outlets::character, {{"targetId", "DirtFace"}});
+    // The mouth of the look is seen; it is no spot, so it counts while seen:
+    // here it is hidden, so only the spot decides.
+    NQLayer::getChildByProperty(screen->getView(), "targetId", "mouth")->setVisible(false);
+    model.spots = {{"DirtFace", true}};
+    consumed("Towel");
+    EXPECT_TRUE(log.empty());
+    model.spots = {{"DirtFace", false}};
+    consumed("Towel");
+    EXPECT_EQ(log, (Names{"refillNeed Hygiene 2", "award TidyBaby"}));
+}
+
+TEST_F(TovikScreenTest, ConsumedToolsAskForAWantExceptSpeakersAndAtLevelOne) {
+    struct Case {
+        std::string tool;
+        int level;
+        bool wants;
+    };
+    for (const Case& c : std::vector<Case>{{"veg1", 2, true}, {"speakerTool3", 2, false}, {"veg1", 1, false}}) {
+        SCOPED_TRACE(c.tool + " at " + std::to_string(c.level));
+        model.level = c.level;
+        MoplinTovikViewController* screen = build();
+        consumed(c.tool);
+        EXPECT_EQ(scheduled(screen, "launchBabyWantsOnNeedFullDelayed"), c.wants);
+        drop(screen);
+    }
+}
+
+TEST_F(TovikScreenTest, ASpeakerPlaysAndIsConsumedOnlyWhileTheRoomsNeedIsAtMost94Percent) {
+    MoplinTovikViewController* screen = build();
+    ASSERT_TRUE(screen->moveToLocation("livingroom", false, false, true));
+    run(0.3f);
+    engine::Node* speaker = toolNode(screen->*Outlets::foreground, {{"toolId", "speakerTool1"}});
+    for (int percent : {95, 94}) {
+        SCOPED_TRACE(percent);
+        log.clear();
+        recorder.posts.clear();
+        model.needs["Fun"] = percent;
+        screen->speakerOn(speaker);
+        EXPECT_EQ(log, percent == 94 ? Names{"consumeTool speakerTool1"} : Names{});
+    }
+    // A room without a need only plays.
+    ASSERT_TRUE(screen->moveToLocation("dressup", false, false, true));
+    run(0.3f);
+    log.clear();
+    screen->speakerOn(toolNode(screen->*Outlets::foreground, {{"toolId", "speakerTool1"}}));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(TovikScreenTest, AReactionBecomesThePendingIdleAndIsForced03SecondsLater) {
+    MoplinTovikViewController* screen = build();
+    run(0.4f);
+    screen->runToolReaction("veg2"); // no reaction: nothing changes
+    EXPECT_EQ(screen->getPendingIdleAnimation(), "");
+    // The running idle animation is another one.
+    ASSERT_TRUE(screen->runAnimation("mouthIdle"));
+    screen->*Outlets::lastIdleAnimation = "mouthIdle";
+    screen->runToolReaction("veg1");
+    EXPECT_EQ(screen->getPendingIdleAnimation(), "reactionYummy");
+    EXPECT_TRUE(scheduled(screen, "forceIdleAnimation"));
+    run(0.25f);
+    EXPECT_TRUE(scheduled(screen, "forceIdleAnimation"));
+    run(0.1f);
+    EXPECT_FALSE(scheduled(screen, "forceIdleAnimation"));
+    EXPECT_FALSE(screen->isAnimationRunning("mouthIdle"));
+}
+
+TEST_F(TovikScreenTest, AStaleOrMalformedNodeAddressStopsNoSounds) {
+    build();
+    for (const char* address : {"0x1", "not a node"}) {
+        engine::Dictionary* payload = engine::Dictionary::create();
+        payload->setObject(engine::String::create(address), "node");
+        NQS::NotificationCenter::m_sharedInstance.postNotification("stopNodeSounds", NQS::NotificationData(payload));
+    }
+    NQS::NotificationCenter::m_sharedInstance.postNotification("stopNodeSounds");
+    SUCCEED();
+}
+
+TEST_F(TovikScreenTest, TheMouthAtRestShowsOnlyTheRegularMouth) {
+    MoplinTovikViewController* screen = build();
+    engine::Node* regular = named(screen, "regularMouth");
+    engine::Node* eating = named(screen, "eatMouth");
+    ASSERT_NE(regular, nullptr);
+    screen->setMouthIdle(true);
+    EXPECT_TRUE(regular->isVisible());
+    EXPECT_FALSE(eating->isVisible());
+    screen->setMouthIdle(false);
+    EXPECT_FALSE(regular->isVisible());
+}
+
+// ---- Wants -------------------------------------------------------------------------------------------
+
+TEST_F(TovikScreenTest, WithEveryNeedFullAboutEightyFivePercentOfWantsAreThePlayground) {
+    model.toolLevels["outfit4"] = 1;
+    MoplinTovikViewController* screen = build();
+    srand48(57);
+    int playground = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string room = screen->selectNeedForWants(true);
+        ASSERT_TRUE(room == "playground" || room == "dressup") << room;
+        if (room == "playground") ++playground;
+    }
+    EXPECT_NEAR(playground, 850, 40);
+    // None while the pet is in the dress-up room or the playground.
+    for (const char* room : {"dressup", "playground"}) {
+        ASSERT_TRUE(screen->moveToLocation(room, false, false, true));
+        run(0.3f);
+        EXPECT_EQ(screen->selectDefaultNeedForWants(), "") << room;
+    }
+}
+
+TEST_F(TovikScreenTest, WantsPointToTheLowestNeedsRoomOrNowhere) {
+    MoplinTovikViewController* screen = build();
+    model.needs = {{"Hunger", 70}, {"Hygiene", 40}, {"Energy", 80}, {"Fun", 60}};
+    EXPECT_EQ(screen->selectNeedForWants(false), "bathroom");
+    // The room's own need below the lower limit: no want unless forced.
+    model.needs["Hunger"] = 30;
+    EXPECT_EQ(screen->selectNeedForWants(false), "");
+    EXPECT_EQ(screen->selectNeedForWants(true), "bathroom");
+    // Below the level of outfit4 the fallback is the playground alone.
+    model.needs = {{"Hunger", 95}, {"Hygiene", 95}, {"Energy", 95}, {"Fun", 95}};
+    model.level = 1;
+    EXPECT_EQ(screen->selectNeedForWants(false), "playground");
+    ASSERT_TRUE(screen->moveToLocation("kitchenMarket", false, false, true));
+    EXPECT_EQ(screen->selectNeedForWants(true), "");
+}
+
+TEST_F(TovikScreenTest, ReachingTheLivingRoomsLevelForcesTheNextWantThere) {
+    struct Case {
+        int look;
+        float delay;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0.1f}, {2, 5.0f}}) {
+        SCOPED_TRACE(c.look);
+        model.look = 1;
+        MoplinTovikViewController* screen = build();
+        model.look = c.look;
+        screen->launchBabyWantsOnLevelUp();
+        EXPECT_EQ(screen->getForcedWantsLocation(), "livingroom");
+        EXPECT_TRUE(scheduled(screen, "launchBabyWantsForcedDelayed"));
+        run(c.delay - 0.05f);
+        EXPECT_TRUE(scheduled(screen, "launchBabyWantsForcedDelayed"));
+        run(0.1f);
+        EXPECT_FALSE(scheduled(screen, "launchBabyWantsForcedDelayed"));
+        drop(screen);
+    }
+}
+
+TEST_F(TovikScreenTest, IdleEnteringAMiniGameWaitsTheDiaperPeriod) {
+    MoplinTovikViewController* screen = build();
+    ASSERT_TRUE(screen->moveToLocation("playground", false, false, true));
+    run(0.3f);
+    EXPECT_FLOAT_EQ(screen->getBabyWantsPeriod("Idle"), 25.0f);
+    screen->setEnteringMiniGame();
+    EXPECT_FLOAT_EQ(screen->getBabyWantsPeriod("Idle"), 180.0f);
+    EXPECT_FLOAT_EQ(screen->getBabyWantsPeriod("Active"), 45.0f);
+}
+
+TEST_F(TovikScreenTest, TheBubbleMovesLeftAndDownByWholePointsNeverUp) {
+    MoplinTovikViewController* screen = build();
+    NQNode* bubble = NQNode::create();
+    (screen->*Outlets::babyWants)->addChild(bubble);
+    screen->adjustBabyWantsPosition();
+    // Bubble (560.7, 660.9), head (520, 620): 40 points each way.
+    EXPECT_FLOAT_EQ(bubble->getPosition().x, -40.0f);
+    EXPECT_FLOAT_EQ(bubble->getPosition().y, -40.0f);
+    bubble->setPosition(engine::Point(0, 0));
+    (screen->*Outlets::headPosition)->setPosition(engine::Point(540.2f, 700));
+    screen->adjustBabyWantsPosition();
+    EXPECT_FLOAT_EQ(bubble->getPosition().x, -20.0f);
+    EXPECT_FLOAT_EQ(bubble->getPosition().y, 0.0f);
+}
+
+TEST_F(TovikScreenTest, TheWantsExitIsToldToTheRoom) {
+    build();
+    NQS::NotificationCenter::m_sharedInstance.postNotification("babyWants.exit");
+    EXPECT_EQ(recorder.count("babyWants.kitchen.exit"), 1);
+}
+
+// ---- Look ------------------------------------------------------------------------------------------------
+
+TEST_F(TovikScreenTest, TheNewLookWaitsForAQuietMomentPollingEverySecond) {
+    MoplinTovikViewController* screen = build();
+    NQS::NotificationCenter::m_sharedInstance.postNotification("LevelUp.dialog");
+    frame();
+    model.look = 2;
+    screen->changeVisualState();
+    EXPECT_TRUE(scheduled(screen, "changeVisualState"));
+    run(1.5f);
+    EXPECT_EQ(screen->getVisualStateShown(), 1);
+    screen->levelUpLayerUnloaded(nullptr);
+    run(1.2f);
+    EXPECT_EQ(screen->getVisualStateShown(), 2);
+    EXPECT_FALSE(scheduled(screen, "changeVisualState"));
+    EXPECT_NE(named(screen, "characterState2"), nullptr);
+}
+
+TEST_F(TovikScreenTest, PreloadingStartsTwoOnDemandSpritesAStepNoneOfDressUpThenStops) {
+    MoplinTovikViewController* screen = build();
+    run(0.1f);
+    EXPECT_FALSE(scheduled(screen, "loadOnDemandSprites")) << "nothing to preload in the look";
+    NQNode* parent = NQNode::create();
+    std::vector<NQSpriteBase*> sprites;
+    for (int i = 0; i < 3; ++i) {
+        NQSpriteBase* sprite = NQSpriteBase::create();
+        sprite->setOnDemand(true);
+        sprite->setFilename("ccb/ccbResources/ui/dialogs/profile/empty.png");
+        sprites.push_back(sprite);
+        // The third under the second: a sprite's children share its step.
+        (i == 2 ? static_cast<engine::Node*>(sprites[1]) : parent)->addChild(sprite);
+    }
+    NQDressUpSprite* worn = NQDressUpSprite::create();
+    worn->setOnDemand(true);
+    parent->addChild(worn);
+    (screen->*Outlets::character)->addChild(parent);
+    EXPECT_EQ(screen->preloadOnDemandSprites(parent, 2), 2);
+    EXPECT_EQ(screen->preloadOnDemandSprites(parent, 2), 1);
+    EXPECT_EQ(screen->preloadOnDemandSprites(parent, 2), 0);
+    EXPECT_FALSE(worn->isLoading() || worn->isLoaded());
+}
+
+TEST_F(TovikScreenTest, TheFunAMiniGameAddedIsTakenBackOneSecondLaterTheLastAmountWinning) {
+    MoplinTovikViewController* screen = build();
+    screen->fixMiniGameInfluence(-10);
+    run(0.5f);
+    screen->fixMiniGameInfluence(-4);
+    run(0.9f);
+    EXPECT_TRUE(log.empty());
+    run(0.2f);
+    EXPECT_EQ(log, (Names{"applyInfluence Fun -4"}));
+}
+
+} // namespace
