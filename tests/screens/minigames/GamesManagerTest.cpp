@@ -8,9 +8,12 @@
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVString.h"
 #include "nqs/notification/NotificationCenter.h"
+#include "screens/minigames/GameResultReaders.h"
 
 #include <engine/RenderTexture.h>
 #include <engine/Sprite.h>
+
+#include <climits>
 
 namespace minigamestest {
 namespace {
@@ -386,6 +389,23 @@ TEST_F(Launcher, OnlySlicingIsAnnouncedBeforeItsCreate) {
         EXPECT_EQ(recorder.count("miniGame.start"), slicing ? 2 : 1);
         EXPECT_EQ(recorder.last("miniGame.start")->texts.at("notificationId"), "miniGame.start");
     }
+}
+
+// A level won with a hit worth the whole int range, then the next level's
+// first hit: the pending and the total score hold at the range.
+TEST_F(Launcher, ScoresHoldAtTheIntRange) {
+    manager->setTotalScore(0);
+    TossingBallGameCallback reader(manager);
+    reader.notify({{"hit", "yes"}, {"score", "99999999999"}}, nullptr);
+    reader.notify({{"hit", "yes"}, {"score", "10"}}, nullptr);
+    EXPECT_EQ(manager->getPendingScore(), INT_MAX);
+    EXPECT_EQ(manager->getTotalScore(), INT_MAX);
+    manager->increaseScore(10);
+    EXPECT_EQ(manager->getTotalScore(), INT_MAX);
+    manager->setTotalScore(0);
+    manager->increaseScore(INT_MIN);
+    manager->increaseScore(-10);
+    EXPECT_EQ(manager->getPendingScore(), INT_MIN);
 }
 
 TEST_F(Launcher, TheTotalScoreSumsThePlaysSinceItWasZeroedRetriesIncluded) {
