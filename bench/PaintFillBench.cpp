@@ -4,7 +4,10 @@
 // Pages (canvas pixels, content scale and canvas factor 1):
 // - open: one region over the whole canvas, empty;
 // - open_half_painted: the same with painted discs over about half of it;
-// - corridors: one-pixel columns of grey outline joined by the bottom row.
+// - corridors: one-pixel columns of grey outline joined by the bottom row;
+// - winding_corridor: all outline but one serpentine corridor one pixel wide
+//   (the odd columns, joined by one pixel of the even column between them,
+//   alternately at the top and the bottom), filled from its first column.
 // The fixtures use exact colours, so both fills take the same set of pixels;
 // that is checked before anything is timed. Each iteration fills the same
 // region with the other of two colours, so every run does the same work.
@@ -32,11 +35,13 @@
 
 namespace {
 
-enum class Page { Open, OpenHalfPainted, Corridors };
+enum class Page { Open, OpenHalfPainted, Corridors, WindingCorridor };
 
 constexpr engine::Color4B kWall{60, 60, 60, 255};
 constexpr engine::Color4B kPaint{30, 120, 200, 255};
 constexpr engine::Color4B kFills[2] = {{200, 30, 40, 255}, {20, 180, 60, 255}};
+constexpr engine::Color4B kClear{0, 0, 0, 0};
+constexpr engine::Color4B kWindingFills[2] = {{20, 120, 220, 255}, {200, 30, 40, 255}};
 
 // RGBA, row 0 at the bottom (as the canvas holds them).
 std::vector<std::uint8_t> makePage(Page page, int w, int h) {
@@ -61,6 +66,16 @@ std::vector<std::uint8_t> makePage(Page page, int w, int h) {
     } else if (page == Page::Corridors) {
         for (int y = 1; y < h; ++y)
             for (int x = 1; x < w; x += 2) set(x, y, kWall);
+    } else if (page == Page::WindingCorridor) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) set(x, y, kWall);
+        for (int x = 1; x <= w - 2; ++x) {
+            if (x % 2 == 1) {
+                for (int y = 1; y <= h - 2; ++y) set(x, y, kClear);
+            } else if (x + 1 < w - 1) {
+                set(x, (x / 2) % 2 == 0 ? h - 2 : 1, kClear);
+            }
+        }
     }
     return pixels;
 }
@@ -138,19 +153,23 @@ void BM_FillVsOpenCv(benchmark::State& state, Page page) {
     const std::vector<std::uint8_t> pixels = makePage(page, w, h);
     NQPaintEngine* paint = makeEngine(pixels, w, h);
     OpenCvFill peer(pixels, w, h);
-    const engine::Point seed{0.5f, 0.5f};
+    const bool winding = page == Page::WindingCorridor;
+    const int seedX = winding ? 1 : 0;
+    const int seedY = winding ? h / 2 : 0;
+    const engine::Point seed = winding ? engine::Point{float(seedX), float(seedY)} : engine::Point{0.5f, 0.5f};
+    const engine::Color4B* fills = winding ? kWindingFills : kFills;
 
     // Both fills take the same pixels.
-    paint->fillColorFrom(seed, kFills[0]);
-    peer.fill(0, 0, kFills[0]);
-    const std::uint32_t filled = word(kFills[0]);
+    paint->fillColorFrom(seed, fills[0]);
+    peer.fill(seedX, seedY, fills[0]);
+    const std::uint32_t filled = word(fills[0]);
     const auto* map = reinterpret_cast<const std::uint32_t*>(paint->pixelMap().data());
     std::size_t count = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const bool ours = map[std::size_t(y) * w + x] == filled;
             count += ours;
-            if (ours != peer.holds(x, y, kFills[0])) {
+            if (ours != peer.holds(x, y, fills[0])) {
                 state.SkipWithError("the paint engine and OpenCV fill different pixels");
                 paint->release();
                 return;
@@ -164,9 +183,9 @@ void BM_FillVsOpenCv(benchmark::State& state, Page page) {
         [&] {
             // As after a brush stroke: the fill reads the canvas back first.
             paint->invalidateTextureMap();
-            paint->fillColorFrom(seed, kFills[ourTurn++ % 2]);
+            paint->fillColorFrom(seed, fills[ourTurn++ % 2]);
         },
-        [&] { peer.fill(0, 0, kFills[peerTurn++ % 2]); });
+        [&] { peer.fill(seedX, seedY, fills[peerTurn++ % 2]); });
     state.counters["pixels_filled"] = double(count);
     state.SetLabel("OpenCV image " + peer.format());
     paint->release();
@@ -184,5 +203,8 @@ BENCHMARK_CAPTURE(BM_FillVsOpenCv, half, Page::OpenHalfPainted)
     ->Name("PaintFill/open_half_painted_vs_opencv")
     ->Apply(sizes);
 BENCHMARK_CAPTURE(BM_FillVsOpenCv, corridors, Page::Corridors)->Name("PaintFill/corridors_vs_opencv")->Apply(sizes);
+BENCHMARK_CAPTURE(BM_FillVsOpenCv, winding, Page::WindingCorridor)
+    ->Name("PaintFill/winding_corridor_vs_opencv")
+    ->Apply(sizes);
 
 } // namespace

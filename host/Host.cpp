@@ -27,6 +27,7 @@
 #include <engine/Director.h>
 #include <engine/Scene.h>
 #include <engine/Screenshot.h>
+#include <engine/TextureCache.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -963,6 +964,17 @@ const std::vector<Verb>& verbs() {
         {"probe", "<x> <y>", 2, 2, "print the last frame's RGBA at a window point", Verb::kReport, numbers,
          [](Session& s, const Step& step) {
              return s.m_gameVerbs.probe(pointOf(step)) ? Outcome::ran : Outcome::stop;
+         }},
+        {"texture-memory", "", 0, 0,
+         "print the decoded bytes the texture cache holds and the most it has held in the run", Verb::kReport, nullptr,
+         [](Session& s, const Step&) {
+             const engine::TextureCache& cache = engine::TextureCache::instance();
+             const std::size_t bytes = cache.decodedBytes();
+             const std::size_t peak = cache.peakDecodedBytes();
+             s.m_out.event("texture-memory",
+                           "texture-memory " + std::to_string(bytes) + " bytes, peak " + std::to_string(peak),
+                           {{"bytes", jsonNumber(double(bytes))}, {"peak", jsonNumber(double(peak))}});
+             return Outcome::ran;
          }},
         {"purchase", "<pack> [completed|cancelled|failed]", 1, 2,
          "the store's billing answers the pending purchase of that coin pack (the store button's \"productId\"): "

@@ -125,10 +125,26 @@ std::vector<Entry> toolClasses() {
     return {entry<NQProgressBar>()};
 }
 
-std::vector<Entry> allClasses() {
-    std::vector<Entry> list = frameworkClasses();
-    for (Entry& tool : toolClasses()) list.push_back(std::move(tool));
-    return list;
+// The whole list, built once and again only when a hook changes: every
+// controller registers it into its own library.
+struct CachedList {
+    std::vector<Entry> entries;
+    bool valid = false;
+};
+
+CachedList& cachedList() {
+    static auto* list = new CachedList;
+    return *list;
+}
+
+const std::vector<Entry>& allClasses() {
+    CachedList& cached = cachedList();
+    if (!cached.valid) {
+        cached.entries = frameworkClasses();
+        for (Entry& tool : toolClasses()) cached.entries.push_back(std::move(tool));
+        cached.valid = true;
+    }
+    return cached.entries;
 }
 
 } // namespace
@@ -151,13 +167,18 @@ std::vector<std::string> registeredNames() {
 void setGiftNodeRegistration(Registration registration, std::string name) {
     hooks().giftNode = std::move(registration);
     hooks().giftNodeName = std::move(name);
+    cachedList().valid = false;
 }
 
 void setToolClassRegistration(Registration registration, std::vector<std::string> names) {
     hooks().toolClasses = std::move(registration);
     hooks().toolClassNames = std::move(names);
+    cachedList().valid = false;
 }
 
-void resetForTests() { hooks() = hooksAtLoad(); }
+void resetForTests() {
+    hooks() = hooksAtLoad();
+    cachedList().valid = false;
+}
 
 } // namespace LayoutClasses

@@ -182,6 +182,25 @@ TEST_F(Textures, RemoveUnusedDropsOnlyUnreferencedTextures) {
     EXPECT_EQ(cache().count(), 0u);
 }
 
+TEST_F(Textures, DecodedBytesFollowWhatTheCacheHoldsAndKeepTheirPeak) {
+    EXPECT_EQ(cache().decodedBytes(), 0u);
+    EXPECT_EQ(cache().peakDecodedBytes(), 0u);
+    cache().addImage("rgba_6x4.png");
+    cache().addImage("rgba_6x4.png"); // held once
+    cache().addImage("blue_5x3.jpg");
+    constexpr std::size_t kBoth = (6 * 4 + 5 * 3) * 4; // RGBA8888 whatever the format
+    EXPECT_EQ(cache().decodedBytes(), kBoth);
+    cache().removeTextureForKey("blue_5x3.jpg");
+    EXPECT_EQ(cache().decodedBytes(), std::size_t(6 * 4 * 4));
+    EXPECT_EQ(cache().peakDecodedBytes(), kBoth);
+    cache().reloadAllTextures();
+    EXPECT_EQ(cache().decodedBytes(), std::size_t(6 * 4 * 4));
+    cache().resetPeakDecodedBytes();
+    EXPECT_EQ(cache().peakDecodedBytes(), std::size_t(6 * 4 * 4));
+    cache().removeAllTextures();
+    EXPECT_EQ(cache().decodedBytes(), 0u);
+}
+
 TEST_F(Textures, SheetFramesAreFoundByNameInPoints) {
     Director::instance().setContentScaleFactor(2);
     ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("sheet.plist"));

@@ -22,19 +22,30 @@ void TextureCache::resetForTests() {
     TextureCache& c = instance();
     c.m_pending.clear();
     c.removeAllTextures();
+    c.m_peakDecodedBytes = 0;
     Texture::setDefaultPixelFormat(PixelFormat::RGBA8888);
 }
 
 void TextureCache::insert(const std::string& key, Texture* texture) {
     texture->retain();
-    m_textures[key] = texture;
+    Held& held = m_textures[key];
+    held = Held{texture, 0};
+    recount(held);
     m_order.push_back(key);
+}
+
+void TextureCache::recount(Held& held) {
+    m_decodedBytes -= held.bytes;
+    held.bytes = held.texture->getPixels().size();
+    m_decodedBytes += held.bytes;
+    m_peakDecodedBytes = std::max(m_peakDecodedBytes, m_decodedBytes);
 }
 
 void TextureCache::erase(const std::string& key) {
     auto it = m_textures.find(key);
     if (it == m_textures.end()) return;
-    Texture* t = it->second;
+    Texture* t = it->second.texture;
+    m_decodedBytes -= it->second.bytes;
     m_textures.erase(it);
     m_order.erase(std::find(m_order.begin(), m_order.end(), key));
     t->release();
@@ -69,7 +80,7 @@ Texture* TextureCache::addImage(const Image* image, const std::string& key) {
         return nullptr;
     }
     auto it = m_textures.find(key);
-    if (it != m_textures.end()) return it->second;
+    if (it != m_textures.end()) return it->second.texture;
     auto* texture = new Texture;
     if (!texture->initWithImage(image)) {
         texture->release();
@@ -99,14 +110,14 @@ void TextureCache::completeAsyncLoads(std::uint64_t frame) {
 
 Texture* TextureCache::textureForKey(const std::string& key) const {
     auto it = m_textures.find(key);
-    if (it != m_textures.end()) return it->second;
+    if (it != m_textures.end()) return it->second.texture;
     it = m_textures.find(FileUtils::instance().fullPathForFilename(key));
-    return it == m_textures.end() ? nullptr : it->second;
+    return it == m_textures.end() ? nullptr : it->second.texture;
 }
 
 void TextureCache::removeTexture(Texture* texture) {
-    for (const auto& [key, t] : m_textures)
-        if (t == texture) {
+    for (const auto& [key, held] : m_textures)
+        if (held.texture == texture) {
             erase(std::string(key));
             return;
         }
@@ -123,7 +134,7 @@ void TextureCache::removeTextureForKey(const std::string& key) {
 void TextureCache::removeUnusedTextures() {
     std::vector<std::string> unused;
     for (const std::string& key : m_order)
-        if (m_textures[key]->retainCount() == 1) unused.push_back(key);
+        if (m_textures[key].texture->retainCount() == 1) unused.push_back(key);
     for (const std::string& key : unused) erase(key);
 }
 
@@ -133,7 +144,11 @@ void TextureCache::removeAllTextures() {
 }
 
 void TextureCache::reloadAllTextures() {
-    for (const std::string& key : m_order) m_textures[key]->reload();
+    for (const std::string& key : m_order) {
+        Held& held = m_textures[key];
+        held.texture->reload();
+        recount(held);
+    }
 }
 
 } // namespace engine

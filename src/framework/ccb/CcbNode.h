@@ -47,7 +47,11 @@ public:
         engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
     };
 
-    static std::string layoutClassName() { return ccbdetail::shortClassName(typeid(T)); }
+    // Worked out once per process: every controller registers every class.
+    static const std::string& layoutClassName() {
+        static const std::string name = ccbdetail::shortClassName(typeid(T));
+        return name;
+    }
 
     // Registers T's loader under its class name (the library retains it). A
     // missing library ends the program ("library").

@@ -1,4 +1,5 @@
 #include "framework/ccb/CcbObject.h"
+#include "framework/ccb/NodeCast.h"
 
 void CcbObject::addMenuHandler(const std::string& name, MenuHandler handler) {
     if (!m_menuHandlers.emplace(name, handler).second) NQS::qv_assert(__FILE__, __LINE__, "inserted");
@@ -33,5 +34,5 @@ bool CcbObject::onAssignCCBMemberVariable(engine::Object* target, const char* me
 }
 
 bool CcbObject::isThis(const engine::Object* object) const {
-    return object != nullptr && dynamic_cast<const CcbObject*>(object) == this;
+    return object != nullptr && nodecast::cast<const CcbObject>(object) == this;
 }

@@ -201,15 +201,17 @@ NQSpriteBaseLoader* NQSpriteBaseLoader::create() { return newLoader<NQSpriteBase
 engine::SpriteFrame* NQSpriteBaseLoader::parsePropTypeSpriteFrame(engine::Node* node, engine::Node*,
                                                                   engine::LayoutReader* reader,
                                                                   const std::string& name) {
-    const std::string sheet = reader->currentAttribute("sheet");
-    const std::string written = reader->currentAttribute("file");
-    std::string file = written;
-    auto* owner = dynamic_cast<engine::NQCCBLoaderInterface*>(reader->getOwner());
-    if (!file.empty() && owner != nullptr) file = owner->getDirectory() + file;
+    // Views of the property's attributes, valid while it is handled.
+    const std::string_view sheetView = reader->currentAttribute("sheet");
+    const std::string_view written = reader->currentAttribute("file");
+    auto* owner = nodecast::cast<engine::NQCCBLoaderInterface>(reader->getOwner());
+    std::string file;
+    if (!written.empty() && owner != nullptr) file = owner->getDirectory();
+    file += written;
     std::string path = NQS::CMService::lookForFile(file);
     // A sheet's frame is a name in the sheet, not a file of its own: the
     // content manager finds no file for it, and the name stands as written.
-    if (path.empty() && !sheet.empty()) path = written;
+    if (path.empty() && !sheetView.empty()) path = written;
 
     DefaultPixelFormatScope formatScope;
     if (file.find(".jpg") != std::string::npos || file.find(".jpeg") != std::string::npos) {
@@ -222,7 +224,8 @@ engine::SpriteFrame* NQSpriteBaseLoader::parsePropTypeSpriteFrame(engine::Node* 
         const std::string frameName = slash == std::string::npos ? path : path.substr(slash + 1);
         engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
         if (frames.hasSpriteFrame(frameName)) frame = frames.spriteFrameByName(frameName);
-        if (frame == nullptr && !sheet.empty()) {
+        if (frame == nullptr && !sheetView.empty()) {
+            const std::string sheet(sheetView);
             if (!reader->hasLoadedSpriteSheet(sheet)) {
                 std::string sheetFile = sheet;
                 if (owner != nullptr) sheetFile = owner->getDirectory() + sheetFile;
@@ -239,12 +242,12 @@ engine::SpriteFrame* NQSpriteBaseLoader::parsePropTypeSpriteFrame(engine::Node* 
             bool async = reader->isSpriteAsync();
             bool onDemand = reader->isSpriteOnDemand();
             engine::NQCCBAnimationManager* manager = reader->getAnimationManager();
-            if (auto* subLayer = dynamic_cast<NQSubLayer*>(manager != nullptr ? manager->getRootNode() : nullptr)) {
+            if (auto* subLayer = nodecast::cast<NQSubLayer>(manager != nullptr ? manager->getRootNode() : nullptr)) {
                 if (subLayer->hasProperty("loadAsync")) async = subLayer->getBoolProperty("loadAsync");
                 if (subLayer->hasProperty("loadOnDemand")) onDemand = subLayer->getBoolProperty("loadOnDemand");
             }
             if (isAlwaysOnDemand()) onDemand = true;
-            auto* sprite = dynamic_cast<NQSpriteBase*>(node);
+            auto* sprite = nodecast::cast<NQSpriteBase>(node);
             engine::Texture* placeholder = nullptr;
             if (sprite != nullptr && (async || onDemand)) placeholder = placeholderTexture();
             if (placeholder != nullptr) {
@@ -265,6 +268,6 @@ engine::SpriteFrame* NQSpriteBaseLoader::parsePropTypeSpriteFrame(engine::Node* 
         if (engine::NQCCBAnimationManager* manager = reader->getAnimationManager())
             manager->setBaseValue(frame, node, name);
     }
-    if (frame == nullptr) engine::Log::format("Sprite File Not Found %s", written.c_str());
+    if (frame == nullptr) engine::Log::format("Sprite File Not Found %.*s", int(written.size()), written.data());
     return frame;
 }

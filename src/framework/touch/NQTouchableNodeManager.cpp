@@ -12,7 +12,7 @@
 namespace {
 
 void logTool(const char* format, engine::Node* node) {
-    if (auto* tool = dynamic_cast<NQTouchableToolInterface*>(node)) {
+    if (auto* tool = nodecast::cast<NQTouchableToolInterface>(node)) {
         qvLog(QvLogLevel::Debug, "QV", format, tool->getToolId().c_str());
     }
 }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 
 namespace NQS {
 
@@ -37,6 +38,15 @@ bool parseInteger(const std::string& text, int& value) {
 } // namespace
 
 ScoringPersistencyController::ScoringPersistencyController(KeyValueStorage& storage) : m_storage(storage) {}
+
+std::string ScoringPersistencyController::joinedKey(const std::string& prefix, const std::string& id,
+                                                    const char* suffix) {
+    const std::size_t suffixLength = std::strlen(suffix);
+    std::string key;
+    key.reserve(prefix.size() + id.size() + suffixLength);
+    key.append(prefix).append(id).append(suffix, suffixLength);
+    return key;
+}
 
 std::string ScoringPersistencyController::formatTimeStamp(const boost::posix_time::ptime& when) {
     // A time computed from "now" (a restock far ahead) can pass the last date
@@ -122,11 +132,11 @@ void ScoringPersistencyController::loadFlag(const std::string& key, bool& flag) 
 }
 
 void ScoringPersistencyController::saveScore(const std::string& id, int value) {
-    m_storage.writeKeyValue(buildScoreKey(id) + ".Value", std::to_string(value));
+    m_storage.writeKeyValue(joinedKey(m_scorePrefix, id, ".Value"), std::to_string(value));
 }
 
 bool ScoringPersistencyController::loadScore(const std::string& id, int& value) {
-    std::string key = buildScoreKey(id) + ".Value";
+    std::string key = joinedKey(m_scorePrefix, id, ".Value");
     std::string text;
     if (!m_storage.readKeyValue(key, text)) {
         return false;
@@ -143,54 +153,54 @@ bool ScoringPersistencyController::loadScore(const std::string& id, int& value) 
 }
 
 void ScoringPersistencyController::resetScore(const std::string& id) {
-    m_storage.deleteKeyValue(buildScoreKey(id) + ".Value");
+    m_storage.deleteKeyValue(joinedKey(m_scorePrefix, id, ".Value"));
 }
 
 void ScoringPersistencyController::saveScoreSaveTime(const std::string& id, const boost::posix_time::ptime& time) {
-    saveTime(buildScoreKey(id) + ".SaveTime", time);
+    saveTime(joinedKey(m_scorePrefix, id, ".SaveTime"), time);
 }
 
 bool ScoringPersistencyController::loadScoreSaveTime(const std::string& id, boost::posix_time::ptime& time) {
-    return loadTime(buildScoreKey(id) + ".SaveTime", time);
+    return loadTime(joinedKey(m_scorePrefix, id, ".SaveTime"), time);
 }
 
 void ScoringPersistencyController::saveRestockTime(const std::string& id, const boost::posix_time::ptime& time) {
-    saveTime(buildScoreKey(id) + ".RestockTime", time);
+    saveTime(joinedKey(m_scorePrefix, id, ".RestockTime"), time);
 }
 
 bool ScoringPersistencyController::loadRestockTime(const std::string& id, boost::posix_time::ptime& time) {
-    return loadTime(buildScoreKey(id) + ".RestockTime", time);
+    return loadTime(joinedKey(m_scorePrefix, id, ".RestockTime"), time);
 }
 
 void ScoringPersistencyController::deleteRestockTime(const std::string& id) {
-    m_storage.deleteKeyValue(buildScoreKey(id) + ".RestockTime");
+    m_storage.deleteKeyValue(joinedKey(m_scorePrefix, id, ".RestockTime"));
 }
 
 void ScoringPersistencyController::saveMilestoneCompletion(const std::string& id) {
-    m_storage.writeKeyValue(buildMilestoneKey(id) + ".Achieved", kYes);
+    m_storage.writeKeyValue(joinedKey(m_milestonePrefix, id, ".Achieved"), kYes);
 }
 
 void ScoringPersistencyController::saveMilestoneRewarded(const std::string& id) {
-    m_storage.writeKeyValue(buildMilestoneKey(id) + ".Rewarded", kYes);
+    m_storage.writeKeyValue(joinedKey(m_milestonePrefix, id, ".Rewarded"), kYes);
 }
 
 void ScoringPersistencyController::saveMilestoneProgress(const std::string&, float) {}
 
 void ScoringPersistencyController::saveMilestoneActivationTime(const std::string& id,
                                                                const boost::posix_time::ptime& time) {
-    saveTime(buildMilestoneKey(id) + ".Activation", time);
+    saveTime(joinedKey(m_milestonePrefix, id, ".Activation"), time);
 }
 
 void ScoringPersistencyController::loadMilestoneCompletion(const std::string& id, bool& achieved) {
-    loadFlag(buildMilestoneKey(id) + ".Achieved", achieved);
+    loadFlag(joinedKey(m_milestonePrefix, id, ".Achieved"), achieved);
 }
 
 void ScoringPersistencyController::loadMilestoneRewardStatus(const std::string& id, bool& rewarded) {
-    loadFlag(buildMilestoneKey(id) + ".Rewarded", rewarded);
+    loadFlag(joinedKey(m_milestonePrefix, id, ".Rewarded"), rewarded);
 }
 
 void ScoringPersistencyController::loadMilestoneActivationTime(const std::string& id, boost::posix_time::ptime& time) {
-    loadTime(buildMilestoneKey(id) + ".Activation", time);
+    loadTime(joinedKey(m_milestonePrefix, id, ".Activation"), time);
 }
 
 void ScoringPersistencyController::resetMilestone(const std::string& id) {

@@ -57,6 +57,9 @@ public:
     static bool parseTimeStamp(const std::string& text, boost::posix_time::ptime& time);
 
 private:
+    // prefix + id + suffix, built in one allocation (the screen reads save
+    // times every second).
+    static std::string joinedKey(const std::string& prefix, const std::string& id, const char* suffix);
     void saveTime(const std::string& key, const boost::posix_time::ptime& time);
     bool loadTime(const std::string& key, boost::posix_time::ptime& time);
     void loadFlag(const std::string& key, bool& flag);

@@ -20,16 +20,19 @@ jvalue* makeBlankArguments(void* storage, std::size_t count) {
     return first;
 }
 
-JavaArguments::JavaArguments(JNIEnv* env, std::size_t count)
-    : m_env(env), m_count(count), m_slots(new jvalue[count + 1]) {
-    makeBlankArguments(m_slots.get(), count + 1);
+JavaArguments::JavaArguments(JNIEnv* env, std::size_t count) : m_env(env), m_count(count) {
+    if (count + 1 > kInline) m_heapSlots.reset(new jvalue[count + 1]);
+    m_slots = makeBlankArguments(m_heapSlots ? m_heapSlots.get() : m_inlineSlots, count + 1);
 }
 
 JavaArguments::~JavaArguments() {
     if (m_env == nullptr) {
         return;
     }
-    for (jobject made : m_made) {
+    for (std::size_t i = 0; i < m_madeCount; ++i) {
+        m_env->DeleteLocalRef(m_made[i]);
+    }
+    for (jobject made : m_madeBeyond) {
         m_env->DeleteLocalRef(made);
     }
 }
@@ -38,8 +41,13 @@ void JavaArguments::setString(std::size_t index, const char* text) {
     NQS_ASSERT(index < m_count);
     jstring made = newString(m_env, text);
     m_slots[index].l = made;
-    if (made != nullptr) {
-        m_made.push_back(made);
+    if (made == nullptr) {
+        return;
+    }
+    if (m_madeCount < kInline) {
+        m_made[m_madeCount++] = made;
+    } else {
+        m_madeBeyond.push_back(made);
     }
 }
 

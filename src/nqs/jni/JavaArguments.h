@@ -40,14 +40,23 @@ public:
     void setString(std::size_t index, const char* text);
 
     // The slots, valid while this object lives.
-    const jvalue* data() const { return m_slots.get(); }
+    const jvalue* data() const { return m_slots; }
     std::size_t size() const { return m_count; }
 
 private:
+    // Calls of a few arguments (all the content manager's) use the object's
+    // own storage, so a call allocates nothing.
+    static constexpr std::size_t kInline = 4;
+
     JNIEnv* m_env;
     std::size_t m_count;
-    std::unique_ptr<jvalue[]> m_slots; // m_count + 1, never null
-    std::vector<jobject> m_made;       // the local references this call owns
+    jvalue m_inlineSlots[kInline];
+    std::unique_ptr<jvalue[]> m_heapSlots; // when m_count + 1 > kInline
+    jvalue* m_slots;                       // m_count + 1, never null
+    // The local references this call owns, in the order they were made.
+    jobject m_made[kInline] = {};
+    std::size_t m_madeCount = 0;
+    std::vector<jobject> m_madeBeyond;
 };
 
 } // namespace jni

@@ -5,14 +5,26 @@
 #include "core/log/qvLog.h"
 #include "core/testing/ResetForTests.h"
 
+#include <cstring>
+
 namespace NQS {
 
 namespace {
 
 constexpr const char* kClassPath = "com/brevlin/mobile/services/KeyValueStorage";
 
+// The prefix and the key joined in a buffer on the stack when they fit, as
+// every key of the game data does: the screen reads keys every second.
 jstring fullKey(JNIEnv* env, const std::string& key) {
-    return jni::newString(env, (KeyValueStorage::m_keyPrefix + key).c_str());
+    const std::string& prefix = KeyValueStorage::m_keyPrefix;
+    char joined[256];
+    if (prefix.size() + key.size() >= sizeof joined) {
+        return jni::newString(env, (prefix + key).c_str());
+    }
+    std::memcpy(joined, prefix.data(), prefix.size());
+    std::memcpy(joined + prefix.size(), key.data(), key.size());
+    joined[prefix.size() + key.size()] = '\0';
+    return jni::newString(env, joined);
 }
 
 } // namespace

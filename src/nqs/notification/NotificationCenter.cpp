@@ -94,7 +94,6 @@ bool NotificationCenter::removeFromChannel(const std::string& name, void* owner)
         return true;
     }
     channel.registrations.erase(entry);
-    if (channel.live == 0) m_channels.erase(found);
     return true;
 }
 
@@ -128,14 +127,13 @@ void NotificationCenter::removeRegistration(void* owner, const std::string& name
     NotificationCenter::removeObserver(owner, name);
 }
 
-void NotificationCenter::deliveryEnded(const std::string& name, Channel& channel) {
+void NotificationCenter::deliveryEnded(const std::string&, Channel& channel) {
     if (--channel.deliveries > 0) return;
     if (channel.live != static_cast<int>(channel.registrations.size())) {
         auto& entries = channel.registrations;
         entries.erase(std::remove_if(entries.begin(), entries.end(), [](const auto& entry) { return entry->removed; }),
                       entries.end());
     }
-    if (channel.live == 0) m_channels.erase(name);
 }
 
 // One delivery of a name: counted on its channel while it runs, also when a

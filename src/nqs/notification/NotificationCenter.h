@@ -140,7 +140,9 @@ private:
     // its own allocation, so a callback that is running stays where it is
     // while others are added. A removal during a delivery of the name only
     // marks the entry (the callback may be the one running); the outermost
-    // delivery drops the marked entries when it ends.
+    // delivery drops the marked entries when it ends. A channel stays when
+    // its last observer goes: the screens observe the same names again at
+    // every switch, and the names are the program's own, so few.
     struct Channel {
         std::vector<std::unique_ptr<Registration>> registrations;
         int live = 0;                 // entries not marked removed

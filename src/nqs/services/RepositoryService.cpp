@@ -41,14 +41,15 @@ jmethodID RepositoryService::method(const char* name, const char* signature) {
 }
 
 std::string RepositoryService::callString(const char* name, const char* signature,
-                                          const std::vector<std::string>& args) {
+                                          std::initializer_list<const char*> args) {
     jmethodID id = method(name, signature);
     if (id == nullptr) {
         return {};
     }
     jni::JavaArguments values(m_env, args.size());
-    for (size_t i = 0; i < args.size(); ++i) {
-        values.setString(i, args[i].c_str());
+    std::size_t i = 0;
+    for (const char* text : args) {
+        values.setString(i++, text);
     }
     auto answer = static_cast<jstring>(m_env->CallObjectMethodA(m_object, id, values.data()));
     if (jni::clearException(m_env)) {
@@ -58,11 +59,11 @@ std::string RepositoryService::callString(const char* name, const char* signatur
 }
 
 std::string RepositoryService::resolveFilename(const std::string& name) {
-    return callString("resolveFilename", "(Ljava/lang/String;)Ljava/lang/String;", {name});
+    return callString("resolveFilename", "(Ljava/lang/String;)Ljava/lang/String;", {name.c_str()});
 }
 
 std::string RepositoryService::lookForLangSpecificFileName(const std::string& name) {
-    return callString("lookForLangSpecificFileName", "(Ljava/lang/String;)Ljava/lang/String;", {name});
+    return callString("lookForLangSpecificFileName", "(Ljava/lang/String;)Ljava/lang/String;", {name.c_str()});
 }
 
 bool RepositoryService::checkFileExistenceInAssets(const std::string& name) {
@@ -76,17 +77,18 @@ bool RepositoryService::checkFileExistenceInAssets(const std::string& name) {
 }
 
 std::string RepositoryService::resolveFilenameInExternalFilesDir(const std::string& name) {
-    return callString("resolveFilenameInExternalFilesDir", "(Ljava/lang/String;)Ljava/lang/String;", {name});
+    return callString("resolveFilenameInExternalFilesDir", "(Ljava/lang/String;)Ljava/lang/String;", {name.c_str()});
 }
 
 std::string RepositoryService::getResourcePath() { return callString("getResourcePath", "()Ljava/lang/String;", {}); }
 
 std::string RepositoryService::getFileContent(const std::string& path) {
-    return callString("getFileContent", "(Ljava/lang/String;)Ljava/lang/String;", {path});
+    return callString("getFileContent", "(Ljava/lang/String;)Ljava/lang/String;", {path.c_str()});
 }
 
 std::string RepositoryService::getDirContents(const std::string& folder, const std::string& filter) {
-    return callString("getDirContents", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;", {folder, filter});
+    return callString("getDirContents", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
+                      {folder.c_str(), filter.c_str()});
 }
 
 void RepositoryService::deleteDirectory(const std::string& path) {

@@ -8,8 +8,8 @@
 
 #include <jni.h>
 
+#include <initializer_list>
 #include <string>
-#include <vector>
 
 namespace NQS {
 
@@ -40,7 +40,7 @@ private:
     jmethodID method(const char* name, const char* signature);
     // A string method called with the texts as its string arguments; empty
     // when the method is missing or Java threw.
-    std::string callString(const char* name, const char* signature, const std::vector<std::string>& args);
+    std::string callString(const char* name, const char* signature, std::initializer_list<const char*> args);
 
     JNIEnv* m_env = nullptr;
     jclass m_class = nullptr;

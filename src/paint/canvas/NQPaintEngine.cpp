@@ -359,7 +359,7 @@ void NQPaintEngine::fillAreaFromPixel(std::uint32_t* pixels, int x, int y, const
 // Scanline flood: each run is filled as it is found, so no pixel is read
 // twice to find it. Runs are taken a generation at a time (the runs found
 // from the previous generation's), which walks the rows in order on pages
-// of narrow runs.
+// of narrow runs; a column one pixel wide is followed to its end at once.
 void NQPaintEngine::propogateIterativelyColorFromPoint(std::uint32_t* pixels, int x0, int y0, std::uint32_t start,
                                                        std::uint32_t fill, const PixelLimits& limits) {
     const Fillable joins{start, fill, alphaOf(start) == 0, fill};
@@ -381,6 +381,22 @@ void NQPaintEngine::propogateIterativelyColorFromPoint(std::uint32_t* pixels, in
         span.direction = direction;
         span.parentLeft = parentLeft;
         span.parentRight = parentRight;
+    };
+    // A run of one pixel lies inside the span it was found from, so of its
+    // neighbouring rows only the onward one can hold more: the column it
+    // starts is followed at once, as long as it stays one pixel wide,
+    // without a span a row (winding one-pixel corridors).
+    auto followColumn = [&](int x, int y, int direction) {
+        for (y += direction; y >= limits.minY && y < limits.maxY; y += direction) {
+            std::uint32_t* row = pixels + stride * y;
+            if (!joins(row[x])) return;
+            const int left = fillLeftward(row, x, minX, joins);
+            const int end = fillRightward(row, x, lastX, joins);
+            if (left != end - 1) {
+                add(left, end - 1, y, direction, x, x);
+                return;
+            }
+        }
     };
     {
         std::uint32_t* row = pixels + stride * y0;
@@ -424,7 +440,11 @@ void NQPaintEngine::propogateIterativelyColorFromPoint(std::uint32_t* pixels, in
                     }
                     const int left = x == a ? fillLeftward(row, x, minX, joins) : x;
                     const int end = fillRightward(row, x, lastX, joins);
-                    add(left, end - 1, y, direction, spanLeft, spanRight);
+                    if (left == end - 1) {
+                        followColumn(left, y, direction);
+                    } else {
+                        add(left, end - 1, y, direction, spanLeft, spanRight);
+                    }
                     x = end + 1; // row[end] does not join
                 }
             }

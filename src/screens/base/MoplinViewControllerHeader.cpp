@@ -6,6 +6,8 @@
 
 #include "screens/base/PetScreenSupport.h"
 
+#include "framework/ccb/NodeCast.h"
+
 #include "core/log/qvLog.h"
 #include "core/utils/HelperUtils.h"
 #include "framework/touch/NQNodeInterfaces.h"
@@ -68,11 +70,11 @@ void MoplinViewController::initNeedsUpdate() { m_criticalStatesReported = false;
 
 void MoplinViewController::notifyNodeEnterTransitionDidFinish(engine::Node* node) {
     if (node == nullptr) return;
-    if (dynamic_cast<NQTouchableToolInterface*>(node) != nullptr) {
+    if (nodecast::cast<NQTouchableToolInterface>(node) != nullptr) {
         registerOverlayNode(node);
         return;
     }
-    auto* bar = dynamic_cast<NQProgressBar*>(node);
+    auto* bar = nodecast::cast<NQProgressBar>(node);
     if (bar == nullptr || !bar->hasProperty("needId")) return;
     if (std::find(m_needBars.begin(), m_needBars.end(), bar) == m_needBars.end()) m_needBars.push_back(bar);
 }

@@ -6,6 +6,8 @@
 
 #include "screens/base/PetScreenSupport.h"
 
+#include "framework/ccb/NodeCast.h"
+
 #include "core/log/qvLog.h"
 #include "core/time/TimeSource.h"
 #include "framework/sublayers/NQSubLayer.h"
@@ -298,7 +300,7 @@ void MoplinViewController::updateOverlays() {
 }
 
 void MoplinViewController::registerOverlayNode(engine::Node* node) {
-    auto* tool = dynamic_cast<NQTouchableToolInterface*>(node);
+    auto* tool = nodecast::cast<NQTouchableToolInterface>(node);
     if (tool == nullptr) return;
     std::string id = tool->getToolId();
     if (id == "dressupItem") {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/time/TimeSource.h"
+#include "framework/ccb/NodeCast.h"
 
 #include <engine/Object.h>
 #include <engine/String.h>
@@ -16,7 +17,7 @@
 namespace petscreen {
 
 inline engine::CCBDynamicProperties* propertiesOf(engine::Object* object) {
-    return dynamic_cast<engine::CCBDynamicProperties*>(object);
+    return nodecast::cast<engine::CCBDynamicProperties>(object);
 }
 
 inline bool hasProperty(engine::Object* object, const std::string& name) {

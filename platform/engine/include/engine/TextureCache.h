@@ -54,6 +54,11 @@ public:
 
     // The director calls this once per frame at the texture step.
     void completeAsyncLoads(std::uint64_t frame);
+    // The decoded pixel bytes of the textures the cache holds now, and the
+    // most it has held since the start (or the last reset of the peak).
+    std::size_t decodedBytes() const { return m_decodedBytes; }
+    std::size_t peakDecodedBytes() const { return m_peakDecodedBytes; }
+    void resetPeakDecodedBytes() { m_peakDecodedBytes = m_decodedBytes; }
 
 private:
     TextureCache() = default;
@@ -65,7 +70,15 @@ private:
     void insert(const std::string& key, Texture* texture);
     void erase(const std::string& key);
 
-    std::unordered_map<std::string, Texture*> m_textures; // retained
+    struct Held {
+        Texture* texture;  // retained
+        std::size_t bytes; // its pixels' size when counted
+    };
+    // Counts the texture's pixels again (after a reload).
+    void recount(Held& held);
+    std::unordered_map<std::string, Held> m_textures;
+    std::size_t m_decodedBytes = 0;
+    std::size_t m_peakDecodedBytes = 0;
     std::vector<std::string> m_order;
     std::vector<Request> m_pending;
 };

@@ -702,10 +702,10 @@ Node* LayoutReader::readNestedFile(const std::string& file, const Size& containe
     return readNested(file, container, rootLoader, error);
 }
 
-std::string LayoutReader::currentAttribute(const std::string& attribute) const {
+std::string_view LayoutReader::currentAttribute(const char* attribute) const {
     if (!m_currentProperty) return {};
-    const char* v = m_currentProperty->Attribute(attribute.c_str());
-    return v ? v : "";
+    const char* v = m_currentProperty->Attribute(attribute);
+    return v ? std::string_view(v) : std::string_view();
 }
 
 SpriteFrame* LayoutReader::spriteFrameFor(const std::string& sheet, const std::string& file) {

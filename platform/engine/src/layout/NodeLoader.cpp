@@ -151,8 +151,8 @@ void NodeLoader::onHandlePropTypeFlip(Node* node, Node*, const std::string& name
 }
 
 SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(Node*, Node*, LayoutReader* reader, const std::string&) {
-    const std::string sheet = inOwnerFolder(reader, reader->currentAttribute("sheet"));
-    const std::string written = reader->currentAttribute("file");
+    const std::string sheet = inOwnerFolder(reader, std::string(reader->currentAttribute("sheet")));
+    const std::string written(reader->currentAttribute("file"));
     const std::string file = sheet.empty() ? inOwnerFolder(reader, written) : written;
     if (written.empty()) return nullptr;
     SpriteFrame* frame = reader->spriteFrameFor(sheet, file);

@@ -25,6 +25,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tinyxml2 {
@@ -85,8 +86,9 @@ public:
     // The manager of the read under way, or of the last read (retained by
     // the reader until the next read).
     NQCCBAnimationManager* getAnimationManager() const { return m_manager; }
-    // An attribute of the property element being handled ("" when absent).
-    std::string currentAttribute(const std::string& attribute) const;
+    // An attribute of the property element being handled ("" when absent),
+    // valid while that element is handled.
+    std::string_view currentAttribute(const char* attribute) const;
     // The names of node's properties that a timeline of this file animates.
     std::set<std::string> getAnimatedProperties(const Node* node) const;
     bool isAnimated(const Node* node, const std::string& property) const;
