@@ -412,6 +412,8 @@ def main():
     font(os.path.join(args.out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
     for name in SOUNDS:
         silence(os.path.join(args.out, name))
+    for name, data in paint.sheets(sys.modules[__name__]).items():
+        write(os.path.join(args.out, name), data)
     if CHECK:
         print("make_art: not what the generator makes (run scripts/make_art.py):\n  " + "\n  ".join(CHECK))
         return 1

@@ -17,9 +17,21 @@ CNativePopTheBalloonsLoader::Creator& balloonsCreator() {
     return *creator;
 }
 
+// The creators as the library's load installed them, taken at the first
+// reset (the harness resets before any test, after every installer ran):
+// the reset puts them back.
+struct LoadedCreators {
+    CNativePintalumaLoader::Creator pintaluma;
+    CNativePopTheBalloonsLoader::Creator balloons;
+};
+const LoadedCreators& creatorsAtLoad() {
+    static const auto* atLoad = new LoadedCreators{pintalumaCreator(), balloonsCreator()};
+    return *atLoad;
+}
+
 const NQS::ResetForTestsHook kResetHook(NQS::ResetLayer::framework, "CNativeLayersFactory loaders", [] {
-    pintalumaCreator() = nullptr;
-    balloonsCreator() = nullptr;
+    pintalumaCreator() = creatorsAtLoad().pintaluma;
+    balloonsCreator() = creatorsAtLoad().balloons;
 });
 
 engine::Node* build(const std::function<engine::Node*()>& creator, const char* layer) {
