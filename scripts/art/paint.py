@@ -275,17 +275,28 @@ def marker_bottom(base):
 
 
 def special_marker(base, draw):
+    # A card with the colour's sign; its window (rows 62 to 86) is clear so
+    # the colour's own sprite below shows through.
     p = base.canvas(64, 96)
     base.rect(p, 8, 16, 56, 92, INK)
     base.rect(p, 12, 20, 52, 88, (250, 250, 245, 255))
     draw(p)
+    base.rect(p, 14, 62, 50, 86, (0, 0, 0, 0))
+    return p
+
+
+def window_colour(base):
+    # The colour brush's swatch behind the card's window: white, tinted
+    # with the player's colour.
+    p = base.canvas(64, 96)
+    base.rect(p, 12, 60, 52, 88, WHITE)
     return p
 
 
 def magic_mark(p):
-    for i in range(40):
-        p[80 - i][14 + i // 2 + 6] = INK
-        p[80 - i][15 + i // 2 + 6] = INK
+    for i in range(26):
+        p[58 - i][20 + i // 2] = INK
+        p[58 - i][21 + i // 2] = INK
     for y in range(24, 40):
         for x in range(30, 46):
             if abs(x - 38) + abs(y - 32) < 8:
@@ -296,14 +307,14 @@ def rainbow_colour(base):
     # The magic colour's sprite: bands, shown untinted (white tint).
     p = base.canvas(64, 96)
     bands = [(230, 40, 40), (250, 200, 30), (60, 180, 70), (50, 90, 210), (150, 70, 190)]
-    for y in range(44, 88):
+    for y in range(60, 88):
         for x in range(12, 52):
             p[y][x] = bands[(x - 12) * 5 // 40] + (255,)
     return p
 
 
 def rocket_mark(p):
-    for y in range(30, 76):
+    for y in range(30, 58):
         for x in range(28, 36):
             p[y][x] = (230, 40, 40, 255)
     for y in range(22, 30):
@@ -311,26 +322,30 @@ def rocket_mark(p):
             p[y][x] = (230, 40, 40, 255)
 
 
-def sparks(p):
-    for cx, cy, colour in ((20, 40, (250, 200, 30, 255)), (44, 34, (50, 90, 210, 255)), (40, 60, (60, 180, 70, 255))):
+def sparks(base):
+    # The fireworks' colour sprite: sparks behind the card's window.
+    p = base.canvas(64, 96)
+    base.rect(p, 12, 60, 52, 88, INK)
+    for cx, cy, colour in ((20, 68, (250, 200, 30, 255)), (44, 72, (50, 90, 210, 255)), (32, 80, (60, 180, 70, 255))):
         for y in range(cy - 5, cy + 6):
             for x in range(cx - 5, cx + 6):
                 if abs(x - cx) + abs(y - cy) < 6:
                     p[y][x] = colour
+    return p
 
 
 def eraser_mark(p):
-    for y in range(40, 76):
+    for y in range(28, 58):
         for x in range(16, 48):
-            p[y][x] = (240, 140, 160, 255) if y < 62 else (120, 140, 220, 255)
+            p[y][x] = (240, 140, 160, 255) if y < 46 else (120, 140, 220, 255)
 
 
 def wheel_mark(p):
     for y in range(96):
         for x in range(64):
-            d = math.hypot(x + 0.5 - 32, y + 0.5 - 56)
+            d = math.hypot(x + 0.5 - 32, y + 0.5 - 38)
             if 12 <= d < 22:
-                sector = int((math.degrees(math.atan2(y - 56, x - 32)) % 360) // 60)
+                sector = int((math.degrees(math.atan2(y - 38, x - 32)) % 360) // 60)
                 p[y][x] = RING_COLOURS[sector] + (255,)
 
 
@@ -615,7 +630,8 @@ def pictures(base):
     found[MARKERS + "magic_wand_overlay.png"] = lambda: special_marker(base, magic_mark)
     found[MARKERS + "magic_wand_color.png"] = lambda: rainbow_colour(base)
     found[MARKERS + "fireworks_overlay.png"] = lambda: special_marker(base, rocket_mark)
-    found[MARKERS + "fireworks_color.png"] = lambda: special_marker(base, sparks)
+    found[MARKERS + "fireworks_color.png"] = lambda: sparks(base)
+    found[MARKERS + "color_brush_color.png"] = lambda: window_colour(base)
     found[MARKERS + "eraser_overlay.png"] = lambda: special_marker(base, eraser_mark)
     found[MARKERS + "color_brush_overlay.png"] = lambda: special_marker(base, wheel_mark)
     found[TEXTURES + "plain_texture.png"] = lambda: texture_overlay(base, lambda x, y: 0)

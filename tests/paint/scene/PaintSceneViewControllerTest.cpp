@@ -1,16 +1,186 @@
 #include "paint/scene/SceneTest.h"
 
-#include "paint/canvas/NQPaintEngine.h"
-#include "paint/model/PaintModel.h"
+#include "paint/effects/ShakeToPaintController.h"
+#include "paint/model/PaintRandom.h"
+
+#include <engine/ParticleSystem.h>
+#include <engine/Sprite.h>
 
 using namespace painttest;
 
 namespace {
-class PaintScene : public SceneTest {};
+
+class PaintScene : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        PaintRandom::seed(7);
+        ASSERT_NE(openScreen(), nullptr);
+        run(0.1f);
+    }
+    void choose(const std::string& colour) { controller()->markerPressed(marker(colour)); }
+    float barY() const { return m_view->getMenusNode()->getPosition().y; }
+    int particles() const {
+        int n = 0;
+        for (engine::Node* child : m_view->getChildren()) n += dynamic_cast<engine::ParticleSystem*>(child) != nullptr;
+        return n;
+    }
+};
+
+const engine::Point kCircle = SceneTest::onPage(130, 140);
+const engine::Point kSquare = SceneTest::onPage(360, 140);
+const engine::Point kTriangle = SceneTest::onPage(240, 450);
+const engine::Color4B kClear{0, 0, 0, 0};
+
 } // namespace
 
-TEST_F(PaintScene, OpensThroughTheFactory) {
+TEST_F(PaintScene, ATouchThatBeginsOnTheBarNeitherPaintsNorHidesIt) {
+    model().setCurrentBrushMode(kBrushModeBig);
+    choose("red");
+    const engine::Color4B red = colourOf("red");
+    // Begun on the bar (below the arrow's line at 200), moved up the canvas.
+    drag(engine::Point{300, 120}, engine::Point{300, 600});
+    run(0.5f);
+    EXPECT_EQ(barY(), 0);
+    EXPECT_TRUE(near(painted({300, 500}), kClear));
+
+    // Begun above: the bar goes down and the stroke shows.
+    drag(engine::Point{300, 400}, engine::Point{300, 700});
+    run(0.5f);
+    EXPECT_EQ(barY(), -m_view->getButtonsMenuNode()->getContentSize().height);
+    const engine::Color4B stroke = painted({300, 550});
+    EXPECT_TRUE(near(engine::Color4B{stroke.r, stroke.g, stroke.b, 255}, red));
+    EXPECT_GT(stroke.a, 100);
+}
+
+TEST_F(PaintScene, ABucketDragFillsEachRegionCrossedWithTheColourTakenAtTouchDown) {
+    showSamplePage("shapes", 0);
+    controller()->bucketMenuItemPressed(nullptr);
+    choose("blue");
+    down(kCircle);
+    model().setCurrentColorIndex(colourIndex("green")); // too late for this touch
+    move(engine::Point{kCircle.x + 10, kCircle.y});
+    move(engine::Point{kCircle.x + 170, kCircle.y});
+    move(kSquare);
+    up();
+    run(2.5f);
+    const engine::Color4B blue = colourOf("blue");
+    EXPECT_TRUE(near(painted(kCircle), blue));
+    EXPECT_TRUE(near(painted(kSquare), blue));
+    EXPECT_TRUE(near(painted(kTriangle), kClear));
+}
+
+TEST_F(PaintScene, WithAFillAnimationTheFillLandsAfterTheDropAndTheParticlesBefore) {
+    showSamplePage("shapes", 0);
+    controller()->bucketMenuItemPressed(nullptr);
+    choose("yellow");
+    run(0.5f);
+    const int before = particles();
+    tap(kTriangle);
+    run(1.65f);
+    EXPECT_EQ(particles(), before);
+    run(0.1f); // 1.75 s
+    EXPECT_GT(particles(), before);
+    EXPECT_TRUE(near(painted(kTriangle), kClear));
+    run(0.15f); // 1.9 s
+    EXPECT_TRUE(near(painted(kTriangle), kClear));
+    run(0.1f); // 2.0 s
+    EXPECT_TRUE(near(painted(kTriangle), colourOf("yellow")));
+}
+
+TEST_F(PaintScene, TheBrushButtonStepsThroughTheSizesAndReturnsFromTheBucket) {
+    model().setCurrentBrushMode(kBrushModeSmall);
+    std::vector<int> modes;
+    for (int i = 0; i < 4; ++i) {
+        controller()->brushMenuItemPressed(nullptr);
+        modes.push_back(model().getCurrentBrushMode());
+    }
+    EXPECT_EQ(modes, (std::vector<int>{2, 4, 1, 2}));
+    controller()->bucketMenuItemPressed(nullptr);
+    EXPECT_EQ(model().getCurrentBrushMode(), kBrushModeBucket);
+    controller()->brushMenuItemPressed(nullptr);
+    EXPECT_EQ(model().getCurrentBrushMode(), kBrushModeMedium);
+}
+
+TEST_F(PaintScene, TheFireworksColourAloneTurnsTheAccelerometerOn) {
+    choose("fireworks");
+    EXPECT_TRUE(m_view->isAccelerometerEnabled());
+    ASSERT_NE(controller()->getShakeToPaintController(), nullptr);
+    EXPECT_NE(controller()->getShakeToPaintController()->getPopup(), nullptr);
+    choose("green");
+    EXPECT_FALSE(m_view->isAccelerometerEnabled());
+    EXPECT_EQ(controller()->getShakeToPaintController()->getPopup(), nullptr);
+
+    // A shake with the fireworks colour sends rockets up.
+    choose("fireworks");
+    engine::Accelerometer::instance().feed({0, 0, 0, 0});
+    engine::Accelerometer::instance().feed({2, 0, 0, 0});
+    EXPECT_GT(controller()->getShakeToPaintController()->getRocketsInFlight(), 0);
+}
+
+TEST_F(PaintScene, TheMarkersAreRebuiltAndTheCurrentOneReselectedWhenTheTextureChanges) {
+    choose("purple");
+    NQSlideMenu* before = m_view->getMarkersSlideMenu();
+    model().setCurrentBrushTextureIndex(1);
+    NQSlideMenu* after = m_view->getMarkersSlideMenu();
+    EXPECT_NE(after, before);
+    ASSERT_NE(after->getActiveItem(), nullptr);
+    EXPECT_EQ(after->getActiveItem()->getTag(), colourIndex("purple"));
+    run(0.2f);
+    // The raised marker of a texture with a selected picture.
+    auto* top = dynamic_cast<engine::Sprite*>(marker("purple")->getChildren().front());
+    ASSERT_NE(top, nullptr);
+    EXPECT_GT(top->getPosition().y, 0);
+    EXPECT_NE(top->getTexture()->getSourcePath().find("crayon_selected_top.png"), std::string::npos);
+    // A colour drawn by its own overlay only (no colour sprite) has nothing below it.
+    auto* eraser = dynamic_cast<engine::Sprite*>(marker("eraser")->getChildren().front());
+    EXPECT_TRUE(eraser->getChildren().empty());
+    // A plain colour: the texture's top over its bottom, tinted.
+    auto* green = dynamic_cast<engine::Sprite*>(marker("green")->getChildren().front());
+    ASSERT_EQ(green->getChildren().size(), 1u);
+    const engine::Color4B g = colourOf("green");
+    EXPECT_EQ(green->getChildren().front()->getColor(), (engine::Color3B{g.r, g.g, g.b}));
+}
+
+TEST_F(PaintScene, TheColourBrushOpensTheRingWhoseChoiceTintsTheMarker) {
+    choose("color_brush");
+    ASSERT_NE(controller()->getCurrentOpenPallate(), nullptr);
+    EXPECT_NE(controller()->getCurrentOpenPallate()->getRootNode()->getParent(), nullptr);
+    controller()->viewClosedWithSelectedColor(engine::Color3B{10, 200, 30});
+    EXPECT_EQ(controller()->getCurrentOpenPallate(), nullptr);
+    EXPECT_EQ(model().getCurrentCustomBrushColor(), (engine::Color4B{10, 200, 30, 255}));
+    ASSERT_NE(m_view->getCustomBrushColorLayer(), nullptr);
+    EXPECT_EQ(m_view->getCustomBrushColorLayer()->getColor(), (engine::Color3B{10, 200, 30}));
+    run(0.1f);
+}
+
+TEST_F(PaintScene, LeavingAndReopeningKeepsThePaintingTheColourAndTheBrush) {
+    showSamplePage("shapes", 0);
+    controller()->bucketMenuItemPressed(nullptr);
+    choose("orange");
+    tap(kSquare);
+    run(2.5f);
+    ASSERT_TRUE(near(painted(kSquare), colourOf("orange")));
+    closeScreen();
     ASSERT_NE(openScreen(), nullptr);
     run(0.5f);
-    screenshot("open");
+    EXPECT_TRUE(near(painted(kSquare), colourOf("orange")));
+    EXPECT_EQ(model().getCurrentBrushMode(), kBrushModeBucket);
+    EXPECT_EQ(model().getCurrentColorIndex(), colourIndex("orange"));
+    EXPECT_EQ(m_view->getMarkersSlideMenu()->getActiveItem()->getTag(), colourIndex("orange"));
+}
+
+TEST_F(PaintScene, ClosingWithEverythingOpenIsClean) {
+    choose("fireworks");
+    engine::Accelerometer::instance().feed({0, 0, 0, 0});
+    engine::Accelerometer::instance().feed({2, 0, 0, 0});
+    run(0.5f);
+    choose("color_brush");
+    controller()->galleryMenuItemPressed(nullptr);
+    run(0.3f);
+    closeScreen();
+    run(3.0f);
+    ASSERT_NE(openScreen(), nullptr);
+    controller()->backgroundsMenuItemPressed(nullptr);
+    run(0.5f);
 }

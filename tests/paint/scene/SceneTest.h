@@ -5,9 +5,16 @@
 #pragma once
 
 #include "paint/PaintContent.h"
+#include "framework/menus/NQSlideMenu.h"
 #include "framework/nativelayers/CNativeLayersFactory.h"
 #include "paint/scene/PaintSceneView.h"
 #include "paint/scene/PaintSceneViewController.h"
+#include "paint/canvas/NQPaintEngine.h"
+#include "paint/model/PaintModel.h"
+
+#include <engine/Array.h>
+#include <engine/RenderTexture.h>
+#include <engine/String.h>
 
 #include <engine/MenuItem.h>
 #include <engine/Screenshot.h>
@@ -60,6 +67,53 @@ protected:
         frame(0);
     }
     PaintSceneViewController* controller() const { return m_view->getViewController(); }
+    static PaintModel& model() { return *PaintModel::sharedModel(); }
+    static NQPaintEngine* paintEngine() { return PaintModel::sharedModel()->getDefaultPaintEngine(); }
+
+    // A sample page on the engine as the page picker puts it (scale 1.5 at
+    // (50 %, 55.5 %)), its clearing animation run to its end.
+    void showSamplePage(const std::string& category, int index) {
+        const std::string path = "Pintaluma/colorings/" + category + "/" + category + std::to_string(index) + ".png";
+        paintEngine()->setImageNamed(engine::String::create(path), engine::Point{1.5f, 1.5f},
+                                     engine::Point{kWidth * 0.5f, kHeight * 0.555f});
+        run(0.8f);
+    }
+    // A window point of a sample page's pixel (x right, y down from its top
+    // left corner; pages are 480 x 560).
+public:
+    static engine::Point onPage(float x, float y) {
+        return engine::Point{kWidth * 0.5f + (x - 240) * 1.5f, kHeight * 0.555f + (280 - y) * 1.5f};
+    }
+
+protected:
+    // The index in the brush colours of the colour named so.
+    static int colourIndex(const std::string& name) {
+        engine::Array* colours = PaintModel::sharedModel()->getBrushColorsArray();
+        for (unsigned i = 0; i < colours->count(); ++i)
+            if (static_cast<ColorDescriptor*>(colours->objectAtIndex(i))->getName() == name) return static_cast<int>(i);
+        ADD_FAILURE() << "no colour " << name;
+        return -1;
+    }
+    static engine::Color4B colourOf(const std::string& name) {
+        return static_cast<ColorDescriptor*>(PaintModel::sharedModel()->getBrushColorsArray()->objectAtIndex(
+                                                 static_cast<unsigned>(colourIndex(name))))
+            ->getColor();
+    }
+    // The marker item of a brush colour.
+    engine::MenuItem* marker(const std::string& name) const {
+        for (engine::Node* child : m_view->getMarkersSlideMenu()->getChildren())
+            if (child->getTag() == colourIndex(name)) return dynamic_cast<engine::MenuItem*>(child);
+        return nullptr;
+    }
+    // The bar's button that calls the handler of that layout id's order:
+    // the buttons in the slide menu, in layout order.
+    engine::MenuItem* button(int index) const {
+        return dynamic_cast<engine::MenuItem*>(m_view->getButtonsSlideMenu()->getChildren().at(index));
+    }
+    static bool near(engine::Color4B a, engine::Color4B b, int tolerance = 8) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+               std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+    }
 
     // Whole frames of 0.05 s.
     static void run(float seconds) {
@@ -105,6 +159,17 @@ protected:
         const int x = static_cast<int>(at.x), y = shot->getHeight() - 1 - static_cast<int>(at.y);
         const std::uint8_t* p = &shot->getData()[(static_cast<std::size_t>(y) * shot->getWidth() + x) * 4];
         return engine::Color4B{p[0], p[1], p[2], p[3]};
+    }
+    // The painting's own pixel (the canvas, without page, particles or bar)
+    // under a window point.
+    static engine::Color4B painted(const engine::Point& at) {
+        NQPaintEngine* canvas = PaintModel::sharedModel()->getDefaultPaintEngine();
+        const engine::Point q = canvas->convertToEnginePoint(at);
+        const float perPoint = canvas->getCanvasScaleFactor() * engine::Director::instance().getContentScaleFactor();
+        const std::uint32_t v =
+            canvas->getCanvas()->canvas().pixelAt(static_cast<int>(q.x * perPoint), static_cast<int>(q.y * perPoint));
+        return engine::Color4B{static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+                               static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
     }
     static void screenshot(const std::string& name) {
         engine::Image* shot = engine::captureScreen();
