@@ -95,7 +95,9 @@ void BackgroundSelectionModalViewController::buildColorsMenu() {
     m_colorsMenu->setMenuTakesTouchOnSurface(true);
     m_root->addChild(m_colorsMenu, 2);
     m_colorsMenu->arrangeItems();
-    if (pictures) buildPictureButtons();
+    // The last picture alone still gets its button (the colours keep their
+    // full height then).
+    if (pictures || model->hasLastImage()) buildPictureButtons();
 }
 
 void BackgroundSelectionModalViewController::buildPictureButtons() {
