@@ -134,6 +134,13 @@ void ImageEditorController::onPan(unsigned long, float x, float y, float, float)
     clampPicture();
 }
 
+engine::Point ImageEditorController::calculatePos(engine::Node* node, float x, float y, float&) {
+    if (node != m_picture || m_picture == nullptr) return engine::Point{x, y};
+    m_picture->setPosition(engine::Point{x, y});
+    clampPicture();
+    return m_picture->getPosition();
+}
+
 void ImageEditorController::clampPicture() {
     const engine::Size window = engine::Director::instance().getWinSize();
     const engine::Size box = m_picture->boundingBox().size;

@@ -49,10 +49,14 @@ public:
     void dropObserver() { m_observer = nullptr; }
 
     // Gestures --------------------------------------------------------------------
-    virtual engine::Node* getGestureNode() override;
-    virtual engine::Object* getGestureObject() override { return nullptr; }
-    virtual void panGestureStarted() override;
-    virtual void onPan(unsigned long id, float x, float y, float unusedA, float unusedB) override;
+    engine::Node* getGestureNode() override;
+    engine::Object* getGestureObject() override { return nullptr; }
+    void panGestureStarted() override;
+    void onPan(unsigned long id, float x, float y, float unusedA, float unusedB) override;
+    // Where a zoom may leave the picture: covering the window above the bar
+    // line, as a pan keeps it.
+    engine::Point calculatePos(engine::Node* node, float x, float y, float& out) override;
+    using qvServices::CCGestureListener::calculatePos;
 
     // Touches: each is taken; the menu sees those it accepted.
     bool onTouchBegan(engine::Touch* touch, engine::TouchEvent* event) override;

@@ -180,7 +180,8 @@ PaintSceneViewController::~PaintSceneViewController() {
         m_editor->dropObserver();
         m_editor->closeEditor();
         m_editor->removeFromParent(true);
-        engine::safeRelease(m_editor);
+        m_editor->release();
+        m_editor = nullptr;
     }
     if (ImagePickerController::pendingObserver() == this) ImagePickerController::resetForTests();
     engine::safeRelease(m_flash);
@@ -700,20 +701,16 @@ void PaintSceneViewController::imagePickerOnSuccessfulPick(engine::Image* image,
 }
 
 void PaintSceneViewController::ImageEditorOnSuccess(engine::Image* image) {
-    if (m_editor != nullptr) {
-        m_editor->retain();
-        m_editor->autorelease();
-    }
-    engine::safeRelease(m_editor);
+    forgetEditor();
     if (image != nullptr) useBackgroundPicture(image);
 }
 
-void PaintSceneViewController::ImageEditorOnCancel() {
-    if (m_editor != nullptr) {
-        m_editor->retain();
-        m_editor->autorelease();
-    }
-    engine::safeRelease(m_editor);
+void PaintSceneViewController::ImageEditorOnCancel() { forgetEditor(); }
+
+void PaintSceneViewController::forgetEditor() {
+    // The editor reports from inside its own call: it lives to the frame's end.
+    if (m_editor != nullptr) m_editor->autorelease();
+    m_editor = nullptr;
 }
 
 void PaintSceneViewController::useBackgroundPicture(engine::Image* image) {

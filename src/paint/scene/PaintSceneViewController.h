@@ -140,6 +140,7 @@ private:
     void addParticles(const engine::Point& windowPoint);
     void playPaintingSound();
     void brushStickAway();
+    void forgetEditor();
     // A picture for the background: cropped and scaled to the texture's
     // size, stored as "lastImage.png", shown; the open picker closes.
     void useBackgroundPicture(engine::Image* image);
