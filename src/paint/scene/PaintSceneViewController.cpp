@@ -357,11 +357,12 @@ void PaintSceneViewController::saveMenuItemPressed(engine::Object*) {
          engine::Delay::create(0.5f), engine::Call::create([this] { m_takingSnapshot = false; })}));
 }
 
-bool PaintSceneViewController::takeSnapshot() {
+engine::RenderTexture* PaintSceneViewController::snapshot() {
     const engine::Size size = window();
+    if (m_view == nullptr) return nullptr;
     engine::RenderTexture* target = engine::RenderTexture::create(static_cast<int>(std::lround(size.width)),
                                                                   static_cast<int>(std::lround(size.height)));
-    if (target == nullptr || m_view == nullptr) return false;
+    if (target == nullptr) return nullptr;
     engine::Node* menus = m_view->getMenusNode();
     const bool menusShown = menus->isVisible();
     const bool flashShown = m_flash->isVisible();
@@ -372,7 +373,12 @@ bool PaintSceneViewController::takeSnapshot() {
     target->end();
     menus->setVisible(menusShown);
     m_flash->setVisible(flashShown);
-    const bool saved = AlertUtils::saveToPhotoGallery(target, this);
+    return target;
+}
+
+bool PaintSceneViewController::takeSnapshot() {
+    engine::RenderTexture* target = snapshot();
+    const bool saved = target != nullptr && AlertUtils::saveToPhotoGallery(target, this);
     if (!saved) qvLog(QvLogLevel::Error, "QV", "PaintSceneViewController: the picture was not stored");
     return saved;
 }

@@ -25,6 +25,7 @@
 namespace engine {
 class Image;
 class MenuItem;
+class RenderTexture;
 class Sprite;
 class Touch;
 struct TouchEvent;
@@ -128,6 +129,9 @@ public:
     // window-sized render texture and stores it in the gallery; false when
     // storing failed (logged).
     bool takeSnapshot();
+    // What the player sees, less the bar and the flash, drawn into a new
+    // window-sized render texture (autoreleased); null without a view.
+    engine::RenderTexture* snapshot();
     bool isTakingSnapshot() const { return m_takingSnapshot; }
     engine::Sprite* getFlashSprite() const { return m_flash; }
     int getCaptureSource() const { return m_captureSource; }
