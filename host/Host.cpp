@@ -26,6 +26,7 @@
 #include "SamplePetScreen.h"
 
 #include <android/log_sink.h>
+#include <engine/Accelerometer.h>
 #include <engine/CrossFadeTransition.h>
 #include <engine/Director.h>
 #include <engine/Scene.h>
@@ -37,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -898,6 +900,27 @@ const std::vector<Verb>& verbs() {
          Verb::kNone, nullptr,
          [](Session& s, const Step& step) {
              NQS::UserDataService::instance()->put(step.args[0], step.args[1]);
+             return Outcome::ran;
+         }},
+        {"accelerate", "<x> <y> <z>", 3, 3, "one accelerometer reading (g along the device's axes)", Verb::kNone,
+         numbers,
+         [](Session&, const Step& step) {
+             engine::Accelerometer::instance().feed(
+                 engine::Acceleration{number(step.args[0]), number(step.args[1]), number(step.args[2]), 0});
+             return Outcome::ran;
+         }},
+        {"pick-image", "<file>|cancel", 1, 1,
+         "the player's answer to the next image pick (gallery or camera): that content picture's pixels, or a "
+         "cancel",
+         Verb::kNone, nullptr,
+         [](Session& s, const Step& step) {
+             std::string answer = step.args[0];
+             if (answer != "cancel") {
+                 answer = s.m_options.contentDir + "/" + answer;
+                 if (!std::filesystem::is_regular_file(answer)) return s.missed(step, "no picture " + step.args[0]);
+             }
+             std::string error;
+             if (!javaside::setState("CameraService.nextPick", answer, &error)) return s.missed(step, error);
              return Outcome::ran;
          }},
         {"touch", "<name>", 1, 1,
