@@ -1,5 +1,6 @@
 #include "GameVerbs.h"
 
+#include "framework/nativelayers/CNativeLayersFactory.h"
 #include "framework/view/NQLayer.h"
 #include "framework/view/NQViewController.h"
 #include "screens/minigames/GamesManager.h"
@@ -14,9 +15,11 @@
 #include <engine/TouchDispatcher.h>
 #include <engine/layout/CCBDynamicProperties.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace host {
 
@@ -72,8 +75,28 @@ engine::Node* topMost(engine::Node* node, const std::function<bool(engine::Node*
     return matches(node) ? node : nullptr;
 }
 
+// The centre of the node's content; a node of no size that only holds
+// others (a game's container of a moving picture) shows what its sized
+// children show, so the centre of their boxes.
 engine::Point centreOf(engine::Node* node) {
     const engine::Size size = node->getContentSize();
+    if (size.width == 0 && size.height == 0) {
+        bool any = false;
+        float left = 0, bottom = 0, right = 0, top = 0;
+        for (engine::Node* child : node->getChildren()) {
+            const engine::Size own = child->getContentSize();
+            if (!child->isVisible() || own.width == 0 || own.height == 0) continue;
+            const engine::Rect box = child->boundingBox();
+            const float x0 = box.origin.x, y0 = box.origin.y;
+            const float x1 = x0 + box.size.width, y1 = y0 + box.size.height;
+            left = any ? std::min(left, x0) : x0;
+            bottom = any ? std::min(bottom, y0) : y0;
+            right = any ? std::max(right, x1) : x1;
+            top = any ? std::max(top, y1) : y1;
+            any = true;
+        }
+        if (any) return node->convertToWorldSpace(engine::Point{(left + right) / 2, (bottom + top) / 2});
+    }
     return node->convertToWorldSpace(engine::Point{size.width / 2, size.height / 2});
 }
 
@@ -102,6 +125,7 @@ GameVerbs::GameVerbs(Transcript& out, std::function<bool(int)> frames) : m_out(o
 
 GameVerbs::~GameVerbs() {
     for (auto& [finger, touch] : m_touches) touch->release();
+    for (auto& [name, layer] : m_layers) layer->release();
     engine::safeRelease(m_launcher);
     engine::safeRelease(m_gameHost);
 }
@@ -239,6 +263,51 @@ bool GameVerbs::rub(const engine::Point& from, const engine::Point& at, int stro
     }
     path.push_back(at);
     return drag(from, path);
+}
+
+bool GameVerbs::openLayer(const std::string& name, std::string* why) {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (scene == nullptr) {
+        *why = "no scene runs";
+        return false;
+    }
+    if (m_layers.count(name) != 0) {
+        *why = name + " is open already";
+        return false;
+    }
+    CNativeLayersFactory factory;
+    factory.init();
+    std::unique_ptr<INativeLayer> loader(factory.get(name));
+    if (!loader) {
+        *why = "no layer named " + name;
+        return false;
+    }
+    engine::Node* layer = loader->create(nullptr, nullptr);
+    if (layer == nullptr) {
+        *why = "the " + name + " loader built nothing";
+        return false;
+    }
+    int top = 0;
+    for (engine::Node* child : scene->getChildren()) top = std::max(top, child->getZOrder());
+    layer->retain();
+    m_layers[name] = layer;
+    scene->addChild(layer, top + 1);
+    m_out.event("layer", "layer " + name + " opened", {{"name", jsonString(name)}});
+    return true;
+}
+
+bool GameVerbs::closeLayer(const std::string& name, std::string* why) {
+    const auto found = m_layers.find(name);
+    if (found == m_layers.end()) {
+        *why = "no layer " + name + " is open";
+        return false;
+    }
+    engine::Node* layer = found->second;
+    m_layers.erase(found);
+    layer->removeFromParent(true);
+    layer->release();
+    m_out.event("layer", "layer " + name + " closed", {{"name", jsonString(name)}});
+    return true;
 }
 
 bool GameVerbs::probe(const engine::Point& at) {

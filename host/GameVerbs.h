@@ -58,15 +58,24 @@ public:
     // A "pixel" line with the RGBA of the last frame at a window point.
     bool probe(const engine::Point& at);
 
+    // Native layers by name, as a host embedding the library opens them:
+    // the factory's loader builds the layer, added to the running scene
+    // above what is there. False (why written) when no scene runs, no loader
+    // has that name, the loader answers null or the name is already open.
+    bool openLayer(const std::string& name, std::string* why);
+    // Removes the layer openLayer added under name; false when there is none.
+    bool closeLayer(const std::string& name, std::string* why);
+
 private:
     void dispatch(int phase, const engine::Point& at, int finger);
 
     Transcript& m_out;
     std::function<bool(int)> m_frames;
-    GamesManager* m_launcher = nullptr;      // retained
-    engine::Node* m_gameHost = nullptr;      // retained
-    std::map<int, engine::Touch*> m_touches; // retained, by finger
-    std::set<std::string> m_printedRows;     // rows whose reader prints its calls
+    GamesManager* m_launcher = nullptr;            // retained
+    engine::Node* m_gameHost = nullptr;            // retained
+    std::map<int, engine::Touch*> m_touches;       // retained, by finger
+    std::set<std::string> m_printedRows;           // rows whose reader prints its calls
+    std::map<std::string, engine::Node*> m_layers; // retained, by the name they were opened with
 };
 
 } // namespace host

@@ -3,7 +3,6 @@
 #include "JavaSide.h"
 #include "GameVerbs.h"
 #include "ModelVerbs.h"
-#include "SampleTapGame.h"
 #include "core/qvzorb/QVArray.h"
 #include "core/qvzorb/QVDictionary.h"
 #include "core/time/TimeSource.h"
@@ -187,6 +186,8 @@ bool Session::startJavaSide() {
     }
     // The content folder is the app's assets, for the Java services and the engine alike.
     javaside::setState("RepositoryService.assetsDir", m_options.contentDir);
+    // A developer build bundles the developer menu file, which no content folder ships.
+    javaside::setState("RepositoryService.servedFiles", m_options.developer ? "BrevlinDebugMenu.xml" : "");
     // The phone's billing service knows the sample content's coin packs.
     for (const auto& [product, price] : kPackPrices) {
         javaside::setState(std::string("InAppPurchaseService.price.") + kStoreProductPrefix + product, price);
@@ -623,11 +624,6 @@ int Session::run(const std::vector<Step>& steps) {
         m_out.event("error", "cannot add the sample pet screen to the scene manager");
         return 1;
     }
-    // The playground's tap game, until the real one is plugged in.
-    if (!registerSampleTapGame()) {
-        m_out.event("error", "cannot plug the sample tap game into the games table");
-        return 1;
-    }
     bool launched = launch();
     settle();
     if (!launched || !saveClock()) {
@@ -962,6 +958,31 @@ const std::vector<Verb>& verbs() {
              return s.m_gameVerbs.swipe(pointOf(step), pointOf(step, 2), number(step.args[4])) ? Outcome::ran
                                                                                                : Outcome::stop;
          }},
+        {"layer", "<name>", 1, 1,
+         "open a native layer by the factory's name (balloonsHelper...) above the running scene; refused when "
+         "its loader builds nothing",
+         Verb::kNone, nullptr,
+         [](Session& s, const Step& step) {
+             std::string why;
+             return s.m_gameVerbs.openLayer(step.args[0], &why) ? Outcome::ran : s.missed(step, why);
+         }},
+        {"layer-close", "<name>", 1, 1, "remove the layer a layer step opened", Verb::kNone, nullptr,
+         [](Session& s, const Step& step) {
+             std::string why;
+             return s.m_gameVerbs.closeLayer(step.args[0], &why) ? Outcome::ran : s.missed(step, why);
+         }},
+        {"post", "<name> [<key> <value>]...", 1, 99, "post a notification on the library's centre with those values",
+         Verb::kNone,
+         [](const std::vector<std::string>& args) {
+             return args.size() % 2 == 1 ? std::string() : std::string("expected <key> <value> pairs after the name");
+         },
+         [](Session&, const Step& step) {
+             engine::Dictionary* values = engine::Dictionary::create();
+             for (std::size_t i = 1; i + 1 < step.args.size(); i += 2)
+                 values->setObject(engine::String::create(step.args[i + 1]), step.args[i]);
+             NQS::NotificationCenter::m_sharedInstance.postNotification(step.args[0], NQS::NotificationData(values));
+             return Outcome::ran;
+         }},
         {"probe", "<x> <y>", 2, 2, "print the last frame's RGBA at a window point", Verb::kReport, numbers,
          [](Session& s, const Step& step) {
              return s.m_gameVerbs.probe(pointOf(step)) ? Outcome::ran : Outcome::stop;
@@ -982,7 +1003,7 @@ std::string usage() {
     std::string steps = verbsHelp();
     steps.pop_back(); // the caller ends the text
     return "usage: pet_host [--script FILE] [--content DIR] [--state DIR] [--fresh] [--json FILE]\n"
-           "                [--all-java-calls] [--log]\n"
+           "                [--all-java-calls] [--log] [--developer]\n"
            "  --script FILE     the steps to run (default: <content>/scripts/first-day.txt)\n"
            "  --content DIR     the app's assets (default: the sample content)\n"
            "  --state DIR       where the Java side's data and the clock are kept between runs (default: state)\n"
@@ -990,6 +1011,7 @@ std::string usage() {
            "  --json FILE       also write the transcript as JSON lines\n"
            "  --all-java-calls  also list storage reads in the transcript\n"
            "  --log             echo the Android log to standard error\n"
+           "  --developer       the app bundles the developer menu (\"BrevlinDebugMenu.xml\"): debug mode\n"
            "script steps, one a line (# starts a comment; \"quoted words\" keep their spaces):\n" +
            steps;
 }
@@ -1020,6 +1042,8 @@ bool parseOptions(int argc, char** argv, Options* options, std::string* message)
             options->allJavaCalls = true;
         } else if (flag == "--log") {
             options->echoLog = true;
+        } else if (flag == "--developer") {
+            options->developer = true;
         } else if (flag == "--help" || flag == "-h") {
             *message = usage();
             return false;

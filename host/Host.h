@@ -22,6 +22,7 @@ struct Options {
     bool fresh = false;        // forget the saved state first
     bool allJavaCalls = false; // also list the storage reads in the text transcript
     bool echoLog = false;      // echo the Android log to standard error
+    bool developer = false;    // the app bundles its developer menu (debug mode)
 };
 
 // Parses the command line; false with a message (or the usage) on error.

@@ -19,8 +19,9 @@ import struct
 import sys
 import wave
 import zlib
+from art import balloons
 
-from art import character, dialogs, minigames, paint, pet_screen
+from art import character, conveyor, developer, dialogs, eating, minigames, paint, pet_screen
 
 
 def png_bytes(width, height, pixels):
@@ -309,11 +310,15 @@ PICTURES = {
 }
 
 
+PICTURES.update(balloons.pictures(sys.modules[__name__]))
 PICTURES.update(pet_screen.pictures(sys.modules[__name__]))
 PICTURES.update(minigames.pictures(sys.modules[__name__]))
 PICTURES.update(dialogs.pictures(sys.modules[__name__]))
 PICTURES.update(character.pictures(sys.modules[__name__]))
 PICTURES.update(paint.pictures(sys.modules[__name__]))
+PICTURES.update(developer.pictures(sys.modules[__name__]))
+PICTURES.update(eating.pictures(sys.modules[__name__]))
+PICTURES.update(conveyor.pictures(sys.modules[__name__]))
 
 
 # A 5 x 7 font of the characters the games show, one string of five
@@ -392,7 +397,9 @@ def write(path, data):
 
 
 SOUNDS = ["sounds/toss/music.wav", "sounds/toss/throw.wav", "sounds/toss/noThrow.wav", "sounds/toss/hit.wav",
-          "sounds/toss/directHit.wav", "sounds/toss/miss.wav", "sounds/toss/fan.wav"] + character.SOUNDS + paint.SOUNDS
+          "sounds/toss/directHit.wav", "sounds/toss/miss.wav", "sounds/toss/fan.wav"] + character.SOUNDS + paint.SOUNDS \
+    + conveyor.SOUNDS
+SOUNDS += eating.SOUNDS
 
 
 def main():
@@ -410,9 +417,11 @@ def main():
         write(path, png_bytes(len(pixels[0]), len(pixels), pixels))
     font(os.path.join(args.out, "fonts"), "gameDigits")
     font(os.path.join(args.out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
+    font(os.path.join(args.out, conveyor.FONT_DIR), conveyor.FONT)
     for name in SOUNDS:
         silence(os.path.join(args.out, name))
-    for name, data in paint.sheets(sys.modules[__name__]).items():
+    for name, data in list(balloons.files(sys.modules[__name__]).items()) + list(
+            paint.files(sys.modules[__name__]).items()):
         write(os.path.join(args.out, name), data)
     if CHECK:
         print("make_art: not what the generator makes (run scripts/make_art.py):\n  " + "\n  ".join(CHECK))

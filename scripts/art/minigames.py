@@ -1,6 +1,6 @@
 """The mini-games' pictures on the pet screen: the playground's start
-button of the tap game, the pause and game-over dialogs' panel and buttons,
-and the tap game's board.
+button of the tap game and the pause and game-over dialogs' panel and
+buttons.
 
 make_art.py merges pictures(base) into its own list, base being make_art
 itself (its canvas, disc, rect, round_button and marks).
@@ -8,7 +8,6 @@ itself (its canvas, disc, rect, round_button and marks).
 
 TOOLS = "ccb/CCBs/Tools/"
 DIALOGS = "ccb/CCBs/UI/dialogs/miniGame/"
-GAME = "miniGames/sample/"
 
 WHITE = (255, 255, 255, 255)
 
@@ -43,17 +42,6 @@ def retry_mark(base):
     return mark
 
 
-def board(base, colour):
-    # The tap game's board: a level's colour with a frame, drawn at an
-    # eighth of the window.
-    p = base.canvas(96, 128, colour)
-    base.rect(p, 0, 0, 96, 3, WHITE)
-    base.rect(p, 0, 125, 96, 128, WHITE)
-    base.disc(p, 48, 64, 20, WHITE)
-    base.disc(p, 48, 60, 14, (230, 50, 70, 255))
-    return p
-
-
 def pictures(base):
     """Every mini-game picture of the pet screen: file name inside content/ to drawing."""
     return {
@@ -62,6 +50,4 @@ def pictures(base):
         DIALOGS + "close.png": base.round_button((200, 60, 60, 255), (100, 20, 20, 255), base.cross_mark),
         DIALOGS + "resume.png": base.round_button((60, 180, 80, 255), (20, 90, 40, 255), base.play_mark),
         DIALOGS + "retry.png": base.round_button((240, 150, 50, 255), (120, 70, 20, 255), retry_mark(base)),
-        GAME + "level1.png": lambda: board(base, (90, 170, 230, 255)),
-        GAME + "level2.png": lambda: board(base, (120, 200, 110, 255)),
     }

@@ -8,10 +8,12 @@ image editor's bar and buttons, a photo for the host's picks; silent sounds
 under the painting's sound names.
 
 make_art.py merges pictures(base) into its own list, base being make_art
-itself (its canvas, disc and rect), writes sheets(base) (name to bytes) as
+itself (its canvas, disc and rect), writes files(base) (name to bytes) as
 they are, and SOUNDS into its sounds.
 """
 import math
+
+from art import balloons  # its JPEG writer
 
 RING = "Pintaluma/pallate_selection_screen/"
 PAINTER = "Pintaluma/painter/"
@@ -21,7 +23,8 @@ ICONS = PAINTER + "iconsMenu/"
 MARKERS = PAINTER + "colorsMenu/"
 TEXTURES = PAINTER + "textures/"
 COLORINGS = "Pintaluma/colorings/"
-SELECTION = "Pintaluma/drawing_selection_screen/menu_icons/"
+SELECTION_SCREEN = "Pintaluma/drawing_selection_screen/"
+SELECTION = SELECTION_SCREEN + "menu_icons/"
 BACKGROUNDS = "Pintaluma/backgrounds_modal/menu_icons/"
 BRUSHES_SHEET = "Pintaluma/more_brushes_modal/brushes_select"
 CAMERA = "platform/camera/"
@@ -519,9 +522,28 @@ def brush_icon(name):
     return draw
 
 
-def sheets(base):
-    """The thumbnail and texture sheets: name inside content/ to bytes."""
-    found = {}
+def selection_block(bx, by, rows):
+    # A warm gradient from the top down.
+    k = by / (rows - 1)
+    return tuple(round(a + (b - a) * k) for a, b in zip((255, 236, 200), (250, 200, 150)))
+
+
+def camera_menu_block(bx, by, rows):
+    # The same, with a band across the top for the picture buttons.
+    return (120, 80, 160) if by < rows * 0.26 else selection_block(bx, by, rows)
+
+
+def files(base):
+    """Files written as they are (the thumbnail and texture sheets, the
+    JPEGs of flat 8 x 8 blocks): name inside content/ to bytes."""
+    columns, rows = WINDOW[0] // 8, WINDOW[1] // 8
+    found = {
+        PAINTER + "white_bg.jpg": balloons.jpeg_of_blocks(columns, rows, lambda bx, by: (255, 255, 255)),
+        SELECTION_SCREEN + "selection_page_bg.jpg": balloons.jpeg_of_blocks(
+            columns, rows, lambda bx, by: selection_block(bx, by, rows)),
+        SELECTION_SCREEN + "selection_page_bg_camera_menu.jpg": balloons.jpeg_of_blocks(
+            columns, rows, lambda bx, by: camera_menu_block(bx, by, rows)),
+    }
     for category, count in (("animals", 3), ("shapes", 2)):
         frames = {"%s_reduced%d.png" % (category, i): bordered(thumbnail(page(base, "%s%d" % (category, i))))
                   for i in range(count)}

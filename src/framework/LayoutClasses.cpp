@@ -25,6 +25,7 @@
 #include "framework/view/NQLayerView.h"
 #include "framework/view/NQNode.h"
 #include "framework/view/ScreenSeams.h"
+#include "framework/widgets/NQControlButton.h"
 #include "framework/widgets/NQEditBox.h"
 #include "framework/widgets/NQProgressBar.h"
 
@@ -76,7 +77,7 @@ template <class T> Entry entry() { return {T::layoutClassName(), &T::registerCcb
 // NQDressUpTextureSprite, GiftNode (the hook), NQLabelTTF, NQLabelBMFont,
 // NQPressableLayerColor, NQDynamicPositionNode, TouchTrackerSprite,
 // NQSpriteGroup, NQLayerLoader, NQScale9Sprite, NQEditBox, NQMirror,
-// NQRubbableNode, NQRubbableSprite, NQLayerColor; then the tool classes
+// NQRubbableNode, NQRubbableSprite, NQLayerColor, NQControlButton; then the tool classes
 // (the hook; "NQProgressBar" until the pet screens set it).
 std::vector<Entry> frameworkClasses() {
     std::vector<Entry> list;
@@ -107,6 +108,7 @@ std::vector<Entry> frameworkClasses() {
     list.push_back(entry<NQRubbableNode>());
     list.push_back(entry<NQRubbableSprite>());
     list.push_back(entry<NQLayerColor>());
+    list.push_back(entry<NQControlButton>());
     return list;
 }
 

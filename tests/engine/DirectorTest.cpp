@@ -244,6 +244,24 @@ TEST_F(DirectorLoop, PausedFramesStillDrawAndAStoppedLoopDoesNothing) {
     EXPECT_EQ(counted->draws, 3);
 }
 
+// Inside a frame the total time is the frame's start, and a timer armed there
+// counts from the frame's end; paused frames reach no further.
+TEST_F(DirectorLoop, TheFrameEndTimeIsWhereTimersArmedInTheFrameCount) {
+    director().runWithScene(Scene::create());
+    std::vector<std::pair<double, double>> seen; // total time, frame end time
+    director().getScheduler()->schedule(
+        this, "tick", [&](float) { seen.emplace_back(director().getTotalTime(), director().getFrameEndTime()); }, 0);
+    director().mainLoop(0.25f);
+    EXPECT_DOUBLE_EQ(director().getFrameEndTime(), 0.25);
+    director().mainLoop(0.5f);
+    director().pause();
+    director().runOnNextFrame([&] { seen.emplace_back(-1, director().getFrameEndTime()); });
+    director().mainLoop(0.5f);
+    EXPECT_EQ(seen, (std::vector<std::pair<double, double>>{{0, 0.25}, {0.25, 0.75}, {-1, 0.75}}));
+    EXPECT_DOUBLE_EQ(director().getFrameEndTime(), 0.75);
+    director().resume();
+}
+
 TEST_F(DirectorLoop, AFrameHookRunsOnceOnTheNextFrameEvenPausedAndStopped) {
     std::vector<std::string> ran;
     director().pause();

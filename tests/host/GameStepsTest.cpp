@@ -78,30 +78,45 @@ protected:
     std::string m_dir;
 };
 
-TEST_F(GameSteps, TheTossScriptPlaysLevelOneToItsGoalAndReplaysTheSame) {
+// Level 1 won, level 2 lost (every ball spent: the game-over report), the
+// last level won (its report ends the run: no level follows).
+TEST_F(GameSteps, TheTossScriptWinsLosesAndEndsTheRunAndReplaysTheSame) {
     const std::string toss = std::string(PET_DEFAULT_CONTENT_DIR) + "/scripts/games/toss.txt";
     const Output first = run(toss);
     ASSERT_EQ(first.status, 0) << first.text;
     EXPECT_EQ(lines(first, "game-start").size(), 1u);
-    EXPECT_EQ(lines(first, "report"), (std::vector<std::string>{"report (\"hit\", \"no\") (\"score\", \"0\")",
-                                                                "report (\"hit\", \"yes\") (\"score\", \"5\")",
-                                                                "report (\"hit\", \"yes\") (\"score\", \"10\")",
-                                                                "report (\"levelUp\", \"yes\") (\"score\", \"15\")"}))
+    const std::string miss = "report (\"hit\", \"no\") (\"score\", \"0\")";
+    const std::string direct = "report (\"hit\", \"yes\") (\"score\", \"10\")";
+    EXPECT_EQ(lines(first, "report"),
+              (std::vector<std::string>{miss, "report (\"hit\", \"yes\") (\"score\", \"5\")", direct,
+                                        "report (\"levelUp\", \"yes\") (\"score\", \"15\")", miss, miss, miss,
+                                        "report (\"success\", \"yes\") (\"score\", \"0\")", direct, direct,
+                                        "report (\"success\", \"yes\") (\"score\", \"20\")"}))
         << first.text;
-    bool levelPassed = false;
+    std::vector<std::string> flow;
     for (const std::string& line : lines(first, "notification")) {
-        if (line.find("miniGame.levelPassed levelText=Level 2") == 0) levelPassed = true;
+        if (line.find("miniGame.levelPassed levelText=") == 0 || line.find("miniGame.over") == 0 ||
+            line.find("tossBallTarget.gameOver") == 0)
+            flow.push_back(line.substr(0, line.find(" notificationId")));
     }
-    EXPECT_TRUE(levelPassed) << first.text;
+    EXPECT_EQ(flow, (std::vector<std::string>{"miniGame.levelPassed levelText=Level 2", "tossBallTarget.gameOver",
+                                              "miniGame.over", "miniGame.levelPassed levelText=Level 3",
+                                              "tossBallTarget.gameOver", "miniGame.over"}))
+        << first.text;
     // The ball, the back button's white arrow, the hit target under its
-    // ball, the bar empty and then full.
+    // ball, the bar empty and then full; no ball after the lost level; the
+    // last level's bar full, no ball left to toss.
     const std::vector<std::string> pixels = lines(first, "pixel");
-    ASSERT_EQ(pixels.size(), 7u) << first.text;
+    ASSERT_EQ(pixels.size(), 10u) << first.text;
     EXPECT_EQ(pixels[0], "pixel 384 130: 240 80 60 255");
     EXPECT_EQ(pixels[1], "pixel 60 970: 255 255 255 255");
     EXPECT_EQ(pixels[3], "pixel 300 50: 120 100 80 255");
     EXPECT_EQ(pixels[5], "pixel 470 50: 250 200 40 255");
-    for (const char* shot : {"toss-start.png", "toss-flight.png", "toss-landing.png", "toss-bar.png"}) {
+    EXPECT_EQ(pixels[7], "pixel 384 130: 90 147 70 255");
+    EXPECT_EQ(pixels[8], "pixel 470 50: 250 200 40 255");
+    EXPECT_EQ(pixels[9], "pixel 384 130: 90 147 70 255");
+    for (const char* shot :
+         {"toss-start.png", "toss-flight.png", "toss-landing.png", "toss-bar.png", "toss-lost.png", "toss-end.png"}) {
         EXPECT_TRUE(std::ifstream(m_dir + "/state/" + shot).good()) << shot;
     }
 
@@ -130,6 +145,10 @@ TEST_F(GameSteps, MalformedOrImpossibleStepsStopTheRunAndMissedTouchesAreRefused
         {"game noSuchGame 1", 1, "no game named noSuchGame"},
         {"touch noSuchNode", 0, "refused      touch: no visible node named noSuchNode"},
         {"touch-tag 4242", 0, "refused      touch-tag: no visible node with tag 4242"},
+        {"layer noSuchLayer", 0, "refused      layer: no layer named noSuchLayer"},
+        {"layer-close balloonsHelper", 0, "refused      layer-close: no layer balloonsHelper is open"},
+        {"post someName key", 2, "expected <key> <value> pairs after the name"},
+        {"post \"some name\" key value", 0, "notification some name key=value"},
         {"rub startApp startTutorial 0", 2, "expected strokes from 1"},
         {"drag startApp noSuchTarget", 0, "refused      drag: no visible node named noSuchTarget"},
         {"rub noSuchTool startApp 2", 0, "refused      rub: no visible node named noSuchTool"},

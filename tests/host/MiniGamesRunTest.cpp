@@ -1,7 +1,8 @@
-// The host's mini-game script: the playground's tap game started from its
-// button, two levels won by taps, the back key pausing (the pause dialog)
-// and resuming the game, the game-over dialog with the coins won and the
-// high score, and the close back to the playground.
+// The host's mini-game script: the playground's conveyor-belt tap game
+// started from its button, level 1 won through its tutorial, the back key
+// pausing (the pause dialog) and resuming level 2, level 2 lost on time,
+// the game-over dialog with the coins won and the high score, and the
+// close back to the playground.
 #include "ContentScriptRun.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,8 @@ TEST_F(MiniGamesRun, TheTapGameIsPlayedPausedResumedAndClosed) {
     EXPECT_GT(find("notification playground.exit", enter), enter);
 
     const int levelTwo = find("notification miniGame.levelPassed levelText=Level 2", enter);
-    ASSERT_GT(levelTwo, enter) << "a tap wins level 1";
+    ASSERT_GT(levelTwo, enter) << "six toys tapped out win level 1";
+    EXPECT_EQ(count("refused "), 0) << "every toy is there when it is touched";
 
     const int pause = find("layerName=miniGamePause", levelTwo);
     ASSERT_GT(pause, levelTwo) << "the back key's pause dialog";
@@ -47,11 +49,11 @@ TEST_F(MiniGamesRun, TheTapGameIsPlayedPausedResumedAndClosed) {
     EXPECT_GT(find("notification miniGame.resumed", resumed), resumed);
 
     const int over = find("notification balloons.gameOver", resumed);
-    ASSERT_GT(over, resumed) << "a tap on level 2 ends the run";
+    ASSERT_GT(over, resumed) << "level 2 runs out of time and ends the run";
     EXPECT_GT(find("layerName=miniGamesFinishDialog", resumed), resumed);
-    EXPECT_GE(find("stored       balloonsHighScore=14", resumed), 0) << "21 points at the multiplier";
-    EXPECT_EQ(pixelAt("404 582"), "255 255 255 255") << "the coins won, \"+14\"";
-    EXPECT_EQ(pixelAt("404 502"), "56 46 34 255") << "the high score's digits";
+    EXPECT_GE(find("stored       balloonsHighScore=6", resumed), 0) << "level 1's 10 points at the multiplier";
+    EXPECT_EQ(pixelAt("388 582"), "255 255 255 255") << "the coins won, \"+6\"";
+    EXPECT_EQ(pixelAt("404 502"), "255 255 255 255") << "the high score's digits";
     EXPECT_EQ(pixelAt("284 582"), "200 150 20 255") << "the coin beside them";
 
     const int close = find("step         touch closeMiniGameOverDialog", over);

@@ -42,6 +42,7 @@ void Director::resetForTests() {
     d.m_inFrame = false;
     d.m_animationInterval = 1.0 / 60;
     d.m_totalTime = 0;
+    d.m_frameEndTime = 0;
     d.m_canvas = nullptr;
     d.m_pauseHooks.clear();
     {
@@ -184,6 +185,7 @@ void Director::mainLoop(float dt) {
         if (hook) hook();
     if (!m_animating) return;
     if (!(dt > 0)) dt = 0;
+    m_frameEndTime = m_paused ? m_totalTime : m_totalTime + static_cast<double>(dt);
     m_inFrame = true;
     ++m_frames;
     m_scheduler->beginFrame();
@@ -193,7 +195,7 @@ void Director::mainLoop(float dt) {
     if (!m_paused) {
         m_scheduler->update(dt);
         m_actionManager->update(dt);
-        m_totalTime += dt;
+        m_totalTime = m_frameEndTime;
     }
     if (m_running) {
         Canvas none;

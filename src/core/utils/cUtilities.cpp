@@ -17,6 +17,11 @@ int stoi(const std::string& text) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
+int addSaturated(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
 void cUtilities::splitDelimitedText(const std::string& text, std::vector<std::string>& out, char delimiter) {
     std::istringstream stream(text);
     std::string piece;

@@ -13,6 +13,10 @@ namespace qvUtils {
 // it lies beyond the int range.
 int stoi(const std::string& text);
 
+// a + b held at INT_MIN or INT_MAX when the sum lies beyond the int range:
+// scores add points read from configurations and reports.
+int addSaturated(int a, int b);
+
 class cUtilities {
 public:
     // Appends the pieces between delimiters, as a stream line reader splits:

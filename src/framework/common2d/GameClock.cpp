@@ -58,6 +58,8 @@ void GameClock::setModel(GameClockModel* model) { engine::assignRetained(m_model
 
 double GameClock::now() const { return engine::Director::instance().getTotalTime(); }
 
+double GameClock::countingFrom() const { return engine::Director::instance().getFrameEndTime(); }
+
 // Planning ---------------------------------------------------------------------------------
 
 void GameClock::addEvents(float window, float ratio, bool onlyExtra) {
@@ -169,8 +171,9 @@ void GameClock::addEventsTime(float seconds) {
 // Events -------------------------------------------------------------------------------------
 
 void GameClock::scheduleNextEvent() {
-    m_eventArmedAt = now();
-    if (m_state != running || m_events.empty()) return;
+    // Armed inside a frame, the timer counts from the frame's end.
+    m_eventArmedAt = countingFrom();
+    if (m_state != running || m_stopped || m_events.empty()) return;
     // A gap counts from when the previous event was due, not from the frame
     // that told it: otherwise every event's frame lateness adds up over the
     // window and pushes its last events into the end quiet.
@@ -193,8 +196,9 @@ void GameClock::createEvent(float passed) {
     tellFrontEvent();
     // Events already due (a gap of 0, or one this frame overran) come in this
     // frame, in order: the next frame may be in the end quiet. An observer
-    // may have paused the clock or armed the next event itself.
-    while (m_state == running && !m_eventArmed && !m_events.empty() && m_events.front().delay <= m_eventLag) {
+    // may have paused or stopped the clock or armed the next event itself.
+    while (m_state == running && !m_stopped && !m_eventArmed && !m_events.empty() &&
+           m_events.front().delay <= m_eventLag) {
         m_eventLag -= m_events.front().delay;
         tellFrontEvent();
     }
@@ -204,33 +208,40 @@ void GameClock::createEvent(float passed) {
 void GameClock::tellFrontEvent() {
     const EventDetails event = m_events.front();
     m_events.pop_front();
+    // The event was due m_eventLag of event time before the end of this
+    // frame, up to which its timer counted.
+    const float late = m_eventLag / m_speed;
     if (m_events.empty()) m_eventLag = 0;
     if (m_model == nullptr) {
         qvLog(QvLogLevel::Warning, "QV", "GameClock: event %s dropped: the clock has no model", event.name.c_str());
         return;
     }
-    const float remaining = getSecondsRemaining();
+    const float remaining = getSecondsRemaining() - static_cast<float>(countingFrom() - now()) + late;
     const float endQuiet = m_model->getEndQuietTime();
-    // An event due right as the end quiet begins (the last one, when the last
-    // activity period ends with the window) is still on time; the margin only
-    // absorbs rounding.
-    if (!(remaining > endQuiet - kEndQuietRounding)) {
+    // A game event due right as the end quiet begins (the last one, when the
+    // last activity period ends with the window) is still on time; the margin
+    // only absorbs rounding. The end-time event closes a window: it is told
+    // only when the level runs on past it (time was added), never when the
+    // window's end is where the end quiet begins.
+    const bool endTime = event.name == kEndTimeEvent;
+    if (!(remaining > endQuiet + (endTime ? kEndQuietRounding : -kEndQuietRounding))) {
+        if (endTime) return; // the level's last window: its end is the end quiet's start
         qvLog(QvLogLevel::Warning, "QV",
               "GameClock: event %s dropped: it came with %.3f s left, within the end quiet time of %.3f s",
               event.name.c_str(), static_cast<double>(std::max(0.0f, remaining)), static_cast<double>(endQuiet));
         return;
     }
     m_eventTimes[event.name] = getSecondsElapsedFromStart();
-    const std::vector<GameClockObserver*> observers = m_observers;
-    for (GameClockObserver* observer : observers) observer->notifyEvent(event.name);
+    tellObservers([&](GameClockObserver* observer) { observer->notifyEvent(event.name); });
 }
 
 void GameClock::pauseEvents() {
     if (!m_eventArmed) return;
     m_eventArmed = false;
     if (!m_events.empty()) {
+        const float counted = std::max(0.0f, static_cast<float>(countingFrom() - m_eventArmedAt));
         float& delay = m_events.front().delay;
-        delay = std::max(0.0f, delay - static_cast<float>(now() - m_eventArmedAt) * m_speed);
+        delay = std::max(0.0f, delay - counted * m_speed);
     }
     scheduler()->unschedule(this, kEventTimer);
 }
@@ -238,70 +249,97 @@ void GameClock::pauseEvents() {
 // Seconds --------------------------------------------------------------------------------------
 
 void GameClock::start() {
-    if (m_state != idle || m_over) return;
+    if (m_state != idle || m_over || m_stopped) return;
     m_state = running;
     m_lastMark = now();
-    if (m_secondsRemaining > 0)
-        scheduler()->scheduleOnce(
-            this, kTickTimer, [this](float) { tick(); }, 0);
+    if (m_secondsRemaining > 0) scheduleTick(0);
     scheduleNextEvent();
+}
+
+void GameClock::scheduleTick(float delay) {
+    m_nextTickAt = m_lastMark + static_cast<double>(delay);
+    scheduler()->scheduleOnce(
+        this, kTickTimer, [this](float) { tick(); }, delay);
 }
 
 void GameClock::tick() {
     m_secondsRemaining -= 1;
     m_wholeSecondsElapsed = std::floor(m_wholeSecondsElapsed + 1);
-    m_lastMark = now();
+    // The second is counted from when it was due, not from the frame that
+    // told it: what a frame runs past the second (sixty 1/60 s frames sum to
+    // a hair under a second) is carried into the next one instead of lost.
+    m_lastMark = m_nextTickAt;
     if (m_secondsRemaining < 0) {
         m_restOfSecond = 0;
         m_over = true;
-        stop();
-        const std::vector<GameClockObserver*> observers = m_observers;
-        for (GameClockObserver* observer : observers) observer->notiftyTimeIsOver();
+        removeTimers();
+        tellObservers([](GameClockObserver* observer) { observer->notiftyTimeIsOver(); });
         return;
     }
     m_restOfSecond = 1;
-    const std::vector<GameClockObserver*> observers = m_observers;
-    for (GameClockObserver* observer : observers) observer->notifyTimeIsChanged(m_secondsRemaining);
+    tellObservers([this](GameClockObserver* observer) { observer->notifyTimeIsChanged(m_secondsRemaining); });
+    if (m_stopped || m_state != running) return; // an observer stopped or paused the clock
+    const double nextAt = m_lastMark + 1.0;
     scheduler()->scheduleOnce(
-        this, kTickTimer, [this](float) { tick(); }, 1.0f);
+        this, kTickTimer, [this](float) { tick(); }, static_cast<float>(std::max(0.0, nextAt - now())));
+    m_nextTickAt = nextAt;
+}
+
+void GameClock::tellObservers(const std::function<void(GameClockObserver*)>& tell) {
+    const std::vector<GameClockObserver*> observers = m_observers;
+    for (GameClockObserver* observer : observers) {
+        if (m_stopped) return; // an observer stopped the clock: nothing more is told
+        tell(observer);
+    }
 }
 
 void GameClock::pause() {
-    if (m_state != running || m_over) return;
+    if (m_state != running || m_over || m_stopped) return;
     scheduler()->pauseTarget(this);
     pauseEvents();
+    holdTheSecond();
     m_state = paused;
-    const float part = std::clamp(static_cast<float>(now() - m_lastMark), 0.0f, m_restOfSecond);
-    m_wholeSecondsElapsed += part;
-    m_restOfSecond = std::clamp(m_restOfSecond - part, 0.0f, 1.0f);
     scheduler()->unschedule(this, kTickTimer);
 }
 
+void GameClock::holdTheSecond() {
+    const float part = std::clamp(sinceLastMark(), 0.0f, m_restOfSecond);
+    m_wholeSecondsElapsed += part;
+    m_restOfSecond = std::clamp(m_restOfSecond - part, 0.0f, 1.0f);
+    m_lastMark = now();
+}
+
 void GameClock::resume() {
-    if (m_state != paused || m_over) return;
+    if (m_state != paused || m_over || m_stopped) return;
     m_state = running;
     scheduler()->resumeTarget(this);
     m_lastMark = now();
     scheduleNextEvent();
-    if (m_secondsRemaining >= 0)
-        scheduler()->scheduleOnce(
-            this, kTickTimer, [this](float) { tick(); }, m_restOfSecond);
+    if (m_secondsRemaining >= 0) scheduleTick(m_restOfSecond);
 }
 
 void GameClock::stop() {
+    if (m_stopped) return;
+    removeTimers();
+    holdTheSecond();
+    m_stopped = true;
+}
+
+void GameClock::removeTimers() {
     scheduler()->unscheduleAllForTarget(this);
     m_eventArmed = false;
 }
 
-float GameClock::getSecondsRemaining() const {
-    const float since = m_state == running && !m_over ? static_cast<float>(now() - m_lastMark) : 0.0f;
-    return static_cast<float>(m_secondsRemaining) + m_restOfSecond - since;
+float GameClock::sinceLastMark() const {
+    // A tick told a little before its second was due counts from that second.
+    return m_state == running && !m_over && !m_stopped ? std::max(0.0f, static_cast<float>(now() - m_lastMark)) : 0.0f;
 }
 
-float GameClock::getSecondsElapsedFromStart() const {
-    const float since = m_state == running && !m_over ? static_cast<float>(now() - m_lastMark) : 0.0f;
-    return m_wholeSecondsElapsed + since;
+float GameClock::getSecondsRemaining() const {
+    return static_cast<float>(m_secondsRemaining) + m_restOfSecond - sinceLastMark();
 }
+
+float GameClock::getSecondsElapsedFromStart() const { return m_wholeSecondsElapsed + sinceLastMark(); }
 
 float GameClock::getElapsedTimeFromEvent(const std::string& name) const {
     auto found = m_eventTimes.find(name);
@@ -328,6 +366,7 @@ void GameClock::setSpeed(float factor, float duration) {
         qvLog(QvLogLevel::Error, "QV", "GameClock::setSpeed: factor %f is not above 0", static_cast<double>(factor));
         return;
     }
+    if (m_stopped) return;
     scheduler()->unschedule(this, kSpeedTimer);
     pauseEvents();
     m_speed = factor;

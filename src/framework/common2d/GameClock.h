@@ -13,6 +13,7 @@
 #include <engine/Object.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,7 +57,8 @@ public:
     void start();  // idle only
     void pause();  // running only
     void resume(); // paused only
-    // Removes every timer of the clock.
+    // Removes every timer of the clock: nothing more is told, even from an
+    // observer's callback, and start, pause and resume are ignored after it.
     void stop();
     State getState() const { return m_state; }
     // The time ran out: the clock holds still and ignores start, pause and
@@ -90,8 +92,18 @@ private:
     // Takes the front event and tells it, or drops it in the end quiet.
     void tellFrontEvent();
     void pauseEvents();
+    void scheduleTick(float delay);
     void tick();
+    // Folds the part of the current second gone by into the seconds elapsed.
+    void holdTheSecond();
+    void removeTimers();
+    // Tells every observer in turn until one stops the clock.
+    void tellObservers(const std::function<void(GameClockObserver*)>& tell);
+    float sinceLastMark() const;
     double now() const;
+    // Where a timer armed now starts counting: the end of the frame being
+    // run, or now between frames.
+    double countingFrom() const;
 
     GameClockModel* m_model = nullptr; // retained
     int m_secondsRemaining = 0;
@@ -106,7 +118,9 @@ private:
     float m_timeCovered = 0;
     float m_totalPlanned = 0;
     float m_speed = 1.0f;
-    double m_lastMark = 0;     // frame-clock seconds
+    bool m_stopped = false;
+    double m_lastMark = 0;     // frame-clock seconds: when the current second began
+    double m_nextTickAt = 0;   // frame-clock seconds: when the next tick is due
     double m_eventArmedAt = 0; // frame-clock seconds
     bool m_eventArmed = false;
     float m_eventLag = 0;     // seconds of event time the events are behind their plan; 0 with an empty queue

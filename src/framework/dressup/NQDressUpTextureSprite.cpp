@@ -1,6 +1,7 @@
 #include "framework/dressup/NQDressUpTextureSprite.h"
 
 #include "core/log/qvLog.h"
+#include "core/utils/cUtilities.h"
 #include "nqs/services/CMService.h"
 
 #include <engine/String.h>
@@ -56,7 +57,7 @@ bool NQDressUpTextureSprite::getNextVisibleState(int index) { return index != ge
 
 int NQDressUpTextureSprite::getIndex() {
     const std::string text = dressup::readState(getToolId() + kTextureIndexSuffix);
-    return text.empty() ? 1 : std::atoi(text.c_str());
+    return text.empty() ? 1 : qvUtils::stoi(text);
 }
 
 void NQDressUpTextureSprite::saveIndexToUserData() {

@@ -73,6 +73,11 @@ void VisiblePhysicalObject::setDrawingPosition(float x, float y) {
     const engine::Point anchor = m_node->getAnchorPoint();
     const float ox = (anchor.x - 0.5f) * size.width * m_node->getScaleX();
     const float oy = (anchor.y - 0.5f) * size.height * m_node->getScaleY();
+    if (ox == 0 && oy == 0) {
+        // Anchored at the centre (the usual case): nothing to turn.
+        m_node->setPosition(engine::Point{x, y});
+        return;
+    }
     const float c = std::cos(m_angle);
     const float s = std::sin(m_angle);
     m_node->setPosition(engine::Point{x + c * ox - s * oy, y + s * ox + c * oy});
@@ -123,24 +128,36 @@ void PhysicalWorld::update(float dt) {
     }
 }
 
-b2Body* PhysicalWorld::createHollowBox(const engine::Point& centre, float width, float height) {
+b2Body* PhysicalWorld::createHollowBox(const engine::Point& centre, float width, float height, BoundaryKind kind) {
     b2BodyDef definition;
     b2Body* body = m_world->CreateBody(&definition);
     const float left = centre.x - width / 2, right = centre.x + width / 2;
     const float bottom = centre.y - height / 2, top = centre.y + height / 2;
-    const b2Vec2 corners[5] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}, {left, bottom}};
+    if (kind == BoundaryKind::closed) {
+        const b2Vec2 corners[5] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}, {left, bottom}};
+        for (int i = 0; i < 4; ++i) {
+            b2EdgeShape edge;
+            edge.SetTwoSided(corners[i], corners[i + 1]);
+            body->CreateFixture(&edge, 0.0f);
+        }
+        return body;
+    }
+    // A one-sided edge collides on the right of its direction: clockwise
+    // round the box that is the inside. Each edge's neighbours are its
+    // ghost vertices, so a body sliding along the box meets no seam.
+    const b2Vec2 corners[4] = {{left, bottom}, {left, top}, {right, top}, {right, bottom}};
     for (int i = 0; i < 4; ++i) {
         b2EdgeShape edge;
-        edge.SetTwoSided(corners[i], corners[i + 1]);
+        edge.SetOneSided(corners[(i + 3) % 4], corners[i], corners[(i + 1) % 4], corners[(i + 2) % 4]);
         body->CreateFixture(&edge, 0.0f);
     }
     return body;
 }
 
-void PhysicalWorld::setWorldBoundaries(float centreX, float centreY, float width, float height) {
+void PhysicalWorld::setWorldBoundaries(float centreX, float centreY, float width, float height, BoundaryKind kind) {
     if (m_boundary != nullptr) removeBody(m_boundary);
     m_boundary =
-        createHollowBox(engine::Point{centreX / m_ratio, centreY / m_ratio}, width / m_ratio, height / m_ratio);
+        createHollowBox(engine::Point{centreX / m_ratio, centreY / m_ratio}, width / m_ratio, height / m_ratio, kind);
 }
 
 void PhysicalWorld::addEdgeObstacle(const engine::Point& from, const engine::Point& to) {

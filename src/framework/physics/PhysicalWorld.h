@@ -93,6 +93,10 @@ private:
 class PhysicalWorld : public engine::Object {
 public:
     enum JointType { none = 0, revolute = 1, distance = 2 };
+    // closed: two-sided edges, a body bounces off either face. inward:
+    // one-sided edges facing the inside, so a body starting outside comes
+    // in through them and then stays in.
+    enum class BoundaryKind { closed, inward };
 
     // ratio: points per metre (not above 0 reads as 32); gravity pulls down
     // by that many metres per second squared.
@@ -106,12 +110,15 @@ public:
     void stop();
     void update(float dt);
 
-    // Boundaries: a hollow box in points around (centreX, centreY).
-    void setWorldBoundaries(float centreX, float centreY, float width, float height);
+    // Boundaries: a hollow box in points around (centreX, centreY),
+    // replacing any earlier one.
+    void setWorldBoundaries(float centreX, float centreY, float width, float height,
+                            BoundaryKind kind = BoundaryKind::closed);
     // A static edge between two points.
     void addEdgeObstacle(const engine::Point& from, const engine::Point& to);
     // A static body of four edges in metres; answers it.
-    b2Body* createHollowBox(const engine::Point& centre, float width, float height);
+    b2Body* createHollowBox(const engine::Point& centre, float width, float height,
+                            BoundaryKind kind = BoundaryKind::closed);
 
     // Creates the body; jointType links it to the previous body (revolute
     // at the previous body's centre, or distance at 30 Hz with damping ratio

@@ -3,6 +3,7 @@
 #include "core/log/qvAssert.h"
 #include "core/log/qvLog.h"
 #include "core/time/TimeSource.h"
+#include "core/utils/cUtilities.h"
 #include "framework/helpers/NodeHelpers.h"
 #include "framework/menus/HalcyraMacros.h"
 #include "framework/view/NQLayer.h"
@@ -78,7 +79,7 @@ engine::Node* TossBallToTargetViewController::create(const ExternalLayerConfig& 
             giveBackUnenteredReference();
             return nullptr;
         }
-        m_level = std::atoi(level->second.c_str());
+        m_level = qvUtils::stoi(level->second);
         m_config.level = m_level;
         const auto flag = [&](const char* key) {
             const auto found = config.parameters.find(key);
@@ -509,7 +510,7 @@ void TossBallToTargetViewController::onLanding(const NQS::NotificationData& data
         playSound(m_config.missSound);
     } else {
         points = m_config.pointsPerHit[static_cast<std::size_t>(hit)];
-        m_levelScore += points;
+        m_levelScore = qvUtils::addSaturated(m_levelScore, points);
         animateScore();
         flySuccessParticles();
         playSound(hit == 0 ? m_config.directHitSound : m_config.hitSound);

@@ -1,11 +1,13 @@
 #include "nqs/dictionary/NQDictionary.h"
 
+#include "core/utils/cUtilities.h"
 #include "engine/Array.h"
 #include "engine/String.h"
 #include "core/log/qvAssert.h"
 #include "core/log/qvLog.h"
 #include "nqs/services/CMService.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -115,8 +117,9 @@ engine::Color3B NQDictionary::colorFromString(engine::String* text) {
     }
     if (fields.size() != 3)
         qvLog(QvLogLevel::Error, "QV", "Could not parse color value from dictionary: %s", value.c_str());
+    // A component beyond 0..255 is held at the nearer end, never wrapped.
     auto component = [&fields](size_t i) {
-        return static_cast<uint8_t>(i < fields.size() ? std::atoi(fields[i].c_str()) : 0);
+        return static_cast<uint8_t>(i < fields.size() ? std::clamp(qvUtils::stoi(fields[i]), 0, 255) : 0);
     };
     return engine::Color3B(component(0), component(1), component(2));
 }

@@ -1,5 +1,6 @@
 #include "nqs/services/ConfigurationService.h"
 
+#include "core/utils/cUtilities.h"
 #include "nqs/jni/ServiceMethod.h"
 #include "core/log/qvLog.h"
 
@@ -39,7 +40,7 @@ std::string ConfigurationService::get(const char* key) {
 // The typed getters ask through the virtual get(), so a subclass's answers count.
 int ConfigurationService::getInt(const char* key, int defaultValue) {
     std::string value = get(key);
-    return value.empty() ? defaultValue : std::atoi(value.c_str());
+    return value.empty() ? defaultValue : qvUtils::stoi(value);
 }
 
 float ConfigurationService::getFloat(const char* key, float defaultValue) {
@@ -52,7 +53,7 @@ bool ConfigurationService::getBool(const char* key, bool defaultValue) {
     if (value.empty()) {
         return defaultValue;
     }
-    return strcasecmp(value.c_str(), "yes") == 0 || std::atoi(value.c_str()) != 0;
+    return strcasecmp(value.c_str(), "yes") == 0 || qvUtils::stoi(value) != 0;
 }
 
 std::string ConfigurationService::getApplicationLink() {

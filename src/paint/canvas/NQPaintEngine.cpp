@@ -26,6 +26,9 @@ namespace {
 constexpr std::size_t kInitialSpanCapacity = 5000;
 constexpr int kSameColourDistance = 4;
 constexpr int kSearchRings = 4;
+// Canvas units a brush stamp is taken to reach at most: a stroke far off the
+// canvas takes no steps even with an absurdly scaled brush.
+constexpr double kMaxBrushReach = 4096;
 constexpr engine::Color4B kStampColour{60, 60, 60, 255};
 
 bool isLandscape() { return NQS::ConfigurationService::instance()->get("orientation") == "landscape"; }
@@ -262,7 +265,12 @@ engine::Image* NQPaintEngine::getPaintedImage() {
 
 NQPaintEngine::PixelLimits NQPaintEngine::fillLimits() const {
     const float scale = contentScale();
-    auto clampTo = [](float v, int hi) { return std::clamp(static_cast<int>(v), 0, hi); };
+    // Clamped while still a float: an area of any size (even infinite or not
+    // a number) gives limits inside the map.
+    auto clampTo = [](float v, int hi) {
+        if (!(v > 0)) return 0;
+        return v >= static_cast<float>(hi) ? hi : static_cast<int>(v);
+    };
     return PixelLimits{clampTo(m_paintArea.origin.x * scale, m_width), clampTo(m_paintArea.origin.y * scale, m_height),
                        clampTo((m_paintArea.origin.x + m_paintArea.size.width) * scale, m_width),
                        clampTo((m_paintArea.origin.y + m_paintArea.size.height) * scale, m_height)};
@@ -289,11 +297,14 @@ void NQPaintEngine::fillColorFrom(const engine::Point& point, const engine::Colo
     const engine::Point units{point.x * m_canvasFactor, point.y * m_canvasFactor};
     if (m_ready && isPointInBounds(units)) {
         const float scale = contentScale();
-        const int x = static_cast<int>(units.x * scale);
-        const int y = static_cast<int>(units.y * scale);
+        const float px = units.x * scale;
+        const float py = units.y * scale;
         const PixelLimits limits = fillLimits();
-        if (x >= limits.minX && x < limits.maxX && y >= limits.minY && y < limits.maxY) {
-            fillAreaFromPixel(pixels, x, y, fill, true, drawing);
+        // Within the limits before converting: a point of a huge paint area
+        // may lie far beyond the int range.
+        if (px >= static_cast<float>(limits.minX) && px < static_cast<float>(limits.maxX) &&
+            py >= static_cast<float>(limits.minY) && py < static_cast<float>(limits.maxY)) {
+            fillAreaFromPixel(pixels, static_cast<int>(px), static_cast<int>(py), fill, true, drawing);
         }
     }
     if (drawing) {
@@ -425,6 +436,12 @@ void NQPaintEngine::propogateIterativelyColorFromPoint(std::uint32_t* pixels, in
 
 void NQPaintEngine::drawLineWithBrush(engine::Sprite* brush, const engine::Point& from, const engine::Point& to) {
     if (!brush || !m_canvas) return;
+    if (!std::isfinite(from.x) || !std::isfinite(from.y) || !std::isfinite(to.x) || !std::isfinite(to.y)) {
+        qvLog(QvLogLevel::Error, "QV", "NQPaintEngine: a stroke from (%g, %g) to (%g, %g) is not drawn: not finite",
+              static_cast<double>(from.x), static_cast<double>(from.y), static_cast<double>(to.x),
+              static_cast<double>(to.y));
+        return;
+    }
     m_mapValid = false;
     const engine::Color3B savedColour = brush->getColor();
     const std::uint8_t savedOpacity = brush->getOpacity();
@@ -446,13 +463,16 @@ void NQPaintEngine::drawLineWithBrush(engine::Sprite* brush, const engine::Point
     brush->setScaleY(savedScaleY * f);
 
     m_canvas->begin();
-    const float dx = b.x - a.x;
-    const float dy = b.y - a.y;
-    const float d = std::sqrt(dx * dx + dy * dy);
-    const int n = static_cast<int>(d);
+    engine::Point start = a;
+    engine::Point end = b;
+    const bool shows = clipStroke(brush, start, end);
+    const float dx = end.x - start.x;
+    const float dy = end.y - start.y;
+    const float d = std::sqrt(dx * dx + dy * dy); // within the grown canvas: small
+    const int n = shows ? static_cast<int>(d) : -1;
     for (int i = 0; i <= n; ++i) {
         const float t = d == 0 ? 0 : i / d;
-        const engine::Point p{a.x + dx * t, a.y + dy * t};
+        const engine::Point p{start.x + dx * t, start.y + dy * t};
         if (!isPointInBounds(p)) break; // the fill's test, so both end at the same edge
         brush->setPosition(p);
         m_canvas->drawNode(brush);
@@ -464,6 +484,69 @@ void NQPaintEngine::drawLineWithBrush(engine::Sprite* brush, const engine::Point
     brush->setBlendFunc(savedBlend);
     brush->setScaleX(savedScaleX);
     brush->setScaleY(savedScaleY);
+}
+
+bool NQPaintEngine::clipStroke(const engine::Sprite* brush, engine::Point& a, engine::Point& b) const {
+    // The stroke stops where it first leaves the paint area, so one that
+    // starts outside it (or in an area whose edges are not numbers) draws
+    // nothing.
+    if (!(a.x >= m_paintArea.origin.x && a.x <= m_paintArea.origin.x + m_paintArea.size.width &&
+          a.y >= m_paintArea.origin.y && a.y <= m_paintArea.origin.y + m_paintArea.size.height)) {
+        return false;
+    }
+    // Only stamps that can mark the canvas count: the line is cut to the
+    // paint area within the canvas grown by the brush's size, in double and
+    // before any conversion, so a line of any length (and a paint area of
+    // any size) takes steps only where it shows. A line starting on the
+    // canvas keeps its start, and so every stamp's place.
+    const float scale = contentScale();
+    const engine::Size size = brush->getContentSize();
+    double reach = std::max(static_cast<double>(size.width), static_cast<double>(size.height)) *
+                   std::max(std::fabs(static_cast<double>(brush->getScaleX())),
+                            std::fabs(static_cast<double>(brush->getScaleY())));
+    reach = std::isfinite(reach) ? std::min(reach, kMaxBrushReach) : kMaxBrushReach;
+    const double left = std::max(static_cast<double>(m_paintArea.origin.x), -reach);
+    const double right = std::min(static_cast<double>(m_paintArea.origin.x) + m_paintArea.size.width,
+                                  m_width / static_cast<double>(scale) + reach);
+    const double bottom = std::max(static_cast<double>(m_paintArea.origin.y), -reach);
+    const double top = std::min(static_cast<double>(m_paintArea.origin.y) + m_paintArea.size.height,
+                                m_height / static_cast<double>(scale) + reach);
+    if (!(left <= right && bottom <= top)) return false; // also when an edge is not a number
+    const double dx = static_cast<double>(b.x) - a.x;
+    const double dy = static_cast<double>(b.y) - a.y;
+    // Liang-Barsky: each edge narrows the part of the line inside it. The
+    // point where the line crosses an edge takes that edge's coordinate
+    // exactly: along a line 1e30 long, a parameter times the length is off
+    // by far more than the canvas.
+    struct Cut {
+        double t;
+        int axis; // 0: an x edge, 1: a y edge, -1: the end point itself
+        double at;
+    };
+    Cut in{0, -1, 0};
+    Cut out{1, -1, 0};
+    const auto edge = [&in, &out](double p, double q, int axis, double at) {
+        if (p == 0) return q >= 0;
+        const double r = q / p;
+        if (p < 0 && r > in.t) in = {r, axis, at};
+        if (p > 0 && r < out.t) out = {r, axis, at};
+        return in.t <= out.t;
+    };
+    if (!(edge(-dx, a.x - left, 0, left) && edge(dx, right - a.x, 0, right) && edge(-dy, a.y - bottom, 1, bottom) &&
+          edge(dy, top - a.y, 1, top))) {
+        return false;
+    }
+    const auto pointAt = [&](const Cut& cut, const engine::Point& endPoint) {
+        if (cut.axis < 0) return endPoint;
+        const double x = cut.axis == 0 ? cut.at : std::clamp(a.x + dx * cut.t, left, right);
+        const double y = cut.axis == 1 ? cut.at : std::clamp(a.y + dy * cut.t, bottom, top);
+        return engine::Point{static_cast<float>(x), static_cast<float>(y)};
+    };
+    const engine::Point start = pointAt(in, a);
+    const engine::Point end = pointAt(out, b);
+    a = start;
+    b = end;
+    return true;
 }
 
 // Background colour -------------------------------------------------------------------

@@ -163,6 +163,9 @@ private:
         int minX, minY, maxX, maxY;
     };
     PixelLimits fillLimits() const;
+    // Cuts a stroke from a to b (canvas units) to the part whose stamps can
+    // mark the canvas; false when none can.
+    bool clipStroke(const engine::Sprite* brush, engine::Point& a, engine::Point& b) const;
     void generateStampImageFromPaintImage();
     // On the canvas's pixels (row 0 at the bottom); starts drawing into the
     // canvas before its first write.

@@ -1,21 +1,10 @@
 #include "screens/minigames/GameResultReaders.h"
 
+#include "core/utils/cUtilities.h"
 #include "screens/minigames/GamesManager.h"
 #include "screens/minigames/MiniGameTable.h"
 
-#include <climits>
-#include <cstdlib>
-
 namespace {
-
-// The decimal value of text; 0 when it does not begin with a number, the
-// nearest int when it is out of range.
-int decimalValue(const std::string& text) {
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
 
 // The pair a report is judged by; empty strings for an empty report.
 std::pair<std::string, std::string> firstPair(const ExternalLayerResults& results) {
@@ -32,7 +21,7 @@ void judgeSuccess(GamesManager* manager, const char* game, const ExternalLayerRe
     const int level = manager->getLevel(GamesManager::kLevelScoreId);
     const auto [key, value] = firstPair(results);
     if (key == "success") {
-        manager->increaseScore(level + 9);
+        manager->increaseScore(qvUtils::addSaturated(level, 9));
         if (goesOn(value, level)) {
             manager->createMiniGame(nullptr, game, level + 1);
             return;
@@ -48,7 +37,7 @@ void SlicingGameCallback::notify(const ExternalLayerResults& results, IExternalL
     GamesManager* manager = m_gamesManager;
     const int level = manager->getLevel(GamesManager::kLevelScoreId);
     if (firstPair(results) == std::make_pair(std::string("result"), std::string("win"))) {
-        manager->increaseScore(level + 9);
+        manager->increaseScore(qvUtils::addSaturated(level, 9));
         manager->createMiniGame(nullptr, MiniGameNames::kSlicing, level + 1);
     } else {
         manager->showGameOverDialog(MiniGameNames::kSlicing);
@@ -76,7 +65,7 @@ void EatingContestGameCallback::notify(const ExternalLayerResults& results, IExt
 void BalloonsTapGameCallback::notify(const ExternalLayerResults& results, IExternalLayer*) {
     judgeSuccess(
         m_gamesManager, MiniGameNames::kBalloons, results,
-        [](const std::string& value, int level) { return decimalValue(value) >= level + 1; }, false);
+        [](const std::string& value, int level) { return qvUtils::stoi(value) >= level + 1; }, false);
 }
 
 void TossingBallGameCallback::notify(const ExternalLayerResults& results, IExternalLayer*) {
@@ -88,7 +77,7 @@ void TossingBallGameCallback::notify(const ExternalLayerResults& results, IExter
         if (key == "hit") hit = value;
     }
     GamesManager* manager = m_gamesManager;
-    if (hit == "yes") manager->increaseScore(decimalValue(score));
+    if (hit == "yes") manager->increaseScore(qvUtils::stoi(score));
     if (levelUp == "yes") {
         manager->createMiniGame(nullptr, MiniGameNames::kTossBall, manager->getLevel(GamesManager::kLevelScoreId) + 1);
     } else if (!success.empty()) {

@@ -301,7 +301,7 @@ void GamesManager::showGameOverDialog(const std::string& name) {
 // Scores --------------------------------------------------------------------------
 
 void GamesManager::increaseTotalScore() {
-    m_totalScore += m_pendingScore;
+    m_totalScore = qvUtils::addSaturated(m_totalScore, m_pendingScore);
     m_pendingScore = 0;
 }
 

@@ -20,6 +20,7 @@
 // died counts as none. GL thread.
 #pragma once
 
+#include "core/utils/cUtilities.h"
 #include "nqs/notification/NotificationCenter.h"
 #include "screens/minigames/GenericGameCallback.h"
 #include "screens/minigames/IExternalLayer.h"
@@ -92,7 +93,8 @@ public:
 
     // Scores --------------------------------------------------------------------
     // Adds to the pending score of the current play.
-    void increaseScore(int points) { m_pendingScore += points; }
+    // Sums hold at the int range: points come from reports of any game.
+    void increaseScore(int points) { m_pendingScore = qvUtils::addSaturated(m_pendingScore, points); }
     int getPendingScore() const { return m_pendingScore; }
     bool isScorePending() const { return m_pendingScore > 0; }
     // Moves the pending score into the total.

@@ -5,6 +5,7 @@
 #include "core/testing/ResetForTests.h"
 #include "framework/view/NQLayer.h"
 #include "framework/view/NQViewController.h"
+#include "screens/developer/MoplinDebugPlayerViewController.h"
 #include "screens/scenes/MoplinCoverViewController.h"
 #include "shell/popups/CampaignManagerService.h"
 #include "shell/popups/PopupsMgr.h"
@@ -27,6 +28,10 @@ const std::map<std::string, SceneFactory>& scenes() {
         {"Cover",
          [](GameCharacterInterface& character) -> NQViewController* {
              return MoplinCoverViewController::create(character);
+         }},
+        {"DebugPlayer",
+         [](GameCharacterInterface& character) -> NQViewController* {
+             return MoplinDebugPlayerViewController::create(character);
          }},
     };
     return table;

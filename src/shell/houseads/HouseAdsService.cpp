@@ -219,13 +219,11 @@ bool HouseAdsService::requestHouseAd(Answer& answer) {
 
 void HouseAdsService::getHouseAdAsync(std::uint64_t request) {
     Answer answer;
-    if (configured("houseAdsMode") == "disable") {
-        // empty strings: no banner while the mode stays
-    } else {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            answer = m_current; // without a banner (or without items) the previous answer stays
-        }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        answer = m_current; // without a new banner the previous answer stands
+    }
+    if (configured("houseAdsMode") != "disable") { // disabled: nothing is prepared while the mode stays
         const std::size_t count = m_items.size();
         for (std::size_t i = 0; i < count; ++i) {
             HouseAdsItem& item = *m_items[(m_turnIndex + i) % count];

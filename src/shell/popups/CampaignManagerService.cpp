@@ -1,6 +1,7 @@
 #include "shell/popups/CampaignManagerService.h"
 
 #include "core/log/qvLog.h"
+#include "core/utils/cUtilities.h"
 #include "nqs/services/CMService.h"
 #include "nqs/services/ConfigurationService.h"
 #include "nqs/services/S3ServiceWrapper.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr const char* kPromotionFile = "promotion.json";
 
-int storedCount(const std::string& key) { return std::atoi(NQS::UserDataService::instance()->get(key).c_str()); }
+int storedCount(const std::string& key) { return qvUtils::stoi(NQS::UserDataService::instance()->get(key)); }
 
 } // namespace
 

@@ -133,10 +133,10 @@ TEST_F(LayoutGlue, TheRegistrationListIsOneOrderedList) {
                                              "NQDressUpSprite",
                                              "NQDressUpTextureSprite"};
     const std::vector<std::string> after = {
-        "NQLabelTTF",         "NQLabelBMFont", "NQPressableLayerColor", "NQDynamicPositionNode",
-        "TouchTrackerSprite", "NQSpriteGroup", "NQLayerLoader",         "NQScale9Sprite",
-        "NQEditBox",          "NQMirror",      "NQRubbableNode",        "NQRubbableSprite",
-        "NQLayerColor"};
+        "NQLabelTTF",         "NQLabelBMFont",  "NQPressableLayerColor", "NQDynamicPositionNode",
+        "TouchTrackerSprite", "NQSpriteGroup",  "NQLayerLoader",         "NQScale9Sprite",
+        "NQEditBox",          "NQMirror",       "NQRubbableNode",        "NQRubbableSprite",
+        "NQLayerColor",       "NQControlButton"};
     auto joined = [](std::vector<std::string> list, const std::vector<std::string>& gift,
                      const std::vector<std::string>& rest, const std::vector<std::string>& tools) {
         list.insert(list.end(), gift.begin(), gift.end());

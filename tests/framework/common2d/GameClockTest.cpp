@@ -90,6 +90,145 @@ TEST_F(GameClockTest, CountsTheSecondsDown) {
     EXPECT_EQ(clock->getElapsedTimeFromEvent("never"), -1.0f);
 }
 
+// Each second is told in the frame that covers it, whatever the frame rate:
+// what a frame runs past a second is not lost, so a level lasts its time.
+// Without game events nothing but the seconds and the time over is told.
+TEST_F(GameClockTest, KeepsTheSecondsAtEveryFrameRate) {
+    struct Case {
+        int gameTime;
+        float frame; // seconds
+    };
+    for (const Case& c :
+         {Case{3, 0.25f}, Case{3, 1.0f / 60}, Case{60, 1.0f / 60}, Case{60, 1.0f / 30}, Case{60, 0.25f}}) {
+        SCOPED_TRACE(std::to_string(c.gameTime) + " s at " + std::to_string(1 / c.frame) + " frames a second");
+        GameClock* clock = make(model(c.gameTime, 0.5f, 1, 1));
+        Heard heard;
+        clock->registerObserver(&heard);
+        const double start = Heard::now();
+        clock->start();
+        frames(static_cast<int>(std::ceil((c.gameTime + 2) / c.frame)), c.frame);
+        clock->unregisterObserver(&heard);
+        ASSERT_EQ(heard.seconds.size(), static_cast<std::size_t>(c.gameTime));
+        for (int i = 0; i < c.gameTime; ++i) {
+            EXPECT_EQ(heard.seconds[static_cast<std::size_t>(i)], c.gameTime - 1 - i);
+            EXPECT_NEAR(heard.secondTimes[static_cast<std::size_t>(i)] - start, i, c.frame + 1e-4) << i;
+        }
+        EXPECT_NEAR(heard.overAt - start, c.gameTime, c.frame + 1e-4);
+        EXPECT_TRUE(heard.events.empty());
+    }
+}
+
+// The end-time event is told only when the level runs on past its window.
+TEST_F(GameClockTest, TellsTheEndTimeEventOnlyBeforeTheEndQuiet) {
+    GameClock* clock = make(model(3, 0.5f, 1, 1));
+    Heard heard;
+    clock->registerObserver(&heard);
+    const double start = Heard::now();
+    clock->start();
+    run(1);
+    clock->addTime(2); // the first window now ends 2.5 s before the time is over
+    run(6);
+    clock->unregisterObserver(&heard);
+    ASSERT_EQ(heard.events, (std::vector<std::string>{GameClock::kEndTimeEvent}));
+    EXPECT_NEAR(heard.eventTimes[0] - start, 2.5, 0.25 + 1e-4);
+    EXPECT_NEAR(heard.overAt - start, 5, 1e-4);
+}
+
+// Once an observer stops the clock, nothing more is told to anyone.
+TEST_F(GameClockTest, NothingIsToldAfterStop) {
+    struct Stopper : Qv2dCommon::GameClockObserver {
+        GameClock* clock = nullptr;
+        bool onEvent = false;
+        std::vector<const Heard*> others;
+        std::vector<std::size_t> toldAtStop; // seconds and events each other observer had heard
+        void stop() {
+            if (!toldAtStop.empty()) return;
+            for (const Heard* heard : others) toldAtStop.push_back(heard->seconds.size() + heard->events.size());
+            clock->stop();
+        }
+        void notifyTimeIsChanged(int remaining) override {
+            if (!onEvent && remaining == 7) stop();
+        }
+        void notiftyTimeIsOver() override {}
+        void notifyEvent(const std::string&) override {
+            if (onEvent) stop();
+        }
+    };
+    for (bool onEvent : {true, false}) {
+        SCOPED_TRACE(onEvent ? "stopped by an event" : "stopped by a second");
+        GameClockModel* m = model(10, 0.5f, 1, 0.5f);
+        m->setGameEvent("star", GameEventInfo{-1, 6, false});
+        GameClock* clock = make(m);
+        Heard before;
+        Heard after;
+        Stopper stopper;
+        stopper.clock = clock;
+        stopper.onEvent = onEvent;
+        stopper.others = {&before, &after};
+        clock->registerObserver(&before);
+        clock->registerObserver(&stopper);
+        clock->registerObserver(&after);
+        clock->start();
+        run(2.5f);
+        ASSERT_EQ(stopper.toldAtStop.size(), 2u);
+        const float remaining = clock->getSecondsRemaining();
+        clock->pause(); // ignored once stopped
+        clock->resume();
+        clock->start();
+        run(12);
+        clock->unregisterObserver(&before);
+        clock->unregisterObserver(&after);
+        EXPECT_EQ(before.seconds.size() + before.events.size(), stopper.toldAtStop[0]);
+        EXPECT_EQ(after.seconds.size() + after.events.size(), stopper.toldAtStop[1]);
+        EXPECT_FALSE(after.seconds.empty());
+        if (!onEvent) {
+            EXPECT_EQ(before.seconds.back(), 7);
+        }
+        EXPECT_LT(before.overAt, 0);
+        EXPECT_FLOAT_EQ(clock->getSecondsRemaining(), remaining); // the clock holds still
+    }
+}
+
+// Pausing right after an event (its successor armed inside the frame that
+// told it) leaves every later event at its planned time, moved only by the
+// pauses before it.
+TEST_F(GameClockTest, PausesLeaveTheLaterEventsOnTime) {
+    srand48(3);
+    GameClockModel* m = model(20, 1, 1, 0.5f);
+    m->setMaxActivityLength(2);
+    m->setMaxQuietLength(1);
+    m->setEventsVariance(50);
+    m->setGameEvent("coin", GameEventInfo{-1, 12, false});
+    GameClock* clock = make(m);
+    std::vector<double> due;
+    double at = 0;
+    for (const auto& event : clock->getEventQueue()) due.push_back(at += event.delay);
+    due.pop_back(); // the end-time event
+    const float dt = 1.0f / 60;
+    Heard heard;
+    clock->registerObserver(&heard);
+    const double start = Heard::now();
+    clock->start();
+    std::vector<double> pausedBefore; // seconds of pause before each event
+    double paused = 0;
+    while (heard.overAt < 0 && Heard::now() - start < 40) {
+        const std::size_t told = heard.events.size();
+        frame(dt);
+        if (heard.events.size() == told) continue;
+        for (std::size_t i = told; i < heard.events.size(); ++i) pausedBefore.push_back(paused);
+        clock->pause();
+        frames(20, dt);
+        clock->resume();
+        paused += 20 * static_cast<double>(dt);
+    }
+    clock->unregisterObserver(&heard);
+    ASSERT_EQ(heard.eventTimes.size(), due.size());
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        EXPECT_NEAR(heard.eventTimes[i] - start - pausedBefore[i], due[i] - dt / 2, dt / 2 + 1e-3) << i;
+    }
+    EXPECT_NEAR(heard.overAt - start, 20 + paused, dt + 1e-3);
+}
+
 TEST_F(GameClockTest, PlansTheLevelsEvents) {
     // Without events only the end-time event is planned, at the window's end.
     GameClock* empty = make(model(10, 2, 1, 1));
@@ -179,7 +318,7 @@ TEST_F(GameClockTest, DropsEventsThatComeInTheEndQuietTime) {
     EXPECT_EQ(heard.events, (std::vector<std::string>{"star"}));
     // The other two are not lost without a word.
     EXPECT_TRUE(
-        logged("GameClock: event star dropped: it came with 1.500 s left, within the end quiet time of 2.000 s"));
+        logged("GameClock: event star dropped: it came with 1.333 s left, within the end quiet time of 2.000 s"));
     EXPECT_TRUE(logged("GameClock: event star dropped: it came with 0.000 s left"));
     EXPECT_NEAR(clock->getElapsedTimeFromEvent("star"), 4.0f / 3, 0.26f);
     EXPECT_GE(heard.overAt, 0);
@@ -311,7 +450,9 @@ TEST_F(GameClockTest, TellsEveryPlannedEventOfAWindow) {
             clock->start();
             frames(static_cast<int>(std::ceil(level.gameTime / w.frame)), w.frame);
             clock->unregisterObserver(&heard);
-            EXPECT_EQ(heard.events, planned);
+            // The end-time event closes the window where the end quiet
+            // begins: it is not told.
+            EXPECT_EQ(heard.events, std::vector<std::string>(planned.begin(), planned.end() - 1));
             for (std::size_t i = 0; i < heard.eventTimes.size() && i < due.size(); ++i) {
                 // Callbacks see the time of their frame's start.
                 EXPECT_NEAR(heard.eventTimes[i] - start, due[i] - w.frame / 2, w.frame / 2 + 1e-3) << planned[i];

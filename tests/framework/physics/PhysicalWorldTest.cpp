@@ -179,3 +179,36 @@ TEST_F(PhysicalWorldTest, RemovingAnObjectFreesItsBody) {
     EXPECT_EQ(world->getB2World()->GetBodyCount(), 1);
     world->release();
 }
+
+// A box starting left of the window and heading right: the closed box
+// turns it back out at the left wall; the inward box lets it in, then
+// keeps it in, bouncing off the right wall.
+TEST_F(PhysicalWorldTest, InwardBoundariesLetABodyInAndKeepItInTheClosedBoxKeepsItOut) {
+    struct Case {
+        PhysicalWorld::BoundaryKind kind;
+        bool comesIn;
+    };
+    for (const Case& c :
+         {Case{PhysicalWorld::BoundaryKind::closed, false}, Case{PhysicalWorld::BoundaryKind::inward, true}}) {
+        auto* world = new PhysicalWorld(32, 0);
+        world->setWorldBoundaries(384, 512, 768, 1024, c.kind);
+        engine::Node* node = boxNode(64, 64, engine::Point{-100, 500});
+        VisiblePhysicalObject object(1.0f, 0.0f, 1.0f, node);
+        world->add(&object, PhysicalWorld::none);
+        object.getBody()->SetLinearVelocity(b2Vec2(300.0f / 32, 0)); // 300 points a second
+        bool cameIn = false;
+        bool leftAgain = false;
+        for (int i = 0; i < 60 * 8; ++i) {
+            world->update(1.0f / 60);
+            const float x = node->getPosition().x;
+            if (x > 32 && x < 768 - 32) cameIn = true;
+            if (cameIn && (x < 29 || x > 768 - 29)) leftAgain = true;
+        }
+        EXPECT_EQ(cameIn, c.comesIn) << static_cast<int>(c.kind);
+        EXPECT_FALSE(leftAgain) << "a body inside stays inside";
+        if (!c.comesIn) {
+            EXPECT_LT(node->getPosition().x, 0) << "turned back at the left wall";
+        }
+        world->release();
+    }
+}

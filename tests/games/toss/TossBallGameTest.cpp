@@ -18,6 +18,7 @@
 #include <engine/Touch.h>
 #include <engine/TouchDispatcher.h>
 
+#include <climits>
 #include <cmath>
 #include <ctime>
 
@@ -99,6 +100,17 @@ protected:
         frame();
         return true;
     }
+    // A level with the given points per target and goal, its first ball
+    // waited for.
+    bool startPlaying(int level, const std::string& points, const std::string& goal, const std::string& balls = "3") {
+        Settings settings;
+        if (!points.empty()) settings.points = points;
+        settings.level = "<key>LevelUpPoints</key><string>" + goal + "</string>";
+        settings.balls = balls;
+        if (!start(settings, level)) return false;
+        run(1.05f);
+        return true;
+    }
     TossBallToTargetViewController& controller() { return *static_cast<TossBallToTargetViewController*>(game.get()); }
 
     void touch(engine::TouchPhase phase, const engine::Point& at) {
@@ -178,6 +190,19 @@ TEST_F(TossBallGameTest, LastLevelsGoalEndsTheGame) {
     EXPECT_EQ(reader.reports, (std::vector<Pairs>{hit(10), {{"success", "yes"}, {"score", "10"}}}));
 }
 
+// Points from the configuration add up to a level score held at the int
+// range: the level is passed, not lost to a sum wrapped negative.
+TEST_F(TossBallGameTest, TheLevelScoreHoldsAtTheIntRange) {
+    ASSERT_TRUE(
+        startPlaying(2, "<string>5</string><string>2147483647</string><string>99999999999</string>", "2147483647"));
+    land(target0);
+    land(target1);
+    EXPECT_EQ(controller().getLevelScore(), INT_MAX);
+    run(0.75f);
+    EXPECT_EQ(reader.reports,
+              (std::vector<Pairs>{hit(5), hit(INT_MAX), {{"levelUp", "yes"}, {"score", "2147483647"}}}));
+}
+
 TEST_F(TossBallGameTest, MissesSpendTheInventoryThenEndTheGame) {
     ASSERT_TRUE(start({}, 1));
     EXPECT_EQ(reader.starts, 1);
@@ -202,11 +227,7 @@ TEST_F(TossBallGameTest, MissesSpendTheInventoryThenEndTheGame) {
 }
 
 TEST_F(TossBallGameTest, DirectHitGivesTheBallBack) {
-    Settings settings;
-    settings.balls = "1";
-    settings.level = "<key>LevelUpPoints</key><string>100</string>";
-    ASSERT_TRUE(start(settings, 2));
-    run(1.05f);
+    ASSERT_TRUE(startPlaying(2, "", "100", "1"));
     TossableSprite* first = controller().getCurrentBall();
     land(target0);
     EXPECT_EQ(reader.reports, std::vector<Pairs>{hit(5)});

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <limits>
 #include <set>
 
 using namespace painttest;
@@ -359,6 +360,49 @@ TEST_P(PaintEngine, StrokeLengthAndPaintArea) {
     m_engine->resetPainting(false);
     m_engine->drawLineWithBrush(brush, engine::Point{40, 20}, engine::Point{10, 20});
     EXPECT_EQ(canvasAt(px(20), px(20)), 0u);
+}
+
+// Points and paint areas of any size: a stroke with a point that is not a
+// finite number draws nothing (logged); a line running far beyond the int
+// range stamps up to where it leaves the paint area; fills in paint areas
+// far larger than the canvas, or of infinite size, fill the canvas.
+TEST_P(PaintEngine, StrokesAndFillsOfAnySize) {
+    makeEngine(GetParam());
+    engine::Sprite* brush = softBrush();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const engine::Point& end : {engine::Point{nan, 20}, engine::Point{20, inf}, engine::Point{-inf, 0}}) {
+        m_engine->drawLineWithBrush(brush, engine::Point{10, 20}, end);
+        m_engine->drawLineWithBrush(brush, end, engine::Point{10, 20});
+    }
+    for (std::uint8_t alpha : std::set<std::uint8_t>(canvasPixels().begin(), canvasPixels().end())) EXPECT_EQ(alpha, 0);
+    EXPECT_TRUE(logged("NQPaintEngine: a stroke from (10, 20) to (nan, 20) is not drawn: not finite"));
+
+    m_engine->drawLineWithBrush(brush, engine::Point{10, 20}, engine::Point{1e30f, 20});
+    EXPECT_TRUE(isBlue(canvasAt(px(30), px(20))));
+    EXPECT_TRUE(isBlue(canvasAt(px(62), px(20))));
+    m_engine->resetPainting(false);
+    m_engine->setCanvasPaintArea(engine::Rect{-1e30f, -1e30f, 2e30f, 2e30f});
+    m_engine->drawLineWithBrush(brush, engine::Point{-1e30f, 20}, engine::Point{1e30f, 20});
+    EXPECT_TRUE(isBlue(canvasAt(px(30), px(20))));
+    m_engine->drawLineWithBrush(brush, engine::Point{10, 30}, engine::Point{10, 1e30f});
+    EXPECT_TRUE(isBlue(canvasAt(px(10), px(47))));
+
+    struct Area {
+        engine::Rect rect;
+        bool fills; // an area whose far edge is not a number holds nothing
+    };
+    for (const Area& area : {Area{{-1e30f, -1e30f, 2e30f, 2e30f}, true}, Area{{0, 0, inf, inf}, true},
+                             Area{{-inf, -inf, inf, inf}, false}, Area{{nan, 0, 10, 10}, false}}) {
+        SCOPED_TRACE(std::to_string(area.rect.origin.x) + " " + std::to_string(area.rect.size.width));
+        m_engine->resetPainting(false);
+        m_engine->setCanvasPaintArea(area.rect);
+        m_engine->fillColorFrom(pointAt(px(5), px(5)), engine::Color4B{0, 0, 200, 255});
+        EXPECT_EQ(isBlue(canvasAt(0, 0)), area.fills);
+        EXPECT_EQ(isBlue(canvasAt(wide() - 1, high() - 1)), area.fills);
+        m_engine->fillColorFrom(engine::Point{1e30f, -1e30f}, engine::Color4B{200, 0, 0, 255}); // beyond the canvas
+        EXPECT_EQ(canvasAt(0, 0) & 0xFF000000u, 0u);
+    }
 }
 
 TEST_P(PaintEngine, AnEraserStrokeThenAColouredOnePaints) {

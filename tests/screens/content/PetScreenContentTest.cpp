@@ -60,7 +60,8 @@ const std::set<std::string> kScreenHandlers = {
     "helpPressed",           "profilePressed",        "nextToolsPressed",      "prevScenePressed",
     "nextScenePressed",      "categoryPressed",       "CloseDialogPressed",    "diaperPressed",
     "takePhotoPressed",      "InAppButtonPressed",    "currencyHeaderPressed", "moveToPlaygroundPressed",
-    "infoPressed",           "inAppPressed",          "showMilestonesPressed", "freeCoinsPressed"};
+    "infoPressed",           "inAppPressed",          "showMilestonesPressed", "freeCoinsPressed",
+    "debugPlayerPressed"};
 
 const engine::CCBDynamicProperties* store(const engine::Node* node) {
     return dynamic_cast<const engine::CCBDynamicProperties*>(node);

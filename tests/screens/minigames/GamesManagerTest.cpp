@@ -8,9 +8,12 @@
 #include "core/qvzorb/QVDictionary.h"
 #include "core/qvzorb/QVString.h"
 #include "nqs/notification/NotificationCenter.h"
+#include "screens/minigames/GameResultReaders.h"
 
 #include <engine/RenderTexture.h>
 #include <engine/Sprite.h>
+
+#include <climits>
 
 namespace minigamestest {
 namespace {
@@ -388,6 +391,23 @@ TEST_F(Launcher, OnlySlicingIsAnnouncedBeforeItsCreate) {
     }
 }
 
+// A level won with a hit worth the whole int range, then the next level's
+// first hit: the pending and the total score hold at the range.
+TEST_F(Launcher, ScoresHoldAtTheIntRange) {
+    manager->setTotalScore(0);
+    TossingBallGameCallback reader(manager);
+    reader.notify({{"hit", "yes"}, {"score", "99999999999"}}, nullptr);
+    reader.notify({{"hit", "yes"}, {"score", "10"}}, nullptr);
+    EXPECT_EQ(manager->getPendingScore(), INT_MAX);
+    EXPECT_EQ(manager->getTotalScore(), INT_MAX);
+    manager->increaseScore(10);
+    EXPECT_EQ(manager->getTotalScore(), INT_MAX);
+    manager->setTotalScore(0);
+    manager->increaseScore(INT_MIN);
+    manager->increaseScore(-10);
+    EXPECT_EQ(manager->getPendingScore(), INT_MIN);
+}
+
 TEST_F(Launcher, TheTotalScoreSumsThePlaysSinceItWasZeroedRetriesIncluded) {
     plugIn(MiniGameNames::kCatching);
     world.reports[1] = {{{"success", "1"}}};
@@ -560,7 +580,9 @@ TEST_F(Launcher, DestroyingTheLauncherEndsTheRunningGame) {
 }
 
 TEST_F(Launcher, AnUnknownNameStartsNothingButIsLogged) {
-    // Neither a name without a row nor a row whose game is not plugged in.
+    // Neither a name without a row nor a row whose game is not plugged in
+    // (the balloons row unplugged here: its game plugs itself in).
+    MiniGameTable::instance().find(MiniGameNames::kBalloons)->makeGame = nullptr;
     for (const char* name : {"noSuchGame", MiniGameNames::kBalloons}) {
         SCOPED_TRACE(name);
         fresh();

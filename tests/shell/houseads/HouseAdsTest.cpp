@@ -203,20 +203,25 @@ TEST_F(HouseAds, TitlesAndTextsAreCutByCodePoints) {
     EXPECT_EQ(HouseAdsService::shortenTitle(accented, 1.264f), expected + "...");
 }
 
-TEST_F(HouseAds, DisableAnswersEmptyStringsAndComposesNothing) {
+// Disabled, nothing is prepared: the previous answer stands, and the turn
+// goes on where it was once the mode changes.
+TEST_F(HouseAds, DisableKeepsThePreviousAnswerAndComposesNothing) {
     std::vector<std::unique_ptr<BookItem>> owned;
     owned.push_back(app("com.other.a"));
+    owned.push_back(app("com.other.b"));
     setList(owned);
-    EXPECT_EQ(request().bundleId, "com.other.a");
+    const Fields first = request();
+    EXPECT_EQ(first.bundleId, "com.other.a");
     javatest::setState("ConfigurationService.houseAdsMode", "disable");
     for (int i = 0; i < 2; ++i) {
         const Fields fields = request();
-        EXPECT_EQ(fields.path, "");
-        EXPECT_EQ(fields.link, "");
-        EXPECT_EQ(fields.bundleId, "");
+        EXPECT_EQ(fields.path, first.path);
+        EXPECT_EQ(fields.link, first.link);
+        EXPECT_EQ(fields.bundleId, "com.other.a");
     }
+    EXPECT_FALSE(std::filesystem::exists(service->bannerFolder() + "houseAd_1.jpg")); // not composed
     javatest::setState("ConfigurationService.houseAdsMode", "enableNonClickable");
-    EXPECT_EQ(request().bundleId, "com.other.a");
+    EXPECT_EQ(request().bundleId, "com.other.b");
 }
 
 TEST_F(HouseAds, BeforeAnyAppListTheFirstRequestBuildsTheServiceAndAnswersEmptyStrings) {

@@ -98,6 +98,9 @@ public:
     std::uint64_t getTotalFrames() const { return m_frames; }
     // Sum of the dt of the frames run while not paused.
     double getTotalTime() const { return m_totalTime; }
+    // The total time the frame being run reaches (the total time between
+    // frames): a timer scheduled inside a frame starts counting there.
+    double getFrameEndTime() const { return m_inFrame ? m_frameEndTime : m_totalTime; }
     bool isInFrame() const { return m_inFrame; }
     // Drawing target of the visit pass; not owned, null draws nothing.
     void setCanvas(Canvas* canvas) { m_canvas = canvas; }
@@ -155,6 +158,7 @@ private:
     double m_animationInterval = 1.0 / 60;
     std::uint64_t m_frames = 0;
     double m_totalTime = 0;
+    double m_frameEndTime = 0;
     Canvas* m_canvas = nullptr;
     std::vector<std::pair<const void*, std::function<void()>>> m_pauseHooks;
     mutable std::mutex m_frameHooksMutex; // guards m_frameHooks only

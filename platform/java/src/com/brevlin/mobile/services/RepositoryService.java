@@ -24,7 +24,9 @@ import org.standin.State;
  * "RepositoryService.dirContents." + folder (an answer of getDirContents that
  * replaces the real listing), "RepositoryService.bitmap." + path (an image as
  * "width height AARRGGBB..." that replaces decoding the file; with no pixels
- * the image only declares its size).
+ * the image only declares its size), "RepositoryService.servedFiles" (names,
+ * separated by commas, that checkFileExistenceInAssets answers as assets
+ * although no file is there: a bundled file a content folder does not ship).
  *
  * A full path inside the cache folder (where downloads are saved) is found as
  * it stands by the lookups that resolve a name to a file (resolveFilename,
@@ -49,6 +51,10 @@ public class RepositoryService {
         Recorder.record("RepositoryService", "checkFileExistenceInAssets", name);
         if (name == null || name.isEmpty() || new File(name).isAbsolute()) {
             return false;
+        }
+        String served = State.get(PREFIX + "servedFiles");
+        if (served != null && Arrays.asList(served.split(",")).contains(name)) {
+            return true;
         }
         return new File(AppFolders.assets(), name).isFile();
     }
