@@ -277,14 +277,15 @@ def marker_bottom(base):
     return p
 
 
-def special_marker(base, draw):
-    # A card with the colour's sign; its window (rows 62 to 86) is clear so
-    # the colour's own sprite below shows through.
+def special_marker(base, draw, window=False):
+    # A card with the colour's sign; with a window (rows 62 to 86) the
+    # colour's own sprite below shows through it.
     p = base.canvas(64, 96)
     base.rect(p, 8, 16, 56, 92, INK)
     base.rect(p, 12, 20, 52, 88, (250, 250, 245, 255))
     draw(p)
-    base.rect(p, 14, 62, 50, 86, (0, 0, 0, 0))
+    if window:
+        base.rect(p, 14, 62, 50, 86, (0, 0, 0, 0))
     return p
 
 
@@ -306,15 +307,6 @@ def magic_mark(p):
                 p[y][x] = (250, 200, 30, 255)
 
 
-def rainbow_colour(base):
-    # The magic colour's sprite: bands, shown untinted (white tint).
-    p = base.canvas(64, 96)
-    bands = [(230, 40, 40), (250, 200, 30), (60, 180, 70), (50, 90, 210), (150, 70, 190)]
-    for y in range(60, 88):
-        for x in range(12, 52):
-            p[y][x] = bands[(x - 12) * 5 // 40] + (255,)
-    return p
-
 
 def rocket_mark(p):
     for y in range(30, 58):
@@ -324,17 +316,6 @@ def rocket_mark(p):
         for x in range(32 - (y - 22) // 2, 32 + (y - 22) // 2 + 1):
             p[y][x] = (230, 40, 40, 255)
 
-
-def sparks(base):
-    # The fireworks' colour sprite: sparks behind the card's window.
-    p = base.canvas(64, 96)
-    base.rect(p, 12, 60, 52, 88, INK)
-    for cx, cy, colour in ((20, 68, (250, 200, 30, 255)), (44, 72, (50, 90, 210, 255)), (32, 80, (60, 180, 70, 255))):
-        for y in range(cy - 5, cy + 6):
-            for x in range(cx - 5, cx + 6):
-                if abs(x - cx) + abs(y - cy) < 6:
-                    p[y][x] = colour
-    return p
 
 
 def eraser_mark(p):
@@ -650,12 +631,10 @@ def pictures(base):
         found[MARKERS + name + "_bottom.png"] = lambda: marker_bottom(base)
     found[MARKERS + "crayon_selected_top.png"] = lambda: marker_top(base, lambda y: y % 6 < 3)
     found[MARKERS + "magic_wand_overlay.png"] = lambda: special_marker(base, magic_mark)
-    found[MARKERS + "magic_wand_color.png"] = lambda: rainbow_colour(base)
     found[MARKERS + "fireworks_overlay.png"] = lambda: special_marker(base, rocket_mark)
-    found[MARKERS + "fireworks_color.png"] = lambda: sparks(base)
     found[MARKERS + "color_brush_color.png"] = lambda: window_colour(base)
     found[MARKERS + "eraser_overlay.png"] = lambda: special_marker(base, eraser_mark)
-    found[MARKERS + "color_brush_overlay.png"] = lambda: special_marker(base, wheel_mark)
+    found[MARKERS + "color_brush_overlay.png"] = lambda: special_marker(base, wheel_mark, window=True)
     found[TEXTURES + "plain_texture.png"] = lambda: texture_overlay(base, lambda x, y: 0)
     found[TEXTURES + "crayon_texture.png"] = lambda: texture_overlay(base, crayon_grain)
     found[TEXTURES + "chalk_texture.png"] = lambda: texture_overlay(base, chalk_grain)

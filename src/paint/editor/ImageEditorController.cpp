@@ -21,6 +21,7 @@
 #include <engine/Sprite.h>
 #include <engine/TouchDispatcher.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -93,7 +94,11 @@ void ImageEditorController::editImage(ImageEditorObserver* observer, engine::Ima
     const engine::Size window = engine::Director::instance().getWinSize();
     m_picture->setPosition(engine::Point{window.width * 0.5f, window.height * 0.607f});
     addChild(m_picture, 0);
-    scene->addChild(this);
+    // Above whatever the scene shows (the painting screen may be a layer
+    // over its host's).
+    int top = 0;
+    for (engine::Node* child : scene->getChildren()) top = std::max(top, child->getZOrder());
+    scene->addChild(this, top + 1);
 }
 
 // Touches ---------------------------------------------------------------------------

@@ -608,6 +608,9 @@ void PaintSceneViewController::textureChanged() {
     const std::string name = texture != nullptr ? texture->getName() : std::string();
     m_view->updateMarkerSlideMenuWithMarkerOverlay(model()->getBrushColorsArray(), kColorsMenu + name + "_top.png",
                                                    kColorsMenu + name + "_bottom.png");
+    // The colour brush's marker shows the colour it paints with.
+    const engine::Color4B custom = model()->getCurrentCustomBrushColor();
+    m_view->setCustomBrushColor(engine::Color3B{custom.r, custom.g, custom.b});
     const int index = model()->getCurrentColorIndex();
     NQSlideMenu* markers = m_view->getMarkersSlideMenu();
     if (index == -1 || markers == nullptr) return;
