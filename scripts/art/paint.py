@@ -243,12 +243,13 @@ def dots_mark(p):
 
 
 def arrow_up(base):
-    # The bar's arrow, pointing down at rest (the raised bar turns it 180).
-    p = base.canvas(56, 28)
-    for y in range(28):
-        half = 28 - y
-        for x in range(28 - half, 28 + half):
-            p[y][x] = (70, 50, 90, 255) if y < 24 else WHITE
+    # The bar's arrow, pointing down at rest (the raised bar turns it 180);
+    # large, since only its half above the bar's top line takes a touch.
+    p = base.canvas(72, 44)
+    for y in range(44):
+        half = (44 - y) * 36 // 44
+        for x in range(36 - half, 36 + half):
+            p[y][x] = (70, 50, 90, 255) if y < 38 else WHITE
     return p
 
 

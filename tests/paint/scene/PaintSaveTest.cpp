@@ -85,3 +85,19 @@ TEST_F(PaintSave, NoSaveButtonWhereThePlatformCannotSave) {
     }
     EXPECT_EQ(m_view->getButtonsSlideMenu()->getChildren().size(), 6u);
 }
+
+namespace {
+class PaintSceneRefused : public PaintContentTest {};
+} // namespace
+
+TEST_F(PaintSceneRefused, AConfigurationTheModelRefusesOpensNoScreen) {
+    useScratch();
+    makeWindow({1, 1}, 768, 1024);
+    writeConfiguration("<key>colors</key><array/>"); // no required option
+    CNativeLayersFactory factory;
+    factory.init();
+    std::unique_ptr<INativeLayer> loader(factory.get("pintaluma"));
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(loader->create(nullptr, nullptr), nullptr);
+    EXPECT_TRUE(logged("the painting's configuration was refused"));
+}
