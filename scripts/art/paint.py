@@ -432,6 +432,13 @@ def page(base, name):
 
 
 THUMB = (120, 140)
+ICON = (200, 200)
+
+
+def colour_blocks(size):
+    # The background colours side by side.
+    colours = list(BG_COLOURS.values())
+    return [[colours[x * len(colours) // size[0]] + (255,) for x in range(size[0])] for _ in range(size[1])]
 
 
 def thumbnail(pixels, size=THUMB):
@@ -645,10 +652,11 @@ def pictures(base):
         for i in range(count):
             found[COLORINGS + "%s/%s%d.png" % (category, category, i)] = (
                 lambda n="%s%d" % (category, i): page(base, n))
-    icon_size = (200, 200)
-    for name, colour in (("animals", (250, 150, 40, 255)), ("shapes", (60, 160, 220, 255)),
-                         ("clear", (245, 245, 245, 255)), ("bg_colors", (150, 90, 200, 255))):
-        found[SELECTION + name + ".png"] = lambda c=colour: bordered(flat(icon_size, c))
+    # The categories' icons: a page of each, an empty page, the colours.
+    found[SELECTION + "animals.png"] = lambda: bordered(thumbnail(page(base, "animals0"), ICON))
+    found[SELECTION + "shapes.png"] = lambda: bordered(thumbnail(page(base, "shapes0"), ICON))
+    found[SELECTION + "clear.png"] = lambda: bordered(flat(ICON, WHITE))
+    found[SELECTION + "bg_colors.png"] = lambda: bordered(colour_blocks(ICON))
     found[BACKGROUNDS + "color_button.png"] = lambda: flat((150, 150), WHITE)
     found[BACKGROUNDS + "color_button_overlay.png"] = lambda: bordered(base.canvas(180, 178))
     found[BACKGROUNDS + "camera_button.png"] = lambda: button(base, (40, 170, 200, 255), camera_mark)
