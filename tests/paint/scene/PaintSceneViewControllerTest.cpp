@@ -1,5 +1,7 @@
 #include "paint/scene/SceneTest.h"
 
+#include "nqs/dictionary/NQDictionary.h"
+
 #include "paint/effects/ShakeToPaintController.h"
 #include "paint/model/PaintRandom.h"
 
@@ -183,4 +185,40 @@ TEST_F(PaintScene, ClosingWithEverythingOpenIsClean) {
     ASSERT_NE(openScreen(), nullptr);
     controller()->backgroundsMenuItemPressed(nullptr);
     run(0.5f);
+}
+
+TEST_F(PaintScene, TheArrowRaisesAndLowersTheBarAndTrashClearsThePainting) {
+    run(7.5f); // the bar lowers itself 7 s after the screen opened
+    const float down = -m_view->getButtonsMenuNode()->getContentSize().height;
+    ASSERT_EQ(barY(), down);
+    // The arrow's upper half, above the bar's top line.
+    const engine::Point arrow = m_view->getMenuMoveButton()->getPosition();
+    tap(engine::Point{arrow.x, arrow.y + down + 10});
+    run(0.6f);
+    EXPECT_EQ(barY(), 0);
+    EXPECT_EQ(timesPlayed("Pintaluma/sounds/painter/color_bar_up.mp3"), 1);
+    tap(engine::Point{arrow.x, arrow.y + 10});
+    run(0.3f);
+    EXPECT_EQ(barY(), down);
+    EXPECT_EQ(timesPlayed("Pintaluma/sounds/painter/color_bar_down.mp3"), 1);
+
+    paintEngine()->fillColorFrom(engine::Point{kWidth / 2, kHeight / 2}, engine::Color4B{10, 20, 30, 255});
+    ASSERT_NE(painted(engine::Point{kWidth / 2, kHeight / 2}).a, 0);
+    controller()->trashMenuItemPressed(nullptr);
+    run(0.8f);
+    EXPECT_EQ(painted(engine::Point{kWidth / 2, kHeight / 2}).a, 0);
+    EXPECT_EQ(timesPlayed("Pintaluma/sounds/painter/trash.mp3"), 1);
+}
+
+TEST_F(PaintScene, OrderedSoundsFollowBrushStrokesAndNoneFollowFills) {
+    model().getConfiguration()->setObject(engine::String::create("true"), "shouldPlaySoundsByOrder");
+    choose("red");
+    model().setCurrentBrushMode(kBrushModeSmall);
+    for (int i = 0; i < 4; ++i) tap(engine::Point{200.0f + 100 * i, 600});
+    controller()->bucketMenuItemPressed(nullptr);
+    tap(engine::Point{200, 800});
+    std::vector<std::string> effects;
+    for (const std::string& file : soundsPlayed())
+        if (file.find("/sfx/sfx") != std::string::npos) effects.push_back(file.substr(file.rfind('/') + 1));
+    EXPECT_EQ(effects, (std::vector<std::string>{"sfx0.mp3", "sfx1.mp3", "sfx2.mp3", "sfx0.mp3"}));
 }
