@@ -1,6 +1,7 @@
 #include "paint/scene/SceneTest.h"
 
 #include "nqs/dictionary/NQDictionary.h"
+#include "shell/gestures/CCGestureRecognizer.h"
 
 #include "paint/effects/ShakeToPaintController.h"
 #include "paint/model/PaintRandom.h"
@@ -221,4 +222,34 @@ TEST_F(PaintScene, OrderedSoundsFollowBrushStrokesAndNoneFollowFills) {
     for (const std::string& file : soundsPlayed())
         if (file.find("/sfx/sfx") != std::string::npos) effects.push_back(file.substr(file.rfind('/') + 1));
     EXPECT_EQ(effects, (std::vector<std::string>{"sfx0.mp3", "sfx1.mp3", "sfx2.mp3", "sfx0.mp3"}));
+}
+
+namespace {
+class PaintSceneGestures : public SceneTest {};
+} // namespace
+
+TEST_F(PaintSceneGestures, WithGesturesTwoFingersPinchAndPanRatherThanPaint) {
+    model().getConfiguration()->setObject(engine::String::create("true"), "shouldUseGestures");
+    ASSERT_NE(openScreen(), nullptr);
+    qvServices::CCGestureRecognizer* gestures = qvServices::CCGestureRecognizer::Instance();
+    EXPECT_TRUE(gestures->isAttached(controller()));
+    EXPECT_EQ(controller()->getGestureNode(), paintEngine());
+    EXPECT_FLOAT_EQ(controller()->m_maxScale, model().getMaxScale());
+    model().setCurrentBrushMode(kBrushModeBig);
+    controller()->markerPressed(marker("red"));
+    engine::Touch* fingers[2] = {new engine::Touch(1), new engine::Touch(2)};
+    auto both = [&](engine::TouchPhase phase, float y) {
+        fingers[0]->setLocations(engine::Point{300, y}, engine::Point{300, kHeight - y});
+        fingers[1]->setLocations(engine::Point{500, y}, engine::Point{500, kHeight - y});
+        engine::Director::instance().getTouchDispatcher()->dispatch(phase, {fingers[0], fingers[1]});
+    };
+    both(engine::TouchPhase::Began, 400);
+    for (float y = 420; y <= 700; y += 20) both(engine::TouchPhase::Moved, y);
+    both(engine::TouchPhase::Ended, 700);
+    EXPECT_EQ(painted(engine::Point{300, 550}).a, 0);
+    EXPECT_EQ(painted(engine::Point{500, 550}).a, 0);
+    for (engine::Touch* finger : fingers) finger->release();
+    const qvServices::CCGestureListener* listener = controller();
+    closeScreen();
+    EXPECT_FALSE(gestures->isAttached(listener)); // compared, never used
 }
