@@ -127,6 +127,8 @@ GameVerbs::GameVerbs(Transcript& out, std::function<bool(int)> frames) : m_out(o
 GameVerbs::~GameVerbs() {
     for (auto& [finger, touch] : m_touches) touch->release();
     for (auto& [name, layer] : m_layers) layer->release();
+    for (auto& [name, nodes] : m_covered)
+        for (engine::Node* node : nodes) node->release();
     engine::safeRelease(m_launcher);
     engine::safeRelease(m_gameHost);
 }
@@ -301,7 +303,14 @@ bool GameVerbs::openLayer(const std::string& name, std::string* why) {
         return false;
     }
     int top = 0;
-    for (engine::Node* child : scene->getChildren()) top = std::max(top, child->getZOrder());
+    std::vector<engine::Node*>& covered = m_covered[name];
+    for (engine::Node* child : scene->getChildren()) {
+        top = std::max(top, child->getZOrder());
+        if (!child->isVisible()) continue;
+        child->retain();
+        child->setVisible(false);
+        covered.push_back(child);
+    }
     layer->retain();
     m_layers[name] = layer;
     scene->addChild(layer, top + 1);
@@ -319,6 +328,11 @@ bool GameVerbs::closeLayer(const std::string& name, std::string* why) {
     m_layers.erase(found);
     layer->removeFromParent(true);
     layer->release();
+    for (engine::Node* node : m_covered[name]) {
+        node->setVisible(true);
+        node->release();
+    }
+    m_covered.erase(name);
     m_out.event("layer", "layer " + name + " closed", {{"name", jsonString(name)}});
     return true;
 }

@@ -80,6 +80,10 @@ private:
     std::map<int, engine::Touch*> m_touches;       // retained, by finger
     std::set<std::string> m_printedRows;           // rows whose reader prints its calls
     std::map<std::string, engine::Node*> m_layers; // retained, by the name they were opened with
+    // The scene's nodes a layer covers, hidden while it is open (as a host
+    // hides what a full-screen layer covers, so its buttons take no
+    // touches); retained, by the layer's name.
+    std::map<std::string, std::vector<engine::Node*>> m_covered;
 };
 
 } // namespace host

@@ -23,6 +23,7 @@
 #include "shell/app/LaunchSeams.h"
 
 #include <android/log_sink.h>
+#include <engine/Accelerometer.h>
 #include <engine/CrossFadeTransition.h>
 #include <engine/Director.h>
 #include <engine/Scene.h>
@@ -35,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -64,6 +66,8 @@ const std::pair<const char*, const char*> kPackPrices[] = {
 constexpr int kStartFrames = 9; // 0.15 s
 // The reload verdict runs at the next frame; a restart 0.01 s after it.
 constexpr int kResumeFrames = 3;
+// Frames over which a pan or pinch step unfolds.
+constexpr int kGestureFrames = 10;
 const char* const kSplashShot = "splash.png";
 
 // What survives the app: each store is one small file in the state folder,
@@ -132,6 +136,9 @@ private:
     // surface, frame, pause and resume entries, and termination.
     bool device(const char* method, const std::vector<std::string>& args = {}, std::string* answer = nullptr);
     bool frames(int count);
+    // One of the Java side's gesture reports (GestureWrapperJni), from a
+    // Java thread; false (an error line) when the call fails.
+    bool gesture(const std::string& method, const std::vector<std::string>& args);
     void settle();
     void reportSeams();
     // A new scene runs: the cover after the start step or a restart.
@@ -319,6 +326,13 @@ bool Session::device(const char* method, const std::vector<std::string>& args, s
     }
     if (answer) *answer = *result;
     return true;
+}
+
+bool Session::gesture(const std::string& method, const std::vector<std::string>& args) {
+    std::string error;
+    if (javaside::callStatic("com/brevlin/mobile/services/GestureWrapperJni", method, args, true, &error)) return true;
+    m_out.event("error", "the gesture failed: " + error, {{"message", jsonString(error)}});
+    return false;
 }
 
 bool Session::frames(int count) {
@@ -888,6 +902,55 @@ const std::vector<Verb>& verbs() {
          Verb::kNone, nullptr,
          [](Session& s, const Step& step) {
              NQS::UserDataService::instance()->put(step.args[0], step.args[1]);
+             return Outcome::ran;
+         }},
+        {"accelerate", "<x> <y> <z>", 3, 3, "one accelerometer reading (g along the device's axes)", Verb::kNone,
+         numbers,
+         [](Session&, const Step& step) {
+             engine::Accelerometer::instance().feed(
+                 engine::Acceleration{number(step.args[0]), number(step.args[1]), number(step.args[2]), 0});
+             return Outcome::ran;
+         }},
+        {"pan", "<x> <y>", 2, 2,
+         "the Java side's pan gesture: started, its translation (window points, y down as Java measures) growing "
+         "to (x, y) over 10 frames, ended",
+         Verb::kNone, numbers,
+         [](Session& s, const Step& step) {
+             const float x = number(step.args[0]), y = number(step.args[1]);
+             if (!s.gesture("notifyPanStarted", {})) return Outcome::stop;
+             for (int i = 1; i <= kGestureFrames; ++i) {
+                 const float k = static_cast<float>(i) / kGestureFrames;
+                 if (!s.gesture("notifyPan", {std::to_string(x * k), std::to_string(y * k), "0", "0"}) || !s.frames(1))
+                     return Outcome::stop;
+             }
+             return s.gesture("notifyGestureEnded", {"2"}) ? Outcome::ran : Outcome::stop;
+         }},
+        {"pinch", "<scale> <x> <y>", 3, 3,
+         "the Java side's pinch gesture around a window point: started, its scale growing from 1 to scale over 10 "
+         "frames, ended",
+         Verb::kNone, numbers,
+         [](Session& s, const Step& step) {
+             const float scale = number(step.args[0]);
+             if (!s.gesture("notifyPinchStarted", {})) return Outcome::stop;
+             for (int i = 1; i <= kGestureFrames; ++i) {
+                 const float k = 1 + (scale - 1) * static_cast<float>(i) / kGestureFrames;
+                 if (!s.gesture("notifyPinch", {std::to_string(k), step.args[1], step.args[2]}) || !s.frames(1))
+                     return Outcome::stop;
+             }
+             return s.gesture("notifyGestureEnded", {"0"}) ? Outcome::ran : Outcome::stop;
+         }},
+        {"pick-image", "<file>|cancel", 1, 1,
+         "the player's answer to the next image pick (gallery or camera): that content picture's pixels, or a "
+         "cancel",
+         Verb::kNone, nullptr,
+         [](Session& s, const Step& step) {
+             std::string answer = step.args[0];
+             if (answer != "cancel") {
+                 answer = s.m_options.contentDir + "/" + answer;
+                 if (!std::filesystem::is_regular_file(answer)) return s.missed(step, "no picture " + step.args[0]);
+             }
+             std::string error;
+             if (!javaside::setState("CameraService.nextPick", answer, &error)) return s.missed(step, error);
              return Outcome::ran;
          }},
         {"touch", "<name>", 1, 1,

@@ -432,7 +432,8 @@ def main():
     font(os.path.join(args.out, slicing.GAME), "slicingFont", dict(GLYPHS, **slicing.GLYPHS))
     for name in SOUNDS:
         silence(os.path.join(args.out, name))
-    for name, data in balloons.files(sys.modules[__name__]).items():
+    for name, data in list(balloons.files(sys.modules[__name__]).items()) + list(
+            paint.files(sys.modules[__name__]).items()):
         write(os.path.join(args.out, name), data)
     # The second edition's folder is a whole asset root of its own.
     second_out = os.path.join(args.out, "edition2")

@@ -59,8 +59,9 @@ TEST(HostScript, TheHelpListsEveryVerbTheParserAccepts) {
         std::vector<std::string> words;
         std::istringstream given(verb.arguments);
         for (std::string part; given >> part;) {
-            static const std::set<std::string> numbers{"<x>",       "<y>",   "<x1>",    "<y1>",     "<x2>",   "<y2>",
-                                                       "<seconds>", "<tag>", "<level>", "[finger]", "<coins>"};
+            static const std::set<std::string> numbers{"<x>",     "<y>",      "<z>",    "<scale>",   "<x1>",
+                                                       "<y1>",    "<x2>",     "<y2>",   "<seconds>", "<tag>",
+                                                       "<level>", "[finger]", "<coins>"};
             // A bracketed choice ("[completed|cancelled|failed]") is a choice.
             if (part.front() == '[' && part.back() == ']' && part.find('|') != std::string::npos)
                 part = part.substr(1, part.size() - 2);

@@ -64,7 +64,8 @@ TEST(NativeLayersFactory, LoadersBuildThroughTheInstalledCreators) {
     CNativeLayersFactory factory;
     factory.init();
     std::unique_ptr<INativeLayer> paint(factory.get("pintaluma"));
-    EXPECT_EQ(paint->create(nullptr, nullptr), nullptr); // nothing installed yet
+    CNativePintalumaLoader::setCreator(nullptr);
+    EXPECT_EQ(paint->create(nullptr, nullptr), nullptr); // nothing installed
 
     engine::Node* built = engine::Node::create();
     CNativePintalumaLoader::setCreator([built] { return built; });
