@@ -8,6 +8,7 @@
 #include "screens/developer/MoplinDebugPlayerViewController.h"
 #include "screens/edition1/MoplinMibbiViewController.h"
 #include "screens/scenes/MoplinCoverViewController.h"
+#include "screens/tutorial1/MoplinMibbiTutorialViewController.h"
 #include "shell/popups/CampaignManagerService.h"
 #include "shell/popups/PopupsMgr.h"
 
@@ -37,6 +38,10 @@ const std::map<std::string, SceneFactory>& scenes() {
         {"Mibbi",
          [](GameCharacterInterface& character) -> NQViewController* {
              return MoplinMibbiViewController::create(character, 0);
+         }},
+        {"MibbiTutorial",
+         [](GameCharacterInterface& character) -> NQViewController* {
+             return MoplinMibbiTutorialViewController::create(character);
          }},
     };
     return table;
