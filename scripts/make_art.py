@@ -21,7 +21,7 @@ import wave
 import zlib
 from art import balloons
 
-from art import character, conveyor, developer, dialogs, eating, edition1, minigames, paint, pet_screen
+from art import character, conveyor, developer, dialogs, eating, edition1, minigames, paint, pet_screen, tutorial1
 
 
 def png_bytes(width, height, pixels):
@@ -320,6 +320,7 @@ PICTURES.update(paint.pictures(sys.modules[__name__]))
 PICTURES.update(developer.pictures(sys.modules[__name__]))
 PICTURES.update(eating.pictures(sys.modules[__name__]))
 PICTURES.update(conveyor.pictures(sys.modules[__name__]))
+PICTURES.update(tutorial1.pictures(sys.modules[__name__]))
 
 
 # A 5 x 7 font of the characters the games show, one string of five

@@ -539,6 +539,11 @@ void MoplinMibbiTutorialViewController::runIdleAnimationAfterDelay() {
     const std::string name =
         getPendingIdleAnimation().empty() ? MyGameCharacter::getIdleAnimation() : getPendingIdleAnimation();
     if (m_character == nullptr || m_character->getChildrenCount() == 0) return;
+    if (!hasAnimation(name)) {
+        // A pet layout without the tutorial's idle timelines: the pet stays still.
+        qvLog(QvLogLevel::Debug, "QV", "runIdleAnimationAfterDelay: no timeline %s", name.c_str());
+        return;
+    }
     if (resetCollidingAnimations(name, m_character->getChildren().front(), true)) return;
     setPendingIdleAnimation("");
     runAnimation(name, nullptr, false);
