@@ -21,7 +21,7 @@ import wave
 import zlib
 from art import balloons
 
-from art import catching, character, conveyor, developer, dialogs, eating, edition1, edition2, minigames, paint, pet_screen, serving, slicing
+from art import catching, character, conveyor, developer, dialogs, eating, edition1, edition2, minigames, paint, pet_screen, serving, slicing, tutorial1
 
 
 def png_bytes(width, height, pixels):
@@ -323,6 +323,7 @@ PICTURES.update(conveyor.pictures(sys.modules[__name__]))
 PICTURES.update(serving.pictures(sys.modules[__name__]))
 PICTURES.update(catching.pictures(sys.modules[__name__]))
 PICTURES.update(slicing.pictures(sys.modules[__name__]))
+PICTURES.update(tutorial1.pictures(sys.modules[__name__]))
 
 
 # A 5 x 7 font of the characters the games show, one string of five

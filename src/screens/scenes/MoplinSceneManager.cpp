@@ -9,6 +9,7 @@
 #include "screens/edition1/MoplinMibbiViewController.h"
 #include "screens/edition2/MoplinTovikViewController.h"
 #include "screens/scenes/MoplinCoverViewController.h"
+#include "screens/tutorial1/MoplinMibbiTutorialViewController.h"
 #include "shell/popups/CampaignManagerService.h"
 #include "shell/popups/PopupsMgr.h"
 
@@ -42,6 +43,10 @@ const std::map<std::string, SceneFactory>& scenes() {
         {"Tovik",
          [](GameCharacterInterface& character) -> NQViewController* {
              return MoplinTovikViewController::create(character, 0);
+         }},
+        {"MibbiTutorial",
+         [](GameCharacterInterface& character) -> NQViewController* {
+             return MoplinMibbiTutorialViewController::create(character);
          }},
     };
     return table;
