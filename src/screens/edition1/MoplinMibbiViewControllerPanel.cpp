@@ -244,8 +244,12 @@ void MoplinMibbiViewController::notifyNodeEnterTransitionDidFinish(engine::Node*
         if (boolProperty(node, "skip")) return;
         std::string key = textProperty(node, "miniGameId");
         if (key.empty()) key = tool->getToolId();
-        const int kind = tool->isCategory() ? MoplinToolOverlayHelper::kOverlayTypeCategory
-                                            : MoplinToolOverlayHelper::kOverlayTypeTool;
+        const bool category = tool->isCategory();
+        const int kind =
+            category ? MoplinToolOverlayHelper::kOverlayTypeCategory : MoplinToolOverlayHelper::kOverlayTypeTool;
+        // Buttons that are no tool (the header's, the dialogs') have no overlays.
+        const bool mapped = key == "needBar" || key == "dressupCategory" || key == "kitchenMarketCategory";
+        if (!mapped && !(category ? isScreenCategory(key) : isScreenTool(key))) return;
         if (updateOverlays(node, key, kind) && m_overlayNodes.count(key) == 0) m_overlayNodes.emplace(key, node);
         return;
     }
