@@ -315,15 +315,18 @@ void MoplinMibbiViewController::buildMarketItems(const std::string& location, co
     data->setObject(engine::Integer::create(m_character.getCurrencyAmount()), "currency");
     notify("Market.data", data);
 
-    std::map<std::string, std::vector<std::string>> groups; // sorted by key
+    // Sorted by "%02d-%s" (level, category), the selected category's group
+    // before every other: tools of level 0 would otherwise tie with it and
+    // come first ("00-" sorts before "00-" + category).
+    std::map<std::pair<bool, std::string>, std::vector<std::string>> groups;
     for (const std::string& tool : tools) {
         if (!updatedTool.empty() && updatedTool != tool) continue;
         const std::string category = m_character.getToolCategory(tool);
-        const int level =
-            !category.empty() && category == selectedCategory ? 0 : m_character.getToolRequiredLevel(tool);
+        const bool selected = !category.empty() && category == selectedCategory;
+        const int level = selected ? 0 : m_character.getToolRequiredLevel(tool);
         char key[16];
         std::snprintf(key, sizeof key, "%02d-", level);
-        groups[key + category].push_back(tool);
+        groups[{!selected, key + category}].push_back(tool);
     }
     engine::Array* items = engine::Array::create();
     int group = 0;
