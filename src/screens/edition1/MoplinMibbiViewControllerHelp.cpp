@@ -217,7 +217,9 @@ bool MoplinMibbiViewController::isBathroomTutorialCompleted() {
 
 void MoplinMibbiViewController::activateInGameTutorials() {
     setBathroomTutorialActive();
-    setPlaygroundTutorialActive();
+    // A playground tutorial already passed stays passed: the stored progress
+    // is the player's.
+    if (playgroundTutorialStatus() != "passed") setPlaygroundTutorialActive();
 }
 
 void MoplinMibbiViewController::onBathroomEnter(const NQS::NotificationData&) {
