@@ -162,8 +162,8 @@ void NQToolSliderNode::onEnterTransitionDidFinish() {
 void NQToolSliderNode::observe() {
     if (!m_observers.empty()) return;
     NQS::NotificationCenter& centre = NQS::NotificationCenter::m_sharedInstance;
-    auto plain = [this, &centre](const std::string& name, void (NQToolSliderNode::*body)()) {
-        m_observers.push_back(centre.observe(
+    auto plain = [this](const std::string& name, void (NQToolSliderNode::*body)()) {
+        m_observers.push_back(NQS::NotificationCenter::m_sharedInstance.observe(
             name, this, [this, body](const std::string&, const NQS::NotificationData&) { (this->*body)(); }));
     };
     m_observers.push_back(

@@ -173,7 +173,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     view->removeFromParent(true);
-    view->release(); // the slider saves as it goes
+    view->release();
+    // The frame's pool drain destroys the row, which saves its order.
+    engine::Director::instance().mainLoop(0);
 
     std::set<std::string> seen;
     std::stringstream stored(NQS::UserDataService::instance()->get("ToolSliderOrder"));
