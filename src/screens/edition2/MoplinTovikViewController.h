@@ -10,6 +10,9 @@
 //   MoplinTovikViewControllerRooms.cpp  room table, need maps, room changes
 //   MoplinTovikViewControllerTools.cpp  tool touches, speakers, reactions
 //   MoplinTovikViewControllerWants.cpp  baby wants, visual state, level-up
+//   MoplinTovikViewControllerDressUp.cpp dress-up items: grid, presses, wear rule
+//   MoplinTovikViewControllerMarket.cpp  kitchen market, slider signs, plant target
+//   MoplinTovikViewControllerDecorations.cpp  the rooms' "new decoration" mark
 //
 // A room change: previous + ".willExit", "dressCharacter", maybe
 // "undressCharacter", "roomLockLevel" or "roomUnlockLevel",
@@ -81,7 +84,7 @@ public:
     void unloadBabyWants() override;
     void onLocationChangeEnded() override;
     void activateInGameTutorials() override;
-    void resetDressupSprites() override {}
+    void resetDressupSprites() override;
     void updateSpecialNodes() override {}
     std::string getVisualStateFileName(int state) override;
     void moveToLocationOnPress(engine::Node* node, bool untouchOnRefusal, const std::string& location) override;
@@ -91,10 +94,10 @@ public:
     void setEnteringMiniGame() override;
 
     // ---- The edition's new slots --------------------------------------------------------------
-    virtual void onEnterMarket() {}
-    virtual void onEnterMarketDelayed() {}
-    virtual void onLeaveMarket() {}
-    virtual void onKitchenSliderToolsNotification(const NQS::NotificationData&) {}
+    virtual void onEnterMarket();
+    virtual void onEnterMarketDelayed();
+    virtual void onLeaveMarket();
+    virtual void onKitchenSliderToolsNotification(const NQS::NotificationData& data);
     void goToPlayGround() override {}
     void launchLevelUpDialog(engine::Array* unlockedItems) override;
     bool isCurrencyAvailable() const override { return isPlaygroundTutorialCompleted(); }
@@ -153,32 +156,60 @@ public:
     void stopHelpAnimation();
     int getPlaygroundTutorialCoins() const { return m_playgroundTutorialCoins; }
 
-    // ---- Handlers whose behaviour comes with the dress-up, market, decorations,
-    // playground-tutorial and dialog concerns: bound now, doing nothing yet.
+    // ---- Handlers: those with empty bodies come with the playground-tutorial
+    // and dialog concerns (bound now, doing nothing yet); the dress-up items,
+    // the market and the decorations are in their own sources.
     void CloseDialogPressed(engine::Object*) {}
     void showMilestonesPressed(engine::Object*) {}
     void debugPlayerPressed(engine::Object*) {}
-    void dressupCategoryPressed(engine::Object*) {}
-    void roomDecorationsPressed(engine::Object*) {}
+    void dressupCategoryPressed(engine::Object* sender);
+    void roomDecorationsPressed(engine::Object* sender);
     void freeCoinsPressed(engine::Object*) {}
-    void kitchenMarketCategoryPressed(engine::Object*) {}
-    void dressupItemPressed(engine::Object*) {}
-    void marketItemPressed(engine::Object*) {}
+    void kitchenMarketCategoryPressed(engine::Object* sender);
+    void dressupItemPressed(engine::Object* sender);
+    void marketItemPressed(engine::Object* sender);
     void InAppButtonPressed(engine::Object*) {}
     void currencyHeaderPressed(engine::Object*) {}
     void InAppStoreLayerUnloaded(engine::Object*) {}
     void onCloseProfileDialogPressed(const NQS::NotificationData&) {}
-    void onDressUpItemBecomeVisible(const NQS::NotificationData&) {}
+    void onDressUpItemBecomeVisible(const NQS::NotificationData& data);
     void debugButtonPressed(const NQS::NotificationData&) {}
     void headerTutorialButtonPressed(const NQS::NotificationData&) {}
-    void onLevelUp(const NQS::NotificationData&) {}
-    void onDressupInit(const NQS::NotificationData&) {}
+    void onLevelUp(const NQS::NotificationData& data);
+    void onDressupInit(const NQS::NotificationData& data);
     void onPlayGroundTutorialNotification(const NQS::NotificationData&) {}
-    void setBlorit(const std::string&) {}
-    void setPlantTarget(const std::string&) {}
-    void updateNewRoomDecoration() {}
-    void initKitchenMarket() {}
+    void setBlorit(const std::string& item);
+    void setPlantTarget(const std::string& item);
+    void updateNewRoomDecoration();
+    void initKitchenMarket();
     void playPlaygroundTutorial() {}
+
+    // ---- Dress-up items, the kitchen market and room decorations ---------------------------------
+    static constexpr float kEnterMarketDelay = 0.3f;
+    static constexpr const char* kMarketLocation = "kitchenMarket";
+    static constexpr const char* kMarketDefaultCategory = "veg";
+    static constexpr const char* kPlantTargetTool = "kitchenPlant6";
+    static constexpr const char* kRoomDecorationsTool = "roomDecorations";
+    static constexpr const char* kRoomDecorationsKeyPrefix = "RoomDecorations_";
+    // location + ".items" with the inventory payload, then the market's coins.
+    void buildDressupItems(const std::string& location, const std::string& category);
+    // A category button's steps after its category is known: the level
+    // check, "playWhenOpen", and the grid of location.
+    void openItemCategory(engine::Node* node, const std::string& category, const std::string& location);
+    // The item records of the room's tools of category, in the model's order.
+    engine::Array* buildDressupItemsInternal(const std::string& location, const std::string& category);
+    engine::Dictionary* buildDressupItem(const std::string& item);
+    // True when the pressed item may be put on now.
+    bool handleOverlays(engine::Node* node, const std::string& analyticsLabel);
+    engine::Node* getToolFromUnderlay(engine::Node* node);
+    // Whether wearing item counts (it is not among the last two of its category).
+    bool notifyDressupItemBecomeVisible(const std::string& item);
+    const std::map<std::string, std::vector<std::string>>& getWornItemsByCategory() const {
+        return m_wornItemsByCategory;
+    }
+    std::string getNewRoomDecorationStatusForLocation(const std::string& room);
+    bool findNewRoomDecorationStatusForLocation(const std::string& room);
+    void clearNewRoomDecorationStatusForLocation();
 
 protected:
     using Step = void (MoplinTovikViewController::*)();
