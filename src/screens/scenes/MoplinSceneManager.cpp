@@ -8,6 +8,7 @@
 #include "screens/developer/MoplinDebugPlayerViewController.h"
 #include "screens/edition2/MoplinTovikViewController.h"
 #include "screens/scenes/MoplinCoverViewController.h"
+#include "screens/tutorial2/MoplinTovikTutorialViewController.h"
 #include "shell/popups/CampaignManagerService.h"
 #include "shell/popups/PopupsMgr.h"
 
@@ -37,6 +38,10 @@ const std::map<std::string, SceneFactory>& scenes() {
         {"Tovik",
          [](GameCharacterInterface& character) -> NQViewController* {
              return MoplinTovikViewController::create(character, 0);
+         }},
+        {"TovikTutorial",
+         [](GameCharacterInterface& character) -> NQViewController* {
+             return MoplinTovikTutorialViewController::create(character);
          }},
     };
     return table;
