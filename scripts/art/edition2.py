@@ -57,7 +57,7 @@ SHARED = [
     for kind in ("fill", "icon")
 ] + [
     MAIN + name + ".png" for name in ("debugPlayer", "dropDown", "gameCenter", "gift", "giftBar", "hand", "help",
-                                      "home", "next", "panel", "photo", "profile")
+                                      "next", "panel", "photo", "profile")
 ] + [
     TOOLS + name + ".png" for name in ("balloons", "coinBadge", "countBadge", "levelBadge", "lock", "newBadge",
                                        "rewardedAd", "sponge", "toolBar")
@@ -89,15 +89,11 @@ def room_background(base, room):
     wall, floor, mark = ROOM_COLOURS[room]
 
     def draw():
-        p = base.canvas(96, 128, wall)
+        sky = (lambda y: (170 - y // 3, 200 - y // 5, 240, 255)) if room == "playground" else None
+        p = ps.room_canvas(base, wall, floor, sky)
         if room == "playground":
-            for y in range(80):
-                for x in range(96):
-                    p[y][x] = (170 - y // 3, 200 - y // 5, 240, 255)
             for n in range(12):
                 base.rect(p, (n * 37) % 96, (n * 23) % 76, (n * 37) % 96 + 1, (n * 23) % 76 + 1, SNOW)
-        base.rect(p, 0, 80, 96, 128, floor)
-        base.rect(p, 0, 80, 96, 82, tuple(max(0, c - 40) for c in floor[:3]) + (255,))
         if room != "playground" and room != "kitchenMarket":
             garland(base, p, 4)
         if room == "kitchen":

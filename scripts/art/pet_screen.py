@@ -160,19 +160,28 @@ def spike(base):
 
 # ---- Rooms --------------------------------------------------------------------------------
 
+def room_canvas(base, wall, floor, sky=None):
+    """A room's back at 96 x 128: the wall (or a sky, sky(y) the colour of
+    row y) above the floor from row 80, with a darker edge."""
+    p = base.canvas(96, 128, wall)
+    if sky is not None:
+        for y in range(80):
+            for x in range(96):
+                p[y][x] = sky(y)
+    base.rect(p, 0, 80, 96, 128, floor)
+    base.rect(p, 0, 80, 96, 82, tuple(max(0, c - 40) for c in floor[:3]) + (255,))
+    return p
+
+
 def room_background(base, room):
     wall, floor, mark = ROOM_COLOURS[room]
 
     def draw():
-        p = base.canvas(96, 128, wall)
+        sky = (lambda y: (150 - y // 2, 210 - y // 4, 250, 255)) if room == "playground" else None
+        p = room_canvas(base, wall, floor, sky)
         if room == "playground":
-            for y in range(80):
-                for x in range(96):
-                    p[y][x] = (150 - y // 2, 210 - y // 4, 250, 255)
             base.disc(p, 78, 16, 9, (255, 230, 120, 255))
             ellipse(p, 24, 20, 12, 5, WHITE)
-        base.rect(p, 0, 80, 96, 128, floor)
-        base.rect(p, 0, 80, 96, 82, tuple(max(0, c - 40) for c in floor[:3]) + (255,))
         if room == "kitchen":
             base.rect(p, 66, 14, 90, 36, (140, 200, 240, 255))  # window
             base.rect(p, 77, 14, 79, 36, WHITE)

@@ -107,6 +107,8 @@ struct Outlets : MoplinTovikViewController {
     static constexpr auto gotoMarket1 = &Outlets::m_gotoMarket1;
     static constexpr auto gotoMarketBag = &Outlets::m_gotoMarketBag;
     static constexpr auto headPosition = &Outlets::m_headPosition;
+    static constexpr auto giftNode = &Outlets::m_giftNode;
+    static constexpr auto giftHand = &Outlets::m_giftHand;
     static constexpr auto lastIdleAnimation = &Outlets::m_lastIdleAnimation;
 };
 
@@ -160,6 +162,10 @@ protected:
         engine::Dictionary* payload = engine::Dictionary::create();
         payload->setObject(engine::String::create(toolId), "toolId");
         NQS::NotificationCenter::m_sharedInstance.postNotification("ConsumeTool", NQS::NotificationData(payload));
+    }
+    static bool giftShown(MoplinTovikViewController* screen) {
+        engine::Node* gift = NQLayer::getChildByProperty(screen->getView(), "toolId", "gift");
+        return gift != nullptr && gift->isVisible() && (screen->*Outlets::giftHand)->isVisible();
     }
     static bool scheduled(MoplinTovikViewController* screen, const char* step) {
         return engine::Director::instance().getScheduler()->isScheduled(static_cast<MoplinViewController*>(screen),
@@ -224,10 +230,13 @@ TEST_F(TovikScreenTest, TheLevelUpInventoryIsLoadedOnEntryAndHandedToTheDialog) 
     EXPECT_EQ(recorder.count("noToolsUnlocked"), 1);
 }
 
-TEST_F(TovikScreenTest, WithThePlaygroundTutorialNotCompletedTheCoinsAndTheMarketSignsStayHidden) {
+TEST_F(TovikScreenTest, WithThePlaygroundTutorialNotCompletedTheCoinsGiftAndMarketSignsStayHidden) {
     NQS::UserDataService::instance()->put("PlaygroundTutorialStatus", "started");
-    MoplinTovikViewController* screen = build();
+    MoplinTovikViewController* screen = build(1);
+    ASSERT_NE(screen->*Outlets::giftNode, nullptr);
+    EXPECT_FALSE(giftShown(screen)) << "not even in the bathroom";
     EXPECT_FALSE((screen->*Outlets::currencyParent)->isVisible());
+    ASSERT_TRUE(screen->moveToLocation("kitchen", false, false, true));
     EXPECT_FLOAT_EQ((screen->*Outlets::gotoMarket1)->getScale(), 0.0f);
     EXPECT_FALSE((screen->*Outlets::gotoMarketBag)->isVisible());
     EXPECT_FALSE(screen->isCurrencyAvailable());
@@ -272,13 +281,14 @@ TEST_F(TovikScreenTest, ARoomChangeTellsItsStepsInOrderAndEndsWithTheOldRoomsLea
 TEST_F(TovikScreenTest, RoomPairsTurnTheHeaderFooterAndPetOnAndOff) {
     struct Case {
         std::string next;
-        bool header, footer, pet;
+        bool header, footer, pet, gift;
     };
     // Each from the room before it: the market has none of them, the dress-up
-    // room and the playground no footer.
+    // room and the playground no footer, the kitchen no gift.
     const std::vector<Case> cases = {
-        {"kitchenMarket", false, false, false}, {"kitchen", true, true, true},     {"dressup", true, false, true},
-        {"bathroom", true, true, true},         {"playground", true, false, true},
+        {"kitchenMarket", false, false, false, false}, {"kitchen", true, true, true, false},
+        {"dressup", true, false, true, true},          {"bathroom", true, true, true, true},
+        {"playground", true, false, true, true},       {"kitchen", true, true, true, false},
     };
     MoplinTovikViewController* screen = build();
     run(0.2f); // the pet shows 0.1 s after the entry
@@ -289,6 +299,7 @@ TEST_F(TovikScreenTest, RoomPairsTurnTheHeaderFooterAndPetOnAndOff) {
         EXPECT_EQ(named(screen, "header") != nullptr, c.header) << "header";
         EXPECT_EQ(named(screen, "footer") != nullptr, c.footer) << "footer";
         EXPECT_EQ((screen->*Outlets::character)->isVisible(), c.pet) << "pet";
+        EXPECT_EQ(giftShown(screen), c.gift) << "gift";
         // The look comes back with the pet.
         EXPECT_EQ(named(screen, "characterState1") != nullptr, c.pet) << "look";
     }
