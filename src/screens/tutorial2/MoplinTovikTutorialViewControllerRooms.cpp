@@ -100,8 +100,12 @@ void MoplinTovikTutorialViewController::animationDidComplete(const std::string& 
     qvLog(QvLogLevel::Debug, "QV", "%s %s", "animationDidComplete", name.c_str());
     const std::string notification = notificationForAnimation(name);
     if (name == "dialogClose") {
-        if (m_mapLayer != nullptr) {
-            NQSubLayer* layer = m_mapLayer;
+        // A map closed without a room pressed in it (the back key, a script)
+        // has no remembered layer: it is found by its name, so it does not
+        // stay on the screen with its timelines.
+        engine::Node* layer = m_mapLayer;
+        if (layer == nullptr) layer = NQLayer::getChildByProperty(getView(), "name", "home");
+        if (layer != nullptr) {
             m_mapLayer = nullptr;
             unregisterAnimationManager(layer);
             layer->removeFromParent(true);
