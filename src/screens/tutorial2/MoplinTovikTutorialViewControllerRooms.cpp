@@ -80,7 +80,11 @@ void MoplinTovikTutorialViewController::needBarPressed(engine::Object* sender) {
 void MoplinTovikTutorialViewController::homePressed(engine::Object*) {
     m_mapOpening = true;
     m_mapOpen = true;
-    if (m_touchBlocker != nullptr) m_touchBlocker->setScale(1);
+    if (m_touchBlocker != nullptr) {
+        // Touches find a node by its visibility, not its scale.
+        m_touchBlocker->setScale(1);
+        m_touchBlocker->setVisible(true);
+    }
     notify("home.dialog");
     if (engine::Node* home = NQLayer::getChildByProperty(getView(), "name", "home")) {
         if (engine::Node* mirrors = NQLayer::getChildByProperty(home, "toolId", "mirrors")) mirrors->setVisible(false);
@@ -142,7 +146,9 @@ void MoplinTovikTutorialViewController::animationDidComplete(const std::string& 
         engine::Director::instance().getScheduler()->scheduleOnce(
             this, kBlockerKey,
             [this](float) {
-                if (m_touchBlocker != nullptr) m_touchBlocker->setScale(0);
+                if (m_touchBlocker == nullptr) return;
+                m_touchBlocker->setScale(0);
+                m_touchBlocker->setVisible(false);
             },
             kBlockerDropDelay);
         m_mapOpening = false;
