@@ -614,6 +614,9 @@ TEST_F(TovikTutorialTest, TheLastStagesEndHandsOverOnceToThePetScreenOnTheRealPe
     run(0.1f);
     EXPECT_EQ(runningScene(), after);
     screen->release();
+    // The pet screen's way back to the cover.
+    EXPECT_TRUE(MoplinSceneManager().replaceScene("Cover", pet));
+    run(1.0f);
     EXPECT_EQ(pet.name, "Tovik");
     EXPECT_TRUE(pet.changes.empty());
 }
