@@ -73,6 +73,18 @@ TEST_F(TovikFirstPlayRun, TheLastStageHandsOverToThePetScreensKitchen) {
     EXPECT_GT(find("the screen kitchen runs", last), last);
     EXPECT_TRUE(exists("handed-over.png"));
     EXPECT_EQ(probe("300 724", 0), kKitchenWall);
+    // The real pet as it was: the tutorial changed none of its needs, XP,
+    // level, coins or tools.
+    const int needsBefore = find("status       needs: ");
+    const int needsAfter = find("status       needs: ", last);
+    ASSERT_GE(needsBefore, 0);
+    ASSERT_GT(needsAfter, last);
+    auto text = [](int at) {
+        const std::string& whole = line(at);
+        return whole.substr(whole.find("status"));
+    };
+    EXPECT_EQ(text(needsAfter), text(needsBefore));
+    EXPECT_EQ(text(find("status       level ", needsAfter)), text(find("status       level ", needsBefore)));
 }
 
 TEST_F(TovikFirstPlayRun, TheTutorialAgainShowsItsSkipButtonWhichGoesToTheKitchenAtOnce) {
