@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -269,6 +270,25 @@ TEST_F(TovikTutorialTest, TheLastActionReadDecidesTheExitSoundAndPreventStopKeep
     EXPECT_EQ(action.value, TutorialAction::kNoValue);
     EXPECT_FLOAT_EQ(action.duration, 3.7f);
     EXPECT_EQ(action.size, 2);
+}
+
+TEST_F(TovikTutorialTest, TheEditionsScriptLoadsWholeAndNamesOnlyTimelinesTheLayoutHas) {
+    std::ifstream file(fs::path(testsupport::sourceFolder(__FILE__)) / "../../../content/edition2/tutorial.plist");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Screen* screen = build(text);
+    ASSERT_NE(screen, nullptr);
+    Names names;
+    for (TovikTutorialStage* stage = screen->getCurrentStage(); stage != nullptr; stage = stage->next) {
+        names.push_back(stage->config.stageName);
+        for (const TutorialAction& action : stage->config.actions) {
+            if (action.type == "runAnimation") {
+                EXPECT_TRUE(screen->hasAnimation(action.name)) << action.name;
+            }
+        }
+    }
+    EXPECT_EQ(names, (Names{"welcome", "goKitchen", "kitchen", "openMap", "map", "house", "goodbye"}));
+    EXPECT_TRUE(screen->getStage("house")->goPrevOnBackButton);
+    EXPECT_FALSE(screen->getStage("openMap")->goPrevOnBackButton);
 }
 
 // ---- Tick and ends ------------------------------------------------------------------------------------
