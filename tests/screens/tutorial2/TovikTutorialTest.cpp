@@ -223,7 +223,9 @@ TEST_F(TovikTutorialTest, EachFaultOfTheScriptStopsLoadingWithItsMessage) {
 
 TEST_F(TovikTutorialTest, AFaultyScriptGivesNoScreenAndKeepsNothingBehind) {
     EXPECT_TRUE(MoplinSceneManager::hasScene("TovikTutorial"));
+    InfluenceSprite::m_ignoreTouch = true;
     EXPECT_EQ(build(script({stage("one", "clickNext"), stage("one", "clickNext")})), nullptr);
+    EXPECT_FALSE(InfluenceSprite::m_ignoreTouch) << "the half-built screen is gone";
     NQS::NotificationCenter::m_sharedInstance.postNotification("moveToNextStage");
     run(0.5f);
     EXPECT_TRUE(reached().empty());
