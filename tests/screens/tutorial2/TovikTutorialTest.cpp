@@ -600,6 +600,7 @@ TEST_F(TovikTutorialTest, TheBackKeyTakesTheFirstMatchOfItsTable) {
     back("moveToCoverPage");
     frame();
     EXPECT_NE(runningScene(), before) << "the cover";
+    EXPECT_FLOAT_EQ(variable("tutorialModeTovik"), 0) << "the dress-up nodes back on the player's data";
 }
 
 TEST_F(TovikTutorialTest, TheOnScreenBackHandActsAsTheBackKey) {
