@@ -10,6 +10,7 @@
 #include "screens/edition2/MoplinTovikViewController.h"
 #include "screens/scenes/MoplinCoverViewController.h"
 #include "screens/tutorial1/MoplinMibbiTutorialViewController.h"
+#include "screens/tutorial2/MoplinTovikTutorialViewController.h"
 #include "shell/popups/CampaignManagerService.h"
 #include "shell/popups/PopupsMgr.h"
 
@@ -47,6 +48,10 @@ const std::map<std::string, SceneFactory>& scenes() {
         {"MibbiTutorial",
          [](GameCharacterInterface& character) -> NQViewController* {
              return MoplinMibbiTutorialViewController::create(character);
+         }},
+        {"TovikTutorial",
+         [](GameCharacterInterface& character) -> NQViewController* {
+             return MoplinTovikTutorialViewController::create(character);
          }},
     };
     return table;
