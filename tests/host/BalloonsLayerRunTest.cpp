@@ -66,22 +66,7 @@ TEST_F(BalloonsLayerRun, StageOneIsPoppedBatchByBatchThenStageTwoComesAndIsPlaye
 }
 
 TEST_F(BalloonsLayerRun, ASecondRunIsTheSameFromTheLayerStepOn) {
-    const hostrun::ScriptRun again = hostrun::ScriptRun::of(kScript, kTag);
-    std::system(("rm -rf '" + again.dir + "'").c_str());
-    ASSERT_EQ(again.status, 0);
-    // The transcript from the layer step on, the run's own folder left out.
-    auto from = [](const hostrun::ScriptRun& run) {
-        std::string text;
-        bool on = false;
-        for (std::string l : run.lines) {
-            on = on || has(l, "step         layer balloonsHelper");
-            for (std::size_t at; (at = l.find(run.dir)) != std::string::npos;) l.replace(at, run.dir.size(), "<run>");
-            if (on) text += l + "\n";
-        }
-        return text;
-    };
-    ASSERT_FALSE(from(s_run).empty());
-    EXPECT_EQ(from(again), from(s_run));
+    expectTheSameFromTheGameOn("balloons-layer-again", "step         layer balloonsHelper");
 }
 
 } // namespace

@@ -49,14 +49,6 @@ TEST_F(CatchingRun, CannonsBarAndTimerShowTheGame) {
     EXPECT_EQ(pixelAt("110 940"), "255 220 220 255") << "the alarm frame at time-out";
 }
 
-TEST_F(CatchingRun, ASecondRunIsTheSameFromTheGameOn) {
-    const hostrun::ScriptRun again = hostrun::ScriptRun::of(kScript, "catching-again");
-    std::system(("rm -rf '" + again.dir + "'").c_str());
-    const std::vector<std::string> first = s_run.fromGameOn();
-    const std::vector<std::string> second = again.fromGameOn();
-    ASSERT_FALSE(first.empty());
-    ASSERT_EQ(second.size(), first.size());
-    for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(second[i], first[i]) << "line " << i;
-}
+TEST_F(CatchingRun, ASecondRunIsTheSameFromTheGameOn) { expectTheSameFromTheGameOn("catching-again"); }
 
 } // namespace

@@ -135,6 +135,21 @@ protected:
         return stat((s_run.dir + "/state/" + name).c_str(), &info) == 0 && info.st_size > 0;
     }
 
+    // The script run again under its own tag: from the first line with
+    // fragment on (by default the first game step) the transcript must be
+    // the same to the letter (the games' draws are seeded from the host's
+    // clock).
+    static void expectTheSameFromTheGameOn(const std::string& tag, const std::string& fragment = "step         game") {
+        const ScriptRun again = ScriptRun::of(Suite::kScript, tag, SuiteContent<Suite>::get());
+        std::system(("rm -rf '" + again.dir + "'").c_str());
+        ASSERT_EQ(again.status, 0);
+        const std::vector<std::string> first = s_run.linesFrom(fragment);
+        const std::vector<std::string> second = again.linesFrom(fragment);
+        ASSERT_FALSE(first.empty());
+        ASSERT_EQ(second.size(), first.size());
+        for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(second[i], first[i]) << "line " << i;
+    }
+
     static inline ScriptRun s_run;
 };
 

@@ -53,26 +53,6 @@ TEST_F(ConveyorRun, TheBoardShowsTheBarTheLivesAndTheClock) {
         EXPECT_TRUE(exists(name)) << name;
 }
 
-TEST_F(ConveyorRun, ASecondRunReplaysTheFirst) {
-    const hostrun::ScriptRun again = hostrun::ScriptRun::of(kScript, "conveyor-again");
-    std::system(("rm -rf '" + again.dir + "'").c_str());
-    ASSERT_EQ(again.status, 0);
-    // From the game on, but for the folder's name in the screenshot lines.
-    const auto fromGame = [](const hostrun::ScriptRun& run) {
-        std::vector<std::string> lines;
-        bool on = false;
-        for (std::string text : run.lines) {
-            on = on || hostrun::has(text, "step         game balloons");
-            if (!on) continue;
-            const std::size_t folder = text.find(run.dir);
-            if (folder != std::string::npos) text.replace(folder, run.dir.size(), "<dir>");
-            lines.push_back(text);
-        }
-        return lines;
-    };
-    const std::vector<std::string> first = fromGame(s_run);
-    ASSERT_FALSE(first.empty());
-    EXPECT_EQ(fromGame(again), first);
-}
+TEST_F(ConveyorRun, ASecondRunReplaysTheFirst) { expectTheSameFromTheGameOn("conveyor-again"); }
 
 } // namespace

@@ -45,25 +45,6 @@ TEST_F(EatingRun, BarsAndTimerShowTheContest) {
     EXPECT_TRUE(hostrun::has(line(second), "251 78 56 255")) << "red in the last seconds: " << line(second);
 }
 
-TEST_F(EatingRun, ASecondRunIsTheSameFromTheGameOn) {
-    const hostrun::ScriptRun again = hostrun::ScriptRun::of(kScript, "eating-again");
-    std::system(("rm -rf '" + again.dir + "'").c_str());
-    // From the game on, each run's lines with its own folder left out.
-    const auto tail = [](const hostrun::ScriptRun& run) {
-        std::vector<std::string> kept;
-        for (std::string l : run.lines) {
-            if (kept.empty() && !hostrun::has(l, "step         game")) continue;
-            for (std::size_t at = l.find(run.dir); at != std::string::npos; at = l.find(run.dir))
-                l.replace(at, run.dir.size(), "<dir>");
-            kept.push_back(l);
-        }
-        return kept;
-    };
-    const std::vector<std::string> first = tail(s_run);
-    const std::vector<std::string> second = tail(again);
-    ASSERT_FALSE(first.empty());
-    ASSERT_EQ(second.size(), first.size());
-    for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(second[i], first[i]) << "line " << i;
-}
+TEST_F(EatingRun, ASecondRunIsTheSameFromTheGameOn) { expectTheSameFromTheGameOn("eating-again"); }
 
 } // namespace

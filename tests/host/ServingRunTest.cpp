@@ -38,14 +38,6 @@ TEST_F(ServingRun, TheGrillTheBarAndTheTimerShowThePlay) {
     EXPECT_EQ(pixelAt("680 885"), "253 71 48 255") << "the timer's label red in the last seconds";
 }
 
-TEST_F(ServingRun, ASecondRunIsTheSameFromTheGameOn) {
-    const hostrun::ScriptRun again = hostrun::ScriptRun::of(kScript, "serving-again");
-    std::system(("rm -rf '" + again.dir + "'").c_str());
-    const std::vector<std::string> first = s_run.fromGameOn();
-    const std::vector<std::string> second = again.fromGameOn();
-    ASSERT_FALSE(first.empty());
-    ASSERT_EQ(second.size(), first.size());
-    for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(second[i], first[i]) << "line " << i;
-}
+TEST_F(ServingRun, ASecondRunIsTheSameFromTheGameOn) { expectTheSameFromTheGameOn("serving-again"); }
 
 } // namespace

@@ -45,14 +45,6 @@ TEST_F(SlicingRun, ACutPieceFliesAndThePointsBarFills) {
     EXPECT_EQ(pixelAt("200 40"), "90 210 90 255") << "the points bar's filling";
 }
 
-TEST_F(SlicingRun, ASecondRunIsTheSameFromTheGameOn) {
-    const hostrun::ScriptRun again = hostrun::ScriptRun::of(kScript, "slicing-again");
-    std::system(("rm -rf '" + again.dir + "'").c_str());
-    const std::vector<std::string> first = s_run.fromGameOn();
-    const std::vector<std::string> second = again.fromGameOn();
-    ASSERT_FALSE(first.empty());
-    ASSERT_EQ(second.size(), first.size());
-    for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(second[i], first[i]) << "line " << i;
-}
+TEST_F(SlicingRun, ASecondRunIsTheSameFromTheGameOn) { expectTheSameFromTheGameOn("slicing-again"); }
 
 } // namespace
