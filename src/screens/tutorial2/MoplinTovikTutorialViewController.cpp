@@ -388,7 +388,9 @@ void MoplinTovikTutorialViewController::moveToViewController() {
     if (m_handedOver || m_preloadedScene == nullptr) return;
     m_handedOver = true;
     engine::Director::instance().replaceScene(engine::CrossFadeTransition::create(0, m_preloadedScene));
+    // Given back once: the destructor releases only a scene still held.
     engine::safeRelease(m_preloadedScene);
+    m_preloadedScene = nullptr;
     setVariable(kClosingVariable, 0);
 }
 

@@ -80,7 +80,11 @@ void MoplinTovikTutorialViewController::needBarPressed(engine::Object* sender) {
 void MoplinTovikTutorialViewController::homePressed(engine::Object*) {
     m_mapOpening = true;
     m_mapOpen = true;
-    if (m_touchBlocker != nullptr) m_touchBlocker->setScale(1);
+    if (m_touchBlocker != nullptr) {
+        // Touches find a node by its visibility, not its scale.
+        m_touchBlocker->setScale(1);
+        m_touchBlocker->setVisible(true);
+    }
     notify("home.dialog");
     if (engine::Node* home = NQLayer::getChildByProperty(getView(), "name", "home")) {
         if (engine::Node* mirrors = NQLayer::getChildByProperty(home, "toolId", "mirrors")) mirrors->setVisible(false);
@@ -100,8 +104,12 @@ void MoplinTovikTutorialViewController::animationDidComplete(const std::string& 
     qvLog(QvLogLevel::Debug, "QV", "%s %s", "animationDidComplete", name.c_str());
     const std::string notification = notificationForAnimation(name);
     if (name == "dialogClose") {
-        if (m_mapLayer != nullptr) {
-            NQSubLayer* layer = m_mapLayer;
+        // A map closed without a room pressed in it (the back key, a script)
+        // has no remembered layer: it is found by its name, so it does not
+        // stay on the screen with its timelines.
+        engine::Node* layer = m_mapLayer;
+        if (layer == nullptr) layer = NQLayer::getChildByProperty(getView(), "name", "home");
+        if (layer != nullptr) {
             m_mapLayer = nullptr;
             unregisterAnimationManager(layer);
             layer->removeFromParent(true);
@@ -138,7 +146,9 @@ void MoplinTovikTutorialViewController::animationDidComplete(const std::string& 
         engine::Director::instance().getScheduler()->scheduleOnce(
             this, kBlockerKey,
             [this](float) {
-                if (m_touchBlocker != nullptr) m_touchBlocker->setScale(0);
+                if (m_touchBlocker == nullptr) return;
+                m_touchBlocker->setScale(0);
+                m_touchBlocker->setVisible(false);
             },
             kBlockerDropDelay);
         m_mapOpening = false;

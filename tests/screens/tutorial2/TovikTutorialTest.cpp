@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -271,6 +272,25 @@ TEST_F(TovikTutorialTest, TheLastActionReadDecidesTheExitSoundAndPreventStopKeep
     EXPECT_EQ(action.size, 2);
 }
 
+TEST_F(TovikTutorialTest, TheEditionsScriptLoadsWholeAndNamesOnlyTimelinesTheLayoutHas) {
+    std::ifstream file(fs::path(testsupport::sourceFolder(__FILE__)) / "../../../content/edition2/tutorial.plist");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Screen* screen = build(text);
+    ASSERT_NE(screen, nullptr);
+    Names names;
+    for (TovikTutorialStage* stage = screen->getCurrentStage(); stage != nullptr; stage = stage->next) {
+        names.push_back(stage->config.stageName);
+        for (const TutorialAction& action : stage->config.actions) {
+            if (action.type == "runAnimation") {
+                EXPECT_TRUE(screen->hasAnimation(action.name)) << action.name;
+            }
+        }
+    }
+    EXPECT_EQ(names, (Names{"welcome", "goKitchen", "kitchen", "openMap", "map", "house", "goodbye"}));
+    EXPECT_TRUE(screen->getStage("house")->goPrevOnBackButton);
+    EXPECT_FALSE(screen->getStage("openMap")->goPrevOnBackButton);
+}
+
 // ---- Tick and ends ------------------------------------------------------------------------------------
 
 TEST_F(TovikTutorialTest, AnAutomaticStageEndsOnItsEleventhTickBeforeThatTicksActions) {
@@ -476,10 +496,11 @@ TEST_F(TovikTutorialTest, TheKindsOfRoomsTakeTheirOwnSteps) {
         bool undress;
         bool enterHouse;
     };
-    const std::vector<Case> cases = {{"dressup", false, true, false, false},
-                                     {"bathroom", true, false, true, true},
+    // The dress-up room last: its footer stays unloaded.
+    const std::vector<Case> cases = {{"bathroom", true, false, true, true},
                                      {"playground", true, true, false, false},
-                                     {"bedroom", true, false, true, true}};
+                                     {"bedroom", true, false, true, true},
+                                     {"dressup", false, true, false, false}};
     for (const Case& room : cases) {
         recorder.posts.clear();
         ASSERT_TRUE(screen->moveToLocation(room.room)) << room.room;
@@ -488,17 +509,13 @@ TEST_F(TovikTutorialTest, TheKindsOfRoomsTakeTheirOwnSteps) {
         EXPECT_EQ(NQLayer::getChildByProperty(screen->m_tools, "name", room.room) != nullptr, room.tools) << room.room;
         EXPECT_EQ(recorder.count("undressCharacter"), room.undress ? 1 : 0) << room.room;
         EXPECT_EQ(screen->getEnterHouseRoom() == room.room, room.enterHouse) << room.room;
-        if (room.room == "dressup") {
-            // Back to a room with the footer for the next case.
-            ASSERT_TRUE(screen->moveToLocation("livingroom"));
-            run(0.5f);
-        }
     }
 }
 
 TEST_F(TovikTutorialTest, TheMapOpensTellsTheStageAndDropsItsBlockerASecondLater) {
     Screen* screen = build(script({stage("home", "pressHome"), stage("map", "enterMap"),
                                    stage("house", "pressMainHouse"), stage("end", "clickNext")}));
+    run(0.5f); // the living room's entry lifts the blocker
     recorder.posts.clear();
     screen->homePressed(nullptr);
     EXPECT_EQ(recorder.names(), (Names{"home.dialog", "home.livingroom", "MapWithoutAd", "logAnalyticsEvent"}));
@@ -614,16 +631,19 @@ TEST_F(TovikTutorialTest, TheLastStagesEndHandsOverOnceToThePetScreenOnTheRealPe
     screen->retain();
     screen->tutorialNextPressed(nullptr);
     EXPECT_TRUE(screen->isHandedOver());
-    frame();
+    run(0.1f); // the cross-fade of no time
     engine::Scene* after = runningScene();
     ASSERT_NE(after, before);
     ASSERT_NE(after->getChildByTag(1), nullptr);
     EXPECT_GT(after->getChildByTag(1)->getChildrenCount(), 0u) << "the pet screen's view";
     // A skip after the end builds no second pet screen.
     screen->tutorialSkipPressed(nullptr);
-    frame();
+    run(0.1f);
     EXPECT_EQ(runningScene(), after);
     screen->release();
+    // The pet screen's way back to the cover.
+    EXPECT_TRUE(MoplinSceneManager().replaceScene("Cover", pet));
+    run(1.0f);
     EXPECT_EQ(pet.name, "Tovik");
     EXPECT_TRUE(pet.changes.empty());
 }
