@@ -14,6 +14,7 @@
 #include "framework/view/NQLayer.h"
 #include "framework/widgets/NQProgressBar.h"
 #include "nqs/notification/NotificationCenter.h"
+#include "nqs/services/CMService.h"
 #include "nqs/services/UserDataService.h"
 #include "screens/nodes/InfluenceSprite.h"
 #include "screens/tutorial2/MoplinTovikTutorialViewController.h"
@@ -518,6 +519,70 @@ TEST_F(TovikTutorialActionsTest, ToolUsesReachTheStageWithTheirReactions) {
     } catch (const std::logic_error& fault) {
         EXPECT_TRUE(contains(fault.what(), "payload.dictionary"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The edition's own script on its own layouts: every action names a type,
+// node, animation, room and category the screen has, so no fault of the
+// script reaches a player.
+TEST(TovikTutorialContentTest, EveryActionOfTheEditionsScriptFindsWhatItNames) {
+    testsupport::AlertCapture capture;
+    const fs::path content = fs::path(testsupport::sourceFolder(__FILE__)) / "../../../content/edition2";
+    javatest::setState("RepositoryService.assetsDir", content.string());
+    engine::FileUtils::instance().setContentRoot(content.string());
+    engine::Scene* scene = testsupport::startRunningScene();
+    RealPet pet;
+    Screen* screen = Screen::create(pet);
+    ASSERT_NE(screen, nullptr);
+    scene->addChild(screen->getView());
+    const Names types = {"setVisibleOn",
+                         "setVisibleOff",
+                         "scale1",
+                         "scale0",
+                         "fadeInOut",
+                         "block",
+                         "unblock",
+                         "dimm",
+                         "undimm",
+                         "notification",
+                         "animation",
+                         "stageHelp",
+                         "stageHelpOut",
+                         "setNeed",
+                         "setLevel",
+                         "setXp",
+                         "xpInfluence",
+                         "loadTools",
+                         "openDressupCategory",
+                         "setEnterHouseRoom"};
+    int checked = 0;
+    for (TovikTutorialStage* stage = screen->getStage("welcome"); stage != nullptr; stage = stage->next) {
+        std::vector<TutorialAction> all = stage->config.actions;
+        all.insert(all.end(), stage->config.actionsAfterBack.begin(), stage->config.actionsAfterBack.end());
+        for (const TutorialAction& action : all) {
+            const std::string where = stage->config.stageName + " " + action.type;
+            EXPECT_NE(std::find(types.begin(), types.end(), action.type), types.end()) << where;
+            if (!action.node.empty()) {
+                EXPECT_NE(screen->getNode(action.node), nullptr) << where;
+            }
+            if (action.type == "animation") {
+                EXPECT_TRUE(screen->hasAnimation(action.name)) << where;
+            }
+            if (action.type == "stageHelp") {
+                EXPECT_TRUE(screen->hasAnimation(stage->guideName + "Help." + stage->config.stageName)) << where;
+                EXPECT_TRUE(screen->hasAnimation(stage->guideName + "HelpOut." + stage->config.stageName)) << where;
+            }
+            if (!action.sound.empty()) {
+                EXPECT_FALSE(NQS::CMService::lookForFile(action.sound).empty()) << where;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+    testsupport::stopRunningScene(scene);
 }
 
 } // namespace
