@@ -53,13 +53,12 @@ NQProgressBar* firstBarChild(engine::Node* parent) {
 }
 
 void flash(engine::Node* node, int count) {
-    std::vector<engine::FiniteTimeAction*> steps = {engine::FadeOut::create(0)};
-    for (int index = 0; index < count; ++index) {
-        steps.push_back(engine::FadeIn::create(kFlashSeconds));
-        steps.push_back(engine::FadeOut::create(kFlashSeconds));
-    }
-    steps.push_back(engine::FadeIn::create(kFlashSeconds));
-    node->runAction(engine::Sequence::create(steps));
+    // One repeat action, not a step per flash: a script's large count costs nothing up front.
+    auto* flashes = engine::Repeat::create(
+        engine::Sequence::create({engine::FadeIn::create(kFlashSeconds), engine::FadeOut::create(kFlashSeconds)}),
+        static_cast<unsigned>(count));
+    node->runAction(
+        engine::Sequence::create({engine::FadeOut::create(0), flashes, engine::FadeIn::create(kFlashSeconds)}));
     for (engine::Node* child : node->getChildren()) flash(child, count);
 }
 

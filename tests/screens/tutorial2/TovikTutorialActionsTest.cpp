@@ -15,6 +15,7 @@
 #include "framework/widgets/NQProgressBar.h"
 #include "nqs/notification/NotificationCenter.h"
 #include "nqs/services/CMService.h"
+#include "nqs/services/QVSimpleAudioEngine.h"
 #include "nqs/services/UserDataService.h"
 #include "screens/nodes/InfluenceSprite.h"
 #include "screens/tutorial2/MoplinTovikTutorialViewController.h"
@@ -331,6 +332,19 @@ TEST_F(TovikTutorialActionsTest, VisibilityScaleBlockersAndDimming) {
     EXPECT_EQ(coloured->getProgressTimer()->getColor().r, 255);
 }
 
+TEST_F(TovikTutorialActionsTest, FadeInOutFlashesTheNodeAndItsDescendantsTheirCountOfTimes) {
+    act(action("fadeInOut", "_foreground", "", 2));
+    act(action("fadeInOut", "_header"));
+    frame(0);
+    engine::Node* deep = screen->m_foreground->getChildren().at(0);
+    EXPECT_EQ(deep->getOpacity(), 0) << "out at once";
+    run(1.65f);
+    EXPECT_EQ(deep->getOpacity(), 255) << "two flashes and the last fade in are over";
+    EXPECT_LT(screen->m_header->getOpacity(), 255) << "a third flash runs";
+    run(0.5f);
+    EXPECT_EQ(screen->m_header->getOpacity(), 255);
+}
+
 TEST_F(TovikTutorialActionsTest, NotificationsGoToTheNodeOrToEveryone) {
     engine::Node* target = nullptr;
     const auto registration = NQS::NotificationCenter::m_sharedInstance.observe(
@@ -504,6 +518,27 @@ TEST_F(TovikTutorialActionsTest, CategoriesShowOnlyShirtsWithTheirOverlaysOff) {
     EXPECT_FALSE(find("tid", "lock")->isVisible());
     EXPECT_EQ(screen->getOverlay(find("tid", "inner"), "quantity"), find("tid", "quantity"));
     EXPECT_EQ(screen->getOverlay(find("tid", "character"), "quantity"), nullptr);
+}
+
+TEST_F(TovikTutorialActionsTest, TheGuitarPausesTheMusicOnItsVisitUntilItsUseOrItsReturn) {
+    auto music = [] {
+        return std::to_string(javatest::callsTo("EngineSound", "pauseBackgroundMusic").size()) + " paused " +
+               std::to_string(javatest::callsTo("EngineSound", "resumeBackgroundMusic").size()) + " resumed";
+    };
+    const std::string before = music();
+    ASSERT_EQ(before, "0 paused 0 resumed");
+    post("tool.visit", payload({{"toolId", "guitarTool1"}}));
+    EXPECT_EQ(music(), "1 paused 0 resumed");
+    screen->consumeTool("guitarTool1", 1);
+    EXPECT_EQ(music(), "1 paused 1 resumed");
+    post("tool.backInPlace", payload({{"toolId", "guitarTool1"}}));
+    EXPECT_EQ(music(), "1 paused 1 resumed") << "used: nothing to give back";
+    post("tool.visit", payload({{"toolId", "guitarTool1"}}));
+    post("tool.backInPlace", payload({{"toolId", "guitarTool1"}}));
+    EXPECT_EQ(music(), "2 paused 2 resumed") << "put back unused";
+    post("tool.visit", payload({{"toolId", "veg1"}}));
+    post("NotifMobileOn", payload({{"notificationId", "NotifMobileOn"}}));
+    EXPECT_EQ(music(), "3 paused 2 resumed");
 }
 
 TEST_F(TovikTutorialActionsTest, ToolUsesReachTheStageWithTheirReactions) {
