@@ -64,8 +64,11 @@ MoplinTovikTutorialViewController* MoplinTovikTutorialViewController::create(Gam
         built = screen->init();
     } catch (const std::logic_error& fault) {
         // A faulty script: the report is logged and the scene manager keeps
-        // the cover, whose start button works again.
+        // the cover, whose start button works again. The script is read
+        // before the layout, so the reference kept for the view's entry,
+        // which never comes, is given back here.
         qvLog(QvLogLevel::Error, "QV", "MoplinTovikTutorialViewController::create: %s", fault.what());
+        screen->NQViewController::onEnter();
     }
     if (!built) {
         qvLog(QvLogLevel::Error, "QV", "MoplinTovikTutorialViewController::create: the tutorial could not be built");

@@ -14,7 +14,9 @@
 #include "nqs/notification/NotificationCenter.h"
 #include "nqs/services/UserDataService.h"
 #include "screens/nodes/InfluenceSprite.h"
+#include "screens/scenes/BackButtonHelper.h"
 #include "screens/scenes/MoplinSceneManager.h"
+#include "shell/notifications/LocalNotificationHandler.h"
 #include "screens/tutorial2/MoplinTovikTutorialViewController.h"
 #include "screens/tutorial2/TutorialGameCharacter.h"
 
@@ -221,7 +223,9 @@ TEST_F(TovikTutorialTest, EachFaultOfTheScriptStopsLoadingWithItsMessage) {
 
 TEST_F(TovikTutorialTest, AFaultyScriptGivesNoScreenAndKeepsNothingBehind) {
     EXPECT_TRUE(MoplinSceneManager::hasScene("TovikTutorial"));
+    InfluenceSprite::m_ignoreTouch = true;
     EXPECT_EQ(build(script({stage("one", "clickNext"), stage("one", "clickNext")})), nullptr);
+    EXPECT_FALSE(InfluenceSprite::m_ignoreTouch) << "the half-built screen is gone";
     NQS::NotificationCenter::m_sharedInstance.postNotification("moveToNextStage");
     run(0.5f);
     EXPECT_TRUE(reached().empty());
@@ -438,6 +442,23 @@ TEST_F(TovikTutorialTest, TheSkipButtonIsFlatOnTheFirstPlayAndTheModeVariablesFr
     EXPECT_FLOAT_EQ(variable("closingTutorialTovik"), 0);
 }
 
+TEST_F(TovikTutorialTest, TheDeveloperButtonsShowOnlyWithTheBundledDeveloperMenu) {
+    write("BrevlinDebugMenu.xml", "<menu/>");
+    EXPECT_TRUE(build()->m_debugManager->isVisible());
+}
+
+TEST_F(TovikTutorialTest, AReminderOpensTheTutorialInItsRoomWhenItIsOneOfTheSix) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"bedroom", "bedroom"}, {"kitchenMarket", "livingroom"}, {"", "livingroom"}};
+    for (const auto& [scene, room] : cases) {
+        if (!scene.empty()) LocalNotificationHandler::sharedHandler()->handle("id", "text", scene, 1);
+        Screen* screen = build();
+        EXPECT_EQ(screen->getCurrentLocation(), room) << scene;
+        screen->getView()->removeFromParent(true);
+        frame();
+    }
+}
+
 TEST_F(TovikTutorialTest, OnEntryThePetIsHiddenAndShownATenthOfASecondAfterTheTransition) {
     write("tutorial.plist", kThreeStages);
     Screen* screen = Screen::create(pet);
@@ -586,6 +607,16 @@ TEST_F(TovikTutorialTest, TheBackKeyTakesTheFirstMatchOfItsTable) {
     back("moveToCoverPage");
     frame();
     EXPECT_NE(runningScene(), before) << "the cover";
+    EXPECT_FLOAT_EQ(variable("tutorialModeTovik"), 0) << "the dress-up nodes back on the player's data";
+}
+
+TEST_F(TovikTutorialTest, TheOnScreenBackHandActsAsTheBackKey) {
+    BackButtonHelper::getInstance();
+    build();
+    recorder.listen({"backButtonReaction"});
+    NQS::NotificationCenter::m_sharedInstance.postNotification("HandBackButton.pressed");
+    run(0.3f);
+    EXPECT_EQ(recorder.count("backButtonReaction"), 1);
 }
 
 TEST_F(TovikTutorialTest, TheBackKeyWithoutAPayloadOrAStageFailsItsAssertion) {
