@@ -530,6 +530,7 @@ TEST_F(TovikTutorialTest, TheKindsOfRoomsTakeTheirOwnSteps) {
         EXPECT_EQ(NQLayer::getChildByProperty(screen->m_tools, "name", room.room) != nullptr, room.tools) << room.room;
         EXPECT_EQ(recorder.count("undressCharacter"), room.undress ? 1 : 0) << room.room;
         EXPECT_EQ(screen->getEnterHouseRoom() == room.room, room.enterHouse) << room.room;
+        EXPECT_TRUE(capture.alerts.empty()) << room.room << ": " << capture.alerts.front();
     }
 }
 
