@@ -450,6 +450,11 @@ void MoplinTovikTutorialViewController::tutorialActionSetEnterHouseRoom(const st
 void MoplinTovikTutorialViewController::tutorialActionPlaySound(const std::string& stageName,
                                                                 const std::string& sound) {
     const std::string path = NQS::CMService::lookForFile(sound);
+    if (path.empty()) {
+        qvLog(QvLogLevel::Error, "QV", "Tutorial action: Stage= %s sound %s not found; not played\n", stageName.c_str(),
+              sound.c_str());
+        return;
+    }
     qvSimpleAudioEngine::QVSimpleAudioEngine::sharedEngine()->playEffect(path, 1, "-1");
     logAction(stageName, "playSound sound=" + sound);
 }
