@@ -98,6 +98,7 @@ MoplinTovikTutorialViewController::~MoplinTovikTutorialViewController() {
     m_observers.clear();
     if (m_analyticsRegistered) m_analyticsObserver.unregisterObserver();
     clearStateFactory();
+    setLastRewardSprite(nullptr);
     engine::safeRelease(m_preloadedScene);
 }
 
@@ -242,20 +243,6 @@ bool MoplinTovikTutorialViewController::init() {
 
 // ---- Events for the stage ---------------------------------------------------------------------------------
 
-void MoplinTovikTutorialViewController::onToolVisit(const NQS::NotificationData& data) {
-    engine::String* tool = stringIn(data, "toolId");
-    if (m_currentTutorialStage != nullptr && tool != nullptr) m_currentTutorialStage->onToolVisit(tool->text());
-}
-
-bool MoplinTovikTutorialViewController::consumeTool(const std::string& toolId, int count) {
-    if (m_currentTutorialStage != nullptr) m_currentTutorialStage->onToolUse(toolId, count);
-    return true;
-}
-
-void MoplinTovikTutorialViewController::xpCollected(const NQS::NotificationData&) {
-    if (m_currentTutorialStage != nullptr) m_currentTutorialStage->onCollectXp();
-}
-
 void MoplinTovikTutorialViewController::onGlow(const NQS::NotificationData& data) { NQGlow::onGlow(data); }
 
 void MoplinTovikTutorialViewController::fakeAndroidBackButton(const NQS::NotificationData&) {
@@ -266,9 +253,13 @@ void MoplinTovikTutorialViewController::tutorialNextPressed(engine::Object*) {
     if (m_currentTutorialStage != nullptr) m_currentTutorialStage->onClickNext();
 }
 
-void MoplinTovikTutorialViewController::categoryPressed(engine::Object*) {}
-void MoplinTovikTutorialViewController::dressupCategoryPressed(engine::Object*) {}
-void MoplinTovikTutorialViewController::dressupItemPressed(engine::Object*) {}
+void MoplinTovikTutorialViewController::dressupCategoryPressed(engine::Object* sender) {
+    dressupCategoryPressed(dynamic_cast<engine::Node*>(sender));
+}
+
+void MoplinTovikTutorialViewController::dressupItemPressed(engine::Object* sender) {
+    dressupItemPressed(dynamic_cast<engine::Node*>(sender));
+}
 
 // ---- Back key ----------------------------------------------------------------------------------------------
 

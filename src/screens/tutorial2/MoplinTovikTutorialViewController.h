@@ -15,6 +15,8 @@
 //   MoplinTovikTutorialViewControllerScript.cpp  the script: loading, tick,
 //                                                steps forward and back, actions
 //   MoplinTovikTutorialViewControllerRooms.cpp   room changes, the map, timelines' ends
+//   MoplinTovikTutorialActions.cpp               the script's twenty action types, node names
+//   MoplinTovikTutorialTools.cpp                 tools, the mobile, dress-up items, rewards
 // GL thread.
 #pragma once
 
@@ -44,6 +46,7 @@ class NQSprite;
 class NQSubLayer;
 
 namespace engine {
+class Dictionary;
 class LabelBMFont;
 class LabelTTF;
 class Scene;
@@ -88,11 +91,64 @@ public:
     TovikTutorialStage* getCurrentStage() const { return m_currentTutorialStage; }
     void clearStateFactory();
     // Carries out one due action; false when it has to wait (not counted as
-    // run). The action types come later: until then every action counts as run.
+    // run): a hint ("animation" with allowSuspend) while hints are suspended.
     bool carryOutTutorialAction(TutorialAction& action, TovikTutorialStage& stage);
+    // An action's sound, for the current stage.
     void playSound(const std::string& sound);
-    // Pops the guide out for the stage.
+
+    // ---- The actions (MoplinTovikTutorialActions.cpp) ----------------------------------------------------
+    // Each takes the stage's name for its messages; a faulty argument fails
+    // NQS::qv_assert with "Tutorial action failed: Stage= <stage>...".
+    // The outlet of that name, or the last reward sprite for "_tempXpNode";
+    // null for an empty, unknown or unbound name.
+    engine::Node* getNode(const std::string& name);
+    void tutorialActionSetVisibleOn(const std::string& stageName, const std::string& node);
+    void tutorialActionSetVisibleOff(const std::string& stageName, const std::string& node);
+    void tutorialActionScale1(const std::string& stageName, const std::string& node);
+    void tutorialActionScale0(const std::string& stageName, const std::string& node);
+    void tutorialActionFadeInOut(const std::string& stageName, const std::string& node, int value);
+    void tutorialActionBlock(const std::string& stageName, const std::string& node);
+    void tutorialActionUnblock(const std::string& stageName, const std::string& node);
+    void tutorialActionDimm(const std::string& stageName, const std::string& node);
+    void tutorialActionUndimm(const std::string& stageName, const std::string& node);
+    void tutorialActionSendNotification(const std::string& stageName, const std::string& name, const std::string& node);
+    void tutorialActionRunAnimation(const std::string& stageName, const std::string& name, const std::string& node,
+                                    bool allowSuspend);
+    void tutorialActionHelpIn(const std::string& stageName);
+    // Pops the guide out for the stage (also on its exit and the back key).
     void tutorialActionHelpOut(const std::string& stageName);
+    void tutorialActionSetNeed(const std::string& stageName, const std::string& name, int value, float duration);
+    void tutorialActionSetLevel(const std::string& stageName, int value);
+    void tutorialActionSetXp(const std::string& stageName, int value, float duration);
+    void turotialActionXpInfluence(const std::string& stageName, int value, int size);
+    void tutorialActionLoadTools(const std::string& stageName);
+    void tutorialActionOpenDressupCategory(const std::string& stageName, const std::string& category);
+    void tutorialActionSetEnterHouseRoom(const std::string& stageName, const std::string& name);
+    void tutorialActionPlaySound(const std::string& stageName, const std::string& sound);
+
+    // ---- Tools, dress-up and rewards (MoplinTovikTutorialTools.cpp) --------------------------------------
+    void handleToolTouch(const NQS::NotificationData& data);
+    void toolPressed(const NQS::NotificationData& data);
+    void onToolAllVisited(const NQS::NotificationData&) {}
+    void onToolVisit(const NQS::NotificationData& data);
+    void runToolReaction(const std::string& toolId);
+    void handleSleepingMode(const NQS::NotificationData& data);
+    engine::Node* getOverlay(engine::Node* node, const std::string& overlayId);
+    void turnOffOverlays(engine::Node* node);
+    void categoryPressed();
+    void dressupCategoryPressed(engine::Node* node);
+    void buildDressupItems(const std::string& room, const std::string& category);
+    engine::Dictionary* buildDressupItem(const std::string& item);
+    void dressupItemPressed(engine::Node* node);
+    // Whether the press is taken; itemNode becomes the pressed item's node.
+    bool handleOverlays(engine::Node* node, engine::Node*& itemNode);
+    engine::Node* getToolFromUnderlay(engine::Node* node);
+    void onDressUpItemBecomeVisible(const NQS::NotificationData& data);
+    void onCreateInfluence(const NQS::NotificationData& data);
+    NQSprite* getInfluenceSprite(const std::string& influencee) const;
+    void xpCollected(const NQS::NotificationData& data);
+    InfluenceSprite* getLastRewardSprite() const { return m_lastRewardSprite; }
+    const std::string& getPendingItem() const { return m_pendingItem; }
     bool isHintSuspended() const { return m_hintSuspended; }
     const std::string& getHintAnimation() const { return m_hintAnimation; }
 
@@ -118,7 +174,7 @@ public:
     void profilePressed(engine::Object* sender);
     void profileLayerUnloaded(engine::Object*) {}
     void headerLayerUnloaded(engine::Object* sender);
-    void categoryPressed(engine::Object* sender);
+    void categoryPressed(engine::Object*) { categoryPressed(); }
     void dressupCategoryPressed(engine::Object* sender);
     void dressupItemPressed(engine::Object* sender);
     void speakerOn(engine::Object*) {}
@@ -252,21 +308,14 @@ private:
 
     // Observers (the tool, sleep, reward and dress-up ones act once their
     // handlers land; until then they are bound and do nothing).
-    void toolPressed(const NQS::NotificationData&) {}
-    void handleToolTouch(const NQS::NotificationData&) {}
-    void onToolAllVisited(const NQS::NotificationData&) {}
-    void onToolBackInPlace(const NQS::NotificationData&) { m_hintSuspended = false; }
+    void onToolBackInPlace(const NQS::NotificationData& data);
+    void setLastRewardSprite(InfluenceSprite* sprite);
     void onToolRejected(const NQS::NotificationData&) { m_hintSuspended = false; }
-    void onToolVisit(const NQS::NotificationData& data);
-    void handleSleepingMode(const NQS::NotificationData&) {}
     void onMoveToNextStage(const NQS::NotificationData&) { moveToNextStage(); }
     void onCharacterNameEditingDidEnd(const NQS::NotificationData& data);
     void onCharacterNameEditingDidBegan(const NQS::NotificationData&) {}
-    void xpCollected(const NQS::NotificationData&);
-    void onCreateInfluence(const NQS::NotificationData&) {}
     void onGlow(const NQS::NotificationData& data);
     void fakeAndroidBackButton(const NQS::NotificationData&);
-    void onDressUpItemBecomeVisible(const NQS::NotificationData&) {}
     void onBackButtonReaction(const NQS::NotificationData& data) { onBackPressed(data); }
 
     std::string m_currentLocation;
@@ -281,6 +330,7 @@ private:
     std::unique_ptr<MoplinToolOverlayHelper> m_overlayHelper;
     bool m_mapOpen = false;
     bool m_hintSuspended = false;
+    bool m_guitarPausedMusic = false; // a visiting guitar paused the music
     std::string m_hintAnimation;
     std::string m_enterHouseRoom;
     bool m_mapOpening = false;
@@ -289,7 +339,7 @@ private:
     std::map<std::string, std::unique_ptr<TovikTutorialStage>> m_stages;
     TovikTutorialStage* m_currentTutorialStage = nullptr;
     int m_visualState = 0;
-    InfluenceSprite* m_lastRewardSprite = nullptr;
+    InfluenceSprite* m_lastRewardSprite = nullptr; // retained
     NQSubLayer* m_mapLayer = nullptr;
     engine::Scene* m_preloadedScene = nullptr; // retained while held
     bool m_handedOver = false;

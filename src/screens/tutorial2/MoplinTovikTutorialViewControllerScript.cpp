@@ -3,7 +3,6 @@
 #include "core/log/qvAssert.h"
 #include "core/log/qvLog.h"
 #include "nqs/services/CMService.h"
-#include "nqs/services/QVSimpleAudioEngine.h"
 #include "screens/tutorial2/MoplinTovikTutorialViewController.h"
 
 #include <engine/Array.h>
@@ -207,20 +206,6 @@ void MoplinTovikTutorialViewController::endTutorial() {
     moveToViewController();
 }
 
-bool MoplinTovikTutorialViewController::carryOutTutorialAction(TutorialAction& action, TovikTutorialStage& stage) {
-    qvLog(QvLogLevel::Debug, "QV", "tutorial action %s %s (stage %s)", action.type.c_str(), action.name.c_str(),
-          stage.config.stageName.c_str());
-    return true;
-}
-
 void MoplinTovikTutorialViewController::playSound(const std::string& sound) {
-    qvSimpleAudioEngine::QVSimpleAudioEngine::sharedEngine()->playEffect(sound, 0, "");
-}
-
-void MoplinTovikTutorialViewController::tutorialActionHelpOut(const std::string& stageName) {
-    TovikTutorialStage* stage = getStage(stageName);
-    if (stage == nullptr || !stage->guideShown) return;
-    stage->guideShown = false;
-    runAnimation(stage->guideName + "Out");
-    if (!stage->exitSound.empty()) playSound(stage->exitSound);
+    tutorialActionPlaySound(m_currentTutorialStage != nullptr ? m_currentTutorialStage->config.stageName : "", sound);
 }
