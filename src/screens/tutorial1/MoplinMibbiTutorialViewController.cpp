@@ -509,7 +509,8 @@ void MoplinMibbiTutorialViewController::moveToViewController() {
     if (m_handedOver || m_preloadedScene == nullptr) return;
     m_handedOver = true;
     engine::Director::instance().replaceScene(engine::CrossFadeTransition::create(0, m_preloadedScene));
-    engine::safeRelease(m_preloadedScene);
+    engine::safeRelease(m_preloadedScene); // the transition holds it now
+    m_preloadedScene = nullptr;
 }
 
 // ---- Timelines and idle -------------------------------------------------------------------------------------

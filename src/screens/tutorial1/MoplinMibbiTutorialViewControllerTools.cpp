@@ -69,9 +69,10 @@ bool MoplinMibbiTutorialViewController::updateOverlays(engine::Node* node, const
 }
 
 void MoplinMibbiTutorialViewController::notifyNodeEnterTransitionDidFinish(engine::Node* node) {
-    if (hasProperty(node, "toolButtonId")) {
+    // A tool node; its overlays sit with the button ("toolButtonId") above it.
+    if (hasProperty(node, "toolId")) {
         const std::string key =
-            hasProperty(node, "miniGameId") ? textProperty(node, "miniGameId") : textProperty(node, "toolButtonId");
+            hasProperty(node, "miniGameId") ? textProperty(node, "miniGameId") : textProperty(node, "toolId");
         const bool isCategory = petscreen::propertiesOf(node)->hasProperty("isCategory") &&
                                 petscreen::propertiesOf(node)->getBoolProperty("isCategory");
         if (updateOverlays(node, key, isCategory)) m_overlayNodes.insert(node);

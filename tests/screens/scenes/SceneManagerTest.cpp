@@ -146,7 +146,8 @@ TEST_F(CoverTest, FirstPlayStartPlaysTheIntroAndItsEndAsksForTheTutorial) {
     EXPECT_NE(cover->getView()->getChildByTag(MoplinCoverViewController::kIntroTag), nullptr);
     EXPECT_EQ(logLines("no screen for the scene"), 0);
     run(3.2f);
-    EXPECT_EQ(logLines("no screen for the scene \"MibbiTutorial\""), 1) << "the intro's end asks for the tutorial once";
+    EXPECT_EQ(logLines("no screen for the scene"), 0);
+    EXPECT_EQ(logLines("getStage - wellcom"), 1) << "the intro's end opens the tutorial once";
 }
 
 TEST_F(CoverTest, LaterPlaysStartTheEditionsSceneOnce) {
@@ -196,6 +197,7 @@ TEST_F(CoverTest, SkipClosesTheIntroOnTheNextFrameAndStartsTheSceneSoonAfter) {
     run(0.12f + 0.4f);
     EXPECT_NE(runningPetScreen(), nullptr) << "skipping leads to the pet scene";
     EXPECT_FALSE(asked("MibbiTutorial"));
+    EXPECT_EQ(logLines("getStage - wellcom"), 0) << "no tutorial";
 }
 
 TEST_F(CoverTest, BackInTheIntroClosesItAndStartWorksAgain) {
