@@ -5,7 +5,7 @@
 // screen's "ANIMATION" log lines, the posts from the centre's tap.
 #pragma once
 
-#include "../base/PetScreenTest.h"
+#include "TutorialScreenTest.h"
 
 #include "framework/widgets/NQProgressBar.h"
 #include "screens/nodes/InfluenceSprite.h"
@@ -59,19 +59,12 @@ protected:
         std::filesystem::remove_all(m_dir);
         std::filesystem::copy(testsupport::sourceFolder(__FILE__) + "/fixtures/states", m_dir,
                               std::filesystem::copy_options::recursive);
-        std::ofstream plist(m_dir / "tutorial.plist");
-        plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>stages</key><array>";
-        for (const Stage& stage : stages) {
-            plist << "<dict><key>stageName</key><string>" << stage.name << "</string><key>leaveAnimations</key><array>";
-            for (const std::string& name : stage.leave)
-                plist << "<dict><key>name</key><string>" << name << "</string></dict>";
-            plist << "</array></dict>";
-        }
-        plist << "</array></dict></plist>\n";
-        plist.close();
+        std::vector<std::string> written;
+        for (const Stage& one : stages) written.push_back(stage(one.name, {}, one.leave));
+        std::ofstream(m_dir / "tutorial.plist") << stagesFile(written);
         javatest::setState("RepositoryService.assetsDir", m_dir.string());
         engine::FileUtils::instance().setContentRoot(m_dir.string());
-        screen = show(Tutorial::create(model));
+        screen = show(Tutorial::create(pet));
         androidlog::clear();
         return screen;
     }
@@ -115,6 +108,7 @@ protected:
     static float windowHeight() { return engine::Director::instance().getWinSize().height; }
     static int grey(engine::Node* node) { return node->getColor().r; }
 
+    TutorialModel pet{log};
     Tutorial* screen = nullptr;
     std::vector<std::string> posts;
 
