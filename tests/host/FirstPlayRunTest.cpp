@@ -1,0 +1,87 @@
+// The host's first play of the first edition, as far as its content goes:
+// from the cover through the intro into the tutorial's kitchen; the next
+// button; the bottle's hint; the bottle at the mouth fills the Hunger bar;
+// the heart in the landing area, touched, fills the XP bar to 40 and brings
+// the dress-up bubble; the bubble leads to the dress-up room, where the
+// shirts' category and a shirt on the pet fill it to 80 and bring the
+// sleep bubble.
+#include "ContentScriptRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class FirstPlayRun : public hostrun::ScriptSuite<FirstPlayRun> {
+public:
+    static constexpr const char* kScript = "first-play.txt";
+    static constexpr const char* kTag = "first-play";
+
+protected:
+    static std::string pixelAfter(int from, const std::string& point) {
+        const int at = find("pixel        pixel " + point + ":", from);
+        if (at < 0) return "-";
+        return line(at).substr(line(at).rfind(": ") + 2);
+    }
+    static int step(const std::string& text, int from = 0) { return find("step         " + text, from); }
+};
+
+const char* const kHungerFill = "240 140 40 255";
+const char* const kEmptyBar = "90 80 100 255";
+const char* const kStar = "250 200 40 255";
+const char* const kPet = "250 170 200 255";
+
+TEST_F(FirstPlayRun, RunsCleanlyAndWritesItsPictures) {
+    EXPECT_EQ(s_run.status, 0) << all();
+    EXPECT_EQ(count("refused"), 0) << all();
+    EXPECT_EQ(count("] alert "), 0) << all();
+    for (const char* picture :
+         {"first-play-kitchen.png", "first-play-bottle-hint.png", "first-play-fed.png", "first-play-heart.png",
+          "first-play-dressup-bubble.png", "first-play-dressup.png", "first-play-dressed.png",
+          "first-play-dressup-heart.png", "first-play-sleep-bubble.png"}) {
+        EXPECT_TRUE(exists(picture)) << picture;
+    }
+}
+
+TEST_F(FirstPlayRun, TheStagesComeInTheFilesOrder) {
+    int at = step("touch startApp");
+    ASSERT_GE(at, 0);
+    for (const char* stage : {"00.wellcom", "01.food", "02.foodDone", "03.collectHeartsKitchen", "04.babyWantsDressUp",
+                              "05.dressUp", "06.collectHeartsDressUp", "07.babyWantsSleep"}) {
+        const int reached = find(std::string("Tutorial_State Name=") + stage, at);
+        EXPECT_GT(reached, at) << stage;
+        if (reached > at) at = reached;
+    }
+}
+
+TEST_F(FirstPlayRun, TheBottleFillsTheHungerBarAndItsHeartIsTouched) {
+    const int kitchen = step("screenshot first-play-kitchen.png");
+    EXPECT_EQ(pixelAfter(kitchen, "100 926"), kEmptyBar) << "the Hunger bar empty";
+    const int hint = step("screenshot first-play-bottle-hint.png");
+    EXPECT_GT(find("KitchenHelpBottle.start", step("touch tutorialNext")), 0) << "the hand at the bottle";
+    EXPECT_EQ(pixelAfter(hint, "262 52"), "200 120 70 255") << "the hand's outline by the bottle";
+    EXPECT_EQ(pixelAfter(step("screenshot first-play-fed.png"), "100 926"), kHungerFill) << "the Hunger bar full";
+    const int heart = step("screenshot first-play-heart.png");
+    EXPECT_EQ(pixelAfter(heart, "484 338"), kStar) << "the heart waits in the landing area";
+    const int touched = step("touch-at 484 338", heart);
+    const int landed = find("notification xpInfluenceArived", touched);
+    EXPECT_GT(landed, touched);
+    EXPECT_GT(find("Tutorial_State Name=04.babyWantsDressUp", landed), landed) << "on once it has landed";
+}
+
+TEST_F(FirstPlayRun, TheBubbleLeadsToTheDressUpRoomWhereAShirtDressesThePet) {
+    const int bubble = step("touch bubbleTouch");
+    ASSERT_GT(bubble, 0);
+    EXPECT_GT(find("bubbleTouched.start", bubble), bubble);
+    EXPECT_GT(find("dressup.enter", bubble), bubble);
+    const int shirt = step("drag outfit1 body", bubble);
+    EXPECT_GT(find("notification outfit1.consumed", shirt), shirt);
+    EXPECT_NE(pixelAfter(step("screenshot first-play-dressed.png", shirt), "384 390"), kPet) << "the shirt on the pet";
+    const int heart = step("screenshot first-play-dressup-heart.png", shirt);
+    EXPECT_EQ(pixelAfter(heart, "484 338"), kStar);
+    const int touched = step("touch-at 484 338", heart);
+    EXPECT_GT(find("Tutorial_State Name=07.babyWantsSleep", touched), touched);
+}
+
+} // namespace
