@@ -17,14 +17,6 @@ class FirstPlayRun : public hostrun::ScriptSuite<FirstPlayRun> {
 public:
     static constexpr const char* kScript = "first-play.txt";
     static constexpr const char* kTag = "first-play";
-
-protected:
-    static std::string pixelAfter(int from, const std::string& point) {
-        const int at = find("pixel        pixel " + point + ":", from);
-        if (at < 0) return "-";
-        return line(at).substr(line(at).rfind(": ") + 2);
-    }
-    static int step(const std::string& text, int from = 0) { return find("step         " + text, from); }
 };
 
 const char* const kHungerFill = "240 140 40 255";
@@ -45,7 +37,7 @@ TEST_F(FirstPlayRun, RunsCleanlyAndWritesItsPictures) {
 }
 
 TEST_F(FirstPlayRun, TheStagesComeInTheFilesOrder) {
-    int at = step("touch startApp");
+    int at = stepLine("touch startApp");
     ASSERT_GE(at, 0);
     for (const char* stage : {"00.wellcom", "01.food", "02.foodDone", "03.collectHeartsKitchen", "04.babyWantsDressUp",
                               "05.dressUp", "06.collectHeartsDressUp", "07.babyWantsSleep"}) {
@@ -56,31 +48,32 @@ TEST_F(FirstPlayRun, TheStagesComeInTheFilesOrder) {
 }
 
 TEST_F(FirstPlayRun, TheBottleFillsTheHungerBarAndItsHeartIsTouched) {
-    const int kitchen = step("screenshot first-play-kitchen.png");
+    const int kitchen = stepLine("screenshot first-play-kitchen.png");
     EXPECT_EQ(pixelAfter(kitchen, "100 926"), kEmptyBar) << "the Hunger bar empty";
-    const int hint = step("screenshot first-play-bottle-hint.png");
-    EXPECT_GT(find("KitchenHelpBottle.start", step("touch tutorialNext")), 0) << "the hand at the bottle";
+    const int hint = stepLine("screenshot first-play-bottle-hint.png");
+    EXPECT_GT(find("KitchenHelpBottle.start", stepLine("touch tutorialNext")), 0) << "the hand at the bottle";
     EXPECT_EQ(pixelAfter(hint, "262 52"), "200 120 70 255") << "the hand's outline by the bottle";
-    EXPECT_EQ(pixelAfter(step("screenshot first-play-fed.png"), "100 926"), kHungerFill) << "the Hunger bar full";
-    const int heart = step("screenshot first-play-heart.png");
+    EXPECT_EQ(pixelAfter(stepLine("screenshot first-play-fed.png"), "100 926"), kHungerFill) << "the Hunger bar full";
+    const int heart = stepLine("screenshot first-play-heart.png");
     EXPECT_EQ(pixelAfter(heart, "484 338"), kStar) << "the heart waits in the landing area";
-    const int touched = step("touch-at 484 338", heart);
+    const int touched = stepLine("touch-at 484 338", heart);
     const int landed = find("notification xpInfluenceArived", touched);
     EXPECT_GT(landed, touched);
     EXPECT_GT(find("Tutorial_State Name=04.babyWantsDressUp", landed), landed) << "on once it has landed";
 }
 
 TEST_F(FirstPlayRun, TheBubbleLeadsToTheDressUpRoomWhereAShirtDressesThePet) {
-    const int bubble = step("touch bubbleTouch");
+    const int bubble = stepLine("touch bubbleTouch");
     ASSERT_GT(bubble, 0);
     EXPECT_GT(find("bubbleTouched.start", bubble), bubble);
     EXPECT_GT(find("dressup.enter", bubble), bubble);
-    const int shirt = step("drag outfit1 body", bubble);
+    const int shirt = stepLine("drag outfit1 body", bubble);
     EXPECT_GT(find("notification outfit1.consumed", shirt), shirt);
-    EXPECT_NE(pixelAfter(step("screenshot first-play-dressed.png", shirt), "384 390"), kPet) << "the shirt on the pet";
-    const int heart = step("screenshot first-play-dressup-heart.png", shirt);
+    EXPECT_NE(pixelAfter(stepLine("screenshot first-play-dressed.png", shirt), "384 390"), kPet)
+        << "the shirt on the pet";
+    const int heart = stepLine("screenshot first-play-dressup-heart.png", shirt);
     EXPECT_EQ(pixelAfter(heart, "484 338"), kStar);
-    const int touched = step("touch-at 484 338", heart);
+    const int touched = stepLine("touch-at 484 338", heart);
     EXPECT_GT(find("Tutorial_State Name=07.babyWantsSleep", touched), touched);
 }
 
