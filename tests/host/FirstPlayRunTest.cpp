@@ -4,7 +4,9 @@
 // the heart in the landing area, touched, fills the XP bar to 40 and brings
 // the dress-up bubble; the bubble leads to the dress-up room, where the
 // shirts' category and a shirt on the pet fill it to 80 and bring the
-// sleep bubble.
+// sleep bubble; the bubble leads to the bedroom, where the mobile puts the
+// pet to sleep and fills the Energy bar; the mobile off brings a heart,
+// whose landing brings the level-up: the level "2" and its dialogs.
 #include "ContentScriptRun.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +33,8 @@ TEST_F(FirstPlayRun, RunsCleanlyAndWritesItsPictures) {
     for (const char* picture :
          {"first-play-kitchen.png", "first-play-bottle-hint.png", "first-play-fed.png", "first-play-heart.png",
           "first-play-dressup-bubble.png", "first-play-dressup.png", "first-play-dressed.png",
-          "first-play-dressup-heart.png", "first-play-sleep-bubble.png"}) {
+          "first-play-dressup-heart.png", "first-play-sleep-bubble.png", "first-play-bedroom.png",
+          "first-play-asleep.png", "first-play-sleep-heart.png", "first-play-level-up.png"}) {
         EXPECT_TRUE(exists(picture)) << picture;
     }
 }
@@ -40,7 +43,8 @@ TEST_F(FirstPlayRun, TheStagesComeInTheFilesOrder) {
     int at = stepLine("touch startApp");
     ASSERT_GE(at, 0);
     for (const char* stage : {"00.wellcom", "01.food", "02.foodDone", "03.collectHeartsKitchen", "04.babyWantsDressUp",
-                              "05.dressUp", "06.collectHeartsDressUp", "07.babyWantsSleep"}) {
+                              "05.dressUp", "06.collectHeartsDressUp", "07.babyWantsSleep", "08.energyWellcom",
+                              "09.bedLampOpen", "10.bedLampClose", "11.levelUp", "12.chooseName"}) {
         const int reached = find(std::string("Tutorial_State Name=") + stage, at);
         EXPECT_GT(reached, at) << stage;
         if (reached > at) at = reached;
@@ -75,6 +79,22 @@ TEST_F(FirstPlayRun, TheBubbleLeadsToTheDressUpRoomWhereAShirtDressesThePet) {
     EXPECT_EQ(pixelAfter(heart, "484 338"), kStar);
     const int touched = stepLine("touch-at 484 338", heart);
     EXPECT_GT(find("Tutorial_State Name=07.babyWantsSleep", touched), touched);
+}
+
+TEST_F(FirstPlayRun, TheMobileFillsTheEnergyBarAndItsHeartBringsTheLevelUp) {
+    const int on = stepLine("touch mobile");
+    ASSERT_GT(on, 0);
+    EXPECT_GT(find("notification NotifMobileRun", on), on);
+    EXPECT_EQ(pixelAfter(stepLine("screenshot first-play-asleep.png", on), "330 926"), "240 210 40 255")
+        << "the Energy bar full";
+    const int off = stepLine("touch mobile", on + 1);
+    ASSERT_GT(off, on);
+    EXPECT_EQ(pixelAfter(stepLine("screenshot first-play-sleep-heart.png", off), "484 338"), kStar);
+    const int touched = stepLine("touch-at 484 338", off);
+    const int levelUp = find("Tutorial_State Name=11.levelUp", touched);
+    EXPECT_GT(levelUp, touched) << "on when the heart lands";
+    EXPECT_GT(find("notification LevelUp.characterState1", levelUp), levelUp);
+    EXPECT_GT(find("Tutorial_State Name=12.chooseName", levelUp), levelUp) << "on past 6 s";
 }
 
 } // namespace
