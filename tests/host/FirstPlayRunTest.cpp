@@ -30,11 +30,11 @@ TEST_F(FirstPlayRun, RunsCleanlyAndWritesItsPictures) {
     EXPECT_EQ(s_run.status, 0) << all();
     EXPECT_EQ(count("refused"), 0) << all();
     EXPECT_EQ(count("] alert "), 0) << all();
-    for (const char* picture :
-         {"first-play-kitchen.png", "first-play-bottle-hint.png", "first-play-fed.png", "first-play-heart.png",
-          "first-play-dressup-bubble.png", "first-play-dressup.png", "first-play-dressed.png",
-          "first-play-dressup-heart.png", "first-play-sleep-bubble.png", "first-play-bedroom.png",
-          "first-play-asleep.png", "first-play-sleep-heart.png", "first-play-level-up.png"}) {
+    for (const char* picture : {"first-play-kitchen.png", "first-play-bottle-hint.png", "first-play-fed.png",
+                                "first-play-heart.png", "first-play-dressup-bubble.png", "first-play-dressup.png",
+                                "first-play-dressed.png", "first-play-dressup-heart.png", "first-play-sleep-bubble.png",
+                                "first-play-bedroom.png", "first-play-asleep.png", "first-play-sleep-heart.png",
+                                "first-play-level-up.png", "first-play-level-two.png"}) {
         EXPECT_TRUE(exists(picture)) << picture;
     }
 }
@@ -94,7 +94,12 @@ TEST_F(FirstPlayRun, TheMobileFillsTheEnergyBarAndItsHeartBringsTheLevelUp) {
     const int levelUp = find("Tutorial_State Name=11.levelUp", touched);
     EXPECT_GT(levelUp, touched) << "on when the heart lands";
     EXPECT_GT(find("notification LevelUp.characterState1", levelUp), levelUp);
-    EXPECT_GT(find("Tutorial_State Name=12.chooseName", levelUp), levelUp) << "on past 6 s";
+    const int closed = find("levelUpDialogClose.start", levelUp);
+    EXPECT_GT(closed, levelUp) << "the dialogs close past 6 s";
+    EXPECT_GT(find("tutorialLevelUpClose.start", closed), closed);
+    EXPECT_GT(find("Tutorial_State Name=12.chooseName", closed), closed);
+    EXPECT_EQ(pixelAfter(stepLine("screenshot first-play-level-two.png", closed), "384 500"), kPet)
+        << "the pet in view again";
 }
 
 } // namespace
