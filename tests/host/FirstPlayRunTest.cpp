@@ -6,7 +6,10 @@
 // shirts' category and a shirt on the pet fill it to 80 and bring the
 // sleep bubble; the bubble leads to the bedroom, where the mobile puts the
 // pet to sleep and fills the Energy bar; the mobile off brings a heart,
-// whose landing brings the level-up: the level "2" and its dialogs.
+// whose landing brings the level-up: the level "2" and its dialogs; the
+// level's heart opens the profile, the pet is named "Pip" and the profile
+// closed: the coins "200" come down. The real pet keeps its level, XP,
+// coins and tools: only its name changes.
 #include "ContentScriptRun.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +33,12 @@ TEST_F(FirstPlayRun, RunsCleanlyAndWritesItsPictures) {
     EXPECT_EQ(s_run.status, 0) << all();
     EXPECT_EQ(count("refused"), 0) << all();
     EXPECT_EQ(count("] alert "), 0) << all();
-    for (const char* picture : {"first-play-kitchen.png", "first-play-bottle-hint.png", "first-play-fed.png",
-                                "first-play-heart.png", "first-play-dressup-bubble.png", "first-play-dressup.png",
-                                "first-play-dressed.png", "first-play-dressup-heart.png", "first-play-sleep-bubble.png",
-                                "first-play-bedroom.png", "first-play-asleep.png", "first-play-sleep-heart.png",
-                                "first-play-level-up.png", "first-play-level-two.png"}) {
+    for (const char* picture :
+         {"first-play-kitchen.png", "first-play-bottle-hint.png", "first-play-fed.png", "first-play-heart.png",
+          "first-play-dressup-bubble.png", "first-play-dressup.png", "first-play-dressed.png",
+          "first-play-dressup-heart.png", "first-play-sleep-bubble.png", "first-play-bedroom.png",
+          "first-play-asleep.png", "first-play-sleep-heart.png", "first-play-level-up.png", "first-play-level-two.png",
+          "first-play-profile.png", "first-play-coins.png"}) {
         EXPECT_TRUE(exists(picture)) << picture;
     }
 }
@@ -42,9 +46,10 @@ TEST_F(FirstPlayRun, RunsCleanlyAndWritesItsPictures) {
 TEST_F(FirstPlayRun, TheStagesComeInTheFilesOrder) {
     int at = stepLine("touch startApp");
     ASSERT_GE(at, 0);
-    for (const char* stage : {"00.wellcom", "01.food", "02.foodDone", "03.collectHeartsKitchen", "04.babyWantsDressUp",
-                              "05.dressUp", "06.collectHeartsDressUp", "07.babyWantsSleep", "08.energyWellcom",
-                              "09.bedLampOpen", "10.bedLampClose", "11.levelUp", "12.chooseName"}) {
+    for (const char* stage :
+         {"00.wellcom", "01.food", "02.foodDone", "03.collectHeartsKitchen", "04.babyWantsDressUp", "05.dressUp",
+          "06.collectHeartsDressUp", "07.babyWantsSleep", "08.energyWellcom", "09.bedLampOpen", "10.bedLampClose",
+          "11.levelUp", "12.chooseName", "13.touchHeart", "14.nameDialog", "15.currency"}) {
         const int reached = find(std::string("Tutorial_State Name=") + stage, at);
         EXPECT_GT(reached, at) << stage;
         if (reached > at) at = reached;
@@ -100,6 +105,25 @@ TEST_F(FirstPlayRun, TheMobileFillsTheEnergyBarAndItsHeartBringsTheLevelUp) {
     EXPECT_GT(find("Tutorial_State Name=12.chooseName", closed), closed);
     EXPECT_EQ(pixelAfter(stepLine("screenshot first-play-level-two.png", closed), "384 500"), kPet)
         << "the pet in view again";
+}
+
+TEST_F(FirstPlayRun, TheProfileNamesThePetAndClosingItBringsTheCoins) {
+    const int heart = stepLine("touch levelHeart");
+    ASSERT_GT(heart, 0);
+    EXPECT_GT(find("notification Profile.dialog", heart), heart);
+    const int typed = stepLine("type Pip", heart);
+    EXPECT_GT(find("UserDataService.put(characterName, Pip)", typed), typed) << "the real pet renamed";
+    const int closed = stepLine("touch profileClose", typed);
+    EXPECT_GT(find("Tutorial_State Name=15.currency", closed), closed) << "on when the profile has unloaded";
+    EXPECT_EQ(pixelAfter(stepLine("screenshot first-play-coins.png", closed), "470 990"), "198 154 67 255")
+        << "the coin in the header";
+}
+
+TEST_F(FirstPlayRun, TheTutorialLeavesTheRealPetsLevelCoinsAndToolsAsTheyWere) {
+    const int first = find("status       level");
+    const int last = findBefore("status       level", static_cast<int>(lines().size()));
+    ASSERT_GT(last, first);
+    EXPECT_EQ(line(first).substr(line(first).find("level")), line(last).substr(line(last).find("level")));
 }
 
 } // namespace
