@@ -8,8 +8,10 @@
 // pet to sleep and fills the Energy bar; the mobile off brings a heart,
 // whose landing brings the level-up: the level "2" and its dialogs; the
 // level's heart opens the profile, the pet is named "Pip" and the profile
-// closed: the coins "200" come down. The real pet keeps its level, XP,
-// coins and tools: only its name changes.
+// closed: the coins "200" come down; the pacifier touched opens the market,
+// bought it leaves "190" and a pacifier to give, given the whole header
+// comes down. The real pet keeps its level, XP, coins and tools: only its
+// name changes.
 #include "ContentScriptRun.h"
 
 #include <gtest/gtest.h>
@@ -34,11 +36,13 @@ TEST_F(FirstPlayRun, RunsCleanlyAndWritesItsPictures) {
     EXPECT_EQ(count("refused"), 0) << all();
     EXPECT_EQ(count("] alert "), 0) << all();
     for (const char* picture :
-         {"first-play-kitchen.png", "first-play-bottle-hint.png", "first-play-fed.png", "first-play-heart.png",
-          "first-play-dressup-bubble.png", "first-play-dressup.png", "first-play-dressed.png",
-          "first-play-dressup-heart.png", "first-play-sleep-bubble.png", "first-play-bedroom.png",
-          "first-play-asleep.png", "first-play-sleep-heart.png", "first-play-level-up.png", "first-play-level-two.png",
-          "first-play-profile.png", "first-play-coins.png"}) {
+         {"first-play-kitchen.png",  "first-play-bottle-hint.png",    "first-play-fed.png",
+          "first-play-heart.png",    "first-play-dressup-bubble.png", "first-play-dressup.png",
+          "first-play-dressed.png",  "first-play-dressup-heart.png",  "first-play-sleep-bubble.png",
+          "first-play-bedroom.png",  "first-play-asleep.png",         "first-play-sleep-heart.png",
+          "first-play-level-up.png", "first-play-level-two.png",      "first-play-profile.png",
+          "first-play-coins.png",    "first-play-market.png",         "first-play-bought.png",
+          "first-play-pacifier.png", "first-play-full-header.png"}) {
         EXPECT_TRUE(exists(picture)) << picture;
     }
 }
@@ -46,10 +50,10 @@ TEST_F(FirstPlayRun, RunsCleanlyAndWritesItsPictures) {
 TEST_F(FirstPlayRun, TheStagesComeInTheFilesOrder) {
     int at = stepLine("touch startApp");
     ASSERT_GE(at, 0);
-    for (const char* stage :
-         {"00.wellcom", "01.food", "02.foodDone", "03.collectHeartsKitchen", "04.babyWantsDressUp", "05.dressUp",
-          "06.collectHeartsDressUp", "07.babyWantsSleep", "08.energyWellcom", "09.bedLampOpen", "10.bedLampClose",
-          "11.levelUp", "12.chooseName", "13.touchHeart", "14.nameDialog", "15.currency"}) {
+    for (const char* stage : {"00.wellcom", "01.food", "02.foodDone", "03.collectHeartsKitchen", "04.babyWantsDressUp",
+                              "05.dressUp", "06.collectHeartsDressUp", "07.babyWantsSleep", "08.energyWellcom",
+                              "09.bedLampOpen", "10.bedLampClose", "11.levelUp", "12.chooseName", "13.touchHeart",
+                              "14.nameDialog", "15.currency", "16.buyPacifier", "17.usePacifier", "18.fullHeader"}) {
         const int reached = find(std::string("Tutorial_State Name=") + stage, at);
         EXPECT_GT(reached, at) << stage;
         if (reached > at) at = reached;
@@ -117,6 +121,19 @@ TEST_F(FirstPlayRun, TheProfileNamesThePetAndClosingItBringsTheCoins) {
     EXPECT_GT(find("Tutorial_State Name=15.currency", closed), closed) << "on when the profile has unloaded";
     EXPECT_EQ(pixelAfter(stepLine("screenshot first-play-coins.png", closed), "470 990"), "198 154 67 255")
         << "the coin in the header";
+}
+
+TEST_F(FirstPlayRun, ThePacifierIsBoughtInTheMarketAndGivenThenTheWholeHeaderComesDown) {
+    const int touched = stepLine("touch Pacifier");
+    ASSERT_GT(touched, 0);
+    const int bought = stepLine("touch pacifierInMarker", touched);
+    ASSERT_GT(bought, touched) << "the market open";
+    EXPECT_GT(find("Tutorial_State Name=17.usePacifier", bought), bought);
+    const int given = stepLine("drag Pacifier mouth", bought);
+    EXPECT_GT(find("notification Pacifier.consumed", given), given);
+    EXPECT_GT(find("Tutorial_State Name=18.fullHeader", given), given) << "on 2 s after";
+    EXPECT_EQ(pixelAfter(stepLine("screenshot first-play-full-header.png", given), "600 926"), "53 47 59 255")
+        << "the Fun bar's frame in view";
 }
 
 TEST_F(FirstPlayRun, TheTutorialLeavesTheRealPetsLevelCoinsAndToolsAsTheyWere) {
