@@ -10,8 +10,10 @@
 // level's heart opens the profile, the pet is named "Pip" and the profile
 // closed: the coins "200" come down; the pacifier touched opens the market,
 // bought it leaves "190" and a pacifier to give, given the whole header
-// comes down. The real pet keeps its level, XP, coins and tools: only its
-// name changes.
+// comes down; the next button past the help and the playground's stages to
+// the home button, whose dialog, closed, hands over to the pet screen in
+// its bathroom with the pet undressed. The real pet keeps its level, XP,
+// coins and tools: only its name changes.
 #include "ContentScriptRun.h"
 
 #include <gtest/gtest.h>
@@ -36,13 +38,14 @@ TEST_F(FirstPlayRun, RunsCleanlyAndWritesItsPictures) {
     EXPECT_EQ(count("refused"), 0) << all();
     EXPECT_EQ(count("] alert "), 0) << all();
     for (const char* picture :
-         {"first-play-kitchen.png",  "first-play-bottle-hint.png",    "first-play-fed.png",
-          "first-play-heart.png",    "first-play-dressup-bubble.png", "first-play-dressup.png",
-          "first-play-dressed.png",  "first-play-dressup-heart.png",  "first-play-sleep-bubble.png",
-          "first-play-bedroom.png",  "first-play-asleep.png",         "first-play-sleep-heart.png",
-          "first-play-level-up.png", "first-play-level-two.png",      "first-play-profile.png",
-          "first-play-coins.png",    "first-play-market.png",         "first-play-bought.png",
-          "first-play-pacifier.png", "first-play-full-header.png"}) {
+         {"first-play-kitchen.png",     "first-play-bottle-hint.png",    "first-play-fed.png",
+          "first-play-heart.png",       "first-play-dressup-bubble.png", "first-play-dressup.png",
+          "first-play-dressed.png",     "first-play-dressup-heart.png",  "first-play-sleep-bubble.png",
+          "first-play-bedroom.png",     "first-play-asleep.png",         "first-play-sleep-heart.png",
+          "first-play-level-up.png",    "first-play-level-two.png",      "first-play-profile.png",
+          "first-play-coins.png",       "first-play-market.png",         "first-play-bought.png",
+          "first-play-pacifier.png",    "first-play-full-header.png",    "first-play-home-button.png",
+          "first-play-home-dialog.png", "first-play-bathroom.png"}) {
         EXPECT_TRUE(exists(picture)) << picture;
     }
 }
@@ -134,6 +137,22 @@ TEST_F(FirstPlayRun, ThePacifierIsBoughtInTheMarketAndGivenThenTheWholeHeaderCom
     EXPECT_GT(find("Tutorial_State Name=18.fullHeader", given), given) << "on 2 s after";
     EXPECT_EQ(pixelAfter(stepLine("screenshot first-play-full-header.png", given), "600 926"), "53 47 59 255")
         << "the Fun bar's frame in view";
+}
+
+TEST_F(FirstPlayRun, TheHomeDialogClosedHandsOverToThePetScreensBathroom) {
+    const int home = stepLine("touch homeButton");
+    ASSERT_GT(home, 0);
+    EXPECT_GT(find("homeDialogEnter.start", home), home);
+    const int closed = stepLine("touch homeTutorialClose", home);
+    ASSERT_GT(closed, home);
+    EXPECT_EQ(find("scene        the screen bathroom runs", home),
+              find("scene        the screen bathroom runs", closed))
+        << "the hand-over waits for the dialog to close";
+    const int bathroom = find("scene        the screen bathroom runs", closed);
+    EXPECT_GT(bathroom, closed);
+    EXPECT_GT(findBefore("notification undressCharacter", bathroom), closed) << "the pet undressed";
+    EXPECT_EQ(pixelAfter(stepLine("screenshot first-play-bathroom.png", closed), "384 420"), "178 64 89 255")
+        << "the pet in the bathroom";
 }
 
 TEST_F(FirstPlayRun, TheTutorialLeavesTheRealPetsLevelCoinsAndToolsAsTheyWere) {
