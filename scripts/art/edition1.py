@@ -1,8 +1,9 @@
 """The first edition's own pictures on the pet screen: the diaper (clean,
 dirty, its flies), the pet's shirt and pants, the kitchen's wipe and its
 box, the diaper view (the changing mat and the clean diaper tool), the
-diaper button, the level-up dialog's cards and the sprites' empty
-placeholder.
+diaper button, the level-up dialog's cards, the sprites' empty
+placeholder, the bathroom's tools and lather, the dress-up clothes and the
+side panel's board, and the playground tutorial's stork.
 
 make_art.py merges pictures(base) into its own list, base being make_art
 itself (its canvas, disc, rect and round_button).
@@ -15,6 +16,7 @@ ROOMS = "ccb/CCBs/Scenes/rooms/"
 MAIN = "ccb/CCBs/UI/main/"
 LEVEL_UP = "ccb/CCBs/UI/dialogs/levelUp/"
 EMPTY = "ccb/ccbResources/ui/dialogs/profile/empty.png"
+TUTORIAL = "ccb/CCBs/tutorial/"
 
 WHITE = (255, 255, 255, 255)
 DARK = (40, 30, 50, 255)
@@ -173,6 +175,144 @@ def letters():
     return glyphs
 
 
+# ---- The bathroom's tools, the dress-up clothes, the side panel, the stork ----
+
+def shampoo(base):
+    """A shampoo bottle, 40 x 64: a pink body, a white cap, a bubble label."""
+    p = base.canvas(40, 64)
+    base.rect(p, 14, 2, 26, 12, WHITE)
+    base.rect(p, 6, 12, 34, 62, (235, 110, 160, 255))
+    base.disc(p, 20, 36, 8, (255, 230, 245, 255))
+    return p
+
+
+def water_tap(base):
+    """A water tap, 64 x 56: a chrome spout and handle, a blue drop."""
+    p = base.canvas(64, 56)
+    metal = (170, 180, 195, 255)
+    base.rect(p, 4, 10, 44, 22, metal)
+    base.rect(p, 34, 10, 46, 36, metal)
+    base.rect(p, 14, 2, 30, 10, (120, 130, 150, 255))
+    ellipse(p, 40, 46, 5, 7, (80, 160, 240, 255))
+    return p
+
+
+def towel(base):
+    """A folded towel, 64 x 48: blue with two white stripes."""
+    p = base.canvas(64, 48)
+    base.rect(p, 2, 6, 62, 44, (90, 150, 220, 255))
+    for y in (14, 32):
+        base.rect(p, 2, y, 62, y + 4, WHITE)
+    return p
+
+
+def fan(base):
+    """A hair dryer, 64 x 56: an orange body and handle, a nozzle."""
+    p = base.canvas(64, 56)
+    orange = (245, 150, 50, 255)
+    base.disc(p, 24, 20, 18, orange)
+    base.rect(p, 36, 12, 62, 28, orange)
+    base.rect(p, 16, 30, 30, 54, (200, 110, 30, 255))
+    base.disc(p, 24, 20, 8, (255, 220, 170, 255))
+    return p
+
+
+def duck(base):
+    """A rubber duck, 60 x 52: yellow body and head, an orange beak, an eye."""
+    p = base.canvas(60, 52)
+    yellow = (250, 215, 40, 255)
+    ellipse(p, 28, 36, 26, 14, yellow)
+    base.disc(p, 40, 16, 13, yellow)
+    polygon(p, [(50, 14), (59, 18), (50, 22)], (240, 120, 30, 255))
+    base.disc(p, 43, 12, 2, DARK)
+    return p
+
+
+def lather(base):
+    """Soap lather over the pet, 120 x 80: white bubbles."""
+    p = base.canvas(120, 80)
+    for cx, cy, r in ((20, 40, 14), (44, 26, 16), (70, 30, 18), (96, 44, 15), (58, 56, 14), (32, 60, 10)):
+        base.disc(p, cx, cy, r, (250, 250, 255, 235))
+        base.disc(p, cx - r // 3, cy - r // 3, max(2, r // 4), WHITE)
+    return p
+
+
+def drops(base):
+    """A wet pet, 140 x 120: blue water drops."""
+    p = base.canvas(140, 120)
+    for cx, cy in ((20, 30), (60, 14), (104, 26), (126, 70), (36, 84), (80, 100), (70, 56), (12, 104)):
+        ellipse(p, cx, cy, 5, 8, (80, 160, 240, 220))
+        polygon(p, [(cx - 4, cy - 4), (cx, cy - 14), (cx + 4, cy - 4)], (80, 160, 240, 220))
+    return p
+
+
+def shirt_icon(base, colour, pattern):
+    """A small shirt, 64 x 52, with stripes or dots."""
+    def draw():
+        p = base.canvas(64, 52)
+        polygon(p, [(14, 2), (50, 2), (62, 14), (52, 22), (48, 18), (48, 50), (16, 50), (16, 18), (12, 22), (2, 14)],
+                colour)
+        if pattern == "stripes":
+            for y in (16, 28, 40):
+                base.rect(p, 16, y, 48, y + 5, WHITE)
+        elif pattern == "dots":
+            for cx, cy in ((24, 18), (40, 22), (28, 34), (42, 40), (22, 44)):
+                base.disc(p, cx, cy, 3, WHITE)
+        return p
+    return draw
+
+
+def hat_icon(base, colour, band):
+    """A small hat, 64 x 44: a crown, a brim and a band."""
+    def draw():
+        p = base.canvas(64, 44)
+        ellipse(p, 32, 36, 30, 7, colour)
+        ellipse(p, 32, 22, 18, 16, colour)
+        base.rect(p, 14, 26, 50, 32, band)
+        return p
+    return draw
+
+
+def side_panel(base):
+    """The side panel's board, 160 x 640: wood with a lighter edge."""
+    p = base.canvas(160, 640)
+    base.rect(p, 0, 0, 160, 640, (190, 140, 90, 255))
+    base.rect(p, 8, 8, 152, 632, (220, 175, 120, 255))
+    return p
+
+
+def stork(base):
+    """The stork, 200 x 220: a white body, a long orange beak, black wing tips, a bundle."""
+    p = base.canvas(200, 220)
+    ellipse(p, 100, 120, 60, 40, WHITE)
+    base.disc(p, 150, 60, 22, WHITE)
+    base.rect(p, 138, 70, 150, 110, WHITE)
+    polygon(p, [(168, 54), (198, 64), (168, 68)], (240, 140, 40, 255))
+    base.disc(p, 156, 54, 3, DARK)
+    polygon(p, [(40, 110), (80, 96), (70, 140)], DARK)
+    base.rect(p, 80, 158, 86, 216, (240, 140, 40, 255))
+    base.rect(p, 110, 158, 116, 216, (240, 140, 40, 255))
+    base.disc(p, 60, 176, 22, (250, 210, 220, 255))
+    return p
+
+
+def board(base):
+    """The stork's speech board, 360 x 170: cream with a dark edge."""
+    p = base.canvas(360, 170)
+    base.rect(p, 0, 0, 360, 170, DARK)
+    base.rect(p, 4, 4, 356, 166, (255, 250, 235, 255))
+    return p
+
+
+def ok_button(base):
+    """The stork's OK button, 96 x 48: green with a white tick."""
+    p = base.canvas(96, 48)
+    base.rect(p, 0, 0, 96, 48, (40, 120, 60, 255))
+    base.rect(p, 3, 3, 93, 45, (80, 190, 100, 255))
+    polygon(p, [(30, 24), (40, 34), (66, 10), (70, 14), (40, 42), (26, 28)], WHITE)
+    return p
+
+
 def pictures(base):
     """Every picture of the first edition's own: file name inside content/ to drawing."""
     return {
@@ -190,4 +330,21 @@ def pictures(base):
         LEVEL_UP + "cardVs4.png": card(base, (215, 235, 250, 255)),
         LEVEL_UP + "cardVs5.png": card(base, (235, 220, 250, 255)),
         EMPTY: lambda: base.canvas(1, 1),
+        TOOLS + "shampoo.png": lambda: shampoo(base),
+        TOOLS + "waterTap.png": lambda: water_tap(base),
+        TOOLS + "towel.png": lambda: towel(base),
+        TOOLS + "fan.png": lambda: fan(base),
+        TOOLS + "rubberDuck.png": lambda: duck(base),
+        TOOLS + "shirts.png": shirt_icon(base, (90, 150, 220, 255), ""),
+        TOOLS + "hats.png": hat_icon(base, (120, 80, 160, 255), (250, 215, 40, 255)),
+        TOOLS + "shirtStripes.png": shirt_icon(base, (230, 90, 90, 255), "stripes"),
+        TOOLS + "shirtDots.png": shirt_icon(base, (90, 170, 110, 255), "dots"),
+        TOOLS + "hatSun.png": hat_icon(base, (245, 220, 140, 255), (230, 90, 90, 255)),
+        TOOLS + "hatWool.png": hat_icon(base, (90, 120, 200, 255), WHITE),
+        ROOMS + "soapy.png": lambda: lather(base),
+        ROOMS + "wet.png": lambda: drops(base),
+        MAIN + "sidePanel.png": lambda: side_panel(base),
+        TUTORIAL + "stork.png": lambda: stork(base),
+        TUTORIAL + "board.png": lambda: board(base),
+        TUTORIAL + "okButton.png": lambda: ok_button(base),
     }

@@ -83,8 +83,8 @@ TEST_F(FirstPlayRun, TheBubbleLeadsToTheDressUpRoomWhereAShirtDressesThePet) {
     ASSERT_GT(bubble, 0);
     EXPECT_GT(find("bubbleTouched.start", bubble), bubble);
     EXPECT_GT(find("dressup.enter", bubble), bubble);
-    const int shirt = stepLine("drag outfit1 body", bubble);
-    EXPECT_GT(find("notification outfit1.consumed", shirt), shirt);
+    const int shirt = stepLine("drag ShirtStripes body", bubble);
+    EXPECT_GT(find("notification ShirtStripes.consumed", shirt), shirt);
     EXPECT_NE(pixelAfter(stepLine("screenshot first-play-dressed.png", shirt), "384 390"), kPet)
         << "the shirt on the pet";
     const int heart = stepLine("screenshot first-play-dressup-heart.png", shirt);

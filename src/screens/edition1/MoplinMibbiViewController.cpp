@@ -124,9 +124,13 @@ bool MoplinMibbiViewController::initAdditions() {
     addMenuHandler("debugPlayerPressed", &MoplinMibbiViewController::debugPlayerPressed);
     addMenuHandler("InAppButtonPressed", &MoplinMibbiViewController::InAppButtonPressed);
     addMenuHandler("currencyHeaderPressed", &MoplinMibbiViewController::currencyHeaderPressed);
-    for (const char* room : {"kitchen", "dressup", "playground", "bathroom", "clinic", "bedroom", "diaper"}) {
-        addMenuHandler(std::string(room) + "HelpPressed", &MoplinMibbiViewController::roomHelpPressed);
-    }
+    addMenuHandler("kitchenHelpPressed", &MoplinMibbiViewController::kitchenHelpPressed);
+    addMenuHandler("dressupHelpPressed", &MoplinMibbiViewController::dressupHelpPressed);
+    addMenuHandler("playgroundHelpPressed", &MoplinMibbiViewController::playgroundHelpPressed);
+    addMenuHandler("bathroomHelpPressed", &MoplinMibbiViewController::bathroomHelpPressed);
+    addMenuHandler("clinicHelpPressed", &MoplinMibbiViewController::clinicHelpPressed);
+    addMenuHandler("bedroomHelpPressed", &MoplinMibbiViewController::bedroomHelpPressed);
+    addMenuHandler("diaperHelpPressed", &MoplinMibbiViewController::diaperHelpPressed);
     addMenuHandler("moveToPlaygroundPressed", &MoplinMibbiViewController::moveToPlaygroundPressed);
     addMenuHandler("infoPressed", &MoplinMibbiViewController::infoPressed);
     addMenuHandler("inAppPressed", &MoplinMibbiViewController::inAppPressed);
@@ -438,10 +442,6 @@ void MoplinMibbiViewController::onLocationChangeEnded() {
     m_lastAutoHelp.tv_sec += delay;
 }
 
-bool MoplinMibbiViewController::isBathroomTutorialCompleted() {
-    return NQS::UserDataService::instance()->get("BathroomTutorialStatus") != "active";
-}
-
 // ---- Timelines ----------------------------------------------------------------------------------------------
 
 void MoplinMibbiViewController::animationDidComplete(const std::string& name) {
@@ -454,7 +454,13 @@ void MoplinMibbiViewController::animationDidComplete(const std::string& name) {
         return;
     }
     if (notif == "playgroundTutorial.miniGame") cleanTouchBlocker();
-    if (!m_pendingCategory.empty() && name == "leftPanelExit") return;
+    if (!m_pendingCategory.empty() && name == "leftPanelExit") {
+        showCategory(m_pendingCategory);
+        m_openCategory = m_pendingCategory;
+        m_pendingCategory.clear();
+        runAnimation("leftPanelEnter");
+        return;
+    }
     if (endsWith(notif, ".exit") && endsWith(name, "Leave")) {
         endRoomLeave(notif.substr(0, notif.size() - 5));
         return;
@@ -653,8 +659,6 @@ void MoplinMibbiViewController::touchAreaPressed(engine::Object* sender) {
 void MoplinMibbiViewController::freeCoinsPressed(engine::Object*) { launchGoEarnCoinsDialog(); }
 
 void MoplinMibbiViewController::delayedNotifyTouchEndedForTooYoung() { notify("touchPointEndedNotification"); }
-
-void MoplinMibbiViewController::runHelpAnimation(const std::string&, engine::Node*, bool) {}
 
 void MoplinMibbiViewController::stopHelpAnimation() {
     if (m_runningHelpAnimation.empty()) return;

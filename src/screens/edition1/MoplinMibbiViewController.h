@@ -20,14 +20,17 @@
 //
 // Sources: MoplinMibbiViewController.cpp (wiring, rooms, moves, timelines,
 // dialogs) and MoplinMibbiViewControllerCare.cpp (the diaper, the pants,
-// the mouth, the care rules, the special nodes). The dress-up side panel,
-// the market and the help animations and room tutorials are bound here to
-// empty bodies until they are built: the side panel counts as closed.
-// GL thread.
+// the mouth, the care rules, the special nodes),
+// MoplinMibbiViewControllerPanel.cpp (the side panel, the locked tools and
+// the market) and MoplinMibbiViewControllerHelp.cpp (the help animations,
+// the bathroom and playground tutorials). The model is asked about an id
+// only when it is one of the screen's tools (or a category one of them
+// has): it ends the frame on an id it lacks. GL thread.
 #pragma once
 
 #include "screens/base/MoplinViewController.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -85,13 +88,13 @@ public:
     void characterBodyPressed(engine::Object* sender) override;
     void onEnterForeground() override;
     void onLocationChangeEnded() override;
-    void activateInGameTutorials() override {}
-    void resetDressupSprites() override {}
+    void activateInGameTutorials() override;
+    void resetDressupSprites() override;
     void updateSpecialNodes() override;
     std::string getVisualStateFileName(int state) override;
     // location: the target; empty takes the node's "location" property.
     void moveToLocationOnPress(engine::Node* node, bool untouchOnRefusal, const std::string& location) override;
-    bool handleBackPressedOnPlaygroundTutorial() override { return false; }
+    bool handleBackPressedOnPlaygroundTutorial() override;
     void fixMiniGameInfluence(int) override {}
     void setEnteringMiniGame() override {}
     bool isDeclaredLocation(const std::string& location) override { return location == kDiaperLocation; }
@@ -101,10 +104,56 @@ public:
     // The gift dialog's payment, then a visual-state refresh held back for it.
     void giftDialogLayerUnloaded(engine::Object* sender) override;
 
+    bool notifyToolTouched(engine::Node* node, const std::string& toolId, bool isCategory) override;
+    bool isToolLocked(engine::Node* node) override;
+    void notifyNodeEnterTransitionDidFinish(engine::Node* node) override;
+    // Nothing while the playground tutorial runs.
+    void launchAutoHelp() override;
+
     // ---- The edition's own slots -------------------------------------------------------------------
     virtual void delayedNotifyTouchEndedForTooYoung();
-    // The help animations come with the room tutorials; nothing runs yet.
+    // Remembers name as the running help, loads the room's help layer, runs it.
     virtual void runHelpAnimation(const std::string& name, engine::Node* node, bool flag);
+
+    // ---- The side panel ------------------------------------------------------------------------------
+    // Opens the panel on category, closes it (the open one pressed again) or
+    // switches to it once "leftPanelExit" has run.
+    void categoryPressed(const std::string& category);
+    void loadSidePanel();
+    void closeSidePanel();
+    void showCategory(const std::string& category);
+    const std::string& getOpenCategory() const { return m_openCategory; }
+    const std::string& getPendingCategory() const { return m_pendingCategory; }
+
+    // ---- Locked tools and the market -------------------------------------------------------------------
+    void launchMarketDialog(engine::Node* node, const std::string& toolId, const std::string& location);
+    void populateMarketDialog();
+    void delayedBuildMarketItems(engine::Object* sender);
+    void furtherDelayedBuildMarketItems();
+    void buildMarketItems(const std::string& location, const std::string& updatedTool);
+    // Null when the tool's button is not on the stage.
+    engine::Dictionary* buildMarketItem(const std::string& toolId);
+    void notifyMarketItem(const std::string& toolId, const std::string& notification);
+    bool isMarketBusy() const { return m_marketBusy; }
+    bool isUsingSpritesheets() const { return m_useSpritesheets; }
+    // One of the screen's tools (of its rooms and the diaper view).
+    bool isScreenTool(const std::string& toolId);
+    // A category one of the screen's tools has.
+    bool isScreenCategory(const std::string& category);
+
+    // ---- Help and tutorials ------------------------------------------------------------------------------
+    void loadHelp();
+    void runHelpAnimationOnTool(const std::string& name, engine::Node* toolButton, engine::Node* target,
+                                void (MoplinMibbiViewController::*retryStep)());
+    void runHelpAnimationByToolPriority(const std::string& name, const std::vector<std::string>& toolIds,
+                                        const std::string& defaultToolId,
+                                        void (MoplinMibbiViewController::*retryStep)(), bool useDefault);
+    void runClinicHelpAnimation();
+    void runBathRoomHelpAnimation();
+    static void setBathroomTutorialActive();
+    static void setBathroomTutorialCompleted();
+    void backPressedOnPlaygroundTutorial();
+    int getPlaygroundTutorialCoins() const { return m_playgroundTutorialCoins; }
     void goToPlayGround() override;
     void launchLevelUpDialog(engine::Array* unlockedTools) override;
     bool isCurrencyAvailable() const override { return isPlaygroundTutorialCompleted(); }
@@ -128,19 +177,26 @@ public:
     void nextToolsPressed(engine::Object* sender);
     void prevScenePressed(engine::Object* sender);
     void nextScenePressed(engine::Object* sender);
-    void categoryPressed(engine::Object*) {}
+    // A category button of a menu: its "categoryId".
+    void categoryPressed(engine::Object* sender);
     void CloseDialogPressed(engine::Object* sender);
     void diaperPressed(engine::Object* sender);
     void debugPlayerPressed(engine::Object* sender);
     void InAppButtonPressed(engine::Object* sender);
     void currencyHeaderPressed(engine::Object* sender);
-    void roomHelpPressed(engine::Object*) {}
+    void kitchenHelpPressed(engine::Object* sender);
+    void bathroomHelpPressed(engine::Object* sender);
+    void bedroomHelpPressed(engine::Object* sender);
+    void dressupHelpPressed(engine::Object* sender);
+    void playgroundHelpPressed(engine::Object* sender);
+    void clinicHelpPressed(engine::Object* sender);
+    void diaperHelpPressed(engine::Object* sender);
     void moveToPlaygroundPressed(engine::Object* sender);
     void infoPressed(engine::Object* sender);
     void inAppPressed(engine::Object* sender);
-    void buyMarketItemPressed(engine::Object*) {}
+    void buyMarketItemPressed(engine::Object* sender);
     void showMilestonesPressed(engine::Object* sender);
-    void useSpritesheetsPressed(engine::Object*) {}
+    void useSpritesheetsPressed(engine::Object* sender);
     void touchAreaPressed(engine::Object* sender);
     void freeCoinsPressed(engine::Object* sender);
     void characterLayerLoaded(engine::Object*) {}
@@ -148,14 +204,16 @@ public:
     void levelUpLayerUnloaded(engine::Object* sender);
 
     // ---- Observers ----------------------------------------------------------------------------------------
-    void toolPressed(const NQS::NotificationData&) {}
-    void handleToolTouch(const NQS::NotificationData&) {}
+    void toolPressed(const NQS::NotificationData& data);
+    void handleToolTouch(const NQS::NotificationData& data);
     void onToolBackInPlace(const NQS::NotificationData& data);
     void onToolConsumed(const NQS::NotificationData& data);
-    void onCloseSidePanel(const NQS::NotificationData&) {}
+    void onCloseSidePanel(const NQS::NotificationData& data);
     void onChangeDiaper(const NQS::NotificationData& data);
     void onCloseProfileDialogPressed(const NQS::NotificationData& data);
-    void onBathroomEnter(const NQS::NotificationData&) {}
+    void onBathroomEnter(const NQS::NotificationData& data);
+    void onTowelAllVisited(const NQS::NotificationData& data);
+    void onBathroomToolBackInPlace(const NQS::NotificationData& data);
     void onFeed(const NQS::NotificationData& data);
     void pantsAreVisible(const NQS::NotificationData& data);
     void pantsAreNotVisible(const NQS::NotificationData& data);
@@ -182,8 +240,7 @@ public:
 protected:
     // The running help animation stopped and forgotten.
     void stopHelpAnimation();
-    // Whether a category of the side panel is open; the panel is closed
-    // until it is built.
+    // Whether a category of the side panel is open.
     bool isCategoryOpen() const { return !m_openCategory.empty(); }
     void closeSidePanelIfOpen();
     void closeDropDownIfOpen();
@@ -241,7 +298,21 @@ private:
     void cleanCacheStep() { cleanUnusedCache(); }
     void loadToolsStep() { loadTools(); }
     void onIdleAfterMoveStep() { onIdleAfterMovingToLcoation(); }
-    void playgroundTutorialStep() {}
+    void playgroundTutorialStep();
+    void kitchenHelpStep() { kitchenHelpPressed(nullptr); }
+    void dressupHelpStep() { dressupHelpPressed(nullptr); }
+    void bathroomHelpStep() { bathroomHelpPressed(nullptr); }
+    // The shifts of one pointing help: each way at most once.
+    bool m_helpShiftedOut = false;
+    bool m_helpShiftedBack = false;
+    void (MoplinMibbiViewController::*m_helpRetryStep)() = nullptr;
+    bool m_helpRetrying = false;
+    std::uint64_t m_bathroomHelpFrame = 0; // the frame of the last return's help
+    bool m_bathroomHelpRan = false;
+    // The tool bar back home, then again after 1.0 s.
+    void shiftToolsBackForHelp(void (MoplinMibbiViewController::*again)());
+    void scheduleHelpRetry(void (MoplinMibbiViewController::*step)());
+    void helpRetryStep();
     // The leave timeline's end: the room's five layers go and the move ends.
     void endRoomLeave(const std::string& room);
     void scheduleDiaperPeriod();

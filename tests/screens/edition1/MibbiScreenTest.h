@@ -12,6 +12,7 @@
 #include "screens/edition1/MoplinMibbiViewController.h"
 
 #include <algorithm>
+#include <list>
 #include <map>
 #include <set>
 
@@ -39,7 +40,9 @@ public:
         return lowest;
     }
     int getLocationRequiredLevel(const std::string& room) override { return valueOr(roomLevels, room, 1); }
-    int getCategoryRequiredLevel(const std::string& category) const override { return category == "Veg" ? 3 : 1; }
+    int getCategoryRequiredLevel(const std::string& category) const override {
+        return category == "Veg" ? 3 : category == "Hats" ? hatsLevel : 1;
+    }
     bool isSpotGroupActive(const std::string& group) const override { return activeGroups.count(group) != 0; }
     bool spotExists(const std::string& spot) const override { return spots.count(spot) != 0; }
     bool isSpotActive(const std::string& spot) const override { return valueOr(spots, spot, 0) > 0; }
@@ -57,12 +60,77 @@ public:
     }
     std::string getToolLocation(const std::string& tool) const override {
         const auto found = toolRooms.find(tool);
-        return found != toolRooms.end() ? found->second : std::string();
+        if (found != toolRooms.end()) return found->second;
+        const auto row = tools.find(tool);
+        return row != tools.end() ? row->second.location : std::string();
+    }
+    // The tools of the sample content, by location in the content's order.
+    std::list<std::string> getToolsForLocation(const std::string& location) override {
+        std::list<std::string> found;
+        for (const std::string& id : toolOrder) {
+            if (getToolLocation(id) == location) found.push_back(id);
+        }
+        return found;
+    }
+    std::string getToolCategory(const std::string& tool) const override { return row(tool).category; }
+    int getToolCount(const std::string& tool) const override { return row(tool).count; }
+    int getToolPrice(const std::string& tool) const override { return row(tool).price; }
+    int getToolRequiredLevel(const std::string& tool) const override { return row(tool).level; }
+    std::string getCategoryLocation(const std::string& category) const override {
+        for (const auto& [id, tool] : tools) {
+            if (tool.category == category) return tool.location;
+        }
+        return {};
+    }
+    // A purchase takes the price; a tool bought once is kept (-1).
+    bool buyTool(const std::string& tool) override {
+        m_log.push_back("buyTool " + tool);
+        Tool& bought = tools.at(tool);
+        if (coins < bought.price) return false;
+        coins -= bought.price;
+        bought.count = bought.count == 0 ? -1 : bought.count + 10;
+        return true;
     }
     std::string getCharacterName() const override { return "Mibbi"; }
     std::string getAgeString() const override { return "2 Months old"; }
     int getVisualState() const override { return visualState; }
 
+    struct Tool {
+        std::string location, category;
+        int count = -1, price = 0, level = 1;
+    };
+    const Tool& row(const std::string& tool) const {
+        static const Tool none;
+        const auto found = tools.find(tool);
+        return found != tools.end() ? found->second : none;
+    }
+    std::map<std::string, Tool> tools{
+        {"Bottle", {"kitchen", ""}},
+        {"Apple", {"kitchen", "Fruit", 5, 10}},
+        {"Wipe", {"kitchen", ""}},
+        {"Sponge", {"bathroom", ""}},
+        {"Shampoo", {"bathroom", "Soaps", 10, 15}},
+        {"WaterTap", {"bathroom", ""}},
+        {"Towel", {"bathroom", ""}},
+        {"Fan", {"bathroom", "Dryers", 0, 50, 3}},
+        {"RubberDuck", {"bathroom", "BathToys", 0, 1234}},
+        {"WarmMilk", {"bedroom", "", 3, 5}},
+        {"Kiss", {"dressup", ""}},
+        {"ShirtStripes", {"dressup", "Shirts", 0, 40}},
+        {"ShirtDots", {"dressup", "Shirts", 0, 40}},
+        {"HatSun", {"dressup", "Hats", 0, 40, 2}},
+        {"HatWool", {"dressup", "Hats", 0, 40, 2}},
+        {"Ball", {"playground", ""}},
+        {"tossBallTarget", {"playground", "MiniGames"}},
+        {"balloons", {"playground", "MiniGames"}},
+        {"Tweezers", {"clinic", ""}},
+        {"CleanDiaper", {"diaper", ""}},
+    };
+    std::vector<std::string> toolOrder{"Bottle",   "Apple",          "Wipe",      "Sponge",     "Shampoo",
+                                       "WaterTap", "Towel",          "Fan",       "RubberDuck", "WarmMilk",
+                                       "Kiss",     "ShirtStripes",   "ShirtDots", "HatSun",     "HatWool",
+                                       "Ball",     "tossBallTarget", "balloons",  "Tweezers",   "CleanDiaper"};
+    int hatsLevel = 1;
     std::map<std::string, int> needs, roomLevels, spots;
     std::set<std::string> activeGroups;
     std::map<std::string, std::string> toolRooms{{"Bottle", "kitchen"}, {"Apple", "kitchen"}, {"Wipe", "kitchen"}};
