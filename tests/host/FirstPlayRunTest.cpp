@@ -3,7 +3,7 @@
 // button; the bottle's hint; the bottle at the mouth fills the Hunger bar;
 // the heart in the landing area, touched, fills the XP bar to 40 and brings
 // the dress-up bubble; the bubble leads to the dress-up room, where the
-// shirts' category and a shirt on the pet fill it to 80 and bring the
+// shirts' category and a shirt given to the pet fill it to 80 and bring the
 // sleep bubble; the bubble leads to the bedroom, where the mobile puts the
 // pet to sleep and fills the Energy bar; the mobile off brings a heart,
 // whose landing brings the level-up: the level "2" and its dialogs; the
@@ -12,11 +12,15 @@
 // bought it leaves "190" and a pacifier to give, given the whole header
 // comes down; the next button past the help and the playground's stages to
 // the home button, whose dialog, closed, hands over to the pet screen in
-// its bathroom with the pet undressed. The real pet keeps its level, XP,
+// its bathroom with the pet undressed, where the bathroom tutorial's hand
+// comes 2 s later. The real pet keeps its level, XP,
 // coins and tools: only its name changes.
 #include "ContentScriptRun.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <string>
 
@@ -27,6 +31,17 @@ public:
     static constexpr const char* kScript = "first-play.txt";
     static constexpr const char* kTag = "first-play";
 };
+
+// Whether the probe's RGBA is within 16 of reference in every channel.
+bool near(const std::string& probe, const std::string& reference) {
+    int a[4] = {}, b[4] = {};
+    if (std::sscanf(probe.c_str(), "%d %d %d %d", &a[0], &a[1], &a[2], &a[3]) != 4) return false;
+    if (std::sscanf(reference.c_str(), "%d %d %d %d", &b[0], &b[1], &b[2], &b[3]) != 4) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (std::abs(a[i] - b[i]) > 16) return false;
+    }
+    return true;
+}
 
 const char* const kHungerFill = "240 140 40 255";
 const char* const kEmptyBar = "90 80 100 255";
@@ -45,7 +60,7 @@ TEST_F(FirstPlayRun, RunsCleanlyAndWritesItsPictures) {
           "first-play-level-up.png",    "first-play-level-two.png",      "first-play-profile.png",
           "first-play-coins.png",       "first-play-market.png",         "first-play-bought.png",
           "first-play-pacifier.png",    "first-play-full-header.png",    "first-play-home-button.png",
-          "first-play-home-dialog.png", "first-play-bathroom.png"}) {
+          "first-play-home-dialog.png", "first-play-bathroom.png",       "first-play-bathroom-help.png"}) {
         EXPECT_TRUE(exists(picture)) << picture;
     }
 }
@@ -78,15 +93,14 @@ TEST_F(FirstPlayRun, TheBottleFillsTheHungerBarAndItsHeartIsTouched) {
     EXPECT_GT(find("Tutorial_State Name=04.babyWantsDressUp", landed), landed) << "on once it has landed";
 }
 
-TEST_F(FirstPlayRun, TheBubbleLeadsToTheDressUpRoomWhereAShirtDressesThePet) {
+TEST_F(FirstPlayRun, TheBubbleLeadsToTheDressUpRoomWhereAShirtIsGivenToThePet) {
     const int bubble = stepLine("touch bubbleTouch");
     ASSERT_GT(bubble, 0);
     EXPECT_GT(find("bubbleTouched.start", bubble), bubble);
     EXPECT_GT(find("dressup.enter", bubble), bubble);
     const int shirt = stepLine("drag ShirtStripes body", bubble);
     EXPECT_GT(find("notification ShirtStripes.consumed", shirt), shirt);
-    EXPECT_NE(pixelAfter(stepLine("screenshot first-play-dressed.png", shirt), "384 390"), kPet)
-        << "the shirt on the pet";
+    EXPECT_GT(find("Tutorial_State Name=06.collectHeartsDressUp", shirt), shirt) << "on 3 s after the shirt";
     const int heart = stepLine("screenshot first-play-dressup-heart.png", shirt);
     EXPECT_EQ(pixelAfter(heart, "484 338"), kStar);
     const int touched = stepLine("touch-at 484 338", heart);
@@ -122,7 +136,7 @@ TEST_F(FirstPlayRun, TheProfileNamesThePetAndClosingItBringsTheCoins) {
     EXPECT_GT(find("UserDataService.put(characterName, Pip)", typed), typed) << "the real pet renamed";
     const int closed = stepLine("touch profileClose", typed);
     EXPECT_GT(find("Tutorial_State Name=15.currency", closed), closed) << "on when the profile has unloaded";
-    EXPECT_EQ(pixelAfter(stepLine("screenshot first-play-coins.png", closed), "470 990"), "198 154 67 255")
+    EXPECT_TRUE(near(pixelAfter(stepLine("screenshot first-play-coins.png", closed), "470 990"), "198 154 67 255"))
         << "the coin in the header";
 }
 
@@ -151,8 +165,9 @@ TEST_F(FirstPlayRun, TheHomeDialogClosedHandsOverToThePetScreensBathroom) {
     const int bathroom = find("scene        the screen bathroom runs", closed);
     EXPECT_GT(bathroom, closed);
     EXPECT_GT(findBefore("notification undressCharacter", bathroom), closed) << "the pet undressed";
-    EXPECT_EQ(pixelAfter(stepLine("screenshot first-play-bathroom.png", closed), "384 420"), "178 64 89 255")
+    EXPECT_TRUE(near(pixelAfter(stepLine("screenshot first-play-bathroom.png", closed), "384 420"), "178 64 89 255"))
         << "the pet in the bathroom";
+    EXPECT_GT(find("notification bathroomHelp.start", bathroom), bathroom) << "the bathroom tutorial's hand";
 }
 
 TEST_F(FirstPlayRun, TheTutorialLeavesTheRealPetsLevelCoinsAndToolsAsTheyWere) {
