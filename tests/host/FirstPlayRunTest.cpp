@@ -168,6 +168,7 @@ TEST_F(FirstPlayRun, TheHomeDialogClosedHandsOverToThePetScreensBathroom) {
     EXPECT_TRUE(near(pixelAfter(stepLine("screenshot first-play-bathroom.png", closed), "384 420"), "178 64 89 255"))
         << "the pet in the bathroom";
     EXPECT_GT(find("notification bathroomHelp.start", bathroom), bathroom) << "the bathroom tutorial's hand";
+    EXPECT_GT(find("notification bedroom.enter", bathroom), bathroom) << "the next room, in free play";
 }
 
 TEST_F(FirstPlayRun, TheTutorialLeavesTheRealPetsLevelCoinsAndToolsAsTheyWere) {
