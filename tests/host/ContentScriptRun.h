@@ -123,6 +123,14 @@ protected:
         const std::string& text = line(at);
         return text.substr(text.find(':', text.find("pixel " + point)) + 2);
     }
+    // The colour of the first probe of point after line from ("-" without one).
+    static std::string pixelAfter(int from, const std::string& point) {
+        const int at = find("pixel        pixel " + point + ":", from);
+        if (at < 0) return "-";
+        return line(at).substr(line(at).rfind(": ") + 2);
+    }
+    // The line of the first step `text` from line from on; -1 when none.
+    static int stepLine(const std::string& text, int from = 0) { return find("step         " + text, from); }
     // The whole transcript, for a failure's message.
     static std::string all() {
         std::string text;

@@ -1,4 +1,5 @@
 #include "screens/tutorial1/MoplinMibbiTutorialViewController.h"
+#include "screens/tutorial1/TutorialStates.h"
 
 #include "core/log/qvAssert.h"
 #include "core/log/qvLog.h"
@@ -229,36 +230,36 @@ bool MoplinMibbiTutorialViewController::init() {
 }
 
 void MoplinMibbiTutorialViewController::initStateFactory() {
-    // The 27 stage names in registration order; each is a ticking state
-    // until the stages' own behaviour is built.
-    static const char* const kNames[] = {"wellcom",
-                                         "food",
-                                         "foodDone",
-                                         "collectHeartsKitchen",
-                                         "babyWantsDressUp",
-                                         "dressUp",
-                                         "collectHeartsDressUp",
-                                         "babyWantsSleep",
-                                         "energyWellcom",
-                                         "bedLampOpen",
-                                         "bedLampClose",
-                                         "levelUp",
-                                         "chooseName",
-                                         "touchHeart",
-                                         "nameDialog",
-                                         "showHome",
-                                         "openHomeDialog",
-                                         "homeDialog",
-                                         "currency",
-                                         "buyPacifier",
-                                         "usePacifier",
-                                         "fullHeader",
-                                         "help",
-                                         "wantsPlayGround",
-                                         "playGround",
-                                         "end",
-                                         "moveToGames"};
-    for (const char* name : kNames) m_stateFactory[name] = std::make_unique<TutorialStateTicking>();
+    const auto add = [this](const char* name, std::unique_ptr<ITutorialState> state) {
+        m_stateFactory[name] = std::move(state);
+    };
+    add("wellcom", std::make_unique<TutorialStateWellcom>());
+    add("food", std::make_unique<TutorialStateFood>());
+    add("foodDone", std::make_unique<TutorialStateFoodDone>());
+    add("collectHeartsKitchen", std::make_unique<TutorialStateCollectHeartsKitchen>());
+    add("babyWantsDressUp", std::make_unique<TutorialStateBabyWantsDressUp>());
+    add("dressUp", std::make_unique<TutorialStateDressUp>());
+    add("collectHeartsDressUp", std::make_unique<TutorialStateCollectHeartsDressUp>());
+    add("babyWantsSleep", std::make_unique<TutorialStateBabyWantsSleep>());
+    add("energyWellcom", std::make_unique<TutorialStateEnergyWellcom>());
+    add("bedLampOpen", std::make_unique<TutorialStateBedLampOpen>());
+    add("bedLampClose", std::make_unique<TutorialStateBedLampClose>());
+    add("levelUp", std::make_unique<TutorialStateLevelUp>());
+    add("chooseName", std::make_unique<TutorialStateChooseName>());
+    add("touchHeart", std::make_unique<TutorialStateTouchHeart>());
+    add("nameDialog", std::make_unique<TutorialStateNameDialog>());
+    add("showHome", std::make_unique<TutorialStateShowHome>());
+    add("openHomeDialog", std::make_unique<TutorialStateOpenHomeDialog>());
+    add("homeDialog", std::make_unique<TutorialStateHomeDialog>());
+    add("currency", std::make_unique<TutorialStateCurrency>());
+    add("buyPacifier", std::make_unique<TutorialStateBuyPacifier>());
+    add("usePacifier", std::make_unique<TutorialStateUsePacifier>());
+    add("fullHeader", std::make_unique<TutorialStateFullHeader>());
+    add("help", std::make_unique<TutorialStateHelp>());
+    add("wantsPlayGround", std::make_unique<TutorialWantsPlayGround>());
+    add("playGround", std::make_unique<TutorialStatePlayGround>());
+    add("end", std::make_unique<TutorialStateEnd>());
+    add("moveToGames", std::make_unique<TutorialStateMoveToGame>());
 }
 
 ITutorialState* MoplinMibbiTutorialViewController::stateNamed(const std::string& name) const {
