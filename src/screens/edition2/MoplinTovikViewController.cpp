@@ -199,12 +199,6 @@ void MoplinTovikViewController::homePressed(engine::Object* sender) {
 
 void MoplinTovikViewController::giftPressedAddition(engine::Object*) { stopHelpAnimation(); }
 
-engine::Dictionary* MoplinTovikViewController::buildAwardItems() {
-    engine::Dictionary* items = engine::Dictionary::create();
-    items->setObject(engine::Array::create(), "items");
-    return items;
-}
-
 void MoplinTovikViewController::activateInGameTutorials() { setPlaygroundTutorialActive(); }
 
 void MoplinTovikViewController::fixMiniGameInfluence(int amount) {
