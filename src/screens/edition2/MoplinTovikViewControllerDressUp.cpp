@@ -262,11 +262,9 @@ void MoplinTovikViewController::onDressUpItemBecomeVisible(const NQS::Notificati
     if (m_lastDressupItem.empty()) return;
     const std::string item = m_lastDressupItem;
     m_lastDressupItem.clear();
-    if (notifyDressupItemBecomeVisible(item)) {
-        m_character.consumeTool(item, kConsumeAllImmediate, 1);
-        runToolReaction(item);
-        notify("dressupItemBecomeVisible");
-    }
+    if (notifyDressupItemBecomeVisible(item)) m_character.consumeTool(item, kConsumeAllImmediate, 1);
+    runToolReaction(item);
+    notify("dressupItemBecomeVisible");
 }
 
 // ---- The forelock and the tutorial's outfit ----------------------------------------------------------------------

@@ -133,7 +133,10 @@ void NQToolSliderNode::readLayout() {
 
 void NQToolSliderNode::onEnter() {
     NQObserverNodeT<engine::Node>::onEnter();
-    if (m_loaded) return; // back on stage: the row is as it was left
+    if (m_loaded) {
+        observe(); // back on stage: the row is as it was left
+        return;
+    }
     readLayout();
     loadTools();
     m_loaded = true;
@@ -148,14 +151,19 @@ void NQToolSliderNode::onEnter() {
         std::rotate(m_order.rbegin(), m_order.rbegin() + 1, m_order.rend());
     }
     notifyHasTools();
+    observe();
 }
 
 void NQToolSliderNode::onEnterTransitionDidFinish() {
     NQObserverNodeT<engine::Node>::onEnterTransitionDidFinish();
-    if (!m_loaded || !m_observers.empty()) return;
+    if (m_loaded) setArrows(count() > m_v);
+}
+
+void NQToolSliderNode::observe() {
+    if (!m_observers.empty()) return;
     NQS::NotificationCenter& centre = NQS::NotificationCenter::m_sharedInstance;
-    auto plain = [this, &centre](const std::string& name, void (NQToolSliderNode::*body)()) {
-        m_observers.push_back(centre.observe(
+    auto plain = [this](const std::string& name, void (NQToolSliderNode::*body)()) {
+        m_observers.push_back(NQS::NotificationCenter::m_sharedInstance.observe(
             name, this, [this, body](const std::string&, const NQS::NotificationData&) { (this->*body)(); }));
     };
     m_observers.push_back(
@@ -175,7 +183,6 @@ void NQToolSliderNode::onEnterTransitionDidFinish() {
             centre.observe(id + ".pressed", this,
                            [this, id](const std::string&, const NQS::NotificationData&) { onPlaceHolderPressed(id); }));
     }
-    setArrows(count() > m_v);
 }
 
 void NQToolSliderNode::onExit() {
@@ -323,8 +330,10 @@ void NQToolSliderNode::setArrows(bool enabled) {
 void NQToolSliderNode::notifyHasTools() {
     for (int i = 2; i <= m_p - 1; ++i) {
         const bool full = toolIn(m_placeHolders[i - 1]) != nullptr;
-        NQS::NotificationCenter::m_sharedInstance.postNotification(m_sliderId + (full ? ".Full" : ".Empty") +
-                                                                   std::to_string(i));
+        const std::string name = m_sliderId + (full ? ".Full" : ".Empty") + std::to_string(i);
+        engine::Dictionary* payload = engine::Dictionary::create();
+        payload->setObject(engine::String::create(name), "notificationId");
+        NQS::NotificationCenter::m_sharedInstance.postNotification(name, NQS::NotificationData(payload));
     }
 }
 

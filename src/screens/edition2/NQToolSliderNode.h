@@ -88,6 +88,7 @@ public:
 
 private:
     void readLayout();
+    void observe();
     void loadTools();
     void save(bool rotated);
     void swapNodeParent(engine::Node* tool, engine::Node* from, engine::Node* to);

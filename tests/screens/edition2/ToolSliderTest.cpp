@@ -189,6 +189,8 @@ TEST_F(ToolSliderTest, ThreeToolsFillTheVisiblePlacesWithTheArrowsOff) {
     EXPECT_FALSE(slider->isEnabled());
     EXPECT_EQ(recorder.names(),
               (Names{"kitchenToolSlider.Full2", "kitchenToolSlider.Full3", "kitchenToolSlider.Full4"}));
+    // The screen reads the page from the payload.
+    EXPECT_EQ(recorder.last("kitchenToolSlider.Full3")->texts.at("notificationId"), "kitchenToolSlider.Full3");
     post("kitchenToolSliderRight.pressed");
     EXPECT_TRUE(sent.empty());
 

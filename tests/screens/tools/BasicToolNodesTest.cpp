@@ -63,8 +63,11 @@ TEST_F(BasicToolNodesTest, TheToolClassesAreRegisteredAfterTheFrameworksInOrder)
     const std::vector<std::string> tools{"NQBasicToolNode",       "NQBasicToolSprite",    "NQLazyBasicToolNode",
                                          "NQLazyBasicToolSprite", "NQProgressBar",        "NQRubbingToolNode",
                                          "NQRubbingToolSprite",   "NQExtractionToolNode", "NQExtractionToolSprite"};
-    ASSERT_GE(names.size(), tools.size());
-    EXPECT_EQ(std::vector<std::string>(names.end() - tools.size(), names.end()), tools);
+    // The second edition's slider and market follow the tools in the one registration.
+    std::vector<std::string> last = tools;
+    last.insert(last.end(), {"NQToolSliderNode", "NQMarketNode"});
+    ASSERT_GE(names.size(), last.size());
+    EXPECT_EQ(std::vector<std::string>(names.end() - last.size(), names.end()), last);
     EXPECT_EQ(std::count(names.begin(), names.end(), "NQProgressBar"), 1) << "inside the basic registration only";
     ToolScreen* all = open("alltools.ccbi");
     ASSERT_NE(all, nullptr);
