@@ -178,6 +178,8 @@ public:
     static constexpr const char* kCoinStoreDialog = "InAppStore";
     // Stage 1 (the want), 2 (the coins), 4 (the game) or 5 (the final pop-up).
     void playPlaygroundTutorialStage(int stage);
+    // The tutorial's want (in the blocker) moved by the pet's head.
+    void placeTutorialWant();
     // The recorded stage's pop-up closed, as its own button would.
     void backPressedOnPlaygroundTutorial();
     int getPlaygroundTutorialStage() const { return m_playgroundTutorialStage; }

@@ -44,6 +44,17 @@ void MoplinTovikViewController::playPlaygroundTutorial() {
     playPlaygroundTutorialStage(kStageWants);
 }
 
+void MoplinTovikViewController::placeTutorialWant() {
+    // The want shown as a dialog lives in the blocker: it stands by the
+    // pet's head, where the pet's wants always do.
+    if (m_touchBlocker == nullptr || m_headPosition == nullptr) return;
+    engine::Node* wants = NQLayer::getChildByProperty(m_touchBlocker, "name", kWantsLayer);
+    engine::Node* headParent = m_headPosition->getParent();
+    if (wants == nullptr || headParent == nullptr) return;
+    wants->setPosition(
+        m_touchBlocker->convertToNodeSpace(headParent->convertToWorldSpace(m_headPosition->getPosition())));
+}
+
 void MoplinTovikViewController::playPlaygroundTutorialStage(int stage) {
     qvLog(QvLogLevel::Debug, "QV", "MoplinTovikViewController::playPlaygroundTutorialStage %d", stage);
     switch (stage) {
@@ -53,6 +64,7 @@ void MoplinTovikViewController::playPlaygroundTutorialStage(int stage) {
         if (m_babyWants != nullptr) tryUnloadLayer(m_babyWants, kWantsLayer);
         if (m_touchBlocker != nullptr) tryLoadLayer(m_touchBlocker, kPlaygroundTutorialFile, kTutorialZOrder);
         showBabyWants(kPlayground, true);
+        placeTutorialWant();
         if (m_touchBlocker != nullptr) {
             tryLoadLayer(m_touchBlocker, kPlaygroundTutorialHandFile, kTutorialHandZOrder);
         }
