@@ -297,10 +297,10 @@ void NQToolSliderNode::swapNodeParent(engine::Node* tool, engine::Node* from, en
         }
     }
     if (to == m_store) tool->setTag(-1);
-    engine::Node* source = from == m_store ? m_store : attacher(from);
     engine::Node* target = to == m_store ? m_store : attacher(to);
     tool->retain();
-    source->removeChild(tool, false);
+    // Detached from where it actually is: a node never gets two parents.
+    if (tool->getParent() != nullptr) tool->getParent()->removeChild(tool, false);
     target->addChild(tool);
     tool->release();
     if (from == m_store) {
@@ -406,10 +406,12 @@ void NQToolSliderNode::onToolConsumed(const std::string& toolId) {
 
 void NQToolSliderNode::startConsume(const std::string& toolId) {
     const int index = placeHolderIndexOf(toolId);
-    if (index < 0) {
-        // Not in the row's places: only the order loses it.
+    if (index < 1 || index > m_p - 2) {
+        // Not in sight (the store or an off-screen buffer; only a visible
+        // tool is dragged): the row is laid out again without it, unmoved.
         m_order.erase(std::find(m_order.begin(), m_order.end(), toolId));
-        if (count() == m_v) setArrows(false);
+        relayout();
+        if (count() <= m_v && m_enabled) setArrows(false);
         notifyHasTools();
         return;
     }
@@ -524,6 +526,10 @@ void NQToolSliderNode::onLevelUp() {
         fresh.push_back(id);
     }
     if (fresh.empty()) return;
+    // A row of V tools or fewer may have gaps (a use-up leaves its place
+    // empty): the order follows the places before and after the walk, so the
+    // row the arrows turn shows the order.
+    if (count() <= m_v) syncOrderToPlaces();
     const int total = count() + static_cast<int>(fresh.size());
     const bool enableAfter = !m_enabled && total > m_v;
 
@@ -548,6 +554,7 @@ void NQToolSliderNode::onLevelUp() {
         }
         swapNodeParent(tool(id), m_store, m_placeHolders[next]);
     }
+    if (count() - static_cast<int>(fresh.size()) <= m_v) syncOrderToPlaces();
     if (full) {
         swapNodeParent(tool(m_order.back()), m_store, m_placeHolders.front());
         std::rotate(m_order.rbegin(), m_order.rbegin() + 1, m_order.rend());
@@ -555,6 +562,35 @@ void NQToolSliderNode::onLevelUp() {
     if (enableAfter) setArrows(true);
     notifyHasTools();
     if (!m_tutorial) save(true);
+}
+
+void NQToolSliderNode::relayout() {
+    std::vector<engine::Node*> wanted(m_placeHolders.size(), nullptr);
+    const int first = count() >= m_p - 1 ? 0 : 1;
+    for (int i = 0; i < count() && i + first < m_p; ++i) {
+        if (count() == m_p - 1 && i + first == m_p - 1) break;
+        wanted[i + first] = tool(m_order[i]);
+    }
+    for (int i = 0; i < m_p; ++i) {
+        engine::Node* inside = toolIn(m_placeHolders[i]);
+        if (inside != nullptr && inside != wanted[i]) swapNodeParent(inside, m_placeHolders[i], m_store);
+    }
+    for (int i = 0; i < m_p; ++i) {
+        if (wanted[i] == nullptr || toolIn(m_placeHolders[i]) == wanted[i]) continue;
+        engine::Node* from = wanted[i]->getParent() == m_store ? m_store : wanted[i]->getParent();
+        swapNodeParent(wanted[i], from, m_placeHolders[i]);
+    }
+}
+
+void NQToolSliderNode::syncOrderToPlaces() {
+    std::vector<std::string> order;
+    for (engine::Node* holder : m_placeHolders) {
+        if (engine::Node* inside = toolIn(holder)) order.push_back(text(inside, "toolId"));
+    }
+    for (const std::string& id : m_order) {
+        if (std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
+    }
+    m_order = order;
 }
 
 void registerToolSliderNodeLoaders(engine::NodeLoaderLibrary* library) {

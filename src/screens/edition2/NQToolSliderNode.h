@@ -89,6 +89,9 @@ public:
 private:
     void readLayout();
     void observe();
+    void syncOrderToPlaces();
+    // The order's tools put where the order says, without motion.
+    void relayout();
     void loadTools();
     void save(bool rotated);
     void swapNodeParent(engine::Node* tool, engine::Node* from, engine::Node* to);

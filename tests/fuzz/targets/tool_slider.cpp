@@ -5,7 +5,7 @@
 // timelines post it), a tool used up, a level-up bringing some of the store's
 // tools, or the row leaving and coming back. The model ends the program on
 // any id the store lacks; at the end the stored text must hold store ids
-// only, each once.
+// only, each once, and at rest the places must show the order.
 #include "JavaFuzzSupport.h"
 
 #include "framework/FakeGameCharacter.h"
@@ -27,6 +27,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -106,6 +107,35 @@ void consumed(const std::string& id) {
     NQS::NotificationCenter::m_sharedInstance.postNotification("ConsumeTool", NQS::NotificationData(payload));
 }
 
+// At rest the places show the order: with P tools or more its first P in
+// positions 1 to P; with P - 1 its tools from position 1, the last place
+// empty; with fewer every tool in a visible place (a use-up may leave gaps).
+void checkRow(Moplin::NQToolSliderNode* slider) {
+    if (slider->getMovement() != Moplin::NQToolSliderNode::kIdle) return;
+    const std::vector<std::string> positions = slider->getPositions();
+    const std::vector<std::string>& order = slider->getOrder();
+    const int p = static_cast<int>(positions.size());
+    const int n = static_cast<int>(order.size());
+    auto fail = [](int at, const std::string& held, const std::string& expected) {
+        std::fprintf(stderr, "tool_slider: position %d holds \"%s\", the order says \"%s\"\n", at, held.c_str(),
+                     expected.c_str());
+        std::abort();
+    };
+    if (n <= p - 2) {
+        std::multiset<std::string> placed(positions.begin() + 1, positions.end() - 1);
+        placed.erase("");
+        if (!positions.front().empty() || !positions.back().empty() ||
+            placed != std::multiset<std::string>(order.begin(), order.end())) {
+            fail(0, "", "every tool in a visible place");
+        }
+        return;
+    }
+    for (int i = 0; i < p; ++i) {
+        const std::string expected = i < n && (n >= p || i < p - 1) ? order[i] : std::string();
+        if (positions[i] != expected) fail(i + 1, positions[i], expected);
+    }
+}
+
 Moplin::NQToolSliderNode* sliderOf(NQLayerView* view) {
     return dynamic_cast<Moplin::NQToolSliderNode*>(view->getChildren().front());
 }
@@ -171,6 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             scene->addChild(view);
             break;
         }
+        checkRow(sliderOf(view));
     }
     view->removeFromParent(true);
     view->release();

@@ -262,6 +262,31 @@ TEST_F(ToolSliderTest, ALevelUpAddsNewToolsOnceAndTurnsTheArrowsOn) {
     EXPECT_EQ(slider->getOrder().size(), 5U);
 }
 
+TEST_F(ToolSliderTest, AGapLeftByAUseUpIsFilledByTheNextLevelAndTheOrderFollowsThePlaces) {
+    NQToolSliderNode* slider = tree({5, 5});
+    for (const char* id : {"t4", "t5"}) sliderModel.obtainable.erase(id);
+    show(slider);
+    sliderModel.toolCounts["t2"] = 0;
+    consumed("t2");
+    EXPECT_EQ(slider->getPositions(), (Names{"", "t1", "", "t3", ""}));
+    sliderModel.unlocked = {"t4", "t5"};
+    post("LevelUp");
+    EXPECT_EQ(slider->getPositions(), (Names{"t5", "t1", "t4", "t3", ""}));
+    EXPECT_EQ(slider->getOrder(), (Names{"t5", "t1", "t4", "t3"}));
+    EXPECT_TRUE(slider->isEnabled());
+}
+
+TEST_F(ToolSliderTest, AToolUsedUpOutOfSightLeavesTheRowInOrderWithoutMotion) {
+    NQToolSliderNode* slider = build({5, 4});
+    EXPECT_EQ(slider->getPositions(), (Names{"t4", "t1", "t2", "t3", ""}));
+    sliderModel.toolCounts["t4"] = 0; // in the off-screen buffer
+    consumed("t4");
+    EXPECT_EQ(slider->getMovement(), NQToolSliderNode::kIdle);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(slider->getPositions(), (Names{"", "t1", "t2", "t3", ""}));
+    EXPECT_FALSE(slider->isEnabled());
+}
+
 TEST_F(ToolSliderTest, TheLockVariableStopsTheArrows) {
     NQToolSliderNode* slider = build({});
     NQS::CVarsContainer::instance()->setVar("foodLock", 1.0f);
