@@ -909,21 +909,25 @@ TEST_F(TovikDialogsTest, TheBackKeyClosesTheStagesPopupOnceThenReachesTheBase) {
     struct Case {
         const char* stage;
         Names taken; // what each press the tutorial takes posts, in order
+        int recorded;
     };
     NQS::UserDataService::instance()->put("PlaygroundTutorialStatus", "started");
     MoplinTovikViewController* screen = build();
     const Names closings{"playgroundTutorial.wants.out", "playgroundTutorialShowTools.pressed",
                          "playgroundTutorial.tools.out", "playgroundTutorialFinal.pressed"};
-    for (const Case& c :
-         {Case{"playgroundTutorial.wants", {"playgroundTutorial.wants.out"}},
-          // Closing the coins shows the tools, whose pop-up takes the next press.
-          Case{"playgroundTutorial.currency", {"playgroundTutorialShowTools.pressed", "playgroundTutorial.tools.out"}},
-          Case{"playgroundTutorial.tools", {"playgroundTutorial.tools.out"}}, Case{"playgroundTutorial.miniGame", {}},
-          Case{"playgroundTutorial.final", {"playgroundTutorialFinal.pressed"}},
-          Case{"playgroundTutorialFinal.pressed", {}}}) {
+    for (const Case& c : {Case{"playgroundTutorial.wants", {"playgroundTutorial.wants.out"}, 1},
+                          // Closing the coins shows the tools, whose pop-up takes the next press.
+                          Case{"playgroundTutorial.currency",
+                               {"playgroundTutorialShowTools.pressed", "playgroundTutorial.tools.out"},
+                               2},
+                          Case{"playgroundTutorial.tools", {"playgroundTutorial.tools.out"}, 3},
+                          Case{"playgroundTutorial.miniGame", {}, 4},
+                          Case{"playgroundTutorial.final", {"playgroundTutorialFinal.pressed"}, 5},
+                          Case{"playgroundTutorialFinal.pressed", {}, 6}}) {
         SCOPED_TRACE(c.stage);
         NQS::UserDataService::instance()->put("PlaygroundTutorialStatus", "started");
         post(c.stage);
+        EXPECT_EQ(screen->getPlaygroundTutorialStage(), c.recorded);
         for (const std::string& expected : c.taken) {
             recorder.clear();
             androidlog::clear();
@@ -939,6 +943,18 @@ TEST_F(TovikDialogsTest, TheBackKeyClosesTheStagesPopupOnceThenReachesTheBase) {
         screen->handleBackPressed("moveToCoverPage");
         EXPECT_EQ(scenesAskedFor(), (Names{"Cover"}));
     }
+}
+
+TEST_F(TovikDialogsTest, TheFinalPopupsOwnButtonLeavesTheBackKeyToTheBase) {
+    NQS::UserDataService::instance()->put("PlaygroundTutorialStatus", "minigameplayed");
+    MoplinTovikViewController* screen = build();
+    post("playgroundTutorial.final");
+    post("playgroundTutorialFinal.pressed");
+    EXPECT_EQ(screen->getPlaygroundTutorialStage(), 6);
+    EXPECT_TRUE(screen->isCurrencyAvailable()) << "the base heard the press too";
+    recorder.clear();
+    screen->handleBackPressed("closePopUps");
+    EXPECT_EQ(recorder.count("playgroundTutorialFinal.pressed"), 0);
 }
 
 TEST_F(TovikDialogsTest, ATutorialPostWithoutItsNameRecordsNoStage) {
