@@ -153,6 +153,7 @@ TEST_F(TovikFirstDayRun, TheProfileAwardsStoreAndHelpOpen) {
     EXPECT_GE(find("notification Awards.items"), 0);
     EXPECT_GE(find("setAppPopupContext context=InApp Store"), 0);
     EXPECT_GE(find("notification showHelp.playground"), 0);
+    EXPECT_EQ(probe("384 215", 0), "250 210 170 255") << "the help's hand over the tools";
     for (const char* shot : {"profile.png", "awards.png", "store.png", "help.png"}) EXPECT_TRUE(exists(shot)) << shot;
 }
 
