@@ -445,6 +445,12 @@ def main():
     font(os.path.join(second_out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
     for name in character.SOUNDS:
         silence(os.path.join(second_out, name))
+    # The launcher's "balloons" (the conveyor-belt tap game) plays in the
+    # second edition's playground too.
+    write_pictures(second_out, conveyor.pictures(sys.modules[__name__]))
+    font(os.path.join(second_out, conveyor.FONT_DIR), conveyor.FONT)
+    for name in conveyor.SOUNDS:
+        silence(os.path.join(second_out, name))
     if CHECK:
         print("make_art: not what the generator makes (run scripts/make_art.py):\n  " + "\n  ".join(CHECK))
         return 1

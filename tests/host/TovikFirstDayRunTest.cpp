@@ -4,7 +4,8 @@
 // (each its own art; no footer in the dress-up room and the playground, no
 // bars or pet in the market), the locked living room under its blocker, the
 // sponge on a spot, the level-up dialog, a speaker played, the back key to
-// the cover. Each screenshot's probes are read.
+// the cover; back in, level 3 and the playground tutorial, the profile, the
+// awards, the coin store and a room's help. Each screenshot's probes are read.
 #include "ContentScriptRun.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,54 @@ TEST_F(TovikFirstDayRun, TheBackKeyLeadsToTheCover) {
     ASSERT_GE(back, 0);
     EXPECT_GT(find("the screen coverPage runs", back), back);
     EXPECT_TRUE(exists("cover-again.png"));
+}
+
+// The rest of the day, back from the cover: level 3 and the playground
+// tutorial through its five pop-ups, then the profile, awards, store and help.
+TEST_F(TovikFirstDayRun, LevelThreeStartsThePlaygroundTutorialWithTheWantOverTheDimmedScreen) {
+    const int again = find("screenshot cover-again.png");
+    ASSERT_GE(again, 0) << all();
+    const int level = find("LevelUp.info level=3", again);
+    ASSERT_GT(level, again);
+    EXPECT_TRUE(exists("level-up-3.png"));
+    const int wants = find("notification playgroundTutorial.wants ", level);
+    EXPECT_GT(wants, level);
+    EXPECT_LT(wants, find("screenshot tutorial-want.png"));
+    EXPECT_EQ(probe("384 600", 0), "123 110 88 255") << "the kitchen dimmed";
+    EXPECT_EQ(probe("590 690", 0), "250 210 170 255") << "the hand at the bubble";
+}
+
+TEST_F(TovikFirstDayRun, TheTutorialShowsTheCoinsTheToolsTheGameAndTheFinalPopup) {
+    const int coins = find("notification playgroundTutorial.currency currency=375");
+    ASSERT_GE(coins, 0) << all();
+    EXPECT_EQ(probe("384 560", 0), "150 110 190 255") << "the coins pop-up";
+    const int tools = find("notification playgroundTutorial.tools", coins);
+    EXPECT_GT(tools, find("step         back", coins));
+    EXPECT_EQ(probe("384 110", 0), "230 50 70 255") << "the balloons button over the dim";
+    const int game = find("notification playgroundTutorial.miniGame", tools);
+    EXPECT_GT(game, find("notification miniGame.start", tools));
+    const int final = find("notification playgroundTutorial.final", game);
+    EXPECT_GT(final, find("notification miniGame.over", game));
+    EXPECT_GT(find("playgroundTutorialFinal.pressed", final), final);
+    for (const char* shot : {"tutorial-coins.png", "tutorial-tools.png", "tutorial-game.png", "tutorial-game-over.png",
+                             "tutorial-final.png", "tutorial-done.png"}) {
+        EXPECT_TRUE(exists(shot)) << shot;
+    }
+    // The gift shows once the tutorial is done; the game kept the level and XP.
+    EXPECT_EQ(probe("712 540", 0), "250 220 80 255");
+    const int before = find("status       level 3", find("screenshot level-up-3.png"));
+    const int after = find("status       level 3", find("screenshot tutorial-done.png"));
+    ASSERT_GT(after, before);
+    EXPECT_EQ(line(before).substr(0, 40).substr(14), line(after).substr(0, 40).substr(14));
+}
+
+TEST_F(TovikFirstDayRun, TheProfileAwardsStoreAndHelpOpen) {
+    EXPECT_GE(find("Profile.data name=Tovik level=Level 3 daysCount=350 Days until Christmas!!"), 0) << all();
+    EXPECT_GE(find("notification Awards.items"), 0);
+    EXPECT_GE(find("setAppPopupContext context=InApp Store"), 0);
+    EXPECT_GE(find("notification showHelp.playground"), 0);
+    EXPECT_EQ(probe("384 215", 0), "250 210 170 255") << "the help's hand over the tools";
+    for (const char* shot : {"profile.png", "awards.png", "store.png", "help.png"}) EXPECT_TRUE(exists(shot)) << shot;
 }
 
 } // namespace

@@ -145,10 +145,14 @@ bool MoplinTovikViewController::initAdditions() {
     observe("LevelUp", &MoplinTovikViewController::onLevelUp);
     observe("dressupInit", &MoplinTovikViewController::onDressupInit);
     observe("babyWants.exit", &MoplinTovikViewController::onBabyWantsExit);
+    // Owned by the stage: the base observes "playgroundTutorialFinal.pressed"
+    // with the screen as owner, and the centre keeps one callback a pair.
     for (const char* name :
          {"playgroundTutorial.wants", "playgroundTutorial.currency", "playgroundTutorial.tools",
           "playgroundTutorial.miniGame", "playgroundTutorial.final", "playgroundTutorialFinal.pressed"}) {
-        observe(name, &MoplinTovikViewController::onPlayGroundTutorialNotification);
+        m_editionObservers.push_back(m_notificationCenter.observe(
+            name, &m_playgroundTutorialStage,
+            [this](const std::string&, const NQS::NotificationData& data) { onPlayGroundTutorialNotification(data); }));
     }
 
     changeVisualState();
@@ -198,12 +202,6 @@ void MoplinTovikViewController::homePressed(engine::Object* sender) {
 }
 
 void MoplinTovikViewController::giftPressedAddition(engine::Object*) { stopHelpAnimation(); }
-
-engine::Dictionary* MoplinTovikViewController::buildAwardItems() {
-    engine::Dictionary* items = engine::Dictionary::create();
-    items->setObject(engine::Array::create(), "items");
-    return items;
-}
 
 void MoplinTovikViewController::activateInGameTutorials() { setPlaygroundTutorialActive(); }
 

@@ -13,6 +13,9 @@
 //   MoplinTovikViewControllerDressUp.cpp dress-up items: grid, presses, wear rule
 //   MoplinTovikViewControllerMarket.cpp  kitchen market, slider signs, plant target
 //   MoplinTovikViewControllerDecorations.cpp  the rooms' "new decoration" mark
+//   MoplinTovikViewControllerDialogs.cpp profile, help, awards, coin store,
+//                                       header buttons, back key, Fun correction
+//   MoplinTovikViewControllerPlaygroundTutorial.cpp  the playground tutorial
 //
 // A room change: previous + ".willExit", "dressCharacter", maybe
 // "undressCharacter", "roomLockLevel" or "roomUnlockLevel",
@@ -85,13 +88,17 @@ public:
     void onLocationChangeEnded() override;
     void activateInGameTutorials() override;
     void resetDressupSprites() override;
-    void updateSpecialNodes() override {}
+    void updateSpecialNodes() override;
     std::string getVisualStateFileName(int state) override;
     void moveToLocationOnPress(engine::Node* node, bool untouchOnRefusal, const std::string& location) override;
-    bool handleBackPressedOnPlaygroundTutorial() override { return false; }
+    bool handleBackPressedOnPlaygroundTutorial() override;
     void adjustBabyWantsPosition() override;
     void fixMiniGameInfluence(int amount) override;
     void setEnteringMiniGame() override;
+    void profilePressed(engine::Object* sender) override;
+    void helpPressed(engine::Object* sender) override;
+    void runIdleAnimationAfterDelay() override;
+    void handleBackPressed(const std::string& operation) override;
 
     // ---- The edition's new slots --------------------------------------------------------------
     virtual void onEnterMarket();
@@ -156,33 +163,59 @@ public:
     void stopHelpAnimation();
     int getPlaygroundTutorialCoins() const { return m_playgroundTutorialCoins; }
 
-    // ---- Handlers: those with empty bodies come with the playground-tutorial
-    // and dialog concerns (bound now, doing nothing yet); the dress-up items,
-    // the market and the decorations are in their own sources.
-    void CloseDialogPressed(engine::Object*) {}
-    void showMilestonesPressed(engine::Object*) {}
-    void debugPlayerPressed(engine::Object*) {}
+    // ---- The playground tutorial -----------------------------------------------------------------
+    // The tutorial's stages as its layouts report them.
+    enum PlaygroundTutorialStage {
+        kStageWants = 1,
+        kStageCurrency = 2,
+        kStageTools = 3,
+        kStageMiniGame = 4,
+        kStageFinal = 5,
+        kStageFinalPressed = 6,
+    };
+    static constexpr const char* kPlaygroundTutorialFile = "ccb/CCBs/tutorial/playgroundTutorial.ccbi";
+    static constexpr const char* kPlaygroundTutorialHandFile = "ccb/CCBs/tutorial/playgroundTutorialHand.ccbi";
+    static constexpr const char* kCoinStoreDialog = "InAppStore";
+    // Stage 1 (the want), 2 (the coins), 4 (the game) or 5 (the final pop-up).
+    void playPlaygroundTutorialStage(int stage);
+    // The tutorial's want (in the blocker) moved by the pet's head.
+    void placeTutorialWant();
+    // The recorded stage's pop-up closed, as its own button would.
+    void backPressedOnPlaygroundTutorial();
+    int getPlaygroundTutorialStage() const { return m_playgroundTutorialStage; }
+    bool isTutorialPopupInView() const { return m_tutorialPopupInView; }
+    // The profile dialog's "Profile.data": name, level and days until the holiday.
+    engine::Dictionary* buildProfileData();
+    // This edition's awards, in the list's order.
+    static const std::vector<std::string>& awards();
+
+    // ---- Handlers: the dialogs and header buttons are in
+    // MoplinTovikViewControllerDialogs.cpp, the dress-up items, the market,
+    // the decorations and the playground tutorial in their own sources.
+    void CloseDialogPressed(engine::Object* sender);
+    void showMilestonesPressed(engine::Object* sender);
+    void debugPlayerPressed(engine::Object* sender);
     void dressupCategoryPressed(engine::Object* sender);
     void roomDecorationsPressed(engine::Object* sender);
-    void freeCoinsPressed(engine::Object*) {}
+    void freeCoinsPressed(engine::Object* sender);
     void kitchenMarketCategoryPressed(engine::Object* sender);
     void dressupItemPressed(engine::Object* sender);
     void marketItemPressed(engine::Object* sender);
-    void InAppButtonPressed(engine::Object*) {}
-    void currencyHeaderPressed(engine::Object*) {}
-    void InAppStoreLayerUnloaded(engine::Object*) {}
-    void onCloseProfileDialogPressed(const NQS::NotificationData&) {}
+    void InAppButtonPressed(engine::Object* sender);
+    void currencyHeaderPressed(engine::Object* sender);
+    void InAppStoreLayerUnloaded(engine::Object* sender);
+    void onCloseProfileDialogPressed(const NQS::NotificationData& data);
     void onDressUpItemBecomeVisible(const NQS::NotificationData& data);
-    void debugButtonPressed(const NQS::NotificationData&) {}
-    void headerTutorialButtonPressed(const NQS::NotificationData&) {}
+    void debugButtonPressed(const NQS::NotificationData& data);
+    void headerTutorialButtonPressed(const NQS::NotificationData& data);
     void onLevelUp(const NQS::NotificationData& data);
     void onDressupInit(const NQS::NotificationData& data);
-    void onPlayGroundTutorialNotification(const NQS::NotificationData&) {}
+    void onPlayGroundTutorialNotification(const NQS::NotificationData& data);
     void setBlorit(const std::string& item);
     void setPlantTarget(const std::string& item);
     void updateNewRoomDecoration();
     void initKitchenMarket();
-    void playPlaygroundTutorial() {}
+    void playPlaygroundTutorial();
 
     // ---- Dress-up items, the kitchen market and room decorations ---------------------------------
     static constexpr float kEnterMarketDelay = 0.3f;

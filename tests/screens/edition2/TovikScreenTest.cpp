@@ -9,6 +9,7 @@
 #include "RunningScene.h"
 #include "SourcePath.h"
 #include "core/log/CVarsContainer.h"
+#include "core/log/qvLog.h"
 #include "core/time/TimeSource.h"
 #include "framework/dressup/NQDressUpSprite.h"
 #include "framework/sprites/NQSpriteBase.h"
@@ -20,6 +21,10 @@
 #include "screens/edition2/MoplinTovikViewController.h"
 #include "screens/scenes/BackButtonHelper.h"
 #include "screens/scenes/MoplinSceneManager.h"
+#include "framework/spritegroup/NQSpriteGroup.h"
+#include "framework/sublayers/NQSubLayer.h"
+
+#include <android/log_sink.h>
 
 #include <engine/Director.h>
 #include <engine/FileUtils.h>
@@ -80,8 +85,16 @@ public:
         return true;
     }
 
+    int getDaysTillHoliday() override { return days; }
+    int getCurrencyAmount() const override { return coins; }
+    std::string getCharacterName() const override { return "Tovik"; }
+    void reloadSpots() const override { ++spotsReloaded; }
+
     int level = 2;
     int look = 1;
+    int days = 5;
+    int coins = 40;
+    mutable int spotsReloaded = 0;
     std::map<std::string, int> roomLevels{{"livingroom", 2}, {"playground", 3}};
     std::map<std::string, int> toolLevels{{"outfit4", 2}, {"balloons", 3}};
     std::map<std::string, int> counts;
@@ -110,6 +123,9 @@ struct Outlets : MoplinTovikViewController {
     static constexpr auto giftNode = &Outlets::m_giftNode;
     static constexpr auto giftHand = &Outlets::m_giftHand;
     static constexpr auto lastIdleAnimation = &Outlets::m_lastIdleAnimation;
+    static constexpr auto tools = &Outlets::m_tools;
+    static constexpr auto dialogs = &Outlets::m_dialogs;
+    static constexpr auto touchBlocker = &Outlets::m_touchBlocker;
 };
 
 class TovikScreenTest : public testing::Test {
@@ -641,6 +657,311 @@ TEST_F(TovikScreenTest, TheFunAMiniGameAddedIsTakenBackOneSecondLaterTheLastAmou
     EXPECT_TRUE(log.empty());
     run(0.2f);
     EXPECT_EQ(log, (Names{"applyInfluence Fun -4"}));
+}
+
+// ---- Profile, help, awards and the coin store ----------------------------------------------------------
+
+// The scenes the screen asked the manager for: this folder builds none, so
+// each request ends in the manager's log line.
+Names scenesAskedFor() {
+    Names asked;
+    const std::string mark = "no screen for the scene \"";
+    for (const androidlog::Line& line : androidlog::lines()) {
+        const std::size_t at = line.text.find(mark);
+        if (at == std::string::npos) continue;
+        const std::size_t from = at + mark.size();
+        asked.push_back(line.text.substr(from, line.text.find('"', from) - from));
+    }
+    return asked;
+}
+
+class TovikDialogsTest : public TovikScreenTest {
+protected:
+    void SetUp() override {
+        TovikScreenTest::SetUp();
+        recorder.listen({"Profile.data",
+                         "itsChristmas",
+                         "characterState1",
+                         "Profile.kitchen",
+                         "showAllSpots",
+                         "kitchen.reloaded",
+                         "showHelp.kitchen",
+                         "showHelp.playground",
+                         "closeDUP",
+                         "closeAllDialogs",
+                         "setAppPopupContext",
+                         "playgroundTutorial.start",
+                         "playgroundTutorial.wants",
+                         "playgroundTutorial.currency",
+                         "playgroundTutorial.final",
+                         "playgroundTutorial.miniGame",
+                         "playgroundTutorial.wants.out",
+                         "playgroundTutorialShowTools.pressed",
+                         "playgroundTutorial.tools.out",
+                         "playgroundTutorialFinal.pressed"});
+        androidlog::clear();
+        m_logWasEnabled = QVLOG_ENABLED;
+        qvLogEnable(true);
+    }
+    void TearDown() override {
+        qvLogEnable(m_logWasEnabled);
+        TovikScreenTest::TearDown();
+    }
+    static void post(const std::string& name) {
+        engine::Dictionary* payload = engine::Dictionary::create();
+        payload->setObject(engine::String::create(name), "notificationId");
+        NQS::NotificationCenter::m_sharedInstance.postNotification(name, NQS::NotificationData(payload));
+    }
+
+private:
+    bool m_logWasEnabled = false;
+};
+
+TEST_F(TovikDialogsTest, TheProfileTellsNameLevelAndTheDaysUntilTheHolidayThenLookAndRoomEveryTime) {
+    struct Case {
+        int days;
+        const char* text;
+        int christmas;
+    };
+    MoplinTovikViewController* screen = build();
+    for (const Case& c :
+         {Case{0, "It's Christmas!", 1}, Case{1, "1 Days until Christmas!!", 0}, Case{-3, "It's Christmas!", 1}}) {
+        SCOPED_TRACE(c.days);
+        model.days = c.days;
+        recorder.clear();
+        model.spotsReloaded = 0;
+        screen->profilePressed(nullptr);
+        const PostRecorder::Post* data = recorder.last("Profile.data");
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->texts.at("daysCount"), c.text);
+        EXPECT_EQ(data->texts.at("name"), "Tovik");
+        EXPECT_EQ(data->texts.at("level"), "Level 2");
+        Names expected{"Profile.data"};
+        if (c.christmas != 0) expected.push_back("itsChristmas");
+        for (const char* name : {"characterState1", "Profile.kitchen"}) expected.push_back(name);
+        EXPECT_EQ(recorder.names(), expected);
+
+        recorder.clear();
+        NQS::NotificationCenter::m_sharedInstance.postNotification("beforeProfileDialogClose");
+        EXPECT_EQ(recorder.names(), (Names{"showAllSpots", "kitchen.reloaded"}));
+        EXPECT_EQ(model.spotsReloaded, 1);
+    }
+}
+
+TEST_F(TovikDialogsTest, HelpRunsUntilTheNextToolTouchAndNeverInALockedRoom) {
+    MoplinTovikViewController* screen = build();
+    recorder.clear();
+    screen->helpPressed(nullptr);
+    EXPECT_EQ(recorder.names(), (Names{"showHelp.kitchen"}));
+    EXPECT_EQ(screen->getHelpAnimation(), "helpNotifications");
+    post("tool.touchBegan");
+    EXPECT_EQ(screen->getHelpAnimation(), "");
+
+    ASSERT_TRUE(screen->moveToLocation("playground", false, false, true));
+    run(0.3f);
+    recorder.clear();
+    screen->helpPressed(nullptr);
+    EXPECT_TRUE(recorder.names().empty());
+    EXPECT_EQ(screen->getHelpAnimation(), "");
+}
+
+TEST_F(TovikDialogsTest, TheAwardsListHoldsTheNineAwardsInOrder) {
+    MoplinTovikViewController* screen = build();
+    engine::Dictionary* items = screen->buildAwardItems();
+    auto* list = dynamic_cast<engine::Array*>(items->objectForKey("items"));
+    ASSERT_NE(list, nullptr);
+    Names names;
+    for (engine::Object* item : *list) {
+        auto* name = dynamic_cast<engine::String*>(static_cast<engine::Dictionary*>(item)->objectForKey("name"));
+        names.push_back(name != nullptr ? name->text() : "?");
+    }
+    EXPECT_EQ(names, (Names{"GrowingUp", "YummyMommy", "BabyStylist", "BestAtSleeping", "FunTimeMommy", "RoomDesigner",
+                            "Shopaholy", "TidyBaby", "GoodListener"}));
+}
+
+TEST_F(TovikDialogsTest, TheCoinStoreOpensInTheDialogsAndClosingAScreenDialogEndsThePopupContext) {
+    MoplinTovikViewController* screen = build();
+    screen->currencyHeaderPressed(nullptr);
+    engine::Node* store = NQLayer::getChildByProperty(screen->*Outlets::dialogs, "name", "InAppStore");
+    ASSERT_NE(store, nullptr);
+    recorder.clear();
+    screen->CloseDialogPressed(named(screen, "storeClose"));
+    EXPECT_EQ(screen->getClosingDialog(), store);
+    const PostRecorder::Post* context = recorder.last("setAppPopupContext");
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->texts.at("context"), "");
+    // A dialog that is no screen keeps the context.
+    recorder.clear();
+    screen->CloseDialogPressed(named(screen, "levelUpLoader"));
+    EXPECT_EQ(recorder.count("setAppPopupContext"), 0);
+}
+
+TEST_F(TovikDialogsTest, ThePetHoldsItsIdleAnimationsWhileTheCoinStoreIsOpen) {
+    MoplinTovikViewController* screen = build();
+    run(0.4f);
+    screen->currencyHeaderPressed(nullptr);
+    screen->setPendingIdleAnimation("mouthIdle");
+    screen->runIdleAnimationAfterDelay();
+    EXPECT_EQ(screen->getPendingIdleAnimation(), "mouthIdle");
+    screen->InAppStoreLayerUnloaded(nullptr);
+    EXPECT_EQ(screen->getPendingIdleAnimation(), "");
+    EXPECT_EQ(screen->*Outlets::lastIdleAnimation, "mouthIdle");
+}
+
+// ---- The back key and the header's buttons ---------------------------------------------------------------
+
+TEST_F(TovikDialogsTest, TheBackKeyClosesAnOpenGridAndStaysOtherwiseTheBaseHandlesIt) {
+    MoplinTovikViewController* screen = build();
+    recorder.clear();
+    (screen->*Outlets::tools)->addChild(NQSpriteGroup::create());
+    screen->handleBackPressed("moveToCoverPage");
+    EXPECT_EQ(recorder.names(), (Names{"closeDUP"}));
+    EXPECT_TRUE(scenesAskedFor().empty());
+    // Other operations are the base's even with a grid open.
+    recorder.clear();
+    screen->handleBackPressed("closePopUps");
+    EXPECT_EQ(recorder.names(), (Names{"closeAllDialogs"}));
+
+    (screen->*Outlets::tools)->removeAllChildren(true);
+    screen->handleBackPressed("moveToCoverPage");
+    EXPECT_EQ(scenesAskedFor(), (Names{"Cover"}));
+}
+
+TEST_F(TovikDialogsTest, TheHeadersTutorialAndDeveloperButtonsAskForTheirScenes) {
+    MoplinTovikViewController* screen = build();
+    screen->dropDownPressed(nullptr);
+    ASSERT_TRUE(screen->isDropDownMenuOpen());
+    post("headerTutorialButton.pressed");
+    post("DebugButton.pressed");
+    screen->debugPlayerPressed(nullptr);
+    EXPECT_EQ(scenesAskedFor(), (Names{"TovikTutorial", "DebugPlayer", "DebugPlayer"}));
+    EXPECT_FALSE(screen->isDropDownMenuOpen());
+}
+
+// ---- The playground tutorial ----------------------------------------------------------------------------------
+
+TEST_F(TovikDialogsTest, ALevelUpToThePlaygroundsLevelStartsTheTutorialUnlessTheGiftDialogIsOpen) {
+    for (const bool giftOpen : {false, true}) {
+        SCOPED_TRACE(giftOpen);
+        NQS::UserDataService::instance()->put("PlaygroundTutorialStatus", "notstarted");
+        model.level = 2;
+        MoplinTovikViewController* screen = build();
+        model.level = 3;
+        if (giftOpen) toolNode(screen->*Outlets::dialogs, {{"name", "giftDialog"}});
+        screen->levelUpLayerUnloaded(nullptr);
+        EXPECT_EQ(screen->isRunPlaygroundTutorial(), !giftOpen);
+        EXPECT_EQ(scheduled(screen, "onLocationChangeEnded"), !giftOpen);
+        EXPECT_TRUE(scheduled(screen, "changeVisualState"));
+        drop(screen);
+    }
+}
+
+TEST_F(TovikDialogsTest, TheTutorialPointsToThePlaygroundThenShowsTheCoinsThenTheFinalPopup) {
+    NQS::UserDataService::instance()->put("PlaygroundTutorialStatus", "notstarted");
+    model.level = 3;
+    MoplinTovikViewController* screen = build();
+    recorder.clear();
+    screen->playPlaygroundTutorial();
+    EXPECT_EQ(recorder.names(), (Names{"babyWants.kitchen.exit", "playgroundTutorial.start", "closeAllDialogs",
+                                       "playgroundTutorial.wants"}));
+    EXPECT_EQ(MoplinViewController::playgroundTutorialStatus(), "started");
+    engine::Node* blocker = screen->*Outlets::touchBlocker;
+    engine::Node* tutorial = NQLayer::getChildByProperty(blocker, "name", "playgroundTutorial");
+    engine::Node* hand = NQLayer::getChildByProperty(blocker, "name", "playgroundTutorialHand");
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(tutorial->getZOrder(), 1);
+    EXPECT_EQ(hand->getZOrder(), 4);
+    EXPECT_EQ(screen->getPlaygroundTutorialStage(), 1);
+    EXPECT_TRUE(screen->isTutorialPopupInView());
+    // The want already points the way: a second call shows nothing more.
+    recorder.clear();
+    screen->playPlaygroundTutorial();
+    EXPECT_TRUE(recorder.names().empty());
+
+    ASSERT_TRUE(screen->moveToLocation("playground", false, false, true));
+    run(0.3f);
+    recorder.clear();
+    screen->playPlaygroundTutorial();
+    const PostRecorder::Post* currency = recorder.last("playgroundTutorial.currency");
+    ASSERT_NE(currency, nullptr);
+    EXPECT_EQ(currency->texts.at("currency"), "40");
+    EXPECT_EQ(screen->getPlaygroundTutorialStage(), 2);
+
+    screen->playPlaygroundTutorialStage(4);
+    EXPECT_EQ(screen->getPlaygroundTutorialCoins(), 40);
+    EXPECT_FALSE(screen->isTutorialPopupInView());
+    recorder.clear();
+    screen->playPlaygroundTutorial();
+    EXPECT_EQ(recorder.count("playgroundTutorial.final"), 1);
+    EXPECT_EQ(recorder.count("playgroundTutorial.currency"), 0);
+    EXPECT_EQ(MoplinViewController::playgroundTutorialStatus(), "minigameplayed");
+    EXPECT_TRUE((screen->*Outlets::currencyParent)->isVisible());
+    EXPECT_FALSE(screen->isCurrencyAvailable());
+    EXPECT_FALSE(giftShown(screen));
+
+    post("playgroundTutorialFinal.pressed");
+    EXPECT_TRUE(screen->isCurrencyAvailable());
+    EXPECT_TRUE(giftShown(screen));
+}
+
+TEST_F(TovikDialogsTest, TheBackKeyClosesTheStagesPopupOnceThenReachesTheBase) {
+    struct Case {
+        const char* stage;
+        Names taken; // what each press the tutorial takes posts, in order
+        int recorded;
+    };
+    NQS::UserDataService::instance()->put("PlaygroundTutorialStatus", "started");
+    MoplinTovikViewController* screen = build();
+    const Names closings{"playgroundTutorial.wants.out", "playgroundTutorialShowTools.pressed",
+                         "playgroundTutorial.tools.out", "playgroundTutorialFinal.pressed"};
+    for (const Case& c : {Case{"playgroundTutorial.wants", {"playgroundTutorial.wants.out"}, 1},
+                          // Closing the coins shows the tools, whose pop-up takes the next press.
+                          Case{"playgroundTutorial.currency",
+                               {"playgroundTutorialShowTools.pressed", "playgroundTutorial.tools.out"},
+                               2},
+                          Case{"playgroundTutorial.tools", {"playgroundTutorial.tools.out"}, 3},
+                          Case{"playgroundTutorial.miniGame", {}, 4},
+                          Case{"playgroundTutorial.final", {"playgroundTutorialFinal.pressed"}, 5},
+                          Case{"playgroundTutorialFinal.pressed", {}, 6}}) {
+        SCOPED_TRACE(c.stage);
+        NQS::UserDataService::instance()->put("PlaygroundTutorialStatus", "started");
+        post(c.stage);
+        EXPECT_EQ(screen->getPlaygroundTutorialStage(), c.recorded);
+        for (const std::string& expected : c.taken) {
+            recorder.clear();
+            androidlog::clear();
+            screen->handleBackPressed("moveToCoverPage");
+            Names posted;
+            for (const std::string& name : recorder.names()) {
+                if (std::find(closings.begin(), closings.end(), name) != closings.end()) posted.push_back(name);
+            }
+            EXPECT_EQ(posted, (Names{expected}));
+            EXPECT_TRUE(scenesAskedFor().empty());
+        }
+        androidlog::clear();
+        screen->handleBackPressed("moveToCoverPage");
+        EXPECT_EQ(scenesAskedFor(), (Names{"Cover"}));
+    }
+}
+
+TEST_F(TovikDialogsTest, TheFinalPopupsOwnButtonLeavesTheBackKeyToTheBase) {
+    NQS::UserDataService::instance()->put("PlaygroundTutorialStatus", "minigameplayed");
+    MoplinTovikViewController* screen = build();
+    post("playgroundTutorial.final");
+    post("playgroundTutorialFinal.pressed");
+    EXPECT_EQ(screen->getPlaygroundTutorialStage(), 6);
+    EXPECT_TRUE(screen->isCurrencyAvailable()) << "the base heard the press too";
+    recorder.clear();
+    screen->handleBackPressed("closePopUps");
+    EXPECT_EQ(recorder.count("playgroundTutorialFinal.pressed"), 0);
+}
+
+TEST_F(TovikDialogsTest, ATutorialPostWithoutItsNameRecordsNoStage) {
+    MoplinTovikViewController* screen = build();
+    NQS::NotificationCenter::m_sharedInstance.postNotification("playgroundTutorial.wants");
+    EXPECT_EQ(screen->getPlaygroundTutorialStage(), 0);
+    EXPECT_FALSE(screen->isTutorialPopupInView());
 }
 
 } // namespace
