@@ -29,15 +29,17 @@ struct ScriptRun {
     int status = -1;                // the host's exit status
     std::vector<std::string> lines; // standard output and error, a line each
 
-    // A fresh run of <content>/scripts/<script>; tag names the folder.
+    // A fresh run of <content>/scripts/<script>; tag names the folder,
+    // options are the host's further options ("--developer").
     static ScriptRun of(const std::string& script, const std::string& tag,
-                        const std::string& content = PET_DEFAULT_CONTENT_DIR) {
+                        const std::string& content = PET_DEFAULT_CONTENT_DIR, const std::string& options = "") {
         ScriptRun run;
         std::string pattern = "/tmp/pet-" + tag + "-test-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr) return run;
         run.dir = pattern;
         const std::string command = std::string(PET_HOST_BINARY) + " --state '" + run.dir + "/state' --content '" +
-                                    content + "' --script '" + content + "/scripts/" + script + "' --fresh 2>&1";
+                                    content + "' --script '" + content + "/scripts/" + script + "' --fresh " + options +
+                                    " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) return run;
         std::string text;
@@ -81,10 +83,19 @@ template <class Suite> struct SuiteContent<Suite, std::void_t<decltype(Suite::co
     static std::string get() { return Suite::content(); }
 };
 
+// The host's further options a suite names (static options()), else none.
+template <class Suite, class = void> struct SuiteOptions {
+    static std::string get() { return ""; }
+};
+template <class Suite> struct SuiteOptions<Suite, std::void_t<decltype(Suite::options())>> {
+    static std::string get() { return Suite::options(); }
+};
+
 // A suite of tests over one run of a script: the script takes seconds, so it
 // runs once for the suite and each test reads its own part of the
 // transcript. Suite names its script and folder tag (and may name its
-// content folder with a static content()):
+// content folder with a static content() and the host's further options
+// with a static options()):
 //
 //     class RoomsRun : public hostrun::ScriptSuite<RoomsRun> {
 //     public:
@@ -93,7 +104,9 @@ template <class Suite> struct SuiteContent<Suite, std::void_t<decltype(Suite::co
 //     };
 template <class Suite> class ScriptSuite : public testing::Test {
 protected:
-    static void SetUpTestSuite() { s_run = ScriptRun::of(Suite::kScript, Suite::kTag, SuiteContent<Suite>::get()); }
+    static void SetUpTestSuite() {
+        s_run = ScriptRun::of(Suite::kScript, Suite::kTag, SuiteContent<Suite>::get(), SuiteOptions<Suite>::get());
+    }
     static void TearDownTestSuite() { std::system(("rm -rf '" + s_run.dir + "'").c_str()); }
 
     static const std::vector<std::string>& lines() { return s_run.lines; }

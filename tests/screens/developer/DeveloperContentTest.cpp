@@ -137,6 +137,16 @@ TEST_F(DeveloperContent, EachEditionsLayoutShowsTheModelAndEveryButtonWorksOnIt)
             const bool custom = button->getParent()->getTag() == MoplinDebugPlayerViewController::kCustomTag;
             if (custom || (slot != nullptr && slot->hasProperty("toolId") && !c.picker))
                 screen->toolClicked(button, NQControlButton::TouchUpInside);
+            if (!custom) continue;
+            // A preset's message names every value it set: it stays on the
+            // window, wrapped, clear of the button row below it.
+            run(1.1f);
+            engine::Node* message = view->getChildByTag(MoplinDebugPlayerViewController::kMessageTag);
+            const engine::Rect box = message->boundingBox();
+            EXPECT_FALSE(labelText(message).empty());
+            EXPECT_GE(box.getMinX(), 0.0f) << labelText(message);
+            EXPECT_LE(box.getMaxX(), 768.0f) << labelText(message);
+            EXPECT_GE(box.getMinY(), named(screen, "increaseCurrency")->boundingBox().getMaxY()) << labelText(message);
         }
         run(1.1f);
         EXPECT_EQ(capture.alerts, Names{});
