@@ -23,9 +23,10 @@ TEST_F(MibbiPlaygroundRun, RunsCleanlyAndWritesItsPictures) {
     // The level-up dialog of level 3 has six cards for nine new tools (its
     // layout's matter): only those alerts.
     EXPECT_EQ(count("] alert "), count("alert        Out of Placeholder in NQSpriteGroup for"));
-    for (const char* picture : {"pg-tutorial-start.png", "pg-tutorial-back.png", "pg-tutorial-coins.png",
-                                "pg-tutorial-tools.png", "pg-game.png", "pg-game-hit.png", "pg-game-over.png",
-                                "pg-tutorial-final.png", "pg-tutorial-gift.png", "pg-rewards.png"}) {
+    for (const char* picture :
+         {"pg-tutorial-start.png", "pg-tutorial-back.png", "pg-tutorial-coins.png", "pg-tutorial-tools.png",
+          "pg-game.png", "pg-game-hit.png", "pg-game-over.png", "pg-tutorial-final.png", "pg-tutorial-gift.png",
+          "pg-rewards.png", "pg-again-hit.png"}) {
         EXPECT_TRUE(exists(picture)) << picture;
     }
 }
@@ -83,6 +84,12 @@ TEST_F(MibbiPlaygroundRun, TheGameIsPlayedToItsEndAndTheTutorialPasses) {
     const int after = find("status       level", find("step         touch-at 312 609"));
     ASSERT_GT(after, before);
     EXPECT_TRUE(hostrun::has(line(after), "coins 392;")) << line(after);
+
+    // The game played again past the tutorial takes its swipe too.
+    const int again = find("step         touch tossBallTarget", after);
+    ASSERT_GT(again, after);
+    EXPECT_GT(find("notification tossBallStart", again), again);
+    EXPECT_EQ(pixelAt("330 50"), "250 200 40 255") << "the bar part filled by the hit";
 }
 
 } // namespace
