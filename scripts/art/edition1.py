@@ -1,5 +1,5 @@
 """The first edition's own pictures on the pet screen: the diaper (clean,
-dirty, its flies), the pet's shirt and pants, the kitchen's wipe and its
+dirty, its flies), the pet's shirt and pants, the bought shirts as worn, the kitchen's wipe and its
 box, the diaper view (the changing mat and the clean diaper tool), the
 diaper button, the level-up dialog's cards, the sprites' empty
 placeholder, the bathroom's tools and lather, the dress-up clothes and the
@@ -61,6 +61,24 @@ def shirt(base):
     base.rect(p, 16, 24, 56, 30, (230, 120, 60, 255))
     ellipse(p, 36, 2, 10, 5, (0, 0, 0, 0))  # the neck
     return p
+
+
+def worn_shirt(base, colour, pattern):
+    """A bought shirt as the pet wears it, 72 x 44: the pet's shirt's cut in
+    the shirt's colour, with its stripes or dots."""
+    def draw():
+        p = base.canvas(72, 44)
+        polygon(p, [(14, 2), (58, 2), (70, 14), (60, 22), (56, 18), (56, 42), (16, 42), (16, 18), (12, 22), (2, 14)],
+                colour)
+        if pattern == "stripes":
+            for y in (12, 24, 36):
+                base.rect(p, 16, y, 56, y + 5, WHITE)
+        elif pattern == "dots":
+            for cx, cy in ((26, 14), (44, 18), (30, 30), (48, 34), (22, 38)):
+                base.disc(p, cx, cy, 3, WHITE)
+        ellipse(p, 36, 2, 10, 5, (0, 0, 0, 0))  # the neck
+        return p
+    return draw
 
 
 def pants(base):
@@ -321,6 +339,8 @@ def pictures(base):
         PET + "fly.png": lambda: fly(base),
         PET + "shirt.png": lambda: shirt(base),
         PET + "pants.png": lambda: pants(base),
+        PET + "wornShirtStripes.png": worn_shirt(base, (230, 90, 90, 255), "stripes"),
+        PET + "wornShirtDots.png": worn_shirt(base, (90, 170, 110, 255), "dots"),
         TOOLS + "wipe.png": lambda: wipe(base),
         TOOLS + "wipeBox.png": lambda: wipe_box(base),
         TOOLS + "cleanDiaper.png": diaper_shape(base, DIAPER, (120, 190, 150, 255)),

@@ -2,7 +2,8 @@
 // (the hand at the sponge 2 s after arriving, the tap's return pointing on,
 // the towel drying the pet ending it), a tool the pet is too young for, the
 // rubber duck bought in the market, and the dress-up side panel on shirts
-// (a shirt bought and put on) switched to hats.
+// (a shirt bought and put on) switched to hats (a hat bought and put on):
+// the pet wears both.
 #include "ContentScriptRun.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ TEST_F(MibbiDayRun, RunsCleanlyAndWritesItsPictures) {
     for (const char* picture : {"day-kitchen-help.png", "day-bathroom-help.png", "day-bathroom-lather.png",
                                 "day-bathroom-rinse.png", "day-bathroom-dry.png", "day-too-young.png", "day-market.png",
                                 "day-market-bought.png", "day-panel-shirts.png", "day-market-shirts.png",
-                                "day-shirt-on.png", "day-panel-closing.png", "day-panel-hats.png"}) {
+                                "day-shirt-on.png", "day-panel-closing.png", "day-panel-hats.png", "day-hat-on.png"}) {
         EXPECT_TRUE(exists(picture)) << picture;
     }
 }
@@ -89,6 +90,19 @@ TEST_F(MibbiDayRun, TheSidePanelOpensOnShirtsAndSwitchesToHats) {
     const int exit = find("notification leftPanelExit.start", hats);
     EXPECT_GT(exit, hats);
     EXPECT_GT(find("notification leftPanelEnter.start", exit), exit);
+}
+
+TEST_F(MibbiDayRun, TheBoughtShirtAndHatShowOnThePet) {
+    const int shirt = step("drag ShirtStripes body");
+    ASSERT_GT(shirt, 0);
+    EXPECT_GT(find("UserDataService.put(ShirtStripes.1, visible)", shirt), shirt);
+    EXPECT_EQ(pixelAfter(shirt, "348 400"), "230 90 90 255") << "the striped shirt over the pet's own";
+    const int hat = step("drag HatSun body", shirt);
+    ASSERT_GT(hat, shirt);
+    EXPECT_GT(find("UserDataService.put(HatSun.1, visible)", hat), hat);
+    EXPECT_EQ(pixelAfter(hat, "384 540"), "245 220 140 255") << "the straw hat on the pet's head";
+    // A hat is another category: the shirt stays on.
+    EXPECT_LT(find("UserDataService.put(ShirtStripes.1, not visible)", hat), 0);
 }
 
 } // namespace
