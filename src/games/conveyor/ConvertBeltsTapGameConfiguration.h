@@ -2,7 +2,7 @@
 // configuration dictionary ("balloonsConfiguration"): the level's rules from
 // "tapGameConfigTable", the game-type and debug switches (read again at each
 // call), the named resources (pictures, sounds, particle files, positions,
-// font specifications), the tap particles and the tap objects. GL thread.
+// font descriptions: face and size), the tap particles and the tap objects. GL thread.
 #pragma once
 
 #include <map>
@@ -13,7 +13,7 @@ namespace qvzorb {
 class QVDictionary;
 }
 
-// One named resource: a file name (or a font specification) and a position
+// One named resource: a file name (or a font's face and size) and a position
 // in percent of the window.
 struct ResourcesConfig {
     std::string resource;
