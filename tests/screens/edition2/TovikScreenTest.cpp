@@ -256,6 +256,14 @@ TEST_F(TovikScreenTest, WithThePlaygroundTutorialNotCompletedTheCoinsGiftAndMark
     EXPECT_FLOAT_EQ((screen->*Outlets::gotoMarket1)->getScale(), 0.0f);
     EXPECT_FALSE((screen->*Outlets::gotoMarketBag)->isVisible());
     EXPECT_FALSE(screen->isCurrencyAvailable());
+    // The header the market's way back loads again hides its coins too.
+    run(0.3f);
+    ASSERT_TRUE(screen->moveToLocation("kitchenMarket", false, false, true));
+    run(1.0f);
+    ASSERT_TRUE(screen->moveToLocation("kitchen", false, false, true));
+    run(1.0f);
+    ASSERT_NE(named(screen, "header"), nullptr);
+    EXPECT_FALSE((screen->*Outlets::currencyParent)->isVisible());
 }
 
 TEST_F(TovikScreenTest, AScreenLayoutThatCannotBeReadLeavesNoObserverBehind) {
