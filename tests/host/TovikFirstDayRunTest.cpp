@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -179,6 +180,33 @@ TEST_F(TovikFirstDayRun, TheTutorialsGameIsWonByTappingItsToysThenLevelTwoRunsOu
          {"tutorial-game.png", "tutorial-game-won.png", "tutorial-game-level2.png", "tutorial-game-over.png"}) {
         EXPECT_TRUE(exists(shot)) << shot;
     }
+}
+
+// The game's taps hit only because the day replays: the toys come as the
+// generator seeded by the host's clock draws them. A second day plays the
+// game the same, step by step, probe by probe and status by status (the
+// order of notifications posted in one frame may differ).
+TEST_F(TovikFirstDayRun, ASecondDayPlaysTheGameTheSame) {
+    const hostrun::ScriptRun again = hostrun::ScriptRun::of(kScript, "tovik-first-day-again", content());
+    std::system(("rm -rf '" + again.dir + "'").c_str());
+    ASSERT_EQ(again.status, 0);
+    const auto steps = [](const hostrun::ScriptRun& run) {
+        std::vector<std::string> kept;
+        bool inGame = false;
+        for (const std::string& text : run.lines) {
+            if (has(text, "step         touch balloons")) inGame = true;
+            if (!inGame) continue;
+            if (has(text, "] step ") || has(text, "] pixel ") || has(text, "] status ") ||
+                has(text, "miniGame.levelPassed") || has(text, ".gameOver")) {
+                kept.push_back(text);
+            }
+            if (has(text, "step         touch closeMiniGameOverDialog")) break;
+        }
+        return kept;
+    };
+    const std::vector<std::string> first = steps(s_run);
+    ASSERT_GT(first.size(), 20u);
+    EXPECT_EQ(steps(again), first);
 }
 
 TEST_F(TovikFirstDayRun, TheFunTheGameGaveIsTakenBackOneSecondLaterAndTheXpStays) {
