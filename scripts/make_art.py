@@ -443,6 +443,7 @@ def main():
     write_pictures(second_out, second)
     font(os.path.join(second_out, "fonts"), "gameDigits")
     font(os.path.join(second_out, "fonts"), "petDigits", dict(GLYPHS, **pet_screen.EXTRA_GLYPHS))
+    font(os.path.join(second_out, "fonts"), "petLetters", dict(GLYPHS, **edition1.letters()))
     for name in character.SOUNDS:
         silence(os.path.join(second_out, name))
     # The launcher's "balloons" (the conveyor-belt tap game) plays in the

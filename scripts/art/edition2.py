@@ -219,6 +219,19 @@ def outfit(base):
     return p
 
 
+def portrait(base):
+    """The profile's portrait: Tovik (look 1) in his holiday sweater, placed
+    as the look's layout wears it. 128 x 156."""
+    p = base.canvas(128, 156)
+    for y, line in enumerate(tovik(base, 1)()):
+        p[y][:] = line
+    for y, line in enumerate(outfit(base)):
+        for x, colour in enumerate(line):
+            if colour[3] > 0:
+                p[88 + y][16 + x] = colour
+    return p
+
+
 def mouth(base, eating):
     p = base.canvas(32, 24)
     if eating:
@@ -423,6 +436,7 @@ def pictures(base):
         "ccb/CCBs/UI/cover/background.png": lambda: cover_background(base),
         "ccb/ccbResources/ui/dialogs/profile/empty.png": lambda: empty(base),
         TOVIKS + "outfit.png": lambda: outfit(base),
+        "ccb/CCBs/UI/dialogs/profile/tovik.png": lambda: portrait(base),
         TOVIKS + "mouthRegular.png": lambda: mouth(base, False),
         TOVIKS + "mouthEat.png": lambda: mouth(base, True),
         TOVIKS + "dirt.png": lambda: ps.dirt(base),

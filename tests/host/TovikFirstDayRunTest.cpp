@@ -4,13 +4,19 @@
 // (each its own art; no footer in the dress-up room and the playground, no
 // bars or pet in the market), the locked living room under its blocker, the
 // sponge on a spot, the level-up dialog, a speaker played, the back key to
-// the cover; back in, level 3 and the playground tutorial, the profile, the
-// awards, the coin store and a room's help. Each screenshot's probes are read.
+// the cover; back in, level 3 and the playground tutorial with its game won
+// (the Fun it gave taken back, its coins swept in by a room change), the
+// profile, the awards, the coin store, a room's help and the game lost. Each
+// screenshot's probes are read.
 #include "ContentScriptRun.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +36,16 @@ protected:
         if (at < 0) return "(no probe)";
         const std::string& text = line(at);
         return text.substr(text.find(':', text.find("pixel " + point)) + 2);
+    }
+    // The whole number after label in text (-1 when absent).
+    static int number(const std::string& text, const std::string& label) {
+        const std::size_t at = text.find(label);
+        return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
+    }
+    // A colour whose red, green and blue are all near white.
+    static bool light(const std::string& colour) {
+        int r = 0, g = 0, b = 0;
+        return std::sscanf(colour.c_str(), "%d %d %d", &r, &g, &b) == 3 && r > 200 && g > 200 && b > 200;
     }
 };
 
@@ -136,23 +152,120 @@ TEST_F(TovikFirstDayRun, TheTutorialShowsTheCoinsTheToolsTheGameAndTheFinalPopup
     const int final = find("notification playgroundTutorial.final", game);
     EXPECT_GT(final, find("notification miniGame.over", game));
     EXPECT_GT(find("playgroundTutorialFinal.pressed", final), final);
-    for (const char* shot : {"tutorial-coins.png", "tutorial-tools.png", "tutorial-game.png", "tutorial-game-over.png",
-                             "tutorial-final.png", "tutorial-done.png"}) {
+    EXPECT_EQ(probe("384 560", 1), "250 220 80 255") << "the final pop-up's gift";
+    for (const char* shot : {"tutorial-coins.png", "tutorial-tools.png", "tutorial-final.png", "tutorial-done.png"}) {
         EXPECT_TRUE(exists(shot)) << shot;
     }
-    // The gift shows once the tutorial is done; the game kept the level and XP.
+    // Once the tutorial is done the gift shows, and the header's coins with
+    // their count (a header left from the game would cover them).
     EXPECT_EQ(probe("712 540", 0), "250 220 80 255");
-    const int before = find("status       level 3", find("screenshot level-up-3.png"));
-    const int after = find("status       level 3", find("screenshot tutorial-done.png"));
-    ASSERT_GT(after, before);
-    EXPECT_EQ(line(before).substr(0, 40).substr(14), line(after).substr(0, 40).substr(14));
+    EXPECT_TRUE(light(probe("508 994", 0))) << probe("508 994", 0) << ": the count's first digit";
+}
+
+TEST_F(TovikFirstDayRun, TheTutorialsGameIsWonByTappingItsToysThenLevelTwoRunsOut) {
+    const int pressed = find("step         touch balloons");
+    ASSERT_GE(pressed, 0) << all();
+    const int closed = find("step         touch closeMiniGameOverDialog", pressed);
+    ASSERT_GT(closed, pressed);
+    EXPECT_EQ(count("refused "), 0) << "every tap of the day hit";
+    // Six toys tapped out win level 1: the bar is full and level 2 starts.
+    const int won = find("notification miniGame.levelPassed levelText=Level 2", pressed);
+    EXPECT_GT(won, pressed);
+    EXPECT_LT(won, closed);
+    EXPECT_EQ(probe("146 901", 0), "80 200 90 255") << "the progress bar full at the win";
+    const int over = find("notification balloons.gameOver", won);
+    EXPECT_GT(over, won);
+    EXPECT_LT(over, closed);
+    for (const char* shot :
+         {"tutorial-game.png", "tutorial-game-won.png", "tutorial-game-level2.png", "tutorial-game-over.png"}) {
+        EXPECT_TRUE(exists(shot)) << shot;
+    }
+}
+
+// The game's taps hit only because the day replays: the toys come as the
+// generator seeded by the host's clock draws them. A second day plays the
+// game the same, step by step, probe by probe and status by status (the
+// order of notifications posted in one frame may differ).
+TEST_F(TovikFirstDayRun, ASecondDayPlaysTheGameTheSame) {
+    const hostrun::ScriptRun again = hostrun::ScriptRun::of(kScript, "tovik-first-day-again", content());
+    std::system(("rm -rf '" + again.dir + "'").c_str());
+    ASSERT_EQ(again.status, 0);
+    const auto steps = [](const hostrun::ScriptRun& run) {
+        std::vector<std::string> kept;
+        bool inGame = false;
+        for (const std::string& text : run.lines) {
+            if (has(text, "step         touch balloons")) inGame = true;
+            if (!inGame) continue;
+            if (has(text, "] step ") || has(text, "] pixel ") || has(text, "] status ") ||
+                has(text, "miniGame.levelPassed") || has(text, ".gameOver")) {
+                kept.push_back(text);
+            }
+            if (has(text, "step         touch closeMiniGameOverDialog")) break;
+        }
+        return kept;
+    };
+    const std::vector<std::string> first = steps(s_run);
+    ASSERT_GT(first.size(), 20u);
+    EXPECT_EQ(steps(again), first);
+}
+
+TEST_F(TovikFirstDayRun, TheFunTheGameGaveIsTakenBackOneSecondLaterAndTheXpStays) {
+    // Statuses at the game-over dialog, as the header has come back, and a
+    // second later.
+    const int atDialog = find("status       needs:", find("step         screenshot tutorial-game-over.png"));
+    ASSERT_GE(atDialog, 0) << all();
+    const int landed = find("status       needs:", atDialog + 2);
+    const int later = find("status       needs:", landed + 2);
+    ASSERT_GT(later, landed);
+    EXPECT_GT(number(line(landed), "Fun "), number(line(atDialog), "Fun ")) << "the game gave Fun";
+    EXPECT_EQ(number(line(later), "Fun "), number(line(atDialog), "Fun ")) << "and it is taken back";
+    const int taken = find("notification ApplyInfluence influenceeId=Fun influenceValue=-", landed);
+    EXPECT_GT(taken, landed);
+    EXPECT_LT(taken, later);
+    EXPECT_GT(number(line(later + 1), "XP "), number(line(atDialog + 1), "XP ")) << "the XP stays";
+}
+
+TEST_F(TovikFirstDayRun, TheGamesCoinsWaitInThePlaygroundUntilARoomChangeSweepsThemIntoTheHeader) {
+    const int closed = find("step         touch closeMiniGameOverDialog");
+    // The coins pay twice the dialog's 6, half-sized, in the room.
+    const int reward = find("influenceeId=currency influenceValue=13 influenceSize=1", closed);
+    ASSERT_GT(reward, closed) << all();
+    EXPECT_TRUE(has(line(reward), "notification CreateInfluence"));
+    const int waiting = find("status       level", find("step         screenshot tutorial-done.png"));
+    EXPECT_TRUE(has(line(waiting), "coins 375")) << line(waiting);
+    const int moved = find("step         touch livingroomButton", waiting);
+    const int paid = find("notification ApplyInfluence influenceeId=currency influenceValue=13", moved);
+    EXPECT_GT(paid, moved);
+    const int after = find("status       level", find("step         screenshot reward-collected.png"));
+    EXPECT_GT(after, paid);
+    EXPECT_TRUE(has(line(after), "coins 388")) << line(after);
+}
+
+TEST_F(TovikFirstDayRun, TheGamePlayedAgainAndLostPaysNothing) {
+    const int again = find("step         touch balloons", find("step         screenshot help.png"));
+    ASSERT_GE(again, 0) << all();
+    const int over = find("notification balloons.gameOver", again);
+    EXPECT_GT(over, again);
+    EXPECT_LT(find("notification CreateInfluence", over), 0) << "no coins, no Fun, no XP";
+    EXPECT_TRUE(exists("game-lost.png"));
+    const int end = find("status       level", find("step         screenshot back-in-playground.png"));
+    ASSERT_GT(end, over);
+    EXPECT_TRUE(has(line(end), "coins 388")) << line(end);
 }
 
 TEST_F(TovikFirstDayRun, TheProfileAwardsStoreAndHelpOpen) {
     EXPECT_GE(find("Profile.data name=Tovik level=Level 3 daysCount=350 Days until Christmas!!"), 0) << all();
+    EXPECT_EQ(probe("384 640", 0), "90 180 190 255") << "Tovik in the portrait";
     EXPECT_GE(find("notification Awards.items"), 0);
+    std::set<std::string> captions;
+    for (const std::string& text : lines()) {
+        const std::size_t at = text.find("Award.item caption=");
+        if (at != std::string::npos) captions.insert(text.substr(at, text.find(" notificationId") - at));
+    }
+    EXPECT_EQ(captions.size(), 9u) << "a row for each of the nine awards";
     EXPECT_GE(find("setAppPopupContext context=InApp Store"), 0);
     EXPECT_GE(find("notification showHelp.playground"), 0);
+    EXPECT_EQ(count("showHelp.balloons"), 0) << "no help in the game's room";
     EXPECT_EQ(probe("384 215", 0), "250 210 170 255") << "the help's hand over the tools";
     for (const char* shot : {"profile.png", "awards.png", "store.png", "help.png"}) EXPECT_TRUE(exists(shot)) << shot;
 }

@@ -284,10 +284,19 @@ void MoplinViewController::onClosingGameOverPopup() {
 
 void MoplinViewController::reloadPlaygoundLayers() {
     if (m_header != nullptr) {
-        tryUnloadLayer(m_header, "header");
-        tryUnloadLayer(m_header, kMiniGameHeaderName);
-        tryLoadLayer(m_header, kHeaderFile, -1, false, false);
+        // Every header goes: an edition's room change on the way back may
+        // have loaded one already, and a header left behind would cover the
+        // new one.
+        while (tryUnloadLayer(m_header, "header")) {
+        }
+        while (tryUnloadLayer(m_header, kMiniGameHeaderName)) {
+        }
     }
+    // The game's own header is loaded into its parent, wherever the layout
+    // puts that.
+    while (m_headerForMiniGame != nullptr && tryUnloadLayer(m_headerForMiniGame, kMiniGameHeaderName)) {
+    }
+    if (m_header != nullptr) tryLoadLayer(m_header, kHeaderFile, -1, false, false);
     notify("location.changeEnded");
     notify(getCurrentLocation() + ".showTitle");
     m_character.reloadSpots();

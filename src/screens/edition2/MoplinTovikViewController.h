@@ -112,6 +112,9 @@ public:
     float getBabyWantsPeriod(const std::string& kind) const override;
     virtual void launchBabyWantsOnLevelUp();
     virtual void footerLayerLoaded(engine::Object* sender);
+    // The base's, then the coins hidden while the playground tutorial has
+    // not come to them.
+    void headerLayerLoaded(engine::Object* sender) override;
     virtual void delayedNotifyTouchEndedForTooYoung();
 
     // ---- Rooms ----------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "framework/view/NQLayer.h"
 #include "model/GameCharacterInterface.h"
 #include "screens/helpers/PrizeHelper.h"
+#include "screens/minigames/GamesManager.h"
 #include "screens/nodes/GiftNode.h"
 
 #include <engine/Array.h>
@@ -57,6 +58,9 @@ void MoplinTovikViewController::onCloseProfileDialogPressed(const NQS::Notificat
 void MoplinTovikViewController::helpPressed(engine::Object*) {
     const std::string room = getCurrentLocation();
     if (m_character.getCurrentLevel() < m_character.getLocationRequiredLevel(room)) return;
+    // A game's room has no help (the automatic help would ask over its
+    // game-over dialog): it comes in the playground once the game is left.
+    if (m_gamesManager->isMiniGameRunning()) return;
     // Any later press or tool touch stops it.
     setHelpAnimation("helpNotifications");
     notify("showHelp." + room);

@@ -98,6 +98,15 @@ void MoplinTovikViewController::playPlaygroundTutorialStage(int stage) {
     }
 }
 
+void MoplinTovikViewController::headerLayerLoaded(engine::Object* sender) {
+    MoplinViewController::headerLayerLoaded(sender);
+    // A header loaded again (back from the market or a game) keeps the coins
+    // hidden, as the screen's first did, until the final pop-up shows them.
+    if (m_currencyParent != nullptr && !isPlaygroundTutorialCompleted() && !isPlaygroundTutorialRunningAfterGame()) {
+        m_currencyParent->setVisible(false);
+    }
+}
+
 void MoplinTovikViewController::onPlayGroundTutorialNotification(const NQS::NotificationData& data) {
     const std::optional<std::string> name = payloadText(data, "notificationId", "onPlayGroundTutorialNotification");
     if (!name) return;

@@ -78,6 +78,8 @@ public:
     engine::LabelBMFont* highScoreLabel() const { return m_highScoreLabel; }
 
     bool unloadDialog(const std::string& name) { return tryUnloadLayer(m_dialogs, name); }
+    // A header as an edition's room change loads one on the way back.
+    void loadHeader() { tryLoadLayer(m_header, "ccb/CCBs/UI/UI_header.ccbi", -1, false, false); }
 
     bool refuseTools = false;
     std::vector<int> funCorrections;
@@ -395,6 +397,20 @@ TEST_F(PetScreenMiniGames, ClosingReturnsToThePlaygroundOnceAndPaysAtTheHeadersR
     removeScreens();
     EXPECT_EQ(logged("generateCurrency balloons 30 1"), 0) << "paid once";
     EXPECT_EQ(logged("influence balloons Fun 25"), 0);
+}
+
+TEST_F(PetScreenMiniGames, TheWayBackLeavesOneHeaderAndNoGameHeader) {
+    screen = buildGameScreen();
+    playToGameOver();
+    ASSERT_NE(NQLayer::getChildByProperty(screen->headerForMiniGame(), "name", "headerForMiniGame"), nullptr);
+    screen->loadHeader();
+    post("closeMiniGameOverDialog.pressed");
+
+    // A header left behind would be drawn over the new one, its coins
+    // hidden; the game's header would stay over the playground.
+    EXPECT_EQ(NQLayer::getChildrenWithProperty(screen->header(), "name", "header")->count(), 1u);
+    EXPECT_EQ(NQLayer::getChildByProperty(screen->headerForMiniGame(), "name", "headerForMiniGame"), nullptr);
+    removeScreens();
 }
 
 TEST_F(PetScreenMiniGames, TheHeadersEntryTimelineEndPaysTheCoins) {

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,6 +100,19 @@ TEST(Edition2Content, EveryIdTheLayoutsNameIsConfiguredAndEveryLazyToolNamesItsN
         }
     }
     EXPECT_GT(layouts, 30);
+}
+
+TEST(Edition2Content, TheAwardsListHasACellAndARowForEachAwardTheScreenLists) {
+    // An award without a row shows its stars over nothing; one without a cell
+    // is not shown at all.
+    const std::filesystem::path dialogs = std::filesystem::path(folder()) / "ccb/CCBs/UI/dialogs";
+    const std::string list = read(dialogs / "awards.ccbi");
+    const std::string rows = read(dialogs / "awards/awardRows.ccbi");
+    const std::vector<std::string>& awards = MoplinTovikViewController::awards();
+    EXPECT_EQ(awards.size(), 9u);
+    EXPECT_EQ(matches(list, "<node class=\"NQNode\" id=\"(cell\\d+)\">").size(), awards.size());
+    const std::set<std::string> named = matches(rows, "\"\\$name\" type=\"string\" value=\"([^\"]+)\"");
+    EXPECT_EQ(named, std::set<std::string>(awards.begin(), awards.end()));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // timeline ends a change, two looks; "bare": a screen layout that cannot be
 // read), on the engine's frame clock, with a pet model set up per test.
 #include "../../framework/FakeGameCharacter.h"
+#include "../minigames/MiniGamesTest.h"
 #include "AlertCapture.h"
 #include "JvmHarness.h"
 #include "PostRecorder.h"
@@ -256,6 +257,14 @@ TEST_F(TovikScreenTest, WithThePlaygroundTutorialNotCompletedTheCoinsGiftAndMark
     EXPECT_FLOAT_EQ((screen->*Outlets::gotoMarket1)->getScale(), 0.0f);
     EXPECT_FALSE((screen->*Outlets::gotoMarketBag)->isVisible());
     EXPECT_FALSE(screen->isCurrencyAvailable());
+    // The header the market's way back loads again hides its coins too.
+    run(0.3f);
+    ASSERT_TRUE(screen->moveToLocation("kitchenMarket", false, false, true));
+    run(1.0f);
+    ASSERT_TRUE(screen->moveToLocation("kitchen", false, false, true));
+    run(1.0f);
+    ASSERT_NE(named(screen, "header"), nullptr);
+    EXPECT_FALSE((screen->*Outlets::currencyParent)->isVisible());
 }
 
 TEST_F(TovikScreenTest, AScreenLayoutThatCannotBeReadLeavesNoObserverBehind) {
@@ -763,6 +772,26 @@ TEST_F(TovikDialogsTest, HelpRunsUntilTheNextToolTouchAndNeverInALockedRoom) {
     screen->helpPressed(nullptr);
     EXPECT_TRUE(recorder.names().empty());
     EXPECT_EQ(screen->getHelpAnimation(), "");
+}
+
+TEST_F(TovikDialogsTest, NoHelpWhileAMiniGameRunsItsGameOverDialogIncluded) {
+    GameLevelData::setVM(javaside::vm());
+    javatest::setState("GameLevelData.text.balloonsConfiguration",
+                       minigamestest::configurationText("balloonsConfiguration"));
+    NQS::GameDataManager::sharedGameDataManager().scores().createScore(GamesManager::kLevelScoreId, 1, false, 100, 1);
+    minigamestest::TestGameWorld world;
+    ASSERT_TRUE(MiniGameTable::instance().registerGame(
+        MiniGameNames::kBalloons, [&world] { return makeExternalLayer<minigamestest::TestGame>(world); }));
+    MoplinTovikViewController* screen = build();
+    screen->getGamesManager().createMiniGame(screen->getView(), MiniGameNames::kBalloons, 1);
+    ASSERT_TRUE(screen->getGamesManager().isMiniGameRunning());
+    recorder.clear();
+    // The automatic help asks as a press would: no room of the game's shows it.
+    screen->helpPressed(nullptr);
+    EXPECT_TRUE(recorder.names().empty());
+    EXPECT_EQ(screen->getHelpAnimation(), "");
+    screen->getGamesManager().removeGameNode(GamesManager::kRemoveGameNodeFinal);
+    drop(screen);
 }
 
 TEST_F(TovikDialogsTest, TheAwardsListHoldsTheNineAwardsInOrder) {
