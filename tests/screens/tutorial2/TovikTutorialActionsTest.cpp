@@ -34,6 +34,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -593,6 +594,9 @@ TEST(TovikTutorialContentTest, EveryActionOfTheEditionsScriptFindsWhatItNames) {
                          "loadTools",
                          "openDressupCategory",
                          "setEnterHouseRoom"};
+    const Names houseRooms = {"kitchen", "bedroom", "bathroom", "livingroom"};
+    const Names outfitsRoomCategories = {"Outfits", "Hats", "Accessories", "Beards"};
+    std::set<std::string> used;
     int checked = 0;
     for (TovikTutorialStage* stage = screen->getStage("welcome"); stage != nullptr; stage = stage->next) {
         std::vector<TutorialAction> all = stage->config.actions;
@@ -613,10 +617,25 @@ TEST(TovikTutorialContentTest, EveryActionOfTheEditionsScriptFindsWhatItNames) {
             if (!action.sound.empty()) {
                 EXPECT_FALSE(NQS::CMService::lookForFile(action.sound).empty()) << where;
             }
+            if (action.type == "block" || action.type == "unblock") {
+                // The edition blocks only what the screen's own layout holds.
+                EXPECT_NE(NQLayer::getChildByProperty(screen->getView(), "toolId", action.node + "Blocker"), nullptr)
+                    << where;
+            }
+            if (action.type == "setEnterHouseRoom") {
+                EXPECT_NE(std::find(houseRooms.begin(), houseRooms.end(), action.name), houseRooms.end()) << where;
+            }
+            if (action.type == "openDressupCategory") {
+                EXPECT_NE(std::find(outfitsRoomCategories.begin(), outfitsRoomCategories.end(), action.name),
+                          outfitsRoomCategories.end())
+                    << where;
+            }
+            used.insert(action.type);
             ++checked;
         }
     }
     EXPECT_GT(checked, 0);
+    EXPECT_EQ(used, std::set<std::string>(types.begin(), types.end())) << "the script uses every action type";
     testsupport::stopRunningScene(scene);
 }
 
