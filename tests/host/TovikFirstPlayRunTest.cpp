@@ -51,7 +51,7 @@ TEST_F(TovikFirstPlayRun, TheIntroEndsInTheLivingRoomWithTovikTheHeaderTheBarsAn
     EXPECT_EQ(shot("tutorial.png", "480 34"), "240 210 40 255") << "Energy";
     EXPECT_EQ(shot("tutorial.png", "660 34"), "90 190 80 255") << "Fun";
     EXPECT_EQ(shot("tutorial.png", "700 140"), "90 60 140 255") << "no skip button on a first play";
-    EXPECT_EQ(shot("tutorial.png", "160 290"), "(bubble)") << "the guide's bubble";
+    EXPECT_EQ(shot("tutorial.png", "160 290"), "242 228 203 255") << "the guide's bubble";
 }
 
 TEST_F(TovikFirstPlayRun, EveryStageIsReachedInOrderWithOneBackStepFromTheMap) {
