@@ -114,11 +114,11 @@ std::string layout() {
 <node class="NQNode" id="hats"><prop name="$tid" type="string" value="hats"/><prop name="$categoryId" type="string" value="Hats"/><node class="NQNode" id="h1"/></node>
 <node class="NQNode" id="emptyGroup"><prop name="$tid" type="string" value="emptyGroup"/><prop name="$categoryId" type="string" value="Pants"/></node></node>
 <node class="NQNode" id="items">
-<node class="NQNode" id="item0"><prop name="$name" type="string" value="hat1"/></node>
 <node class="NQNode" id="item1"><prop name="$name" type="string" value="outfit13"/>
 <node class="NQSprite" id="available"><prop name="$tid" type="string" value="available"/><prop name="$overlayId" type="string" value="available"/></node>
 <node class="NQSprite" id="under"><prop name="$tid" type="string" value="under"/><prop name="$categoryId" type="string" value="Outfits"/>
 <prop name="$name" type="string" value="outfit13"/><prop name="$undressOnClick" type="string" value="YES"/></node></node>
+<node class="NQNode" id="item0"><prop name="$name" type="string" value="hat1"/></node>
 <node class="NQNode" id="item2"><prop name="$tid" type="string" value="item2"/><prop name="$name" type="string" value="outfit2"/>
 <node class="NQSprite" id="under2"><prop name="$categoryId" type="string" value="Outfits"/>
 <prop name="$name" type="string" value="outfit2"/></node></node></node>
@@ -494,7 +494,9 @@ TEST_F(TovikTutorialActionsTest, PressingTheOwnedOutfitWearsItStoresItAndEndsIts
         recorder.last(NQDressUpNodeT<engine::Node>::getDressUpCategoryInPlaceNotification("Outfits"));
     ASSERT_NE(worn, nullptr);
     EXPECT_EQ(worn->texts.at("categoryId"), "Outfits");
-    EXPECT_EQ(worn->texts.at("index"), "1");
+    // The cell's place in the panel; the content's pet wears its first
+    // outfit at 1, so the fixture's cell sits at 0, where nothing is worn.
+    EXPECT_EQ(worn->texts.at("index"), "0");
     EXPECT_EQ(NQS::UserDataService::instance()->get("TutorialSelectedOutfit"), "outfit13");
     EXPECT_TRUE(screen->getStage("b")->finished);
     EXPECT_EQ(screen->getPendingItem(), "outfit13");
