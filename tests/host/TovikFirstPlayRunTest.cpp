@@ -4,7 +4,7 @@
 // carrot to the mouth, the giggle, the hunger bar up), the bathroom by its
 // need bar (the sponge rubs a spot off), the map over the dimmed room with
 // one back step, its house, the dress-up room's items panel on the outfits
-// and the green outfit worn, a flying XP reward tapped into the header, the
+// and the blue outfit worn, a flying XP reward tapped into the header, the
 // name typed on the profile; then the pet screen's kitchen with Tovik in that
 // outfit and free play. Back on the cover the tutorial again, now with its
 // skip button. Each screenshot's probes are read.
@@ -39,7 +39,7 @@ protected:
 
 const char* const kKitchenWall = "250 225 180 255";
 const char* const kTovik = "90 180 190 255";
-const char* const kGreenOutfit = "(set below)";
+const char* const kBlueOutfit = "60 110 210 255";
 
 TEST_F(TovikFirstPlayRun, TheIntroEndsInTheLivingRoomWithTovikTheHeaderTheBarsAndTheGuidesWords) {
     ASSERT_EQ(s_run.status, 0) << all();
@@ -107,12 +107,14 @@ TEST_F(TovikFirstPlayRun, TheDressupPanelShowsTheOutfitsAndTheOwnedOneIsWorn) {
     const int items = find("dressup.items", stage("11.dressup"));
     ASSERT_GT(items, 0) << all();
     EXPECT_EQ(count("alert"), 0) << "every layout found";
+    EXPECT_EQ(shot("dressup.png", "345 150"), "40 160 80 255") << "outfit13's badge: owned";
+    EXPECT_EQ(shot("dressup.png", "547 75"), "255 225 110 255") << "outfit4's price";
     const int press = stepLine("touch outfit13");
     EXPECT_GT(find("OutfitsNotification", press), press);
     EXPECT_GT(find("UserDataService.put(TutorialSelectedOutfit, outfit13)", press), press);
     EXPECT_GT(find("Impressed.start", press), press) << "the outfit's reaction";
     EXPECT_GT(stage("12.collectXp", press), press);
-    EXPECT_EQ(shot("outfit.png", "384 330"), kGreenOutfit);
+    EXPECT_EQ(shot("outfit.png", "384 330"), kBlueOutfit);
 }
 
 TEST_F(TovikFirstPlayRun, TheFlyingRewardIsTappedIntoTheHeaderAndTheNameIsTyped) {
@@ -133,13 +135,14 @@ TEST_F(TovikFirstPlayRun, TheHandOverShowsTheKitchenWithTheChosenOutfitAndChange
     const int kitchen = find("the screen kitchen runs", last);
     EXPECT_GT(kitchen, last);
     EXPECT_EQ(shot("handed-over.png", "300 724"), kKitchenWall);
-    EXPECT_EQ(shot("handed-over.png", "384 330"), kGreenOutfit) << "Tovik in the chosen outfit";
-    // The real pet as it was: the tutorial changed none of its XP, level,
-    // coins or tools, only its name; its needs only fell with the time played.
+    EXPECT_EQ(shot("handed-over.png", "384 330"), kBlueOutfit) << "Tovik in the chosen outfit";
+    // The real pet as it was: the tutorial changed none of its needs, XP,
+    // level, coins or tools, only its name.
     const int before = find("status       needs: ");
     const int after = find("status       needs: ", kitchen);
     ASSERT_GE(before, 0);
     ASSERT_GT(after, kitchen);
+    EXPECT_EQ(status("needs: ", after), status("needs: ", before));
     EXPECT_EQ(status("level ", after), status("level ", before));
     EXPECT_EQ(status("name: ", before), "status       name: Tovik");
     EXPECT_EQ(status("name: ", after), "status       name: Pip");
