@@ -547,9 +547,6 @@ void Session::reportStatus() {
                  {"levelUpPoints", jsonNumber(m_model->getLevelUpPoints())},
                  {"coins", jsonNumber(m_model->getCurrencyAmount())},
                  {"tools", jsonObject(tools)}});
-    // The pet's name, so a run shows what a rename changed.
-    const std::string name = m_model->getCharacterName();
-    m_out.event("status", "name: " + name, {{"name", jsonString(name)}});
 }
 
 bool Session::runStep(const Step& step) {
@@ -789,8 +786,8 @@ const std::vector<Verb>& verbs() {
              s.m_model->applyAllInfluences();
              return Outcome::ran;
          }},
-        {"status", "", 0, 0, "print needs, XP, level, coins, tool counts and the name",
-         Verb::kWhileInBackground | Verb::kReport, nullptr,
+        {"status", "", 0, 0, "print needs, XP, level, coins and tool counts", Verb::kWhileInBackground | Verb::kReport,
+         nullptr,
          [](Session& s, const Step&) {
              s.reportStatus();
              return Outcome::ran;

@@ -137,15 +137,16 @@ TEST_F(TovikFirstPlayRun, TheHandOverShowsTheKitchenWithTheChosenOutfitAndChange
     EXPECT_EQ(shot("handed-over.png", "300 724"), kKitchenWall);
     EXPECT_EQ(shot("handed-over.png", "384 330"), kBlueOutfit) << "Tovik in the chosen outfit";
     // The real pet as it was: the tutorial changed none of its needs, XP,
-    // level, coins or tools, only its name.
+    // level, coins or tools, only its name (stored as it was typed).
     const int before = find("status       needs: ");
     const int after = find("status       needs: ", kitchen);
     ASSERT_GE(before, 0);
     ASSERT_GT(after, kitchen);
     EXPECT_EQ(status("needs: ", after), status("needs: ", before));
     EXPECT_EQ(status("level ", after), status("level ", before));
-    EXPECT_EQ(status("name: ", before), "status       name: Tovik");
-    EXPECT_EQ(status("name: ", after), "status       name: Pip");
+    const int named = find("UserDataService.put(characterName, Pip)");
+    EXPECT_GT(named, before) << "the name typed, between the two";
+    EXPECT_LT(named, after);
 }
 
 TEST_F(TovikFirstPlayRun, FreePlayFeedsTovikAndHungerGoesUp) {
