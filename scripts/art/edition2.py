@@ -339,6 +339,71 @@ def hat(base):
     return p
 
 
+def scarf(base):
+    """The accessory: a striped winter scarf."""
+    p = base.canvas(64, 64)
+    for n in range(8):
+        colour = HOLIDAY_GREEN if n % 2 == 0 else SNOW
+        base.rect(p, 6 + n * 6, 14, 12 + n * 6, 26, colour)
+    for n in range(5):
+        colour = HOLIDAY_GREEN if n % 2 == 0 else SNOW
+        base.rect(p, 38, 26 + n * 6, 50, 32 + n * 6, colour)
+    return p
+
+
+def beard(base):
+    """A white holiday beard with a moustache."""
+    p = base.canvas(64, 64)
+    ps.ellipse(p, 32, 36, 26, 24, SNOW)
+    base.rect(p, 6, 8, 58, 24, (0, 0, 0, 0))
+    ps.ellipse(p, 22, 24, 12, 5, (235, 235, 240, 255))
+    ps.ellipse(p, 42, 24, 12, 5, (235, 235, 240, 255))
+    return p
+
+
+def worn_hat(base):
+    """The hat as it sits on Tovik's head, tipped to the side."""
+    p = base.canvas(80, 64)
+    ps.polygon(p, [(8, 50), (66, 50), (70, 8)], HOLIDAY_RED)
+    base.rect(p, 4, 46, 72, 58, WHITE)
+    base.disc(p, 70, 8, 7, WHITE)
+    return p
+
+
+def forelock(base):
+    """Tovik's tuft of hair over the forehead, hidden under a hat."""
+    p = base.canvas(40, 28)
+    for x, h in ((10, 20), (20, 26), (30, 18)):
+        ps.polygon(p, [(x - 7, 27), (x + 7, 27), (x + 2, 27 - h)], (60, 140, 150, 255))
+    return p
+
+
+def available_badge(base):
+    """The tick of an owned item."""
+    p = base.canvas(32, 32)
+    base.disc(p, 16, 16, 15, (40, 160, 80, 255))
+    ps.thick_line(p, 8, 16, 14, 23, 4, WHITE)
+    ps.thick_line(p, 14, 23, 25, 9, 4, WHITE)
+    return p
+
+
+def buy_badge(base):
+    """An item to buy, none of it yet: an orange disc with a plus."""
+    p = base.canvas(32, 32)
+    base.disc(p, 16, 16, 15, (240, 140, 40, 255))
+    base.rect(p, 8, 14, 24, 18, WHITE)
+    base.rect(p, 14, 8, 18, 24, WHITE)
+    return p
+
+
+def item_card(base):
+    """The card under each item of an inventory grid."""
+    p = base.canvas(100, 100)
+    ps.rounded(base, p, 0, 0, 100, 100, 14, (120, 70, 110, 255))
+    ps.rounded(base, p, 4, 4, 96, 96, 11, (255, 248, 235, 255))
+    return p
+
+
 def room_button(base, room):
     wall, floor, mark = ROOM_COLOURS[room]
 
@@ -451,6 +516,15 @@ def pictures(base):
         TOOLS + "outfit1.png": outfit_item(base, HOLIDAY_RED, WHITE),
         TOOLS + "outfit4.png": outfit_item(base, HOLIDAY_GREEN, (250, 220, 60, 255)),
         TOOLS + "hatHair1.png": lambda: hat(base),
+        TOOLS + "outfit13.png": outfit_item(base, (60, 110, 210, 255), SNOW),
+        TOOLS + "outfit14.png": outfit_item(base, (240, 190, 40, 255), HOLIDAY_RED),
+        TOOLS + "accessory1.png": lambda: scarf(base),
+        TOOLS + "beard1.png": lambda: beard(base),
+        TOOLS + "availableBadge.png": lambda: available_badge(base),
+        TOOLS + "buyBadge.png": lambda: buy_badge(base),
+        TOVIKS + "hatHair1.png": lambda: worn_hat(base),
+        TOVIKS + "forelock.png": lambda: forelock(base),
+        MAIN + "itemCard.png": lambda: item_card(base),
         MAIN + "mainHouse.png": main_house(base),
         "ccb/CCBs/UI/dialogs/levelUp/panel.png": lambda: level_up_panel(base),
         "ccb/CCBs/babyWants/iconDressup.png": wants_icon(base, "dressup"),

@@ -34,11 +34,10 @@ engine::Node* nearestNQNode(engine::Node* node) {
     return nullptr;
 }
 
+// The cell's overlays live in the layout the grid loads over each cell, one
+// level below the cell: they are looked for in the whole cell.
 engine::Node* overlayOf(engine::Node* cell, const std::string& overlayId) {
-    for (engine::Node* child : cell->getChildren()) {
-        if (textProperty(child, "overlayId") == overlayId) return child;
-    }
-    return nullptr;
+    return cell != nullptr ? NQLayer::getChildByProperty(cell, "overlayId", overlayId) : nullptr;
 }
 
 void addNotification(engine::Dictionary* notifications, const std::string& name, const char* key = nullptr,

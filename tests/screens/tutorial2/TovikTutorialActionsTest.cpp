@@ -34,6 +34,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -113,11 +114,11 @@ std::string layout() {
 <node class="NQNode" id="hats"><prop name="$tid" type="string" value="hats"/><prop name="$categoryId" type="string" value="Hats"/><node class="NQNode" id="h1"/></node>
 <node class="NQNode" id="emptyGroup"><prop name="$tid" type="string" value="emptyGroup"/><prop name="$categoryId" type="string" value="Pants"/></node></node>
 <node class="NQNode" id="items">
-<node class="NQNode" id="item0"><prop name="$name" type="string" value="hat1"/></node>
 <node class="NQNode" id="item1"><prop name="$name" type="string" value="outfit13"/>
 <node class="NQSprite" id="available"><prop name="$tid" type="string" value="available"/><prop name="$overlayId" type="string" value="available"/></node>
 <node class="NQSprite" id="under"><prop name="$tid" type="string" value="under"/><prop name="$categoryId" type="string" value="Outfits"/>
 <prop name="$name" type="string" value="outfit13"/><prop name="$undressOnClick" type="string" value="YES"/></node></node>
+<node class="NQNode" id="item0"><prop name="$name" type="string" value="hat1"/></node>
 <node class="NQNode" id="item2"><prop name="$tid" type="string" value="item2"/><prop name="$name" type="string" value="outfit2"/>
 <node class="NQSprite" id="under2"><prop name="$categoryId" type="string" value="Outfits"/>
 <prop name="$name" type="string" value="outfit2"/></node></node></node>
@@ -493,7 +494,9 @@ TEST_F(TovikTutorialActionsTest, PressingTheOwnedOutfitWearsItStoresItAndEndsIts
         recorder.last(NQDressUpNodeT<engine::Node>::getDressUpCategoryInPlaceNotification("Outfits"));
     ASSERT_NE(worn, nullptr);
     EXPECT_EQ(worn->texts.at("categoryId"), "Outfits");
-    EXPECT_EQ(worn->texts.at("index"), "1");
+    // The cell's place in the panel; the content's pet wears its first
+    // outfit at 1, so the fixture's cell sits at 0, where nothing is worn.
+    EXPECT_EQ(worn->texts.at("index"), "0");
     EXPECT_EQ(NQS::UserDataService::instance()->get("TutorialSelectedOutfit"), "outfit13");
     EXPECT_TRUE(screen->getStage("b")->finished);
     EXPECT_EQ(screen->getPendingItem(), "outfit13");
@@ -593,6 +596,9 @@ TEST(TovikTutorialContentTest, EveryActionOfTheEditionsScriptFindsWhatItNames) {
                          "loadTools",
                          "openDressupCategory",
                          "setEnterHouseRoom"};
+    const Names houseRooms = {"kitchen", "bedroom", "bathroom", "livingroom"};
+    const Names outfitsRoomCategories = {"Outfits", "Hats", "Accessories", "Beards"};
+    std::set<std::string> used;
     int checked = 0;
     for (TovikTutorialStage* stage = screen->getStage("welcome"); stage != nullptr; stage = stage->next) {
         std::vector<TutorialAction> all = stage->config.actions;
@@ -613,10 +619,25 @@ TEST(TovikTutorialContentTest, EveryActionOfTheEditionsScriptFindsWhatItNames) {
             if (!action.sound.empty()) {
                 EXPECT_FALSE(NQS::CMService::lookForFile(action.sound).empty()) << where;
             }
+            if (action.type == "block" || action.type == "unblock") {
+                // The edition blocks only what the screen's own layout holds.
+                EXPECT_NE(NQLayer::getChildByProperty(screen->getView(), "toolId", action.node + "Blocker"), nullptr)
+                    << where;
+            }
+            if (action.type == "setEnterHouseRoom") {
+                EXPECT_NE(std::find(houseRooms.begin(), houseRooms.end(), action.name), houseRooms.end()) << where;
+            }
+            if (action.type == "openDressupCategory") {
+                EXPECT_NE(std::find(outfitsRoomCategories.begin(), outfitsRoomCategories.end(), action.name),
+                          outfitsRoomCategories.end())
+                    << where;
+            }
+            used.insert(action.type);
             ++checked;
         }
     }
     EXPECT_GT(checked, 0);
+    EXPECT_EQ(used, std::set<std::string>(types.begin(), types.end())) << "the script uses every action type";
     testsupport::stopRunningScene(scene);
 }
 

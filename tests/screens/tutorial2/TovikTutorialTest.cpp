@@ -290,7 +290,8 @@ TEST_F(TovikTutorialTest, TheEditionsScriptLoadsWholeAndNamesOnlyTimelinesTheLay
             }
         }
     }
-    EXPECT_EQ(names, (Names{"welcome", "goKitchen", "kitchen", "openMap", "map", "house", "goodbye"}));
+    EXPECT_EQ(names, (Names{"welcome", "goKitchen", "feed", "fed", "goBathroom", "wash", "openMap", "map", "house",
+                            "goDressup", "dressup", "collectXp", "name", "goodbye"}));
     EXPECT_TRUE(screen->getStage("house")->goPrevOnBackButton);
     EXPECT_FALSE(screen->getStage("openMap")->goPrevOnBackButton);
 }
