@@ -383,6 +383,39 @@ def buy_badge(base):
     return p
 
 
+def slider_arrow(base, right):
+    """The kitchen row's arrow: a white triangle on a round red button."""
+    p = base.canvas(64, 64)
+    base.disc(p, 32, 32, 30, (150, 40, 50, 255))
+    base.disc(p, 32, 32, 26, HOLIDAY_RED)
+    tip, back = (46, 20) if right else (18, 44)
+    ps.polygon(p, [(tip, 32), (back, 16), (back, 48)], WHITE)
+    return p
+
+
+def market_sign(base):
+    """The go-to-market sign in an empty place of the row: a cart on a post."""
+    p = base.canvas(64, 80)
+    base.rect(p, 29, 40, 35, 80, (140, 90, 50, 255))
+    ps.rounded(base, p, 4, 4, 60, 44, 6, (250, 240, 210, 255))
+    ps.rounded(base, p, 4, 4, 60, 8, 3, (230, 120, 40, 255))
+    base.rect(p, 16, 16, 46, 30, (230, 120, 40, 255))  # the cart
+    base.rect(p, 12, 14, 18, 16, DARK)
+    base.disc(p, 22, 35, 3, DARK)
+    base.disc(p, 40, 35, 3, DARK)
+    return p
+
+
+def market_bag(base):
+    """The market bag: a brown paper bag with greens sticking out."""
+    p = base.canvas(64, 72)
+    for x in (22, 32, 42):
+        ps.thick_line(p, x, 24, x + 4, 4, 4, HOLIDAY_GREEN)
+    base.rect(p, 10, 24, 54, 70, (190, 140, 90, 255))
+    base.rect(p, 10, 24, 54, 30, (160, 110, 70, 255))
+    return p
+
+
 def item_card(base):
     """The card under each item of an inventory grid."""
     p = base.canvas(100, 100)
@@ -511,6 +544,10 @@ def pictures(base):
         TOVIKS + "hatHair1.png": lambda: worn_hat(base),
         TOVIKS + "forelock.png": lambda: forelock(base),
         MAIN + "itemCard.png": lambda: item_card(base),
+        TOOLS + "sliderLeft.png": lambda: slider_arrow(base, False),
+        TOOLS + "sliderRight.png": lambda: slider_arrow(base, True),
+        TOOLS + "marketSign.png": lambda: market_sign(base),
+        TOOLS + "marketBag.png": lambda: market_bag(base),
         MAIN + "mainHouse.png": main_house(base),
         "ccb/CCBs/UI/dialogs/levelUp/panel.png": lambda: level_up_panel(base),
         "ccb/CCBs/babyWants/iconDressup.png": wants_icon(base, "dressup"),
