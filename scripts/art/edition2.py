@@ -131,11 +131,9 @@ def room_background(base, room):
             for bx, by, c in ((70, 44, HOLIDAY_RED), (80, 58, (60, 120, 220, 255)), (66, 64, (240, 200, 60, 255))):
                 base.disc(p, bx, by, 2, c)
         elif room == "kitchenMarket":
-            for y in (20, 42, 64):
-                base.rect(p, 4, y, 92, y + 3, (160, 110, 70, 255))  # shelves
-                for x in range(8, 90, 10):
-                    colour = (HOLIDAY_RED, HOLIDAY_GREEN, (240, 170, 50, 255), (120, 80, 200, 255))[(x + y) // 10 % 4]
-                    base.rect(p, x, y - 8, x + 6, y, colour)
+            for y in (20, 42):
+                base.rect(p, 4, y, 92, y + 3, (160, 110, 70, 255))  # shelves, the market node's food on them
+            garland(base, p, 4)
         elif room == "playground":
             ps.ellipse(p, 30, 84, 30, 6, SNOW)
             base.rect(p, 64, 50, 66, 82, (200, 60, 60, 255))  # swing frame
