@@ -414,6 +414,67 @@ def market_bag(base):
     return p
 
 
+def moon_garland(base):
+    """A bedroom decoration: three moons on a string."""
+    p = base.canvas(64, 64)
+    ps.thick_line(p, 4, 12, 60, 12, 2, (200, 190, 160, 255))
+    for x in (14, 32, 50):
+        base.disc(p, x, 30, 10, (250, 230, 120, 255))
+        base.disc(p, x + 5, 26, 9, (0, 0, 0, 0))
+        ps.thick_line(p, x, 12, x, 20, 1, (200, 190, 160, 255))
+    return p
+
+
+def quilt(base):
+    """A bedroom decoration: a patchwork quilt for the bed."""
+    p = base.canvas(64, 64)
+    for row in range(4):
+        for col in range(4):
+            colour = (HOLIDAY_RED, SNOW, HOLIDAY_GREEN, (250, 220, 60, 255))[(row + col) % 4]
+            base.rect(p, 4 + col * 14, 10 + row * 11, 17 + col * 14, 20 + row * 11, colour)
+    return p
+
+
+def alarm_clock(base):
+    """A bedroom decoration: a round alarm clock with two bells."""
+    p = base.canvas(64, 64)
+    base.disc(p, 18, 14, 8, (250, 200, 60, 255))
+    base.disc(p, 46, 14, 8, (250, 200, 60, 255))
+    base.disc(p, 32, 36, 22, (230, 80, 60, 255))
+    base.disc(p, 32, 36, 17, SNOW)
+    ps.thick_line(p, 32, 36, 32, 24, 3, DARK)
+    ps.thick_line(p, 32, 36, 41, 36, 3, DARK)
+    return p
+
+
+def lamp(base):
+    """A bedroom decoration: a bedside lamp."""
+    p = base.canvas(64, 64)
+    ps.polygon(p, [(18, 30), (46, 30), (40, 8), (24, 8)], (250, 200, 120, 255))
+    base.rect(p, 30, 30, 34, 54, (120, 90, 60, 255))
+    ps.ellipse(p, 32, 56, 14, 4, (120, 90, 60, 255))
+    return p
+
+
+def wall_stars(base):
+    """A bedroom decoration: the wall's starry paper, shown as a swatch."""
+    p = base.canvas(64, 64)
+    ps.rounded(base, p, 4, 4, 60, 60, 6, (70, 80, 150, 255))
+    for x, y in ((16, 18), (40, 14), (28, 34), (48, 44), (14, 48)):
+        ps.star(p, x, y, 6, 2, (250, 230, 120, 255))
+    return p
+
+
+def decorations_button(base):
+    """The footer's room-decorations button: a paint roller on a round button."""
+    def mark(p):
+        base.rect(p, 24, 26, 72, 44, WHITE)
+        base.rect(p, 70, 32, 76, 56, WHITE)
+        base.rect(p, 44, 52, 76, 58, WHITE)
+        base.rect(p, 44, 52, 50, 76, WHITE)
+    return base.round_button((200, 70, 150, 255), (120, 30, 90, 255), mark)
+
+
 def item_card(base):
     """The card under each item of an inventory grid."""
     p = base.canvas(100, 100)
@@ -542,6 +603,12 @@ def pictures(base):
         TOVIKS + "hatHair1.png": lambda: worn_hat(base),
         TOVIKS + "forelock.png": lambda: forelock(base),
         MAIN + "itemCard.png": lambda: item_card(base),
+        MAIN + "roomDecorations.png": decorations_button(base),
+        TOOLS + "bedroomMoons1.png": lambda: moon_garland(base),
+        TOOLS + "bedroomBeds1.png": lambda: quilt(base),
+        TOOLS + "bedroomAlarms1.png": lambda: alarm_clock(base),
+        TOOLS + "bedroomLamps1.png": lambda: lamp(base),
+        TOOLS + "bedroomBedroomWalls1.png": lambda: wall_stars(base),
         TOOLS + "sliderLeft.png": lambda: slider_arrow(base, False),
         TOOLS + "sliderRight.png": lambda: slider_arrow(base, True),
         TOOLS + "marketSign.png": lambda: market_sign(base),
