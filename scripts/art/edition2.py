@@ -465,6 +465,69 @@ def wall_stars(base):
     return p
 
 
+def utensils(base):
+    """A kitchen decoration: a ladle and a whisk on a rail."""
+    p = base.canvas(64, 64)
+    base.rect(p, 4, 6, 60, 10, (150, 150, 160, 255))
+    ps.thick_line(p, 20, 10, 20, 44, 3, (180, 180, 190, 255))
+    base.disc(p, 20, 48, 7, (180, 180, 190, 255))
+    ps.thick_line(p, 44, 10, 44, 34, 3, (180, 180, 190, 255))
+    ps.ellipse(p, 44, 46, 6, 12, (200, 200, 210, 255))
+    ps.ellipse(p, 44, 46, 3, 9, (0, 0, 0, 0))
+    return p
+
+
+def tablecloth(base):
+    """A kitchen decoration: a checked tablecloth."""
+    p = base.canvas(64, 64)
+    for row in range(5):
+        for col in range(6):
+            colour = HOLIDAY_RED if (row + col) % 2 == 0 else SNOW
+            base.rect(p, 2 + col * 10, 12 + row * 8, 12 + col * 10, 20 + row * 8, colour)
+    return p
+
+
+def cookie_jar(base):
+    """A kitchen decoration: a cookie jar for the counter."""
+    p = base.canvas(64, 64)
+    ps.rounded(base, p, 14, 16, 50, 60, 8, (200, 230, 240, 255))
+    base.rect(p, 18, 8, 46, 16, (200, 120, 70, 255))
+    for x, y in ((24, 36), (38, 44), (30, 52)):
+        base.disc(p, x, y, 5, (210, 160, 90, 255))
+    return p
+
+
+def potted_plant(base):
+    """A kitchen decoration: the poinsettia in its pot (the plant target's plant)."""
+    p = base.canvas(64, 64)
+    ps.polygon(p, [(18, 40), (46, 40), (42, 62), (22, 62)], (190, 100, 60, 255))
+    for a in range(0, 360, 60):
+        x = 32 + 14 * math.cos(math.radians(a))
+        y = 24 + 12 * math.sin(math.radians(a))
+        ps.ellipse(p, x, y, 8, 5, HOLIDAY_RED)
+    base.disc(p, 32, 24, 4, (250, 220, 60, 255))
+    return p
+
+
+def tiles(base):
+    """A kitchen decoration: the wall's blue tiles, shown as a swatch."""
+    p = base.canvas(64, 64)
+    for row in range(4):
+        for col in range(4):
+            colour = (90, 150, 210, 255) if (row + col) % 2 == 0 else SNOW
+            base.rect(p, 4 + col * 14, 4 + row * 14, 17 + col * 14, 17 + row * 14, colour)
+    return p
+
+
+def plant_target(base):
+    """The sparkle over the standing plant: a drop to water it."""
+    p = base.canvas(32, 40)
+    ps.polygon(p, [(16, 2), (27, 24), (5, 24)], (80, 170, 230, 255))
+    base.disc(p, 16, 26, 11, (80, 170, 230, 255))
+    base.disc(p, 12, 24, 3, SNOW)
+    return p
+
+
 def decorations_button(base):
     """The footer's room-decorations button: a paint roller on a round button."""
     def mark(p):
@@ -604,6 +667,12 @@ def pictures(base):
         TOVIKS + "forelock.png": lambda: forelock(base),
         MAIN + "itemCard.png": lambda: item_card(base),
         MAIN + "roomDecorations.png": decorations_button(base),
+        TOOLS + "kitchenTools1.png": lambda: utensils(base),
+        TOOLS + "kitchenTables1.png": lambda: tablecloth(base),
+        TOOLS + "kitchenCounter1.png": lambda: cookie_jar(base),
+        TOOLS + "kitchenPlant6.png": lambda: potted_plant(base),
+        TOOLS + "kitchenKitchenWall1.png": lambda: tiles(base),
+        TOOLS + "plantTarget.png": lambda: plant_target(base),
         TOOLS + "bedroomMoons1.png": lambda: moon_garland(base),
         TOOLS + "bedroomBeds1.png": lambda: quilt(base),
         TOOLS + "bedroomAlarms1.png": lambda: alarm_clock(base),

@@ -83,7 +83,7 @@ TEST(Edition2ItemsContent, EveryInventoryItemIsAToolOfItsRoomAndCategory) {
     const std::vector<Tool> all = tools();
     ASSERT_FALSE(all.empty()) << folder();
     const std::map<std::string, std::string> rooms = {
-        {"dressup", "dressup"}, {"kitchenMarket", "kitchen"}, {"bedroom", "bedroom"}};
+        {"dressup", "dressup"}, {"kitchenMarket", "kitchen"}, {"bedroom", "bedroom"}, {"kitchen", "kitchen"}};
     for (const auto& [layout, room] : rooms) {
         const fs::path path = fs::path(folder()) / "ccb/CCBs/UI" / ("UI_" + layout + "Inventory.ccbi");
         const std::vector<std::string> items = nodes(read(path), "NQPressableSprite");
@@ -102,8 +102,9 @@ TEST(Edition2ItemsContent, EveryInventoryItemIsAToolOfItsRoomAndCategory) {
 TEST(Edition2ItemsContent, EveryDressUpNodesIndexIsItsToolsPlaceInTheCategorysPanel) {
     const std::vector<Tool> all = tools();
     int checked = 0;
-    for (const char* layout : {"ccb/CCBs/Toviks/tovik1.ccbi", "ccb/CCBs/Toviks/tovik2.ccbi",
-                               "ccb/CCBs/Toviks/tovik3.ccbi", "ccb/CCBs/Scenes/bedroomBackground.ccbi"}) {
+    for (const char* layout :
+         {"ccb/CCBs/Toviks/tovik1.ccbi", "ccb/CCBs/Toviks/tovik2.ccbi", "ccb/CCBs/Toviks/tovik3.ccbi",
+          "ccb/CCBs/Scenes/bedroomBackground.ccbi", "ccb/CCBs/Scenes/kitchenBackground.ccbi"}) {
         for (const std::string& node : nodes(read(fs::path(folder()) / layout), "NQDressUpSprite")) {
             const std::string id = property(node, "toolId");
             const std::string category = property(node, "dressupCategory");
