@@ -519,6 +519,57 @@ def tiles(base):
     return p
 
 
+def swatch(base, face, spot):
+    """A room's wallpaper, shown as a framed swatch: spots on a colour."""
+    def draw():
+        p = base.canvas(64, 64)
+        ps.rounded(base, p, 4, 4, 60, 60, 6, face)
+        for x, y in ((16, 16), (40, 16), (28, 32), (16, 48), (44, 46)):
+            base.disc(p, x, y, 4, spot)
+        return p
+    return draw
+
+
+def bath_toys(base):
+    """A bathroom decoration: a tub of bubbles."""
+    p = base.canvas(64, 64)
+    ps.ellipse(p, 32, 44, 28, 14, (240, 240, 250, 255))
+    base.rect(p, 4, 28, 60, 44, (0, 0, 0, 0))
+    for x, y in ((18, 30), (30, 24), (44, 30), (36, 16)):
+        base.disc(p, x, y, 7, (200, 230, 250, 255))
+    return p
+
+
+def duck(base):
+    """A bathroom decoration: a yellow rubber duck."""
+    p = base.canvas(64, 64)
+    ps.ellipse(p, 34, 44, 22, 14, (250, 210, 40, 255))
+    base.disc(p, 22, 24, 12, (250, 210, 40, 255))
+    ps.polygon(p, [(10, 24), (2, 28), (10, 30)], (240, 130, 40, 255))
+    base.disc(p, 20, 20, 2, DARK)
+    return p
+
+
+def logs(base):
+    """A living-room decoration: a basket of logs for the fire."""
+    p = base.canvas(64, 64)
+    for y, x in ((30, 14), (30, 34), (20, 24)):
+        ps.ellipse(p, x + 8, y, 12, 6, (140, 90, 50, 255))
+        base.disc(p, x - 2, y, 5, (210, 170, 110, 255))
+    base.rect(p, 6, 36, 58, 58, (170, 120, 60, 255))
+    return p
+
+
+def feathers(base):
+    """A living-room decoration: a garland of white feathers."""
+    p = base.canvas(64, 64)
+    ps.thick_line(p, 4, 14, 60, 14, 2, HOLIDAY_GREEN)
+    for x in (12, 26, 40, 54):
+        ps.ellipse(p, x, 30, 5, 14, SNOW)
+        ps.thick_line(p, x, 16, x, 42, 1, (200, 200, 210, 255))
+    return p
+
+
 def plant_target(base):
     """The sparkle over the standing plant: a drop to water it."""
     p = base.canvas(32, 40)
@@ -673,6 +724,12 @@ def pictures(base):
         TOOLS + "kitchenPlant6.png": lambda: potted_plant(base),
         TOOLS + "kitchenKitchenWall1.png": lambda: tiles(base),
         TOOLS + "plantTarget.png": lambda: plant_target(base),
+        TOOLS + "bathroomBaths1.png": lambda: bath_toys(base),
+        TOOLS + "bathroomAnimal1.png": lambda: duck(base),
+        TOOLS + "bathroomBathWall1.png": swatch(base, (120, 190, 220, 255), SNOW),
+        TOOLS + "livingroomBurnts1.png": lambda: logs(base),
+        TOOLS + "livingroomFeathers1.png": lambda: feathers(base),
+        TOOLS + "livingroomLivingroomWalls1.png": swatch(base, (160, 60, 60, 255), (250, 220, 60, 255)),
         TOOLS + "bedroomMoons1.png": lambda: moon_garland(base),
         TOOLS + "bedroomBeds1.png": lambda: quilt(base),
         TOOLS + "bedroomAlarms1.png": lambda: alarm_clock(base),

@@ -82,8 +82,9 @@ std::string property(const std::string& node, const std::string& name) {
 TEST(Edition2ItemsContent, EveryInventoryItemIsAToolOfItsRoomAndCategory) {
     const std::vector<Tool> all = tools();
     ASSERT_FALSE(all.empty()) << folder();
-    const std::map<std::string, std::string> rooms = {
-        {"dressup", "dressup"}, {"kitchenMarket", "kitchen"}, {"bedroom", "bedroom"}, {"kitchen", "kitchen"}};
+    const std::map<std::string, std::string> rooms = {{"dressup", "dressup"},   {"kitchenMarket", "kitchen"},
+                                                      {"bedroom", "bedroom"},   {"kitchen", "kitchen"},
+                                                      {"bathroom", "bathroom"}, {"livingroom", "livingroom"}};
     for (const auto& [layout, room] : rooms) {
         const fs::path path = fs::path(folder()) / "ccb/CCBs/UI" / ("UI_" + layout + "Inventory.ccbi");
         const std::vector<std::string> items = nodes(read(path), "NQPressableSprite");
