@@ -131,11 +131,9 @@ def room_background(base, room):
             for bx, by, c in ((70, 44, HOLIDAY_RED), (80, 58, (60, 120, 220, 255)), (66, 64, (240, 200, 60, 255))):
                 base.disc(p, bx, by, 2, c)
         elif room == "kitchenMarket":
-            for y in (20, 42, 64):
-                base.rect(p, 4, y, 92, y + 3, (160, 110, 70, 255))  # shelves
-                for x in range(8, 90, 10):
-                    colour = (HOLIDAY_RED, HOLIDAY_GREEN, (240, 170, 50, 255), (120, 80, 200, 255))[(x + y) // 10 % 4]
-                    base.rect(p, x, y - 8, x + 6, y, colour)
+            for y in (20, 42):
+                base.rect(p, 4, y, 92, y + 3, (160, 110, 70, 255))  # shelves, the market node's food on them
+            garland(base, p, 4)
         elif room == "playground":
             ps.ellipse(p, 30, 84, 30, 6, SNOW)
             base.rect(p, 64, 50, 66, 82, (200, 60, 60, 255))  # swing frame
@@ -396,6 +394,214 @@ def buy_badge(base):
     return p
 
 
+def slider_arrow(base, right):
+    """The kitchen row's arrow: a white triangle on a round red button."""
+    p = base.canvas(64, 64)
+    base.disc(p, 32, 32, 30, (150, 40, 50, 255))
+    base.disc(p, 32, 32, 26, HOLIDAY_RED)
+    tip, back = (46, 20) if right else (18, 44)
+    ps.polygon(p, [(tip, 32), (back, 16), (back, 48)], WHITE)
+    return p
+
+
+def market_sign(base):
+    """The go-to-market sign in an empty place of the row: a cart on a post."""
+    p = base.canvas(64, 80)
+    base.rect(p, 29, 40, 35, 80, (140, 90, 50, 255))
+    ps.rounded(base, p, 4, 4, 60, 44, 6, (250, 240, 210, 255))
+    ps.rounded(base, p, 4, 4, 60, 8, 3, (230, 120, 40, 255))
+    base.rect(p, 16, 16, 46, 30, (230, 120, 40, 255))  # the cart
+    base.rect(p, 12, 14, 18, 16, DARK)
+    base.disc(p, 22, 35, 3, DARK)
+    base.disc(p, 40, 35, 3, DARK)
+    return p
+
+
+def market_bag(base):
+    """The market bag: a brown paper bag with greens sticking out."""
+    p = base.canvas(64, 72)
+    for x in (22, 32, 42):
+        ps.thick_line(p, x, 24, x + 4, 4, 4, HOLIDAY_GREEN)
+    base.rect(p, 10, 24, 54, 70, (190, 140, 90, 255))
+    base.rect(p, 10, 24, 54, 30, (160, 110, 70, 255))
+    return p
+
+
+def moon_garland(base):
+    """A bedroom decoration: three moons on a string."""
+    p = base.canvas(64, 64)
+    ps.thick_line(p, 4, 12, 60, 12, 2, (200, 190, 160, 255))
+    for x in (14, 32, 50):
+        base.disc(p, x, 30, 10, (250, 230, 120, 255))
+        base.disc(p, x + 5, 26, 9, (0, 0, 0, 0))
+        ps.thick_line(p, x, 12, x, 20, 1, (200, 190, 160, 255))
+    return p
+
+
+def quilt(base):
+    """A bedroom decoration: a patchwork quilt for the bed."""
+    p = base.canvas(64, 64)
+    for row in range(4):
+        for col in range(4):
+            colour = (HOLIDAY_RED, SNOW, HOLIDAY_GREEN, (250, 220, 60, 255))[(row + col) % 4]
+            base.rect(p, 4 + col * 14, 10 + row * 11, 17 + col * 14, 20 + row * 11, colour)
+    return p
+
+
+def alarm_clock(base):
+    """A bedroom decoration: a round alarm clock with two bells."""
+    p = base.canvas(64, 64)
+    base.disc(p, 18, 14, 8, (250, 200, 60, 255))
+    base.disc(p, 46, 14, 8, (250, 200, 60, 255))
+    base.disc(p, 32, 36, 22, (230, 80, 60, 255))
+    base.disc(p, 32, 36, 17, SNOW)
+    ps.thick_line(p, 32, 36, 32, 24, 3, DARK)
+    ps.thick_line(p, 32, 36, 41, 36, 3, DARK)
+    return p
+
+
+def lamp(base):
+    """A bedroom decoration: a bedside lamp."""
+    p = base.canvas(64, 64)
+    ps.polygon(p, [(18, 30), (46, 30), (40, 8), (24, 8)], (250, 200, 120, 255))
+    base.rect(p, 30, 30, 34, 54, (120, 90, 60, 255))
+    ps.ellipse(p, 32, 56, 14, 4, (120, 90, 60, 255))
+    return p
+
+
+def wall_stars(base):
+    """A bedroom decoration: the wall's starry paper, shown as a swatch."""
+    p = base.canvas(64, 64)
+    ps.rounded(base, p, 4, 4, 60, 60, 6, (70, 80, 150, 255))
+    for x, y in ((16, 18), (40, 14), (28, 34), (48, 44), (14, 48)):
+        ps.star(p, x, y, 6, 2, (250, 230, 120, 255))
+    return p
+
+
+def utensils(base):
+    """A kitchen decoration: a ladle and a whisk on a rail."""
+    p = base.canvas(64, 64)
+    base.rect(p, 4, 6, 60, 10, (150, 150, 160, 255))
+    ps.thick_line(p, 20, 10, 20, 44, 3, (180, 180, 190, 255))
+    base.disc(p, 20, 48, 7, (180, 180, 190, 255))
+    ps.thick_line(p, 44, 10, 44, 34, 3, (180, 180, 190, 255))
+    ps.ellipse(p, 44, 46, 6, 12, (200, 200, 210, 255))
+    ps.ellipse(p, 44, 46, 3, 9, (0, 0, 0, 0))
+    return p
+
+
+def tablecloth(base):
+    """A kitchen decoration: a checked tablecloth."""
+    p = base.canvas(64, 64)
+    for row in range(5):
+        for col in range(6):
+            colour = HOLIDAY_RED if (row + col) % 2 == 0 else SNOW
+            base.rect(p, 2 + col * 10, 12 + row * 8, 12 + col * 10, 20 + row * 8, colour)
+    return p
+
+
+def cookie_jar(base):
+    """A kitchen decoration: a cookie jar for the counter."""
+    p = base.canvas(64, 64)
+    ps.rounded(base, p, 14, 16, 50, 60, 8, (200, 230, 240, 255))
+    base.rect(p, 18, 8, 46, 16, (200, 120, 70, 255))
+    for x, y in ((24, 36), (38, 44), (30, 52)):
+        base.disc(p, x, y, 5, (210, 160, 90, 255))
+    return p
+
+
+def potted_plant(base):
+    """A kitchen decoration: the poinsettia in its pot (the plant target's plant)."""
+    p = base.canvas(64, 64)
+    ps.polygon(p, [(18, 40), (46, 40), (42, 62), (22, 62)], (190, 100, 60, 255))
+    for a in range(0, 360, 60):
+        x = 32 + 14 * math.cos(math.radians(a))
+        y = 24 + 12 * math.sin(math.radians(a))
+        ps.ellipse(p, x, y, 8, 5, HOLIDAY_RED)
+    base.disc(p, 32, 24, 4, (250, 220, 60, 255))
+    return p
+
+
+def tiles(base):
+    """A kitchen decoration: the wall's blue tiles, shown as a swatch."""
+    p = base.canvas(64, 64)
+    for row in range(4):
+        for col in range(4):
+            colour = (90, 150, 210, 255) if (row + col) % 2 == 0 else SNOW
+            base.rect(p, 4 + col * 14, 4 + row * 14, 17 + col * 14, 17 + row * 14, colour)
+    return p
+
+
+def swatch(base, face, spot):
+    """A room's wallpaper, shown as a framed swatch: spots on a colour."""
+    def draw():
+        p = base.canvas(64, 64)
+        ps.rounded(base, p, 4, 4, 60, 60, 6, face)
+        for x, y in ((16, 16), (40, 16), (28, 32), (16, 48), (44, 46)):
+            base.disc(p, x, y, 4, spot)
+        return p
+    return draw
+
+
+def bath_toys(base):
+    """A bathroom decoration: a tub of bubbles."""
+    p = base.canvas(64, 64)
+    ps.ellipse(p, 32, 44, 28, 14, (240, 240, 250, 255))
+    base.rect(p, 4, 28, 60, 44, (0, 0, 0, 0))
+    for x, y in ((18, 30), (30, 24), (44, 30), (36, 16)):
+        base.disc(p, x, y, 7, (200, 230, 250, 255))
+    return p
+
+
+def duck(base):
+    """A bathroom decoration: a yellow rubber duck."""
+    p = base.canvas(64, 64)
+    ps.ellipse(p, 34, 44, 22, 14, (250, 210, 40, 255))
+    base.disc(p, 22, 24, 12, (250, 210, 40, 255))
+    ps.polygon(p, [(10, 24), (2, 28), (10, 30)], (240, 130, 40, 255))
+    base.disc(p, 20, 20, 2, DARK)
+    return p
+
+
+def logs(base):
+    """A living-room decoration: a basket of logs for the fire."""
+    p = base.canvas(64, 64)
+    for y, x in ((30, 14), (30, 34), (20, 24)):
+        ps.ellipse(p, x + 8, y, 12, 6, (140, 90, 50, 255))
+        base.disc(p, x - 2, y, 5, (210, 170, 110, 255))
+    base.rect(p, 6, 36, 58, 58, (170, 120, 60, 255))
+    return p
+
+
+def feathers(base):
+    """A living-room decoration: a garland of white feathers."""
+    p = base.canvas(64, 64)
+    ps.thick_line(p, 4, 14, 60, 14, 2, HOLIDAY_GREEN)
+    for x in (12, 26, 40, 54):
+        ps.ellipse(p, x, 30, 5, 14, SNOW)
+        ps.thick_line(p, x, 16, x, 42, 1, (200, 200, 210, 255))
+    return p
+
+
+def plant_target(base):
+    """The sparkle over the standing plant: a drop to water it."""
+    p = base.canvas(32, 40)
+    ps.polygon(p, [(16, 2), (27, 24), (5, 24)], (80, 170, 230, 255))
+    base.disc(p, 16, 26, 11, (80, 170, 230, 255))
+    base.disc(p, 12, 24, 3, SNOW)
+    return p
+
+
+def decorations_button(base):
+    """The footer's room-decorations button: a paint roller on a round button."""
+    def mark(p):
+        base.rect(p, 24, 26, 72, 44, WHITE)
+        base.rect(p, 70, 32, 76, 56, WHITE)
+        base.rect(p, 44, 52, 76, 58, WHITE)
+        base.rect(p, 44, 52, 50, 76, WHITE)
+    return base.round_button((200, 70, 150, 255), (120, 30, 90, 255), mark)
+
+
 def item_card(base):
     """The card under each item of an inventory grid."""
     p = base.canvas(100, 100)
@@ -525,6 +731,28 @@ def pictures(base):
         TOVIKS + "hatHair1.png": lambda: worn_hat(base),
         TOVIKS + "forelock.png": lambda: forelock(base),
         MAIN + "itemCard.png": lambda: item_card(base),
+        MAIN + "roomDecorations.png": decorations_button(base),
+        TOOLS + "kitchenTools1.png": lambda: utensils(base),
+        TOOLS + "kitchenTables1.png": lambda: tablecloth(base),
+        TOOLS + "kitchenCounter1.png": lambda: cookie_jar(base),
+        TOOLS + "kitchenPlant6.png": lambda: potted_plant(base),
+        TOOLS + "kitchenKitchenWall1.png": lambda: tiles(base),
+        TOOLS + "plantTarget.png": lambda: plant_target(base),
+        TOOLS + "bathroomBaths1.png": lambda: bath_toys(base),
+        TOOLS + "bathroomAnimal1.png": lambda: duck(base),
+        TOOLS + "bathroomBathWall1.png": swatch(base, (120, 190, 220, 255), SNOW),
+        TOOLS + "livingroomBurnts1.png": lambda: logs(base),
+        TOOLS + "livingroomFeathers1.png": lambda: feathers(base),
+        TOOLS + "livingroomLivingroomWalls1.png": swatch(base, (160, 60, 60, 255), (250, 220, 60, 255)),
+        TOOLS + "bedroomMoons1.png": lambda: moon_garland(base),
+        TOOLS + "bedroomBeds1.png": lambda: quilt(base),
+        TOOLS + "bedroomAlarms1.png": lambda: alarm_clock(base),
+        TOOLS + "bedroomLamps1.png": lambda: lamp(base),
+        TOOLS + "bedroomBedroomWalls1.png": lambda: wall_stars(base),
+        TOOLS + "sliderLeft.png": lambda: slider_arrow(base, False),
+        TOOLS + "sliderRight.png": lambda: slider_arrow(base, True),
+        TOOLS + "marketSign.png": lambda: market_sign(base),
+        TOOLS + "marketBag.png": lambda: market_bag(base),
         MAIN + "mainHouse.png": main_house(base),
         "ccb/CCBs/UI/dialogs/levelUp/panel.png": lambda: level_up_panel(base),
         "ccb/CCBs/babyWants/iconDressup.png": wants_icon(base, "dressup"),

@@ -59,7 +59,7 @@ TEST_F(TovikFirstDayRun, TheCoverOpensTovikInTheKitchenDressedWithHeaderFooterAn
     for (const char* shot : {"cover.png", "kitchen.png"}) EXPECT_TRUE(exists(shot)) << shot;
     EXPECT_EQ(probe("340 340", 0), kSweater);
     EXPECT_EQ(probe("300 724", 0), "250 225 180 255") << "the kitchen's wall";
-    EXPECT_EQ(probe("130 150", 0), "240 130 40 255") << "the carrot on the table";
+    EXPECT_EQ(probe("234 150", 0), "240 130 40 255") << "the carrot first in the row";
     EXPECT_EQ(probe("120 34", 0), kHungerBar) << "the footer's Hunger bar";
 }
 
@@ -71,9 +71,9 @@ TEST_F(TovikFirstDayRun, ACarrotAtTheMouthFillsHunger) {
 
 TEST_F(TovikFirstDayRun, EachRoomShowsItsOwnArtAndOnlyWhatItShows) {
     // Probes in script order: bathroom, bedroom, dress-up room, locked living
-    // room, playground, living room, market, back in the living room.
+    // room, playground, living room, market, back in the kitchen.
     const char* walls[] = {"210 240 245 255", "60 70 130 255", "220 240 255 255", "35 86 76 255",
-                           "82 106 146 255",  "40 140 70 255", "245 240 220 255", "40 140 70 255"};
+                           "82 106 146 255",  "40 140 70 255", "245 240 220 255", "250 225 180 255"};
     for (int n = 0; n < 8; ++n) EXPECT_EQ(probe("600 600", n), walls[n]) << n;
     // No footer bars in the dress-up room and the playground; none and no
     // pet in the market (the kitchen's probes come first).
@@ -136,7 +136,7 @@ TEST_F(TovikFirstDayRun, LevelThreeStartsThePlaygroundTutorialWithTheWantOverThe
     const int wants = find("notification playgroundTutorial.wants ", level);
     EXPECT_GT(wants, level);
     EXPECT_LT(wants, find("screenshot tutorial-want.png"));
-    EXPECT_EQ(probe("384 600", 0), "123 110 88 255") << "the kitchen dimmed";
+    EXPECT_EQ(probe("600 600", 8), "123 110 88 255") << "the kitchen dimmed";
     EXPECT_EQ(probe("590 690", 0), "250 210 170 255") << "the hand at the bubble";
 }
 
