@@ -129,7 +129,8 @@ engine::NodeLoaderLibrary* plainLibrary() {
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
     for (const char* name : {"Node", "NQNode", "NQPressableNode", "GiftNode", "NQProgressBar", "NQLayerLoader"})
         library->registerNodeLoader(name, PlainLoader<engine::NodeLoader>::create());
-    for (const char* name : {"Sprite", "NQSprite", "NQPressableSprite", "NQBasicToolSprite", "NQLazyBasicToolSprite"})
+    for (const char* name : {"Sprite", "NQSprite", "NQPressableSprite", "NQBasicToolSprite", "NQLazyBasicToolSprite",
+                             "NQRubbingToolSprite", "NQDressUpSprite"})
         library->registerNodeLoader(name, PlainLoader<engine::SpriteLoader>::create());
     for (const char* name : {"Layer", "NQLayerView", "NQSubLayer"})
         library->registerNodeLoader(name, PlainLoader<engine::LayerLoader>::create());
