@@ -141,8 +141,10 @@ engine::NodeLoaderLibrary* plainLibrary() {
     return library;
 }
 
-// The plain owner: keeps the named nodes by name.
-class PlainOwner : public engine::Object, public engine::LayoutMemberAssigner {
+// The plain owner: keeps the named nodes by name, and gives the layout's
+// folder as the one its pictures are in (the files name them from there), so
+// the engine's loaders find every picture the screen's loaders find.
+class PlainOwner : public engine::Object, public engine::LayoutMemberAssigner, public engine::NQCCBLoaderInterface {
 public:
     static PlainOwner* create() {
         auto* owner = new PlainOwner();
@@ -152,6 +154,9 @@ public:
     bool onAssignCCBMemberVariable(engine::Object*, const char* name, engine::Node* node) override {
         m_members[name] = node;
         return true;
+    }
+    std::string getDirectory() override {
+        return engine::NQCCBLoaderInterface::extractDirectory(SamplePetScreen::kLayout);
     }
     engine::Node* member(const std::string& name) const {
         const auto found = m_members.find(name);
