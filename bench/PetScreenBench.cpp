@@ -51,6 +51,7 @@
 #include <engine/Log.h>
 #include <engine/Scene.h>
 #include <engine/Scheduler.h>
+#include <engine/Sprite.h>
 #include <engine/Texture.h>
 #include <engine/TextureCache.h>
 #include <engine/layout/LayoutOwner.h>
@@ -90,6 +91,25 @@ std::vector<std::pair<std::string, std::string>> roomLayers() {
 std::size_t countNodes(const engine::Node* node) {
     std::size_t count = 1;
     for (const engine::Node* child : node->getChildren()) count += countNodes(child);
+    return count;
+}
+
+// The sprites of a tree, and those of them without a picture.
+struct Sprites {
+    std::size_t all = 0;
+    std::size_t withoutPicture = 0;
+};
+Sprites countSprites(const engine::Node* node) {
+    Sprites count;
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node)) {
+        ++count.all;
+        if (sprite->getTexture() == nullptr) ++count.withoutPicture;
+    }
+    for (const engine::Node* child : node->getChildren()) {
+        const Sprites below = countSprites(child);
+        count.all += below.all;
+        count.withoutPicture += below.withoutPicture;
+    }
     return count;
 }
 
@@ -302,6 +322,16 @@ void BM_SwitchVsEngineReader(benchmark::State& state) {
     }
     state.counters["nodes_system"] = double(countNodes(first->getView()));
     state.counters["nodes_floor"] = double(countNodes(plain));
+    // Both sides read every picture the files name: a floor that missed
+    // some would do less than the screen.
+    const Sprites screenSprites = countSprites(first->getView()), plainSprites = countSprites(plain);
+    state.counters["sprites_system"] = double(screenSprites.all);
+    state.counters["sprites_floor"] = double(plainSprites.all);
+    if (screenSprites.withoutPicture != 0 || plainSprites.withoutPicture != 0) {
+        state.SkipWithError("a sprite of the screen or of the plain tree has no picture");
+        library->release();
+        return;
+    }
     w.holdTextures();
     w.scene->removeChild(first->getView());
     engine::AutoreleasePool::current().drain();
