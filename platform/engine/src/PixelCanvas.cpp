@@ -186,7 +186,14 @@ void repeatColor(std::uint8_t* at, std::size_t bytes, const std::uint8_t c[4]) {
 
 PixelCanvas::PixelCanvas(int widthPixels, int heightPixels, float pixelsPerPoint)
     : m_width(std::max(0, widthPixels)), m_height(std::max(0, heightPixels)), m_scaleX(pixelsPerPoint),
-      m_scaleY(pixelsPerPoint), m_clip{0, 0, m_width, m_height}, m_pixels(std::size_t(m_width) * m_height * 4, 0) {}
+      m_scaleY(pixelsPerPoint), m_firstRow(0), m_rows(m_height), m_clip{0, 0, m_width, m_height},
+      m_pixels(std::size_t(m_width) * m_height * 4, 0) {}
+
+PixelCanvas::PixelCanvas(int widthPixels, int heightPixels, Rows kept)
+    : m_width(std::max(0, widthPixels)), m_height(std::max(0, heightPixels)), m_scaleX(1), m_scaleY(1),
+      m_firstRow(std::clamp(kept.first, 0, m_height)),
+      m_rows(std::clamp(kept.count, 0, m_height - m_firstRow)), m_clip{0, m_firstRow, m_width, m_firstRow + m_rows},
+      m_pixels(std::size_t(m_width) * m_rows * 4, 0) {}
 
 PixelRect PixelRect::intersection(const PixelRect& o) const {
     PixelRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
@@ -196,7 +203,7 @@ PixelRect PixelRect::intersection(const PixelRect& o) const {
 }
 
 void PixelCanvas::clipChanged() {
-    const PixelRect whole{0, 0, m_width, m_height};
+    const PixelRect whole{0, m_firstRow, m_width, m_firstRow + m_rows};
     const ClipEdges* clip = currentClip();
     if (!clip) {
         m_clip = whole;
@@ -230,31 +237,30 @@ void PixelCanvas::clear(const Color4B& color) {
         if (r.x1 <= r.x0 || r.y1 <= r.y0) return;
         const std::size_t rowBytes = std::size_t(r.x1 - r.x0) * 4;
         if (r.x0 == 0 && r.x1 == m_width) {
-            repeatColor(&m_pixels[std::size_t(r.y0) * rowBytes], rowBytes * std::size_t(r.y1 - r.y0), c);
+            repeatColor(at(0, r.y0), rowBytes * std::size_t(r.y1 - r.y0), c);
         } else {
-            for (int y = r.y0; y < r.y1; ++y)
-                repeatColor(&m_pixels[(std::size_t(y) * m_width + r.x0) * 4], rowBytes, c);
+            for (int y = r.y0; y < r.y1; ++y) repeatColor(at(r.x0, y), rowBytes, c);
         }
         return;
     }
     for (int y = m_clip.y0; y < m_clip.y1; ++y)
         for (int x = m_clip.x0; x < m_clip.x1; ++x) {
-            std::uint8_t* p = &m_pixels[(std::size_t(y) * m_width + x) * 4];
+            std::uint8_t* p = at(x, y);
             for (int k = 0; k < 4; ++k)
                 if (write[k]) p[k] = c[k];
         }
 }
 
 std::uint32_t PixelCanvas::pixelAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return 0;
-    const std::uint8_t* p = &m_pixels[(std::size_t(y) * m_width + x) * 4];
+    if (x < 0 || y < m_firstRow || x >= m_width || y >= m_firstRow + m_rows) return 0;
+    const std::uint8_t* p = at(x, y);
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
 
 std::vector<std::uint8_t> PixelCanvas::readPixels(int x, int y, int w, int h) const {
-    if (x == 0 && w == m_width && y >= 0 && h > 0 && (long long)y + h <= m_height) {
+    if (x == 0 && w == m_width && y >= m_firstRow && h > 0 && (long long)y + h <= m_firstRow + m_rows) {
         // Whole rows of the canvas: one copy, with no zeros written first.
-        const auto from = m_pixels.begin() + std::ptrdiff_t(y) * m_width * 4;
+        const auto from = m_pixels.begin() + std::ptrdiff_t(y - m_firstRow) * m_width * 4;
         return std::vector<std::uint8_t>(from, from + std::ptrdiff_t(h) * m_width * 4);
     }
     std::vector<std::uint8_t> out(std::size_t(std::max(0, w)) * std::max(0, h) * 4, 0);
@@ -262,9 +268,8 @@ std::vector<std::uint8_t> PixelCanvas::readPixels(int x, int y, int w, int h) co
     if (from >= to) return out;
     for (int row = 0; row < h; ++row) {
         const int py = y + row;
-        if (py < 0 || py >= m_height) continue;
-        std::copy_n(&m_pixels[(std::size_t(py) * m_width + from) * 4], std::size_t(to - from) * 4,
-                    &out[(std::size_t(row) * w + (from - x)) * 4]);
+        if (py < m_firstRow || py >= m_firstRow + m_rows) continue;
+        std::copy_n(at(from, py), std::size_t(to - from) * 4, &out[(std::size_t(row) * w + (from - x)) * 4]);
     }
     return out;
 }
@@ -272,8 +277,8 @@ std::vector<std::uint8_t> PixelCanvas::readPixels(int x, int y, int w, int h) co
 std::vector<std::uint8_t> PixelCanvas::topFirstRows() const {
     std::vector<std::uint8_t> out(m_pixels.size());
     const std::size_t stride = std::size_t(m_width) * 4;
-    for (int row = 0; row < m_height; ++row)
-        std::copy_n(&m_pixels[std::size_t(row) * stride], stride, &out[std::size_t(m_height - 1 - row) * stride]);
+    for (int row = 0; row < m_rows; ++row)
+        std::copy_n(&m_pixels[std::size_t(row) * stride], stride, &out[std::size_t(m_rows - 1 - row) * stride]);
     return out;
 }
 
@@ -354,7 +359,8 @@ template <class Row> void forEachRow(const PixelQuad& q, Row&& row) {
 // share is worked out once, with the per-pixel expressions less those zero
 // terms (which could only change the sign of a zero, which no test or
 // texel choice sees): the same bytes, without the float work per pixel.
-void drawUprightSprite(const Texture& texture, const Quad& t, const PixelQuad& q, std::uint8_t* pixels, int width) {
+void drawUprightSprite(const Texture& texture, const Quad& t, const PixelQuad& q, std::uint8_t* pixels, int width,
+                       int firstRow) {
     const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
     const bool nearest = texture.getFilter() == TextureFilter::Nearest;
     const std::uint8_t* texels = texture.getPixels().data();
@@ -375,7 +381,7 @@ void drawUprightSprite(const Texture& texture, const Quad& t, const PixelQuad& q
         if (!inQuadRange(v)) return;
         const float sy = t.bl.y + std::clamp(v, 0.0f, 1.0f) * vy;
         const SmoothAxis row = nearest ? SmoothAxis{nearestIndex(sy, h), 0, 0} : smoothAxis(sy, h);
-        std::uint8_t* dst = pixels + (std::size_t(y) * width + xa) * 4;
+        std::uint8_t* dst = pixels + (std::size_t(y - firstRow) * width + xa) * 4;
         const Column* column = &columns[std::size_t(xa - q.x0)];
         const std::uint8_t* rowTexels = texels + std::size_t(row.first) * std::size_t(w) * 4;
         for (int x = xa; x <= xb; ++x, ++column, dst += 4) {
@@ -407,7 +413,7 @@ template <class Shade> void PixelCanvas::fill(const Quad& corners, Shade&& shade
             const float u = q.ia * dx + q.ib * dy;
             const float v = q.ic * dx + q.id * dy;
             if (!inQuadRange(u) || !inQuadRange(v)) continue;
-            shade(std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f), &m_pixels[(std::size_t(y) * m_width + x) * 4]);
+            shade(std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f), at(x, y));
         }
     });
 }
@@ -449,7 +455,7 @@ void PixelCanvas::drawTexturedQuad(const Texture& texture, const TexturedQuad& q
         PixelQuad q;
         if (m_width == 0 || m_height == 0 || !toPixelQuad(quad.corners, m_scaleX, m_scaleY, m_clip, q)) return;
         if (q.ib == 0 && q.ic == 0 && uy == 0 && vx == 0) {
-            drawUprightSprite(texture, t, q, m_pixels.data(), m_width);
+            drawUprightSprite(texture, t, q, m_pixels.data(), m_width, m_firstRow);
             return;
         }
         const bool nearest = texture.getFilter() == TextureFilter::Nearest;
@@ -509,7 +515,7 @@ void PixelCanvas::drawTexturedTriangle(const Texture& texture, const TexturedTri
             if (!inside(w0, tie0) || !inside(w1, tie1) || !inside(w2, tie2)) continue;
             const float a = w0 / area, b = w1 / area, c = w2 / area;
             shadeTexel(texture, a * t[0].x + b * t[1].x + c * t[2].x, a * t[0].y + b * t[1].y + c * t[2].y,
-                       triangle.color, triangle.blend, &m_pixels[(std::size_t(y) * m_width + x) * 4]);
+                       triangle.color, triangle.blend, at(x, y));
         }
 }
 
@@ -625,8 +631,7 @@ void PixelCanvas::drawPolyline(const std::vector<Point>& points, bool closed, fl
     const std::uint8_t src[4] = {color.r, color.g, color.b, color.a};
     for (int y = all.y0; y < all.y1; ++y)
         for (int x = all.x0; x < all.x1; ++x)
-            if (covered[std::size_t(y - all.y0) * w + (x - all.x0)])
-                blendPixel(&m_pixels[(std::size_t(y) * m_width + x) * 4], src, blend);
+            if (covered[std::size_t(y - all.y0) * w + (x - all.x0)]) blendPixel(at(x, y), src, blend);
 }
 
 } // namespace engine
