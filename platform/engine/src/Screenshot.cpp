@@ -64,6 +64,30 @@ void swapOpaque(std::uint8_t* a, std::uint8_t* b, std::size_t bytes) {
     }
 }
 
+// The running scene and the frame it is shown in: world points stretched
+// to the frame's pixels. False (with a log line) without a running scene or
+// window.
+struct ScreenFrame {
+    Scene* scene = nullptr;
+    int width = 0, height = 0;
+    float scaleX = 1, scaleY = 1;
+};
+
+bool runningFrame(ScreenFrame& out) {
+    Director& director = Director::instance();
+    Scene* scene = director.getRunningScene();
+    const GLView* view = director.getOpenGLView();
+    const Size points = director.getWinSize();
+    if (!scene || !view || points.width <= 0 || points.height <= 0) {
+        Log::write("captureScreen: no running scene to capture");
+        return false;
+    }
+    const Size frame = view->getFrameSize();
+    out = ScreenFrame{scene, std::max(0, int(frame.width)), std::max(0, int(frame.height)), frame.width / points.width,
+                      frame.height / points.height};
+    return true;
+}
+
 // Rows drawn and written at a time when a screenshot is saved: 64 rows of
 // a 768-pixel frame are 192 KiB.
 constexpr int kBandRows = 64;
@@ -192,21 +216,14 @@ private:
 };
 
 ScreenRows::ScreenRows() {
-    Director& director = Director::instance();
-    Scene* scene = director.getRunningScene();
-    const GLView* view = director.getOpenGLView();
-    const Size points = director.getWinSize();
-    if (!scene || !view || points.width <= 0 || points.height <= 0) {
-        Log::write("captureScreen: no running scene to capture");
-        return;
-    }
-    const Size frame = view->getFrameSize();
-    m_width = std::max(0, int(frame.width));
-    m_height = std::max(0, int(frame.height));
-    m_scaleX = frame.width / points.width;
-    m_scaleY = frame.height / points.height;
+    ScreenFrame frame;
+    if (!runningFrame(frame)) return;
+    m_width = frame.width;
+    m_height = frame.height;
+    m_scaleX = frame.scaleX;
+    m_scaleY = frame.scaleY;
     m_drawing = std::make_unique<DrawRecording>();
-    scene->visit(*m_drawing, AffineTransform::identity());
+    frame.scene->visit(*m_drawing, AffineTransform::identity());
 }
 
 ScreenRows::~ScreenRows() = default;
@@ -228,20 +245,12 @@ std::vector<std::uint8_t> ScreenRows::rows(int top, int count) const {
 }
 
 Image* captureScreen() {
-    Director& director = Director::instance();
-    Scene* scene = director.getRunningScene();
-    const GLView* view = director.getOpenGLView();
-    const Size points = director.getWinSize();
-    if (!scene || !view || points.width <= 0 || points.height <= 0) {
-        Log::write("captureScreen: no running scene to capture");
-        return nullptr;
-    }
-    // The frame as the screen shows it: world points stretched to its pixels.
-    const Size frame = view->getFrameSize();
-    PixelCanvas canvas(int(frame.width), int(frame.height));
-    canvas.setPixelsPerPoint(frame.width / points.width, frame.height / points.height);
+    ScreenFrame frame;
+    if (!runningFrame(frame)) return nullptr;
+    PixelCanvas canvas(frame.width, frame.height);
+    canvas.setPixelsPerPoint(frame.scaleX, frame.scaleY);
     canvas.clear(Color4B{0, 0, 0, 255});
-    scene->visit(canvas, AffineTransform::identity());
+    frame.scene->visit(canvas, AffineTransform::identity());
     // The screen shows no alpha: the canvas turned top row first and made
     // opaque in place, then handed to the image without a copy.
     std::vector<std::uint8_t>& pixels = canvas.pixels();
