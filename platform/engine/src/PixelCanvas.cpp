@@ -62,10 +62,24 @@ unsigned factor(unsigned f, const std::uint8_t* src, const std::uint8_t* dst, in
 // texture size texels wide (high).
 inline int nearestIndex(float coord, int size) { return std::clamp(floorIndex(coord), 0, size - 1); }
 
+// Texel i of a texture's bytes as RGBA: four bytes, or for a texture made
+// from coverage white with its one byte as alpha.
+template <bool Coverage> inline void texelAt(const std::uint8_t* px, std::size_t i, std::uint8_t out[4]) {
+    if constexpr (Coverage) {
+        out[0] = out[1] = out[2] = 255;
+        out[3] = px[i];
+    } else {
+        std::copy(px + i * 4, px + i * 4 + 4, out);
+    }
+}
+
 inline void sampleNearest(const Texture& t, float x, float y, std::uint8_t out[4]) {
     const int w = t.getPixelsWide(), h = t.getPixelsHigh();
-    const std::uint8_t* p = &t.getPixels()[(std::size_t(nearestIndex(y, h)) * w + nearestIndex(x, w)) * 4];
-    std::copy(p, p + 4, out);
+    const std::size_t i = std::size_t(nearestIndex(y, h)) * w + nearestIndex(x, w);
+    if (t.isCoverage())
+        texelAt<true>(t.getPixels().data(), i, out);
+    else
+        texelAt<false>(t.getPixels().data(), i, out);
 }
 
 // Smooth sampling along one axis: the two texels either side of the
@@ -87,28 +101,46 @@ inline SmoothAxis smoothAxis(float coord, int size) {
     return {std::clamp(lo, 0, size - 1), std::clamp(lo + 1, 0, size - 1), weight};
 }
 
+// One channel of four texels (each `stride` bytes) mixed by the two axes'
+// weights.
+inline std::uint8_t mixChannel(const std::uint8_t* p00, const std::uint8_t* p10, const std::uint8_t* p01,
+                               const std::uint8_t* p11, unsigned fx, unsigned fy) {
+    const unsigned top = *p00 * (256 - fx) + *p10 * fx;
+    const unsigned bottom = *p01 * (256 - fx) + *p11 * fx;
+    return std::uint8_t((top * (256 - fy) + bottom * fy + 32768) >> 16);
+}
+
 // The four texels around a sample mixed by the two axes' weights; on a
-// texel's centre (both weights 0) that texel exactly.
+// texel's centre (both weights 0) that texel exactly. A coverage texture's
+// white mixes to 255 at any weights, so only its alpha is mixed.
+template <bool Coverage>
 inline void mixTexels(const std::uint8_t* px, int w, const SmoothAxis& x, const SmoothAxis& y, std::uint8_t out[4]) {
-    const std::uint8_t* p00 = &px[(std::size_t(y.first) * w + x.first) * 4];
+    const std::size_t i00 = std::size_t(y.first) * w + x.first;
     if (x.weight == 0 && y.weight == 0) {
-        std::copy(p00, p00 + 4, out);
+        texelAt<Coverage>(px, i00, out);
         return;
     }
-    const std::uint8_t* p10 = &px[(std::size_t(y.first) * w + x.second) * 4];
-    const std::uint8_t* p01 = &px[(std::size_t(y.second) * w + x.first) * 4];
-    const std::uint8_t* p11 = &px[(std::size_t(y.second) * w + x.second) * 4];
+    constexpr std::size_t stride = Coverage ? 1 : 4;
+    const std::uint8_t* p00 = &px[i00 * stride];
+    const std::uint8_t* p10 = &px[(std::size_t(y.first) * w + x.second) * stride];
+    const std::uint8_t* p01 = &px[(std::size_t(y.second) * w + x.first) * stride];
+    const std::uint8_t* p11 = &px[(std::size_t(y.second) * w + x.second) * stride];
     const unsigned fx = unsigned(x.weight), fy = unsigned(y.weight);
-    for (int c = 0; c < 4; ++c) {
-        const unsigned top = p00[c] * (256 - fx) + p10[c] * fx;
-        const unsigned bottom = p01[c] * (256 - fx) + p11[c] * fx;
-        out[c] = std::uint8_t((top * (256 - fy) + bottom * fy + 32768) >> 16);
+    if constexpr (Coverage) {
+        out[0] = out[1] = out[2] = 255;
+        out[3] = mixChannel(p00, p10, p01, p11, fx, fy);
+    } else {
+        for (int c = 0; c < 4; ++c) out[c] = mixChannel(p00 + c, p10 + c, p01 + c, p11 + c, fx, fy);
     }
 }
 
 inline void sampleSmooth(const Texture& t, float x, float y, std::uint8_t out[4]) {
     const int w = t.getPixelsWide(), h = t.getPixelsHigh();
-    mixTexels(t.getPixels().data(), w, smoothAxis(x, w), smoothAxis(y, h), out);
+    const SmoothAxis ax = smoothAxis(x, w), ay = smoothAxis(y, h);
+    if (t.isCoverage())
+        mixTexels<true>(t.getPixels().data(), w, ax, ay, out);
+    else
+        mixTexels<false>(t.getPixels().data(), w, ax, ay, out);
 }
 
 // x / 255 for x below 65535, in shifts: the compiler does not always turn
@@ -359,8 +391,9 @@ template <class Row> void forEachRow(const PixelQuad& q, Row&& row) {
 // share is worked out once, with the per-pixel expressions less those zero
 // terms (which could only change the sign of a zero, which no test or
 // texel choice sees): the same bytes, without the float work per pixel.
-void drawUprightSprite(const Texture& texture, const Quad& t, const PixelQuad& q, std::uint8_t* pixels, int width,
-                       int firstRow) {
+template <bool Coverage>
+void drawUprightSpriteOf(const Texture& texture, const Quad& t, const PixelQuad& q, std::uint8_t* pixels, int width,
+                         int firstRow) {
     const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
     const bool nearest = texture.getFilter() == TextureFilter::Nearest;
     const std::uint8_t* texels = texture.getPixels().data();
@@ -383,19 +416,32 @@ void drawUprightSprite(const Texture& texture, const Quad& t, const PixelQuad& q
         const SmoothAxis row = nearest ? SmoothAxis{nearestIndex(sy, h), 0, 0} : smoothAxis(sy, h);
         std::uint8_t* dst = pixels + (std::size_t(y - firstRow) * width + xa) * 4;
         const Column* column = &columns[std::size_t(xa - q.x0)];
-        const std::uint8_t* rowTexels = texels + std::size_t(row.first) * std::size_t(w) * 4;
+        const std::size_t rowStart = std::size_t(row.first) * std::size_t(w);
         for (int x = xa; x <= xb; ++x, ++column, dst += 4) {
             if (!column->inside) continue;
+            std::uint8_t texel[4];
             if (row.weight == 0 && column->axis.weight == 0) {
                 // on a texel (always, sampling nearest): that texel
-                alphaOnto(dst, rowTexels + std::size_t(column->axis.first) * 4);
+                if constexpr (Coverage) {
+                    texelAt<true>(texels, rowStart + std::size_t(column->axis.first), texel);
+                    alphaOnto(dst, texel);
+                } else {
+                    alphaOnto(dst, texels + (rowStart + std::size_t(column->axis.first)) * 4);
+                }
                 continue;
             }
-            std::uint8_t texel[4];
-            mixTexels(texels, w, column->axis, row, texel);
+            mixTexels<Coverage>(texels, w, column->axis, row, texel);
             alphaOnto(dst, texel);
         }
     });
+}
+
+void drawUprightSprite(const Texture& texture, const Quad& t, const PixelQuad& q, std::uint8_t* pixels, int width,
+                       int firstRow) {
+    if (texture.isCoverage())
+        drawUprightSpriteOf<true>(texture, t, q, pixels, width, firstRow);
+    else
+        drawUprightSpriteOf<false>(texture, t, q, pixels, width, firstRow);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -62,9 +64,26 @@ bool Texture::initWithRGBA(const std::uint8_t* rgba, int pixelsWide, int pixelsH
     m_high = pixelsHigh;
     m_format = format;
     m_hasAlpha = format != PixelFormat::RGB565 && format != PixelFormat::RGB888;
+    m_coverage = false;
     m_shared = nullptr;
     m_pixels.assign(rgba, rgba + static_cast<std::size_t>(pixelsWide) * static_cast<std::size_t>(pixelsHigh) * 4);
     quantise();
+    return true;
+}
+
+bool Texture::initWithCoverage(std::vector<std::uint8_t> coverage, int pixelsWide, int pixelsHigh) {
+    if (pixelsWide <= 0 || pixelsHigh <= 0 ||
+        coverage.size() != static_cast<std::size_t>(pixelsWide) * static_cast<std::size_t>(pixelsHigh)) {
+        Log::format("Texture: bad coverage (%d x %d, %zu bytes)", pixelsWide, pixelsHigh, coverage.size());
+        return false;
+    }
+    m_wide = pixelsWide;
+    m_high = pixelsHigh;
+    m_format = PixelFormat::A8;
+    m_hasAlpha = true;
+    m_coverage = true;
+    m_shared = nullptr;
+    m_pixels = std::move(coverage);
     return true;
 }
 
@@ -110,9 +129,13 @@ Size Texture::getContentSize() const {
 }
 
 bool Texture::replacePixels(const std::vector<std::uint8_t>& rgba) {
-    if (rgba.size() != getPixels().size()) {
+    if (rgba.size() != getPixels().size() * (m_coverage ? 4 : 1)) {
         Log::format("Texture: replacement pixels do not fit %d x %d", m_wide, m_high);
         return false;
+    }
+    if (m_coverage) {
+        for (std::size_t i = 0; i < m_pixels.size(); ++i) m_pixels[i] = rgba[i * 4 + 3];
+        return true;
     }
     m_shared = nullptr;
     m_pixels = rgba;
