@@ -55,8 +55,31 @@ bool Texture::initWithImage(const Image* image, PixelFormat format) {
     return true;
 }
 
+bool Texture::initTakingImage(Image& image, PixelFormat format) {
+    if (image.getData().empty()) {
+        Log::write("Texture: no image");
+        return false;
+    }
+    const bool alpha = image.hasAlpha();
+    if (!adoptRGBA(std::move(image.data()), image.getWidth(), image.getHeight(), format)) return false;
+    image.data().clear();
+    m_hasAlpha = alpha && format != PixelFormat::RGB565 && format != PixelFormat::RGB888;
+    return true;
+}
+
 bool Texture::initWithRGBA(const std::uint8_t* rgba, int pixelsWide, int pixelsHigh, PixelFormat format) {
     if (!rgba || pixelsWide <= 0 || pixelsHigh <= 0) {
+        Log::format("Texture: bad pixels (%d x %d)", pixelsWide, pixelsHigh);
+        return false;
+    }
+    return adoptRGBA(std::vector<std::uint8_t>(rgba, rgba + static_cast<std::size_t>(pixelsWide) *
+                                                                static_cast<std::size_t>(pixelsHigh) * 4),
+                     pixelsWide, pixelsHigh, format);
+}
+
+bool Texture::adoptRGBA(std::vector<std::uint8_t>&& rgba, int pixelsWide, int pixelsHigh, PixelFormat format) {
+    if (pixelsWide <= 0 || pixelsHigh <= 0 ||
+        rgba.size() != static_cast<std::size_t>(pixelsWide) * static_cast<std::size_t>(pixelsHigh) * 4) {
         Log::format("Texture: bad pixels (%d x %d)", pixelsWide, pixelsHigh);
         return false;
     }
@@ -66,7 +89,7 @@ bool Texture::initWithRGBA(const std::uint8_t* rgba, int pixelsWide, int pixelsH
     m_hasAlpha = format != PixelFormat::RGB565 && format != PixelFormat::RGB888;
     m_coverage = false;
     m_shared = nullptr;
-    m_pixels.assign(rgba, rgba + static_cast<std::size_t>(pixelsWide) * static_cast<std::size_t>(pixelsHigh) * 4);
+    m_pixels = std::move(rgba);
     quantise();
     return true;
 }
@@ -165,7 +188,7 @@ bool Texture::reload() {
     }
     PixelFormat format = m_format;
     TextureFilter filter = m_filter;
-    if (!initWithImage(&image, format)) return false;
+    if (!initTakingImage(image, format)) return false;
     m_filter = filter;
     return true;
 }

@@ -35,6 +35,9 @@ public:
     // False with a log line when the image is empty.
     bool initWithImage(const Image* image);
     bool initWithImage(const Image* image, PixelFormat format);
+    // As above, taking the image's pixels over rather than copying them (the
+    // image is left without pixels): a decoded picture is not held twice.
+    bool initTakingImage(Image& image, PixelFormat format);
     // width × height RGBA8888 pixels, first row at the top.
     bool initWithRGBA(const std::uint8_t* rgba, int pixelsWide, int pixelsHigh, PixelFormat format);
     // width × height coverage bytes, first row at the top: white pixels
@@ -85,6 +88,7 @@ private:
     void sharePixels(const std::vector<std::uint8_t>* rgba);
     void unsharePixels();
     void quantise();
+    bool adoptRGBA(std::vector<std::uint8_t>&& rgba, int pixelsWide, int pixelsHigh, PixelFormat format);
 
     int m_wide = 0;
     int m_high = 0;
