@@ -51,6 +51,7 @@
 #include <engine/Log.h>
 #include <engine/Scene.h>
 #include <engine/Scheduler.h>
+#include <engine/Sprite.h>
 #include <engine/Texture.h>
 #include <engine/TextureCache.h>
 #include <engine/layout/LayoutOwner.h>
@@ -93,6 +94,25 @@ std::size_t countNodes(const engine::Node* node) {
     return count;
 }
 
+// The sprites of a tree, and those of them without a picture.
+struct Sprites {
+    std::size_t all = 0;
+    std::size_t withoutPicture = 0;
+};
+Sprites countSprites(const engine::Node* node) {
+    Sprites count;
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node)) {
+        ++count.all;
+        if (sprite->getTexture() == nullptr) ++count.withoutPicture;
+    }
+    for (const engine::Node* child : node->getChildren()) {
+        const Sprites below = countSprites(child);
+        count.all += below.all;
+        count.withoutPicture += below.withoutPicture;
+    }
+    return count;
+}
+
 // Plain engine loaders: the custom ("$") properties, which a plain engine
 // node has nowhere to keep, are passed over without a word.
 template <class L> class PlainLoader : public L {
@@ -129,7 +149,8 @@ engine::NodeLoaderLibrary* plainLibrary() {
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
     for (const char* name : {"Node", "NQNode", "NQPressableNode", "GiftNode", "NQProgressBar", "NQLayerLoader"})
         library->registerNodeLoader(name, PlainLoader<engine::NodeLoader>::create());
-    for (const char* name : {"Sprite", "NQSprite", "NQPressableSprite", "NQBasicToolSprite", "NQLazyBasicToolSprite"})
+    for (const char* name : {"Sprite", "NQSprite", "NQPressableSprite", "NQBasicToolSprite", "NQLazyBasicToolSprite",
+                             "NQRubbingToolSprite", "NQDressUpSprite"})
         library->registerNodeLoader(name, PlainLoader<engine::SpriteLoader>::create());
     for (const char* name : {"Layer", "NQLayerView", "NQSubLayer"})
         library->registerNodeLoader(name, PlainLoader<engine::LayerLoader>::create());
@@ -140,8 +161,10 @@ engine::NodeLoaderLibrary* plainLibrary() {
     return library;
 }
 
-// The plain owner: keeps the named nodes by name.
-class PlainOwner : public engine::Object, public engine::LayoutMemberAssigner {
+// The plain owner: keeps the named nodes by name, and gives the layout's
+// folder as the one its pictures are in (the files name them from there), so
+// the engine's loaders find every picture the screen's loaders find.
+class PlainOwner : public engine::Object, public engine::LayoutMemberAssigner, public engine::NQCCBLoaderInterface {
 public:
     static PlainOwner* create() {
         auto* owner = new PlainOwner();
@@ -151,6 +174,9 @@ public:
     bool onAssignCCBMemberVariable(engine::Object*, const char* name, engine::Node* node) override {
         m_members[name] = node;
         return true;
+    }
+    std::string getDirectory() override {
+        return engine::NQCCBLoaderInterface::extractDirectory(SamplePetScreen::kLayout);
     }
     engine::Node* member(const std::string& name) const {
         const auto found = m_members.find(name);
@@ -296,6 +322,16 @@ void BM_SwitchVsEngineReader(benchmark::State& state) {
     }
     state.counters["nodes_system"] = double(countNodes(first->getView()));
     state.counters["nodes_floor"] = double(countNodes(plain));
+    // Both sides read every picture the files name: a floor that missed
+    // some would do less than the screen.
+    const Sprites screenSprites = countSprites(first->getView()), plainSprites = countSprites(plain);
+    state.counters["sprites_system"] = double(screenSprites.all);
+    state.counters["sprites_floor"] = double(plainSprites.all);
+    if (screenSprites.withoutPicture != 0 || plainSprites.withoutPicture != 0) {
+        state.SkipWithError("a sprite of the screen or of the plain tree has no picture");
+        library->release();
+        return;
+    }
     w.holdTextures();
     w.scene->removeChild(first->getView());
     engine::AutoreleasePool::current().drain();

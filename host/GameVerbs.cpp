@@ -8,7 +8,6 @@
 
 #include <engine/Director.h>
 #include <engine/EditBox.h>
-#include <engine/Image.h>
 #include <engine/Scene.h>
 #include <engine/String.h>
 #include <engine/Screenshot.h>
@@ -338,19 +337,21 @@ bool GameVerbs::closeLayer(const std::string& name, std::string* why) {
 }
 
 bool GameVerbs::probe(const engine::Point& at) {
-    engine::Image* picture = engine::captureScreen();
-    if (picture == nullptr) {
+    // Only the row holding the point is drawn.
+    const engine::ScreenRows picture;
+    if (picture.empty()) {
         m_out.event("error", "cannot take the picture to probe");
         return false;
     }
     const engine::Size window = engine::Director::instance().getWinSize();
-    const int x = static_cast<int>(at.x / window.width * picture->getWidth());
-    const int row = picture->getHeight() - 1 - static_cast<int>(at.y / window.height * picture->getHeight());
-    if (x < 0 || row < 0 || x >= picture->getWidth() || row >= picture->getHeight()) {
+    const int x = static_cast<int>(at.x / window.width * picture.width());
+    const int row = picture.height() - 1 - static_cast<int>(at.y / window.height * picture.height());
+    if (x < 0 || row < 0 || x >= picture.width() || row >= picture.height()) {
         m_out.event("error", "probe " + number(at.x) + " " + number(at.y) + " is outside the window");
         return false;
     }
-    const std::uint8_t* p = &picture->getData()[(static_cast<std::size_t>(row) * picture->getWidth() + x) * 4];
+    const std::vector<std::uint8_t> pixels = picture.rows(row, 1);
+    const std::uint8_t* p = &pixels[static_cast<std::size_t>(x) * 4];
     char line[96];
     std::snprintf(line, sizeof line, "pixel %s %s: %u %u %u %u", number(at.x).c_str(), number(at.y).c_str(), p[0], p[1],
                   p[2], p[3]);

@@ -103,6 +103,40 @@ TEST_F(Textures, ImagesSaveAsPngAndJpeg) {
     EXPECT_EQ(two.getWidth(), 2); // a failed init changes nothing
 }
 
+TEST_F(Textures, PngWrittenRowByRowIsTheWholePicturesFile) {
+    Image source;
+    ASSERT_TRUE(source.initWithImageFile("rgba_6x4.png"));
+    const std::string whole = tempPath(".png"), rows = tempPath("_rows.png");
+    ASSERT_TRUE(source.saveToFile(whole));
+    PngRowWriter writer;
+    ASSERT_TRUE(writer.open(rows, 6, 4));
+    for (int y = 0; y < 4; ++y) ASSERT_TRUE(writer.writeRow(&source.getData()[std::size_t(y) * 6 * 4]));
+    ASSERT_TRUE(writer.finish());
+    std::vector<unsigned char> wholeBytes, rowBytes;
+    ASSERT_TRUE(FileUtils::instance().readFile(whole, wholeBytes));
+    ASSERT_TRUE(FileUtils::instance().readFile(rows, rowBytes));
+    EXPECT_EQ(rowBytes, wholeBytes);
+    std::remove(whole.c_str());
+    std::remove(rows.c_str());
+
+    // A file short of rows, or given up on, is not left behind.
+    for (const bool finished : {true, false}) {
+        {
+            PngRowWriter partial;
+            ASSERT_TRUE(partial.open(rows, 6, 4));
+            ASSERT_TRUE(partial.writeRow(source.getData().data()));
+            if (finished) {
+                EXPECT_FALSE(partial.finish());
+            }
+        }
+        EXPECT_FALSE(FileUtils::instance().isFileExist(rows)) << finished;
+    }
+    PngRowWriter nowhere;
+    EXPECT_FALSE(nowhere.open("/no/such/folder/x.png", 6, 4));
+    EXPECT_FALSE(nowhere.writeRow(source.getData().data()));
+    EXPECT_FALSE(nowhere.open(rows, 0, 4));
+}
+
 TEST_F(Textures, PixelSizeAndContentSizeFollowTheContentScale) {
     Director::instance().setContentScaleFactor(2);
     Texture* t = cache().addImage("rgba_6x4.png");

@@ -124,11 +124,10 @@ bool renderText(const std::string& fontFile, const std::u32string& text, int pix
     if (out.width <= 0 || out.height <= 0) {
         out.width = std::max(0, out.width);
         out.height = std::max(0, out.height);
-        out.rgba.assign(std::size_t(out.width) * out.height * 4, 0);
+        out.coverage.clear();
         return true;
     }
-    out.rgba.assign(std::size_t(out.width) * out.height * 4, 0);
-    for (std::size_t i = 0; i < out.rgba.size(); i += 4) out.rgba[i] = out.rgba[i + 1] = out.rgba[i + 2] = 255;
+    out.coverage.assign(std::size_t(out.width) * out.height, 0);
 
     const int top = verticalAlignment == VerticalTextAlignment::Top      ? 0
                     : verticalAlignment == VerticalTextAlignment::Center ? (out.height - total) / 2
@@ -148,7 +147,7 @@ bool renderText(const std::string& fontFile, const std::u32string& text, int pix
                     const int x = gx + int(col), y = gy + int(row);
                     if (x < 0 || y < 0 || x >= out.width || y >= out.height) continue;
                     const std::uint8_t coverage = bm.buffer[int(row) * bm.pitch + int(col)];
-                    std::uint8_t& a = out.rgba[(std::size_t(y) * out.width + x) * 4 + 3];
+                    std::uint8_t& a = out.coverage[std::size_t(y) * out.width + x];
                     a = std::max(a, coverage);
                 }
             pen += g->advance.x;

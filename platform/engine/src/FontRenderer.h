@@ -10,8 +10,8 @@
 namespace engine {
 
 struct RenderedText {
-    int width = 0, height = 0;      // pixels
-    std::vector<std::uint8_t> rgba; // white, alpha = coverage, first row at the top
+    int width = 0, height = 0;          // pixels
+    std::vector<std::uint8_t> coverage; // one byte a pixel, first row at the top
 };
 
 // Lays out text (code points, "\n" breaks lines) at pixelSize and renders

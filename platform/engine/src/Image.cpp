@@ -143,7 +143,104 @@ bool writeJpeg(const std::string& path, const std::vector<std::uint8_t>& rgba, i
     return true;
 }
 
+void pngError(png_structp png, png_const_charp message) {
+    Log::format("Image: PNG: %s", message);
+    png_longjmp(png, 1);
+}
+
+void pngQuiet(png_structp, png_const_charp) {}
+
+// These are kept free of C++ objects with destructors: longjmp skips them.
+// Each arms the jump buffer for the libpng calls it makes.
+bool startPng(png_structp png, png_infop info, std::FILE* file, int width, int height) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    png_write_info(png, info);
+    // Speed over size, as the whole picture's save.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_NO_FILTERS);
+    png_set_compression_level(png, 3);
+    return true;
+}
+
+bool writePngRow(png_structp png, const std::uint8_t* row) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_write_row(png, row);
+    return true;
+}
+
+bool endPng(png_structp png, png_infop info) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_write_end(png, info);
+    return true;
+}
+
 } // namespace
+
+PngRowWriter::~PngRowWriter() { abandon(); }
+
+void PngRowWriter::abandon() {
+    if (m_png) png_destroy_write_struct(&m_png, m_info ? &m_info : nullptr);
+    m_png = nullptr;
+    m_info = nullptr;
+    if (m_file) {
+        std::fclose(m_file);
+        m_file = nullptr;
+        std::remove(m_path.c_str());
+    }
+}
+
+bool PngRowWriter::open(const std::string& path, int width, int height) {
+    abandon();
+    m_failed = true;
+    m_path = path;
+    if (width <= 0 || height <= 0) {
+        Log::format("Image: nothing to save to '%s'", path.c_str());
+        return false;
+    }
+    m_file = std::fopen(path.c_str(), "wb");
+    if (!m_file) {
+        Log::format("Image: cannot write '%s'", path.c_str());
+        return false;
+    }
+    m_png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngQuiet);
+    if (m_png) m_info = png_create_info_struct(m_png);
+    if (!m_png || !m_info || !startPng(m_png, m_info, m_file, width, height)) {
+        Log::format("Image: cannot write '%s'", path.c_str());
+        abandon();
+        return false;
+    }
+    m_rowsLeft = height;
+    m_failed = false;
+    return true;
+}
+
+bool PngRowWriter::writeRow(const std::uint8_t* rgba) {
+    if (m_failed || !m_png || m_rowsLeft <= 0 || !writePngRow(m_png, rgba)) {
+        if (!m_failed) Log::format("Image: cannot write '%s'", m_path.c_str());
+        m_failed = true;
+        return false;
+    }
+    --m_rowsLeft;
+    return true;
+}
+
+bool PngRowWriter::finish() {
+    bool ok = !m_failed && m_png && m_rowsLeft == 0 && endPng(m_png, m_info);
+    if (m_png) png_destroy_write_struct(&m_png, &m_info);
+    m_png = nullptr;
+    m_info = nullptr;
+    if (m_file) {
+        ok = std::fclose(m_file) == 0 && ok;
+        m_file = nullptr;
+        if (!ok) std::remove(m_path.c_str());
+    }
+    if (!ok) Log::format("Image: cannot write '%s'", m_path.c_str());
+    m_failed = true;
+    return ok;
+}
 
 bool Image::initWithImageFile(const std::string& nameOrPath) {
     std::vector<unsigned char> bytes;

@@ -9,6 +9,7 @@
 #include "engine/Texture.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -100,7 +101,7 @@ bool LabelTTF::render() {
         return true;
     }
     auto* texture = new Texture;
-    const bool made = texture->initWithRGBA(picture.rgba.data(), picture.width, picture.height, PixelFormat::RGBA8888);
+    const bool made = texture->initWithCoverage(std::move(picture.coverage), picture.width, picture.height);
     if (made) {
         setTexture(texture);
         setTextureRect(Rect{0, 0, float(picture.width) / scale, float(picture.height) / scale});

@@ -62,10 +62,24 @@ unsigned factor(unsigned f, const std::uint8_t* src, const std::uint8_t* dst, in
 // texture size texels wide (high).
 inline int nearestIndex(float coord, int size) { return std::clamp(floorIndex(coord), 0, size - 1); }
 
+// Texel i of a texture's bytes as RGBA: four bytes, or for a texture made
+// from coverage white with its one byte as alpha.
+template <bool Coverage> inline void texelAt(const std::uint8_t* px, std::size_t i, std::uint8_t out[4]) {
+    if constexpr (Coverage) {
+        out[0] = out[1] = out[2] = 255;
+        out[3] = px[i];
+    } else {
+        std::copy(px + i * 4, px + i * 4 + 4, out);
+    }
+}
+
 inline void sampleNearest(const Texture& t, float x, float y, std::uint8_t out[4]) {
     const int w = t.getPixelsWide(), h = t.getPixelsHigh();
-    const std::uint8_t* p = &t.getPixels()[(std::size_t(nearestIndex(y, h)) * w + nearestIndex(x, w)) * 4];
-    std::copy(p, p + 4, out);
+    const std::size_t i = std::size_t(nearestIndex(y, h)) * w + nearestIndex(x, w);
+    if (t.isCoverage())
+        texelAt<true>(t.getPixels().data(), i, out);
+    else
+        texelAt<false>(t.getPixels().data(), i, out);
 }
 
 // Smooth sampling along one axis: the two texels either side of the
@@ -87,28 +101,46 @@ inline SmoothAxis smoothAxis(float coord, int size) {
     return {std::clamp(lo, 0, size - 1), std::clamp(lo + 1, 0, size - 1), weight};
 }
 
+// One channel of four texels (each `stride` bytes) mixed by the two axes'
+// weights.
+inline std::uint8_t mixChannel(const std::uint8_t* p00, const std::uint8_t* p10, const std::uint8_t* p01,
+                               const std::uint8_t* p11, unsigned fx, unsigned fy) {
+    const unsigned top = *p00 * (256 - fx) + *p10 * fx;
+    const unsigned bottom = *p01 * (256 - fx) + *p11 * fx;
+    return std::uint8_t((top * (256 - fy) + bottom * fy + 32768) >> 16);
+}
+
 // The four texels around a sample mixed by the two axes' weights; on a
-// texel's centre (both weights 0) that texel exactly.
+// texel's centre (both weights 0) that texel exactly. A coverage texture's
+// white mixes to 255 at any weights, so only its alpha is mixed.
+template <bool Coverage>
 inline void mixTexels(const std::uint8_t* px, int w, const SmoothAxis& x, const SmoothAxis& y, std::uint8_t out[4]) {
-    const std::uint8_t* p00 = &px[(std::size_t(y.first) * w + x.first) * 4];
+    const std::size_t i00 = std::size_t(y.first) * w + x.first;
     if (x.weight == 0 && y.weight == 0) {
-        std::copy(p00, p00 + 4, out);
+        texelAt<Coverage>(px, i00, out);
         return;
     }
-    const std::uint8_t* p10 = &px[(std::size_t(y.first) * w + x.second) * 4];
-    const std::uint8_t* p01 = &px[(std::size_t(y.second) * w + x.first) * 4];
-    const std::uint8_t* p11 = &px[(std::size_t(y.second) * w + x.second) * 4];
+    constexpr std::size_t stride = Coverage ? 1 : 4;
+    const std::uint8_t* p00 = &px[i00 * stride];
+    const std::uint8_t* p10 = &px[(std::size_t(y.first) * w + x.second) * stride];
+    const std::uint8_t* p01 = &px[(std::size_t(y.second) * w + x.first) * stride];
+    const std::uint8_t* p11 = &px[(std::size_t(y.second) * w + x.second) * stride];
     const unsigned fx = unsigned(x.weight), fy = unsigned(y.weight);
-    for (int c = 0; c < 4; ++c) {
-        const unsigned top = p00[c] * (256 - fx) + p10[c] * fx;
-        const unsigned bottom = p01[c] * (256 - fx) + p11[c] * fx;
-        out[c] = std::uint8_t((top * (256 - fy) + bottom * fy + 32768) >> 16);
+    if constexpr (Coverage) {
+        out[0] = out[1] = out[2] = 255;
+        out[3] = mixChannel(p00, p10, p01, p11, fx, fy);
+    } else {
+        for (int c = 0; c < 4; ++c) out[c] = mixChannel(p00 + c, p10 + c, p01 + c, p11 + c, fx, fy);
     }
 }
 
 inline void sampleSmooth(const Texture& t, float x, float y, std::uint8_t out[4]) {
     const int w = t.getPixelsWide(), h = t.getPixelsHigh();
-    mixTexels(t.getPixels().data(), w, smoothAxis(x, w), smoothAxis(y, h), out);
+    const SmoothAxis ax = smoothAxis(x, w), ay = smoothAxis(y, h);
+    if (t.isCoverage())
+        mixTexels<true>(t.getPixels().data(), w, ax, ay, out);
+    else
+        mixTexels<false>(t.getPixels().data(), w, ax, ay, out);
 }
 
 // x / 255 for x below 65535, in shifts: the compiler does not always turn
@@ -186,7 +218,14 @@ void repeatColor(std::uint8_t* at, std::size_t bytes, const std::uint8_t c[4]) {
 
 PixelCanvas::PixelCanvas(int widthPixels, int heightPixels, float pixelsPerPoint)
     : m_width(std::max(0, widthPixels)), m_height(std::max(0, heightPixels)), m_scaleX(pixelsPerPoint),
-      m_scaleY(pixelsPerPoint), m_clip{0, 0, m_width, m_height}, m_pixels(std::size_t(m_width) * m_height * 4, 0) {}
+      m_scaleY(pixelsPerPoint), m_firstRow(0), m_rows(m_height), m_clip{0, 0, m_width, m_height},
+      m_pixels(std::size_t(m_width) * m_height * 4, 0) {}
+
+PixelCanvas::PixelCanvas(int widthPixels, int heightPixels, Rows kept)
+    : m_width(std::max(0, widthPixels)), m_height(std::max(0, heightPixels)), m_scaleX(1), m_scaleY(1),
+      m_firstRow(std::clamp(kept.first, 0, m_height)),
+      m_rows(std::clamp(kept.count, 0, m_height - m_firstRow)), m_clip{0, m_firstRow, m_width, m_firstRow + m_rows},
+      m_pixels(std::size_t(m_width) * m_rows * 4, 0) {}
 
 PixelRect PixelRect::intersection(const PixelRect& o) const {
     PixelRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
@@ -196,7 +235,7 @@ PixelRect PixelRect::intersection(const PixelRect& o) const {
 }
 
 void PixelCanvas::clipChanged() {
-    const PixelRect whole{0, 0, m_width, m_height};
+    const PixelRect whole{0, m_firstRow, m_width, m_firstRow + m_rows};
     const ClipEdges* clip = currentClip();
     if (!clip) {
         m_clip = whole;
@@ -230,31 +269,30 @@ void PixelCanvas::clear(const Color4B& color) {
         if (r.x1 <= r.x0 || r.y1 <= r.y0) return;
         const std::size_t rowBytes = std::size_t(r.x1 - r.x0) * 4;
         if (r.x0 == 0 && r.x1 == m_width) {
-            repeatColor(&m_pixels[std::size_t(r.y0) * rowBytes], rowBytes * std::size_t(r.y1 - r.y0), c);
+            repeatColor(at(0, r.y0), rowBytes * std::size_t(r.y1 - r.y0), c);
         } else {
-            for (int y = r.y0; y < r.y1; ++y)
-                repeatColor(&m_pixels[(std::size_t(y) * m_width + r.x0) * 4], rowBytes, c);
+            for (int y = r.y0; y < r.y1; ++y) repeatColor(at(r.x0, y), rowBytes, c);
         }
         return;
     }
     for (int y = m_clip.y0; y < m_clip.y1; ++y)
         for (int x = m_clip.x0; x < m_clip.x1; ++x) {
-            std::uint8_t* p = &m_pixels[(std::size_t(y) * m_width + x) * 4];
+            std::uint8_t* p = at(x, y);
             for (int k = 0; k < 4; ++k)
                 if (write[k]) p[k] = c[k];
         }
 }
 
 std::uint32_t PixelCanvas::pixelAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return 0;
-    const std::uint8_t* p = &m_pixels[(std::size_t(y) * m_width + x) * 4];
+    if (x < 0 || y < m_firstRow || x >= m_width || y >= m_firstRow + m_rows) return 0;
+    const std::uint8_t* p = at(x, y);
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
 
 std::vector<std::uint8_t> PixelCanvas::readPixels(int x, int y, int w, int h) const {
-    if (x == 0 && w == m_width && y >= 0 && h > 0 && (long long)y + h <= m_height) {
+    if (x == 0 && w == m_width && y >= m_firstRow && h > 0 && (long long)y + h <= m_firstRow + m_rows) {
         // Whole rows of the canvas: one copy, with no zeros written first.
-        const auto from = m_pixels.begin() + std::ptrdiff_t(y) * m_width * 4;
+        const auto from = m_pixels.begin() + std::ptrdiff_t(y - m_firstRow) * m_width * 4;
         return std::vector<std::uint8_t>(from, from + std::ptrdiff_t(h) * m_width * 4);
     }
     std::vector<std::uint8_t> out(std::size_t(std::max(0, w)) * std::max(0, h) * 4, 0);
@@ -262,9 +300,8 @@ std::vector<std::uint8_t> PixelCanvas::readPixels(int x, int y, int w, int h) co
     if (from >= to) return out;
     for (int row = 0; row < h; ++row) {
         const int py = y + row;
-        if (py < 0 || py >= m_height) continue;
-        std::copy_n(&m_pixels[(std::size_t(py) * m_width + from) * 4], std::size_t(to - from) * 4,
-                    &out[(std::size_t(row) * w + (from - x)) * 4]);
+        if (py < m_firstRow || py >= m_firstRow + m_rows) continue;
+        std::copy_n(at(from, py), std::size_t(to - from) * 4, &out[(std::size_t(row) * w + (from - x)) * 4]);
     }
     return out;
 }
@@ -272,8 +309,8 @@ std::vector<std::uint8_t> PixelCanvas::readPixels(int x, int y, int w, int h) co
 std::vector<std::uint8_t> PixelCanvas::topFirstRows() const {
     std::vector<std::uint8_t> out(m_pixels.size());
     const std::size_t stride = std::size_t(m_width) * 4;
-    for (int row = 0; row < m_height; ++row)
-        std::copy_n(&m_pixels[std::size_t(row) * stride], stride, &out[std::size_t(m_height - 1 - row) * stride]);
+    for (int row = 0; row < m_rows; ++row)
+        std::copy_n(&m_pixels[std::size_t(row) * stride], stride, &out[std::size_t(m_rows - 1 - row) * stride]);
     return out;
 }
 
@@ -354,7 +391,9 @@ template <class Row> void forEachRow(const PixelQuad& q, Row&& row) {
 // share is worked out once, with the per-pixel expressions less those zero
 // terms (which could only change the sign of a zero, which no test or
 // texel choice sees): the same bytes, without the float work per pixel.
-void drawUprightSprite(const Texture& texture, const Quad& t, const PixelQuad& q, std::uint8_t* pixels, int width) {
+template <bool Coverage>
+void drawUprightSpriteOf(const Texture& texture, const Quad& t, const PixelQuad& q, std::uint8_t* pixels, int width,
+                         int firstRow) {
     const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
     const bool nearest = texture.getFilter() == TextureFilter::Nearest;
     const std::uint8_t* texels = texture.getPixels().data();
@@ -375,21 +414,34 @@ void drawUprightSprite(const Texture& texture, const Quad& t, const PixelQuad& q
         if (!inQuadRange(v)) return;
         const float sy = t.bl.y + std::clamp(v, 0.0f, 1.0f) * vy;
         const SmoothAxis row = nearest ? SmoothAxis{nearestIndex(sy, h), 0, 0} : smoothAxis(sy, h);
-        std::uint8_t* dst = pixels + (std::size_t(y) * width + xa) * 4;
+        std::uint8_t* dst = pixels + (std::size_t(y - firstRow) * width + xa) * 4;
         const Column* column = &columns[std::size_t(xa - q.x0)];
-        const std::uint8_t* rowTexels = texels + std::size_t(row.first) * std::size_t(w) * 4;
+        const std::size_t rowStart = std::size_t(row.first) * std::size_t(w);
         for (int x = xa; x <= xb; ++x, ++column, dst += 4) {
             if (!column->inside) continue;
+            std::uint8_t texel[4];
             if (row.weight == 0 && column->axis.weight == 0) {
                 // on a texel (always, sampling nearest): that texel
-                alphaOnto(dst, rowTexels + std::size_t(column->axis.first) * 4);
+                if constexpr (Coverage) {
+                    texelAt<true>(texels, rowStart + std::size_t(column->axis.first), texel);
+                    alphaOnto(dst, texel);
+                } else {
+                    alphaOnto(dst, texels + (rowStart + std::size_t(column->axis.first)) * 4);
+                }
                 continue;
             }
-            std::uint8_t texel[4];
-            mixTexels(texels, w, column->axis, row, texel);
+            mixTexels<Coverage>(texels, w, column->axis, row, texel);
             alphaOnto(dst, texel);
         }
     });
+}
+
+void drawUprightSprite(const Texture& texture, const Quad& t, const PixelQuad& q, std::uint8_t* pixels, int width,
+                       int firstRow) {
+    if (texture.isCoverage())
+        drawUprightSpriteOf<true>(texture, t, q, pixels, width, firstRow);
+    else
+        drawUprightSpriteOf<false>(texture, t, q, pixels, width, firstRow);
 }
 
 } // namespace
@@ -407,7 +459,7 @@ template <class Shade> void PixelCanvas::fill(const Quad& corners, Shade&& shade
             const float u = q.ia * dx + q.ib * dy;
             const float v = q.ic * dx + q.id * dy;
             if (!inQuadRange(u) || !inQuadRange(v)) continue;
-            shade(std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f), &m_pixels[(std::size_t(y) * m_width + x) * 4]);
+            shade(std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f), at(x, y));
         }
     });
 }
@@ -449,7 +501,7 @@ void PixelCanvas::drawTexturedQuad(const Texture& texture, const TexturedQuad& q
         PixelQuad q;
         if (m_width == 0 || m_height == 0 || !toPixelQuad(quad.corners, m_scaleX, m_scaleY, m_clip, q)) return;
         if (q.ib == 0 && q.ic == 0 && uy == 0 && vx == 0) {
-            drawUprightSprite(texture, t, q, m_pixels.data(), m_width);
+            drawUprightSprite(texture, t, q, m_pixels.data(), m_width, m_firstRow);
             return;
         }
         const bool nearest = texture.getFilter() == TextureFilter::Nearest;
@@ -509,7 +561,7 @@ void PixelCanvas::drawTexturedTriangle(const Texture& texture, const TexturedTri
             if (!inside(w0, tie0) || !inside(w1, tie1) || !inside(w2, tie2)) continue;
             const float a = w0 / area, b = w1 / area, c = w2 / area;
             shadeTexel(texture, a * t[0].x + b * t[1].x + c * t[2].x, a * t[0].y + b * t[1].y + c * t[2].y,
-                       triangle.color, triangle.blend, &m_pixels[(std::size_t(y) * m_width + x) * 4]);
+                       triangle.color, triangle.blend, at(x, y));
         }
 }
 
@@ -625,8 +677,7 @@ void PixelCanvas::drawPolyline(const std::vector<Point>& points, bool closed, fl
     const std::uint8_t src[4] = {color.r, color.g, color.b, color.a};
     for (int y = all.y0; y < all.y1; ++y)
         for (int x = all.x0; x < all.x1; ++x)
-            if (covered[std::size_t(y - all.y0) * w + (x - all.x0)])
-                blendPixel(&m_pixels[(std::size_t(y) * m_width + x) * 4], src, blend);
+            if (covered[std::size_t(y - all.y0) * w + (x - all.x0)]) blendPixel(at(x, y), src, blend);
 }
 
 } // namespace engine

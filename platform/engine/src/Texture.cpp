@@ -4,6 +4,8 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -53,8 +55,31 @@ bool Texture::initWithImage(const Image* image, PixelFormat format) {
     return true;
 }
 
+bool Texture::initTakingImage(Image& image, PixelFormat format) {
+    if (image.getData().empty()) {
+        Log::write("Texture: no image");
+        return false;
+    }
+    const bool alpha = image.hasAlpha();
+    if (!adoptRGBA(std::move(image.data()), image.getWidth(), image.getHeight(), format)) return false;
+    image.data().clear();
+    m_hasAlpha = alpha && format != PixelFormat::RGB565 && format != PixelFormat::RGB888;
+    return true;
+}
+
 bool Texture::initWithRGBA(const std::uint8_t* rgba, int pixelsWide, int pixelsHigh, PixelFormat format) {
     if (!rgba || pixelsWide <= 0 || pixelsHigh <= 0) {
+        Log::format("Texture: bad pixels (%d x %d)", pixelsWide, pixelsHigh);
+        return false;
+    }
+    return adoptRGBA(std::vector<std::uint8_t>(rgba, rgba + static_cast<std::size_t>(pixelsWide) *
+                                                                static_cast<std::size_t>(pixelsHigh) * 4),
+                     pixelsWide, pixelsHigh, format);
+}
+
+bool Texture::adoptRGBA(std::vector<std::uint8_t>&& rgba, int pixelsWide, int pixelsHigh, PixelFormat format) {
+    if (pixelsWide <= 0 || pixelsHigh <= 0 ||
+        rgba.size() != static_cast<std::size_t>(pixelsWide) * static_cast<std::size_t>(pixelsHigh) * 4) {
         Log::format("Texture: bad pixels (%d x %d)", pixelsWide, pixelsHigh);
         return false;
     }
@@ -62,9 +87,26 @@ bool Texture::initWithRGBA(const std::uint8_t* rgba, int pixelsWide, int pixelsH
     m_high = pixelsHigh;
     m_format = format;
     m_hasAlpha = format != PixelFormat::RGB565 && format != PixelFormat::RGB888;
+    m_coverage = false;
     m_shared = nullptr;
-    m_pixels.assign(rgba, rgba + static_cast<std::size_t>(pixelsWide) * static_cast<std::size_t>(pixelsHigh) * 4);
+    m_pixels = std::move(rgba);
     quantise();
+    return true;
+}
+
+bool Texture::initWithCoverage(std::vector<std::uint8_t> coverage, int pixelsWide, int pixelsHigh) {
+    if (pixelsWide <= 0 || pixelsHigh <= 0 ||
+        coverage.size() != static_cast<std::size_t>(pixelsWide) * static_cast<std::size_t>(pixelsHigh)) {
+        Log::format("Texture: bad coverage (%d x %d, %zu bytes)", pixelsWide, pixelsHigh, coverage.size());
+        return false;
+    }
+    m_wide = pixelsWide;
+    m_high = pixelsHigh;
+    m_format = PixelFormat::A8;
+    m_hasAlpha = true;
+    m_coverage = true;
+    m_shared = nullptr;
+    m_pixels = std::move(coverage);
     return true;
 }
 
@@ -110,9 +152,13 @@ Size Texture::getContentSize() const {
 }
 
 bool Texture::replacePixels(const std::vector<std::uint8_t>& rgba) {
-    if (rgba.size() != getPixels().size()) {
+    if (rgba.size() != getPixels().size() * (m_coverage ? 4 : 1)) {
         Log::format("Texture: replacement pixels do not fit %d x %d", m_wide, m_high);
         return false;
+    }
+    if (m_coverage) {
+        for (std::size_t i = 0; i < m_pixels.size(); ++i) m_pixels[i] = rgba[i * 4 + 3];
+        return true;
     }
     m_shared = nullptr;
     m_pixels = rgba;
@@ -142,7 +188,7 @@ bool Texture::reload() {
     }
     PixelFormat format = m_format;
     TextureFilter filter = m_filter;
-    if (!initWithImage(&image, format)) return false;
+    if (!initTakingImage(image, format)) return false;
     m_filter = filter;
     return true;
 }

@@ -64,7 +64,7 @@ Texture* TextureCache::addImage(const std::string& nameOrPath) {
         return nullptr;
     }
     auto* texture = new Texture;
-    if (!texture->initWithImage(&image)) {
+    if (!texture->initTakingImage(image, Texture::getDefaultPixelFormat())) {
         texture->release();
         return nullptr;
     }

@@ -194,8 +194,13 @@ bool start(const std::string& jarPath, const std::vector<std::string>& extraOpti
 std::vector<std::string> shortRunOptions() {
     // Nothing runs long enough to gain from the optimising compiler or a
     // parallel collector; together these cut the JVM's share of a host run by
-    // about a third.
-    return {"-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC", "-XX:-UsePerfData"};
+    // about a third. A young generation of 1 MiB, as small as a phone's: the
+    // strings of the game's calls are garbage at once, and with the default
+    // (a third of a heap sized from the machine's memory) no collection ever
+    // ran, so every object took a fresh page (about 6 MiB in a run of the
+    // rooms); now the same pages are used again, at a few collections of
+    // half a millisecond each.
+    return {"-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC", "-XX:-UsePerfData", "-Xmn1m"};
 }
 
 bool started() { return g_vm != nullptr; }

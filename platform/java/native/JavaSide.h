@@ -16,7 +16,8 @@ namespace javaside {
 // given ("-Dname=value", "-Xmx..."). On failure returns false and says why.
 bool start(const std::string& jarPath, const std::vector<std::string>& extraOptions, std::string* error);
 // Options for a process that runs a second or so (the host): the quick
-// compiler alone, the single-threaded collector and no performance-data file.
+// compiler alone, the single-threaded collector, a small young generation and
+// no performance-data file.
 std::vector<std::string> shortRunOptions();
 bool started();
 JavaVM* vm();

@@ -218,6 +218,64 @@ TEST_F(RasterTest, AnUprightQuadGivesTheBytesOfTheSameQuadWithItsAxesSwapped) {
     }
 }
 
+TEST_F(RasterTest, ACoverageTextureDrawsAsWhiteWithItsCoverageAsAlpha) {
+    // Text's textures keep one byte a pixel; every path of the rasteriser
+    // must draw them as the white RGBA texture of the same alpha: upright
+    // (texel centres and between them), turned, tinted under another blend,
+    // a triangle, both filters, over a coloured background.
+    Pixels coverage, white;
+    for (int i = 0; i < 5 * 3; ++i) {
+        coverage.push_back(std::uint8_t(i % 4 == 0 ? 0 : i % 4 == 1 ? 255 : i * 17));
+        white.insert(white.end(), {255, 255, 255, coverage.back()});
+    }
+    const Color4B plain{255, 255, 255, 255};
+    const Quad full{{0, 3}, {5, 3}, {0, 0}, {5, 0}};
+    struct Case {
+        const char* name;
+        Quad corners;
+        Color4B color;
+        BlendFunc blend;
+    };
+    const Case cases[] = {
+        {"one texel a pixel", {{10, 10}, {15, 10}, {10, 13}, {15, 13}}, plain, kBlendAlpha},
+        {"stretched, fractional place",
+         {{3.3f, 2.6f}, {40.1f, 2.6f}, {3.3f, 30.9f}, {40.1f, 30.9f}},
+         plain,
+         kBlendAlpha},
+        {"turned", {{20, 2}, {50, 14}, {8, 32}, {38, 44}}, plain, kBlendAlpha},
+        {"tinted, added",
+         {{3, 3}, {60, 3}, {3, 40}, {60, 40}},
+         Color4B{200, 40, 90, 180},
+         {blend::kSrcAlpha, blend::kOne}},
+    };
+    for (TextureFilter filter : {TextureFilter::Smooth, TextureFilter::Nearest}) {
+        auto* held = new Texture;
+        ASSERT_TRUE(held->initWithCoverage(coverage, 5, 3));
+        held->setFilter(filter);
+        held->autorelease();
+        EXPECT_EQ(held->getPixels().size(), coverage.size());
+        EXPECT_EQ(held->getBytesPerTexel(), 1u);
+        const Texture* rgbaTexture = textureOf(white, 5, 3, filter);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            PixelCanvas a(64, 48), b(64, 48);
+            for (PixelCanvas* canvas : {&a, &b})
+                for (std::size_t i = 0; i < canvas->pixels().size(); ++i) canvas->pixels()[i] = std::uint8_t(i * 7);
+            const TexturedQuad quad{c.corners, full, c.color, c.blend};
+            a.drawTexturedQuad(*held, quad);
+            b.drawTexturedQuad(*rgbaTexture, quad);
+            const TexturedTriangle triangle{
+                {c.corners.bl, c.corners.tr, c.corners.tl}, {full.bl, full.tr, full.tl}, c.color, c.blend};
+            a.drawTexturedTriangle(*held, triangle);
+            b.drawTexturedTriangle(*rgbaTexture, triangle);
+            EXPECT_EQ(a.pixels(), b.pixels()) << (filter == TextureFilter::Smooth ? "smooth" : "nearest");
+        }
+    }
+    auto* wrong = new Texture;
+    EXPECT_FALSE(wrong->initWithCoverage(Pixels(14), 5, 3)); // one byte short
+    wrong->release();
+}
+
 TEST_F(RasterTest, ColorLayerFillsItsContentRectangle) {
     PixelCanvas canvas(4, 4);
     ColorLayer* layer = ColorLayer::create(Color4B{10, 20, 30, 255}, 2, 3);

@@ -2,9 +2,12 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/render/RenderSupport.h"
 
+#include "engine/AffineTransform.h"
+#include "engine/Canvas.h"
 #include "engine/ColorLayer.h"
 #include "engine/CrossFadeTransition.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -12,8 +15,11 @@
 #include "engine/Screenshot.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -186,8 +192,97 @@ TEST_F(ScreenshotTest, OddSizedFramesTurnEveryRowAndMakeEveryPixelOpaque) {
     }
 }
 
+// Draws what no engine node of the scenes above draws: a stroke, a
+// textured triangle and a shaded quad, inside a clip of its own.
+class StrokesNode : public Node {
+public:
+    explicit StrokesNode(Texture* texture) : m_texture(texture) { m_texture->retain(); }
+    ~StrokesNode() override { m_texture->release(); }
+    void draw(Canvas& canvas, const AffineTransform& toWorld) override {
+        ClipScope clip(canvas, Rect{3.3f, 2.6f, 30, 21});
+        canvas.drawPolyline({toWorld.apply(Point{1, 1}), toWorld.apply(Point{30, 20}), toWorld.apply(Point{8, 25})},
+                            true, 2.5f, Color4B{250, 250, 20, 200}, kBlendAlpha);
+        TexturedTriangle triangle{
+            {toWorld.apply(Point{2, 3}), toWorld.apply(Point{25, 6}), toWorld.apply(Point{12, 22})},
+            {Point{0, 0}, Point{6, 0}, Point{3, 4}},
+            Color4B{255, 200, 255, 230},
+            kBlendAlpha};
+        canvas.drawTexturedTriangle(*m_texture, triangle);
+        const Color4B corners[4] = {{255, 0, 0, 90}, {0, 255, 0, 160}, {0, 0, 255, 255}, {255, 255, 255, 40}};
+        canvas.drawSolidQuad(Quad{toWorld.apply(Point{20, 2}), toWorld.apply(Point{36, 5}),
+                                  toWorld.apply(Point{17, 15}), toWorld.apply(Point{33, 18})},
+                             corners, kBlendAdditive);
+    }
+
+private:
+    Texture* m_texture;
+};
+
+TEST_F(ScreenshotTest, BandsOfRowsAndTheirFileAreTheWholePicturesBytes) {
+    // Each scene: clips nested in scroll views, blends, strokes, triangles,
+    // and an opacity group (a cross-fade halfway).
+    const std::vector<std::function<void()>> scenes = {
+        [this] { runSmallScene(); },
+        [this] {
+            runScrollViewScene();
+            Sprite* picture = Sprite::create(enginetest::fixture("rgba_6x4.png"));
+            ASSERT_NE(picture, nullptr);
+            StrokesNode* strokes = new StrokesNode(picture->getTexture());
+            strokes->autorelease();
+            strokes->setRotation(12);
+            strokes->setPosition(4, 3);
+            Director::instance().getRunningScene()->addChild(strokes, 5);
+        },
+        [] {
+            Director& director = Director::instance();
+            Scene* first = Scene::create();
+            first->addChild(ColorLayer::create(Color4B{255, 0, 0, 255}));
+            director.runWithScene(first);
+            director.mainLoop(0);
+            Scene* second = Scene::create();
+            second->addChild(ColorLayer::create(Color4B{0, 0, 255, 255}, 300, 200));
+            director.replaceScene(CrossFadeTransition::create(1, second));
+            director.mainLoop(0);
+            director.mainLoop(0.5f);
+        },
+    };
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        SCOPED_TRACE("scene " + std::to_string(i));
+        resetEngineForTests();
+        scenes[i]();
+        Image* whole = captureScreen();
+        ASSERT_NE(whole, nullptr);
+        const std::vector<std::uint8_t>& expected = whole->getData();
+        const std::size_t stride = std::size_t(whole->getWidth()) * 4;
+        const ScreenRows screen;
+        ASSERT_FALSE(screen.empty());
+        EXPECT_EQ(screen.width(), whole->getWidth());
+        EXPECT_EQ(screen.height(), whole->getHeight());
+        for (const int band : {1, 7, whole->getHeight()}) {
+            std::vector<std::uint8_t> joined;
+            for (int top = 0; top < screen.height(); top += band) {
+                const std::vector<std::uint8_t> rows = screen.rows(top, band);
+                EXPECT_EQ(rows.size(), std::size_t(std::min(band, screen.height() - top)) * stride);
+                joined.insert(joined.end(), rows.begin(), rows.end());
+            }
+            EXPECT_EQ(joined, expected) << band << " rows a band";
+        }
+        EXPECT_TRUE(screen.rows(screen.height(), 3).empty());
+        // The file written band by band is the whole picture's file.
+        const std::string banded = ::testing::TempDir() + "/banded.png",
+                          wholeFile = ::testing::TempDir() + "/whole.png";
+        ASSERT_TRUE(saveScreenshot(banded));
+        ASSERT_TRUE(whole->saveToFile(wholeFile));
+        std::vector<unsigned char> bandedBytes, wholeBytes;
+        ASSERT_TRUE(FileUtils::instance().readFile(banded, bandedBytes));
+        ASSERT_TRUE(FileUtils::instance().readFile(wholeFile, wholeBytes));
+        EXPECT_EQ(bandedBytes, wholeBytes);
+    }
+}
+
 TEST_F(ScreenshotTest, NothingToCaptureWithoutARunningScene) {
     EXPECT_EQ(captureScreen(), nullptr);
+    EXPECT_TRUE(ScreenRows().empty());
     EXPECT_FALSE(saveScreenshot(::testing::TempDir() + "/no_scene.png"));
     EXPECT_TRUE(Log::contains("no running scene"));
 }

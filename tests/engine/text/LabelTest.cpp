@@ -44,6 +44,11 @@ TEST_F(LabelTest, TrueTypeContentSizeIsStableForTextFontAndSize) {
     EXPECT_EQ(a->getFontFile(), LabelTTF::defaultFontFile()); // family names use the bundled face
     EXPECT_EQ(a->getContentSize(), b->getContentSize());
     EXPECT_EQ(a->getTexture()->getPixels(), b->getTexture()->getPixels());
+    // The glyphs' coverage alone is kept: one byte a pixel.
+    const Texture* texture = a->getTexture();
+    EXPECT_TRUE(texture->isCoverage());
+    EXPECT_EQ(texture->getPixels().size(),
+              std::size_t(texture->getPixelsWide()) * std::size_t(texture->getPixelsHigh()));
     EXPECT_GT(a->getContentSize().width, 40);
 
     const Size one = a->getContentSize();

@@ -96,6 +96,8 @@ protected:
     virtual void clipChanged() {}
 
 private:
+    friend class DrawRecording; // plays a recorded clip stack back onto a canvas
+
     std::vector<ClipEdges> m_clips;
 };
 

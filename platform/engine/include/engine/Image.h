@@ -9,8 +9,12 @@
 #include "engine/Object.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
+
+struct png_struct_def;
+struct png_info_def;
 
 namespace engine {
 
@@ -55,6 +59,36 @@ private:
     bool m_hasAlpha = false;
     ImageFormat m_format = ImageFormat::Unknown;
     std::vector<std::uint8_t> m_pixels;
+};
+
+// A PNG file written a row at a time (RGBA8888, first row at the top), with
+// the settings Image::saveToFile uses, so the same rows give the same file
+// without the picture ever held whole.
+class PngRowWriter {
+public:
+    PngRowWriter() = default;
+    ~PngRowWriter(); // an unfinished file is closed and removed
+    PngRowWriter(const PngRowWriter&) = delete;
+    PngRowWriter& operator=(const PngRowWriter&) = delete;
+
+    // Creates the file and writes its header; false with a log line.
+    bool open(const std::string& path, int width, int height);
+    // The next row, width × 4 bytes; false with a log line once writing has
+    // failed (no later row is written).
+    bool writeRow(const std::uint8_t* rgba);
+    // After the last row: the file ended and closed. False with a log line
+    // (and the file removed) when a write failed or rows are missing.
+    bool finish();
+
+private:
+    void abandon();
+
+    png_struct_def* m_png = nullptr;
+    png_info_def* m_info = nullptr;
+    std::FILE* m_file = nullptr;
+    std::string m_path;
+    int m_rowsLeft = 0;
+    bool m_failed = false;
 };
 
 } // namespace engine

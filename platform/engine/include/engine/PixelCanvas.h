@@ -55,6 +55,16 @@ class PixelCanvas : public Canvas {
 public:
     // Sizes in pixels; points are scaled by pixelsPerPoint on both axes.
     PixelCanvas(int widthPixels, int heightPixels, float pixelsPerPoint = 1);
+    // Rows first <= y < first + count, from the bottom.
+    struct Rows {
+        int first = 0, count = 0;
+    };
+    // A canvas of that size that holds only the rows kept (inside the
+    // canvas), at one pixel a point until set: drawing and clearing touch no
+    // other row, and every other pixel reads as zero. A row gets exactly the
+    // bytes it gets on the whole canvas, as every pixel is drawn from its own
+    // centre, so a tall picture can be drawn a band of rows at a time.
+    PixelCanvas(int widthPixels, int heightPixels, Rows kept);
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -78,7 +88,11 @@ public:
     // Fills every pixel's writable channels with color.
     void clear(const Color4B& color);
 
-    // Row 0 at the bottom.
+    int firstRow() const { return m_firstRow; }
+    int rowsKept() const { return m_rows; }
+
+    // The rows kept (all of them unless the canvas was made with fewer),
+    // the lowest first.
     const std::vector<std::uint8_t>& pixels() const { return m_pixels; }
     std::vector<std::uint8_t>& pixels() { return m_pixels; }
     // 0xRRGGBBAA of the pixel at (x, y), y from the bottom; 0 outside.
@@ -86,7 +100,7 @@ public:
     // The rectangle x, y (from the bottom), w × h, rows bottom-up; parts
     // outside the canvas read as zero.
     std::vector<std::uint8_t> readPixels(int x, int y, int w, int h) const;
-    // All pixels with the first row at the top (as images hold them).
+    // The rows kept with the first row at the top (as images hold them).
     std::vector<std::uint8_t> topFirstRows() const;
 
     void drawTexturedQuad(const Texture& texture, const TexturedQuad& quad) override;
@@ -105,10 +119,14 @@ private:
     void shadeTexel(const Texture& texture, float sx, float sy, const Color4B& tint, const BlendFunc& blend,
                     std::uint8_t* dst) const;
     void blendPixel(std::uint8_t* dst, const std::uint8_t src[4], const BlendFunc& blend) const;
+    // The pixel (x, y) of a kept row.
+    std::uint8_t* at(int x, int y) { return &m_pixels[(std::size_t(y - m_firstRow) * m_width + x) * 4]; }
+    const std::uint8_t* at(int x, int y) const { return &m_pixels[(std::size_t(y - m_firstRow) * m_width + x) * 4]; }
 
     int m_width;
     int m_height;
     float m_scaleX, m_scaleY;
+    int m_firstRow, m_rows; // the rows kept in m_pixels
     ColorMask m_mask;
     PixelRect m_clip;
     std::vector<std::uint8_t> m_pixels;
