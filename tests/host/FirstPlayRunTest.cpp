@@ -3,7 +3,7 @@
 // button; the bottle's hint; the bottle at the mouth fills the Hunger bar;
 // the heart in the landing area, touched, fills the XP bar to 40 and brings
 // the dress-up bubble; the bubble leads to the dress-up room, where the
-// shirts' category and a shirt given to the pet fill it to 80 and bring the
+// shirts' category and a shirt the pet then wears fill it to 80 and bring the
 // sleep bubble; the bubble leads to the bedroom, where the mobile puts the
 // pet to sleep and fills the Energy bar; the mobile off brings a heart,
 // whose landing brings the level-up: the level "2" and its dialogs; the
@@ -47,6 +47,8 @@ const char* const kHungerFill = "240 140 40 255";
 const char* const kEmptyBar = "90 80 100 255";
 const char* const kStar = "250 200 40 255";
 const char* const kPet = "250 170 200 255";
+const char* const kPetBelly = "255 215 230 255";
+const char* const kStripedShirt = "230 90 90 255";
 
 TEST_F(FirstPlayRun, RunsCleanlyAndWritesItsPictures) {
     EXPECT_EQ(s_run.status, 0) << all();
@@ -93,13 +95,19 @@ TEST_F(FirstPlayRun, TheBottleFillsTheHungerBarAndItsHeartIsTouched) {
     EXPECT_GT(find("Tutorial_State Name=04.babyWantsDressUp", landed), landed) << "on once it has landed";
 }
 
-TEST_F(FirstPlayRun, TheBubbleLeadsToTheDressUpRoomWhereAShirtIsGivenToThePet) {
+TEST_F(FirstPlayRun, TheBubbleLeadsToTheDressUpRoomWhereThePetWearsTheShirtItIsGiven) {
     const int bubble = stepLine("touch bubbleTouch");
     ASSERT_GT(bubble, 0);
     EXPECT_GT(find("bubbleTouched.start", bubble), bubble);
     EXPECT_GT(find("dressup.enter", bubble), bubble);
+    EXPECT_EQ(pixelAfter(stepLine("screenshot first-play-dressup.png", bubble), "384 384"), kPetBelly)
+        << "the pet undressed";
     const int shirt = stepLine("drag ShirtStripes body", bubble);
     EXPECT_GT(find("notification ShirtStripes.consumed", shirt), shirt);
+    EXPECT_EQ(pixelAfter(stepLine("screenshot first-play-dressed.png", shirt), "384 384"), kStripedShirt)
+        << "the pet wears the striped shirt";
+    EXPECT_EQ(pixelAfter(stepLine("screenshot first-play-sleep-bubble.png", shirt), "384 384"), kStripedShirt)
+        << "and keeps it on";
     EXPECT_GT(find("Tutorial_State Name=06.collectHeartsDressUp", shirt), shirt) << "on 3 s after the shirt";
     const int heart = stepLine("screenshot first-play-dressup-heart.png", shirt);
     EXPECT_EQ(pixelAfter(heart, "484 338"), kStar);
