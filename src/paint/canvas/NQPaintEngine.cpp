@@ -456,7 +456,12 @@ void NQPaintEngine::propogateIterativelyColorFromPoint(std::uint32_t* pixels, in
 
 void NQPaintEngine::drawLineWithBrush(engine::Sprite* brush, const engine::Point& from, const engine::Point& to) {
     if (!brush || !m_canvas) return;
-    if (!std::isfinite(from.x) || !std::isfinite(from.y) || !std::isfinite(to.x) || !std::isfinite(to.y)) {
+    const float f = m_canvasFactor;
+    const engine::Point a{from.x * f, from.y * f};
+    const engine::Point b{to.x * f, to.y * f};
+    // Ends beyond the float range once scaled to the canvas (not only ends
+    // given as infinities) have no direction to step along.
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) {
         qvLog(QvLogLevel::Error, "QV", "NQPaintEngine: a stroke from (%g, %g) to (%g, %g) is not drawn: not finite",
               static_cast<double>(from.x), static_cast<double>(from.y), static_cast<double>(to.x),
               static_cast<double>(to.y));
@@ -473,9 +478,6 @@ void NQPaintEngine::drawLineWithBrush(engine::Sprite* brush, const engine::Point
         determineActualUsedColor(engine::Color4B{savedColour.r, savedColour.g, savedColour.b, savedOpacity});
     brush->setColor(engine::Color3B{used.r, used.g, used.b});
     brush->setOpacity(255);
-    const float f = m_canvasFactor;
-    const engine::Point a{from.x * f, from.y * f};
-    const engine::Point b{to.x * f, to.y * f};
     // Erasing removes paint where the brush is opaque.
     if (used.a == 0) brush->setBlendFunc(engine::BlendFunc{engine::blend::kZero, engine::blend::kOneMinusSrcAlpha});
     if (engine::Texture* texture = brush->getTexture()) texture->setAliasTexParameters();

@@ -388,6 +388,17 @@ TEST_P(PaintEngine, StrokesAndFillsOfAnySize) {
     m_engine->drawLineWithBrush(brush, engine::Point{10, 30}, engine::Point{10, 1e30f});
     EXPECT_TRUE(isBlue(canvasAt(px(10), px(47))));
 
+    // An end within the float range that leaves it once scaled to the
+    // canvas: not drawn where the canvas is larger than the window.
+    m_engine->resetPainting(false);
+    m_engine->setCanvasPaintArea(engine::Rect{0, 0, inf, inf});
+    m_engine->drawLineWithBrush(brush, engine::Point{std::numeric_limits<float>::max(), 20}, engine::Point{10, 20});
+    if (GetParam().factor > 1) {
+        EXPECT_TRUE(logged("NQPaintEngine: a stroke from (3.40282e+38, 20) to (10, 20) is not drawn: not finite"));
+    } else {
+        EXPECT_TRUE(isBlue(canvasAt(px(30), px(20))));
+    }
+
     struct Area {
         engine::Rect rect;
         bool fills; // an area whose far edge is not a number holds nothing
