@@ -14,8 +14,6 @@
 #include "screens/edition1/MoplinMibbiViewController.h"
 #include "screens/helpers/MoplinInAppHelper.h"
 #include "screens/nodes/InfluenceSprite.h"
-#include "screens/scenes/BackButtonHelper.h"
-#include "shell/ads/AdGeneratorService.h"
 #include "shell/notifications/LocalNotificationHandler.h"
 #include "shell/popups/CampaignManagerService.h"
 #include "shell/popups/PopupsMgr.h"
@@ -86,7 +84,6 @@ MoplinMibbiTutorialViewController::MoplinMibbiTutorialViewController(GameCharact
 MoplinMibbiTutorialViewController::~MoplinMibbiTutorialViewController() {
     InfluenceSprite::m_ignoreTouch = false;
     m_observers.clear();
-    if (m_analyticsRegistered) m_analyticsObserver.unregisterObserver();
     m_currentState = nullptr;
     m_stateFactory.clear();
     engine::safeRelease(m_preloadedScene);
@@ -559,12 +556,7 @@ void MoplinMibbiTutorialViewController::onEnter() {
 }
 
 void MoplinMibbiTutorialViewController::onEnterTransitionDidFinish() {
-    NQViewController::onEnterTransitionDidFinish();
-    BackButtonHelper::getInstance()->notifyBackButtonEvent(kBackButtonPetSceneEntered);
-    engine::Node* node = getView();
-    while (node != nullptr && dynamic_cast<engine::Scene*>(node) == nullptr) node = node->getParent();
-    if (auto* scene = dynamic_cast<engine::Scene*>(node))
-        qvServices::AdGeneratorService::instance()->scaleScene(true, scene);
+    enterScene();
     notify(m_currentLocation + ".showTitle");
     scheduler()->scheduleOnce(
         this, kShowCharacterKey,
@@ -572,20 +564,5 @@ void MoplinMibbiTutorialViewController::onEnterTransitionDidFinish() {
             if (m_character != nullptr) m_character->setVisible(true);
         },
         kShowCharacterDelay);
-    m_analyticsObserver.registerObserver();
-    m_analyticsRegistered = true;
-    registerNodeTouchObserver(&m_analyticsObserver);
-    notify("undressCharacter");
-}
-
-void MoplinMibbiTutorialViewController::onExit() {
-    NQViewController::onExit();
-    if (m_analyticsRegistered) {
-        m_analyticsObserver.unregisterObserver();
-        m_analyticsRegistered = false;
-        unregisterNodeTouchObserver(&m_analyticsObserver);
-    }
-    m_observers.clear();
-    NQS::NotificationCenter::m_sharedInstance.removeObserver(this);
-    scheduler()->unscheduleAllForTarget(this);
+    finishEntry();
 }

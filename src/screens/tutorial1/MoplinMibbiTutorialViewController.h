@@ -17,14 +17,11 @@
 // (overlays, tools, profile, rewards). GL thread.
 #pragma once
 
-#include "framework/analytics/AnalyticsObserver.h"
-#include "framework/view/NQViewController.h"
-#include "nqs/notification/NotificationCenter.h"
-#include "screens/base/MoplinViewControllerInterface.h"
 #include "screens/minigames/GamesManager.h"
 #include "screens/scenes/MoplinSceneManager.h"
 #include "screens/tutorial1/ITutorialState.h"
 #include "screens/tutorial1/TutorialCommon.h"
+#include "screens/tutorial1/TutorialScreen.h"
 
 #include <sys/time.h>
 
@@ -46,7 +43,7 @@ class LabelTTF;
 class Scene;
 } // namespace engine
 
-class MoplinMibbiTutorialViewController : public NQViewController, public MoplinViewControllerInterface {
+class MoplinMibbiTutorialViewController : public TutorialScreen {
 public:
     static constexpr const char* kLayout = "ccb/tutorial.ccbi";
     static constexpr const char* kMarketLayout = "ccb/CCBs/tutorial/market.ccbi";
@@ -133,35 +130,12 @@ public:
     // ---- Screen hooks ----------------------------------------------------------------------------------
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onExit() override;
     std::string getLocationName() const override { return kLocationName; }
     bool isBackgroundMusicOff() const override { return false; }
     GameCharacterInterface* getGameCharacter() override { return nullptr; }
 
     // ---- The interface -------------------------------------------------------------------------------
-    engine::Layer* loadDialogLayer(const std::string&) override { return nullptr; }
-    void setClosingDialog(NQSubLayer*) override {}
-    void increaseCurrency(int) override {}
-    void goToPlayGround() override {}
-    int getScoreValue(const std::string&) override { return 0; }
-    void setScoreValue(const std::string&, int) override {}
-    void activateTouchBlocker() override {}
-    void deactivateTouchBlocker() override {}
-    void postNotification(const std::string&, engine::Dictionary*) override {}
-    float getIdleTime() const override { return 0; }
-    bool isCurrencyAvailable() const override { return false; }
-    void updateCurrency() override {}
     std::string getCurrentLocation() const override { return m_currentLocation; }
-    void pauseCocos() override {}
-    void resumeCocos() override {}
-    void updateRewardedAdsLabel() override {}
-    void updateRewardedAdsButton(bool) override {}
-    void showBabyWants(const std::string&, bool) override {}
-    std::string selectNeedForWants(bool) override { return {}; }
-    float getBabyWantsPeriod(const std::string&) const override { return 0; }
-    void takePhoto() override {}
-    void takePhotoDidFinish() override {}
-    void launchLevelUpDialog(engine::Array*) override {}
 
     // ---- Event flags the states read -------------------------------------------------------------------
     struct Flags {
@@ -285,7 +259,6 @@ private:
     std::vector<NQProgressBar*> m_needBars;
     std::set<engine::Node*> m_overlayNodes;
     std::vector<engine::Node*> m_influenceNodes;
-    AnalyticsObserver m_analyticsObserver;
     GamesManager* m_gamesManager; // one reference
     std::unique_ptr<MoplinInAppHelper> m_inAppHelper;
     MoplinSceneManager m_sceneManager;
@@ -299,6 +272,4 @@ private:
     engine::Layer* m_tutorialMarket = nullptr;
     engine::Node* m_dialogLayer = nullptr;
     Flags m_flags;
-    std::vector<NQS::NotificationRegistration> m_observers;
-    bool m_analyticsRegistered = false;
 };

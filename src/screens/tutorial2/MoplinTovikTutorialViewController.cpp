@@ -18,7 +18,6 @@
 #include "screens/nodes/GiftNode.h"
 #include "screens/nodes/InfluenceSprite.h"
 #include "screens/scenes/BackButtonHelper.h"
-#include "shell/ads/AdGeneratorService.h"
 #include "shell/notifications/LocalNotificationHandler.h"
 #include "shell/popups/CampaignManagerService.h"
 #include "shell/popups/PopupsMgr.h"
@@ -96,7 +95,6 @@ MoplinTovikTutorialViewController::MoplinTovikTutorialViewController(GameCharact
 MoplinTovikTutorialViewController::~MoplinTovikTutorialViewController() {
     InfluenceSprite::m_ignoreTouch = false;
     m_observers.clear();
-    if (m_analyticsRegistered) m_analyticsObserver.unregisterObserver();
     clearStateFactory();
     setLastRewardSprite(nullptr);
     engine::safeRelease(m_preloadedScene);
@@ -405,33 +403,12 @@ void MoplinTovikTutorialViewController::onEnter() {
 }
 
 void MoplinTovikTutorialViewController::onEnterTransitionDidFinish() {
-    NQViewController::onEnterTransitionDidFinish();
-    BackButtonHelper::getInstance()->notifyBackButtonEvent(kBackButtonPetSceneEntered);
-    engine::Node* node = getView();
-    while (node != nullptr && dynamic_cast<engine::Scene*>(node) == nullptr) node = node->getParent();
-    if (auto* scene = dynamic_cast<engine::Scene*>(node)) {
-        qvServices::AdGeneratorService::instance()->scaleScene(true, scene);
-    }
+    enterScene();
     scheduler()->scheduleOnce(
         this, kShowCharacterKey,
         [this](float) {
             if (m_characterNode != nullptr) m_characterNode->setVisible(true);
         },
         kShowCharacterDelay);
-    m_analyticsObserver.registerObserver();
-    m_analyticsRegistered = true;
-    registerNodeTouchObserver(&m_analyticsObserver);
-    notify("undressCharacter");
-}
-
-void MoplinTovikTutorialViewController::onExit() {
-    NQViewController::onExit();
-    if (m_analyticsRegistered) {
-        m_analyticsObserver.unregisterObserver();
-        m_analyticsRegistered = false;
-        unregisterNodeTouchObserver(&m_analyticsObserver);
-    }
-    m_observers.clear();
-    NQS::NotificationCenter::m_sharedInstance.removeObserver(this);
-    scheduler()->unscheduleAllForTarget(this);
+    finishEntry();
 }

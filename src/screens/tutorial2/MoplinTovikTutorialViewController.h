@@ -20,11 +20,8 @@
 // GL thread.
 #pragma once
 
-#include "framework/analytics/AnalyticsObserver.h"
-#include "framework/view/NQViewController.h"
-#include "nqs/notification/NotificationCenter.h"
-#include "screens/base/MoplinViewControllerInterface.h"
 #include "screens/scenes/MoplinSceneManager.h"
+#include "screens/tutorial1/TutorialScreen.h"
 #include "screens/tutorial2/TovikTutorialStage.h"
 #include "screens/tutorial2/TutorialGameCharacter.h"
 
@@ -52,7 +49,7 @@ class LabelTTF;
 class Scene;
 } // namespace engine
 
-class MoplinTovikTutorialViewController : public NQViewController, public MoplinViewControllerInterface {
+class MoplinTovikTutorialViewController : public TutorialScreen {
 public:
     static constexpr const char* kSceneName = "TovikTutorial";
     static constexpr const char* kLayout = "ccb/tutorial.ccbi";
@@ -203,32 +200,9 @@ public:
     void notifyNodeExit(engine::Node*) override {}
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onExit() override;
 
     // ---- MoplinViewControllerInterface -----------------------------------------------------------------
-    engine::Layer* loadDialogLayer(const std::string&) override { return nullptr; }
-    void setClosingDialog(NQSubLayer*) override {}
-    void increaseCurrency(int) override {}
-    void goToPlayGround() override {}
-    int getScoreValue(const std::string&) override { return 0; }
-    void setScoreValue(const std::string&, int) override {}
-    void activateTouchBlocker() override {}
-    void deactivateTouchBlocker() override {}
-    void postNotification(const std::string&, engine::Dictionary*) override {}
-    float getIdleTime() const override { return 0; }
-    bool isCurrencyAvailable() const override { return false; }
-    void updateCurrency() override {}
     std::string getCurrentLocation() const override { return m_currentLocation; }
-    void pauseCocos() override {}
-    void resumeCocos() override {}
-    void updateRewardedAdsLabel() override {}
-    void updateRewardedAdsButton(bool) override {}
-    void showBabyWants(const std::string&, bool) override {}
-    std::string selectNeedForWants(bool) override { return {}; }
-    float getBabyWantsPeriod(const std::string&) const override { return 0; }
-    void takePhoto() override {}
-    void takePhotoDidFinish() override {}
-    void launchLevelUpDialog(engine::Array*) override {}
 
     // Answers the framework's isDebugMode (the bundled developer menu).
     bool isCheatMode() const { return isDebugMode(); }
@@ -322,8 +296,6 @@ private:
     GameCharacterInterface& m_character; // the real pet
     TutorialGameCharacter m_tutorialPet;
     int m_previousVisualState = 0;
-    AnalyticsObserver m_analyticsObserver;
-    bool m_analyticsRegistered = false;
     bool m_toolsState = false;
     bool m_locationChanging = false;
     std::unique_ptr<MoplinInAppHelper> m_inAppHelper;
@@ -344,5 +316,4 @@ private:
     engine::Scene* m_preloadedScene = nullptr; // retained while held
     bool m_handedOver = false;
     MoplinSceneManager m_sceneManager;
-    std::vector<NQS::NotificationRegistration> m_observers;
 };
